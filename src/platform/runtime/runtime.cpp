@@ -1,0 +1,133 @@
+#include "platform/runtime/runtime.h"
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+namespace platform::runtime {
+
+namespace {
+std::unique_ptr<Runtime>& instanceSlot() {
+    static std::unique_ptr<Runtime> instance;
+    return instance;
+}
+}  // namespace
+
+const char* appEventName(AppEvent event) {
+    switch (event) {
+        case AppEvent::start: return "applicationStart";
+        case AppEvent::suspend: return "applicationSuspend";
+        case AppEvent::resume: return "applicationResume";
+        case AppEvent::exit: return "applicationExit";
+    }
+    return "";
+}
+
+Runtime::Runtime(bool virtualClock) : virtualClock_(virtualClock) {
+    realEpochAtStart_ = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+}
+
+Runtime& Runtime::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new Runtime(false));
+    return *slot;
+}
+
+void Runtime::resetForTests() { instanceSlot().reset(new Runtime(true)); }
+
+std::int64_t Runtime::wallClockSeconds() const {
+    if (virtualClock_) return virtualEpoch_ + static_cast<std::int64_t>(now_ / 1000.0);
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+TimerId Runtime::performWithDelay(double delayMs, std::function<void()> callback, int iterations) {
+    Timer timer;
+    timer.delay = delayMs < 0 ? 0 : delayMs;
+    timer.due = now_ + timer.delay;
+    timer.remaining = iterations < 0 ? 1 : iterations;
+    timer.order = nextOrder_++;
+    timer.callback = std::move(callback);
+    const TimerId id = nextTimerId_++;
+    timers_.emplace(id, std::move(timer));
+    return id;
+}
+
+bool Runtime::cancel(TimerId id) { return timers_.erase(id) != 0; }
+
+bool Runtime::pause(TimerId id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end() || it->second.paused) return false;
+    it->second.paused = true;
+    it->second.pausedLeft = it->second.due - now_;
+    return true;
+}
+
+bool Runtime::resume(TimerId id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end() || !it->second.paused) return false;
+    it->second.paused = false;
+    it->second.due = now_ + it->second.pausedLeft;
+    return true;
+}
+
+void Runtime::runTimersUntil(double time) {
+    for (;;) {
+        // The earliest due timer; ties go to the one created first.
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            const Timer& t = it->second;
+            if (t.paused || t.due > time) continue;
+            if (next == timers_.end() || t.due < next->second.due ||
+                (t.due == next->second.due && t.order < next->second.order)) {
+                next = it;
+            }
+        }
+        if (next == timers_.end()) return;
+
+        Timer& timer = next->second;
+        if (timer.due > now_) now_ = timer.due;
+        auto callback = timer.callback;
+        if (timer.remaining == 1) {
+            timers_.erase(next);
+        } else {
+            if (timer.remaining > 1) --timer.remaining;
+            // A repeating timer with no delay fires once per pass, never in a busy loop.
+            timer.due = timer.delay > 0 ? timer.due + timer.delay : time + Runtime::frameMs;
+            timer.order = nextOrder_++;
+        }
+        callback();
+    }
+}
+
+void Runtime::runFrame() {
+    ++frames_;
+    frameListeners_.call();
+}
+
+void Runtime::advance(double ms) {
+    if (!virtualClock_) throw std::logic_error("Runtime::advance needs the virtual clock");
+    const double target = now_ + (ms < 0 ? 0 : ms);
+    // Frame k falls at k * 1000 / 60 ms; the small tolerance keeps rounding from dropping one.
+    while (nextFrame_ <= target + 1e-6) {
+        runTimersUntil(nextFrame_);
+        now_ = nextFrame_ > now_ ? nextFrame_ : now_;
+        runFrame();
+        nextFrame_ = static_cast<double>(frames_ + 1) * 1000.0 / 60.0;
+    }
+    runTimersUntil(target);
+    now_ = target;
+}
+
+void Runtime::pump(double nowMs) {
+    if (nowMs > now_) {
+        runTimersUntil(nowMs);
+        now_ = nowMs;
+    }
+    runFrame();
+}
+
+}  // namespace platform::runtime

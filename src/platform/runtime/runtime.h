@@ -1,0 +1,137 @@
+// The engine's runtime: the clock, timers, the per-frame event, application events, memory
+// warnings, system queries and the launch arguments. One thread runs everything.
+//
+// The app runs on the real clock and calls `pump` once per frame. Tests run on the virtual clock
+// and call `advance(ms)`, which runs every due timer and every frame in time order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/listener_list.h"
+
+namespace platform::runtime {
+
+using TimerId = std::uint64_t;
+
+enum class AppEvent { start, suspend, resume, exit };
+const char* appEventName(AppEvent event);
+
+// The answers of the system queries. On the desktop the platform name is none of "Android",
+// "iPhone OS" or "Windows Phone", so the game counts it as the development simulator.
+struct SystemInfo {
+    std::string platformName = "Desktop";
+    std::string model = "Desktop";
+    std::string platformVersion = "1.0";
+    std::string locale = "en_US";
+    std::string language = "en";
+    std::string environment = "simulator";
+};
+
+class Runtime {
+public:
+    static constexpr double frameMs = 1000.0 / 60.0;
+
+    static Runtime& getInstance();
+    // Gives the process a fresh runtime on the virtual clock (the test fixture calls this).
+    static void resetForTests();
+
+    // --- clock ---
+    // Milliseconds since the runtime started (the engine's millisecond clock).
+    double getTimer() const { return now_; }
+    // Wall-clock time in seconds since the epoch; on the virtual clock it moves with `advance`.
+    std::int64_t wallClockSeconds() const;
+    bool isVirtualClock() const { return virtualClock_; }
+    // Runs every timer and frame that falls due within the next `ms` milliseconds, in order.
+    // Only on the virtual clock.
+    void advance(double ms);
+    // One frame on the real clock: runs the timers due by `nowMs`, then the frame listeners.
+    void pump(double nowMs);
+    // Sets the wall clock of the virtual clock (seconds since the epoch at getTimer() == 0).
+    void setVirtualWallClock(std::int64_t epochSeconds) { virtualEpoch_ = epochSeconds; }
+
+    // --- timers ---
+    // Calls `callback` after `delayMs`, `iterations` times (0 repeats forever).
+    TimerId performWithDelay(double delayMs, std::function<void()> callback, int iterations = 1);
+    bool cancel(TimerId id);
+    bool pause(TimerId id);
+    bool resume(TimerId id);
+    bool isActive(TimerId id) const { return timers_.count(id) != 0; }
+    std::size_t timerCount() const { return timers_.size(); }
+
+    // --- per-frame event ---
+    ListenerId addFrameListener(std::function<void()> listener) { return frameListeners_.add(std::move(listener)); }
+    bool removeFrameListener(ListenerId id) { return frameListeners_.remove(id); }
+    std::uint64_t frameCount() const { return frames_; }
+
+    // --- application events and memory warnings ---
+    ListenerId addSystemListener(std::function<void(AppEvent)> listener) {
+        return systemListeners_.add(std::move(listener));
+    }
+    bool removeSystemListener(ListenerId id) { return systemListeners_.remove(id); }
+    void dispatchSystemEvent(AppEvent event) { systemListeners_.call(event); }
+    ListenerId addMemoryWarningListener(std::function<void()> listener) {
+        return memoryListeners_.add(std::move(listener));
+    }
+    bool removeMemoryWarningListener(ListenerId id) { return memoryListeners_.remove(id); }
+    void dispatchMemoryWarning() { memoryListeners_.call(); }
+
+    // --- system queries ---
+    SystemInfo& system() { return system_; }
+    const SystemInfo& system() const { return system_; }
+    // Texture memory in use, in bytes, as the display layer reports it.
+    std::int64_t textureMemoryUsed() const { return textureMemory_; }
+    void setTextureMemoryUsed(std::int64_t bytes) { textureMemory_ = bytes; }
+    bool idleTimerEnabled() const { return idleTimer_; }
+    void setIdleTimer(bool enabled) { idleTimer_ = enabled; }
+    // The desktop opens no browser; the addresses asked for are recorded.
+    void openURL(const std::string& url) { openedUrls_.push_back(url); }
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+    // --- launch and quit ---
+    nlohmann::json& launchArgs() { return launchArgs_; }
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    explicit Runtime(bool virtualClock);
+
+    struct Timer {
+        double due = 0;
+        double delay = 0;
+        int remaining = 1;  // 0: forever
+        bool paused = false;
+        double pausedLeft = 0;
+        std::uint64_t order = 0;
+        std::function<void()> callback;
+    };
+
+    void runTimersUntil(double time);
+    void runFrame();
+
+    bool virtualClock_;
+    double now_ = 0;
+    double nextFrame_ = frameMs;
+    std::int64_t virtualEpoch_ = 1'800'000'000;
+    std::int64_t realEpochAtStart_ = 0;
+    std::uint64_t frames_ = 0;
+    TimerId nextTimerId_ = 1;
+    std::uint64_t nextOrder_ = 0;
+    std::map<TimerId, Timer> timers_;
+    ListenerList<> frameListeners_;
+    ListenerList<AppEvent> systemListeners_;
+    ListenerList<> memoryListeners_;
+    SystemInfo system_;
+    std::int64_t textureMemory_ = 0;
+    bool idleTimer_ = true;
+    std::vector<std::string> openedUrls_;
+    nlohmann::json launchArgs_ = nlohmann::json::object();
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform::runtime

@@ -1,0 +1,18 @@
+// Every test starts from a fresh process state: the runtime on the virtual clock and every
+// singleton reset. Derive test fixtures from GameTest.
+#pragma once
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+// Resets every singleton of the process and puts the runtime on a fresh virtual clock.
+void resetProcessState();
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetProcessState(); }
+    void TearDown() override { resetProcessState(); }
+};
+
+}  // namespace support
