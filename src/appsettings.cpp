@@ -1,0 +1,5 @@
+#include "appsettings.h"
+
+namespace appsettings {
+int logLevel() { return 5; }
+}  // namespace appsettings

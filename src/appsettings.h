@@ -1,0 +1,6 @@
+// The log level that the display layer passes with its log lines.
+#pragma once
+
+namespace appsettings {
+int logLevel();
+}  // namespace appsettings

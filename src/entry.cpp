@@ -1,0 +1,19 @@
+#include "entry.h"
+
+#include "appversion.h"
+#include "game/lifecyclemanager.h"
+#include "platform/runtime/runtime.h"
+
+namespace entry {
+
+void run() {
+    auto& args = platform::runtime::Runtime::getInstance().launchArgs();
+    // The client's --server option chooses the backend (refused unless https or loopback).
+    if (args.contains("server") && args["server"].is_string()) appversion::useServer(args["server"].get<std::string>());
+
+    auto& lifecycle = game::LifecycleManager::getInstance();
+    lifecycle.setLaunchArgs(args);
+    lifecycle.start();
+}
+
+}  // namespace entry

@@ -1,0 +1,107 @@
+#include "game/leaguemanager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "qvlib/logging/logger.h"
+
+namespace game {
+
+namespace {
+
+using platform::runtime::Runtime;
+
+std::unique_ptr<LeagueManager>& instanceSlot() {
+    static std::unique_ptr<LeagueManager> instance;
+    return instance;
+}
+
+server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+
+}  // namespace
+
+LeagueManager& LeagueManager::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new LeagueManager());
+    return *slot;
+}
+
+void LeagueManager::resetForTests() { instanceSlot().reset(); }
+
+LeagueManager::LeagueManager() {
+    setHandler("leagueInfoReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onLeagueInfo(m); });
+    setHandler("leagueListReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onLeagueList(m); });
+    setHandler("leagueRewardReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onLeagueRewards(m); });
+    for (const char* event : {"leagueInfoReceived", "leagueListReceived", "leagueRewardReceived"}) {
+        subscribeTo(backend(), event);
+    }
+}
+
+LeagueManager::~LeagueManager() {
+    if (endTimer_) Runtime::getInstance().cancel(*endTimer_);
+}
+
+void LeagueManager::requestLeagueInfo() { backend().requestLeagueInfo(); }
+
+void LeagueManager::requestLeague() { requestSequence_ = backend().requestLeague(); }
+
+std::optional<double> LeagueManager::getValidTime(const Value& league) const {
+    if (!league.is_object()) return std::nullopt;
+    const Value& timeout = league.value("timeout", Value());
+    if (!timeout.is_number()) return std::nullopt;
+    return backend().convertServerToLocalTime(timeout.get<double>());
+}
+
+std::optional<double> LeagueManager::getLocalizedLeagueTimeout() const { return getValidTime(leagueInfo_); }
+
+Value LeagueManager::getCurrentRankingPoints() const {
+    const auto& userId = backend().getUserId();
+    const Value& players = leagueList_.value("players", Value());
+    if (!userId || !players.is_array()) return Value();
+    for (const auto& player : players) {
+        if (player.is_object() && qvlib::logging::textForm(player.value("id", Value())) == *userId) {
+            return player.value("leaguePoints", Value());
+        }
+    }
+    return Value();
+}
+
+void LeagueManager::onLeagueInfo(const Value& message) {
+    leagueInfo_ = message;
+    active_ = message.value("activeLeague", false) == true;
+    const Value& timeout = message.value("timeout", Value());
+    if (active_ && timeout.is_number()) startEndTimer(timeout.get<double>());
+    emit("leagueInfoReceived", leagueInfo_);
+}
+
+void LeagueManager::onLeagueList(const Value& message) {
+    leagueList_ = stamped(message);
+    active_ = true;
+    emit("leagueListReceived", leagueList_);
+}
+
+void LeagueManager::onLeagueRewards(const Value& message) {
+    leagueRewards_ = stamped(message);
+    emit("leagueRewardsReceived", leagueRewards_);
+}
+
+Value LeagueManager::stamped(const Value& message) const {
+    Value copy = message;
+    copy["leagueRequestSequenceNumber"] = requestSequence_ ? Value(*requestSequence_) : Value();
+    return copy;
+}
+
+void LeagueManager::startEndTimer(double serverTime) {
+    auto& runtime = Runtime::getInstance();
+    if (endTimer_) runtime.cancel(*endTimer_);
+    const double now = static_cast<double>(runtime.wallClockSeconds());
+    const double delayMs = std::round(std::max(0.0, backend().convertServerToLocalTime(serverTime) - now) * 1000);
+    endTimer_ = runtime.performWithDelay(delayMs, [this] {
+        endTimer_.reset();
+        active_ = false;
+        requestLeagueInfo();
+        emit("leagueFinished", Value::object());
+    });
+}
+
+}  // namespace game

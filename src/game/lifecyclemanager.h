@@ -1,0 +1,59 @@
+// The owner of the app's lifecycle machine: it creates every state, registers the transition
+// table, turns application events into moves and offers the entry points through which other
+// code may move the app. In the development simulator it adds the EDITOR state and the typed
+// debug key words.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/statemachine.h"
+#include "platform/runtime/listener_list.h"
+#include "qvlib/value.h"
+#include "util/debug/wordmatcher.h"
+
+namespace game {
+
+class LifecycleManager {
+public:
+    static LifecycleManager& getInstance();
+    static void resetForTests();
+    ~LifecycleManager();
+
+    void start();
+    void setLaunchArgs(const Value& args);
+    void gotoMaintenanceMode();
+    void gotoInvalidSessionMode();
+    void gotoServerErrorMode();
+    void gotoShopMode();
+    void gotoExitState();
+    void reset();
+    std::optional<std::string> getCurrentState() const;
+
+    // A key released in the development simulator (its key name, "e", "d", ...).
+    void handleKey(const std::string& keyName);
+
+    // The machine, for tests that drive it directly.
+    StateMachine& machineForTests() { return *machine_; }
+
+private:
+    LifecycleManager();
+    void addStates();
+    void addTransitions(bool simulator);
+
+    std::unique_ptr<StateMachine> machine_;
+    std::vector<std::shared_ptr<State>> states_;
+    platform::ListenerId appEventListener_ = 0;
+    bool keyWordsActive_ = false;
+    std::vector<std::pair<util::debug::WordMatcher, void (LifecycleManager::*)()>> keyWords_;
+
+    void onEdit();
+    void onTest();
+    void onLoa();
+    void onSets();
+    void onToken();
+};
+
+}  // namespace game

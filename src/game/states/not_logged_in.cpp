@@ -1,0 +1,9 @@
+#include "game/states/not_logged_in.h"
+
+namespace game::states {
+
+std::shared_ptr<NotLoggedIn> NotLoggedIn::create() { return std::make_shared<NotLoggedIn>(); }
+
+std::string NotLoggedIn::getName() const { return "NOT_LOGGED_IN"; }
+
+}  // namespace game::states

@@ -1,0 +1,147 @@
+#include "platform/app/options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/runtime/runtime.h"
+
+namespace platform::app {
+
+namespace {
+
+std::unique_ptr<Options>& instanceSlot() {
+    static std::unique_ptr<Options> instance;
+    return instance;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The host of "scheme://[user@]host[:port][/...]", brackets of an IPv6 host removed.
+std::string hostOf(const std::string& url, std::size_t schemeEnd) {
+    std::string rest = url.substr(schemeEnd);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+    if (!rest.empty() && rest.front() == '[') {
+        const auto close = rest.find(']');
+        return close == std::string::npos ? "" : rest.substr(1, close - 1);
+    }
+    return rest.substr(0, rest.find(':'));
+}
+
+bool parseMilliseconds(const std::string& text, double& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 12) return false;
+    out = std::stod(text);
+    return true;
+}
+
+}  // namespace
+
+Options& Options::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<Options>();
+    return *slot;
+}
+
+void Options::resetForTests() { instanceSlot() = std::make_unique<Options>(); }
+
+std::string usage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "  --headless          run without a window (drawing offscreen)\n"
+           "  --snapshot FILE     write a PNG of the screen at exit\n"
+           "  --quit-after MS     quit after MS milliseconds\n"
+           "  --server URL        backend base address (https, or http on a loopback host)\n"
+           "  --documents DIR     folder for settings, caches and databases\n"
+           "  --platform NAME     platform name the game sees (default Desktop)\n"
+           "  --model NAME        device model the game sees (default Desktop)\n"
+           "  --locale ID         device locale, such as en_US or de_DE\n"
+           "  --help              show this text\n";
+}
+
+bool isAcceptedServerUrl(const std::string& url) {
+    const std::string lowered = lower(url);
+    if (lowered.rfind("https://", 0) == 0) return !hostOf(lowered, 8).empty();
+    if (lowered.rfind("http://", 0) == 0) {
+        const std::string host = hostOf(lowered, 7);
+        return host == "127.0.0.1" || host == "::1" || host == "localhost";
+    }
+    return false;
+}
+
+std::string defaultDocumentsDir() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "kestrune").string();
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return (fs::path(home) / ".local" / "share" / "kestrune").string();
+    }
+    return (fs::temp_directory_path() / "kestrune").string();
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args, const std::string& program) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](const std::string& message) {
+        result.exitCode = 2;
+        result.message = program + ": " + message + "\n" + usage(program);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            result.exitCode = 0;
+            result.message = usage(program);
+            return result;
+        }
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        static const char* const valued[] = {"--snapshot", "--quit-after", "--server", "--documents",
+                                             "--platform", "--model",      "--locale"};
+        if (std::find(std::begin(valued), std::end(valued), arg) == std::end(valued)) {
+            return fail("unknown option " + arg);
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "--snapshot") {
+            o.snapshotFile = value;
+        } else if (arg == "--quit-after") {
+            double ms = 0;
+            if (!parseMilliseconds(value, ms)) return fail("--quit-after needs a number of milliseconds");
+            o.quitAfterMs = ms;
+        } else if (arg == "--server") {
+            if (!isAcceptedServerUrl(value)) {
+                return fail("--server must be an https address, or http on 127.0.0.1, ::1 or localhost");
+            }
+            o.serverUrl = value;
+        } else if (arg == "--documents") {
+            o.documentsDir = value;
+        } else if (arg == "--platform") {
+            o.platformName = value;
+        } else if (arg == "--model") {
+            o.model = value;
+        } else {
+            o.locale = value;
+        }
+    }
+    if (o.documentsDir.empty()) o.documentsDir = defaultDocumentsDir();
+    return result;
+}
+
+void applyOptions(const Options& options) {
+    Options::getInstance() = options;
+    auto& system = runtime::Runtime::getInstance().system();
+    system.platformName = options.platformName;
+    system.model = options.model;
+    if (!options.locale.empty()) {
+        system.locale = options.locale;
+        system.language = options.locale.substr(0, options.locale.find_first_of("_-"));
+    }
+}
+
+}  // namespace platform::app

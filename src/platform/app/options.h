@@ -1,0 +1,45 @@
+// The client's command-line options, kept where every layer can read them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::app {
+
+struct Options {
+    bool headless = false;
+    std::string snapshotFile;        // empty: no snapshot
+    std::optional<double> quitAfterMs;
+    std::string serverUrl;           // empty: the built-in backend address
+    std::string documentsDir;        // the user's data folder for the game unless given
+    std::string platformName = "Desktop";
+    std::string model = "Desktop";
+    std::string locale;              // empty: the system default
+
+    static Options& getInstance();
+    static void resetForTests();
+};
+
+struct ParseResult {
+    Options options;
+    std::optional<int> exitCode;  // set when the program must stop at once (help, bad option)
+    std::string message;          // what to print then
+};
+
+std::string usage(const std::string& program);
+
+// Parses the arguments (without the program name). A backend address must use https, or
+// plain http for a loopback host (127.0.0.1, ::1, localhost).
+ParseResult parseOptions(const std::vector<std::string>& args, const std::string& program = "kestrune");
+
+// Stores the options and hands the platform, model and locale to the runtime's system queries.
+void applyOptions(const Options& options);
+
+// Whether the address may serve as the backend (see above).
+bool isAcceptedServerUrl(const std::string& url);
+
+// The default documents folder: $XDG_DATA_HOME/kestrune, else ~/.local/share/kestrune.
+std::string defaultDocumentsDir();
+
+}  // namespace platform::app

@@ -1,0 +1,149 @@
+#include "platform/draw/fonts.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "build_flags.h"
+#include "platform/log.h"
+
+namespace platform::draw {
+
+namespace {
+
+// Text is measured at this pixel size and scaled, so that layout does not depend on rounding.
+constexpr int measureSize = 64;
+
+bool ttfReady() {
+    static const bool ready = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        platform::log(platform::LogLevel::error, "draw: SDL2_ttf could not start: " + std::string(TTF_GetError()));
+        return false;
+    }();
+    return ready;
+}
+
+std::vector<std::string> splitParagraphs(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : text) {
+        if (c == '\n') {
+            parts.push_back(current);
+            current.clear();
+        } else if (c != '\r') {
+            current += c;
+        }
+    }
+    parts.push_back(current);
+    return parts;
+}
+
+std::vector<std::string> splitWords(const std::string& paragraph) {
+    std::vector<std::string> words;
+    std::string current;
+    for (char c : paragraph) {
+        if (c == ' ' || c == '\t') {
+            if (!current.empty()) words.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) words.push_back(current);
+    return words;
+}
+
+}  // namespace
+
+std::string resolveFontFile(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = build_flags::fontDir;
+    if (!name.empty()) {
+        std::error_code ec;
+        if (fs::is_regular_file(name, ec)) return name;
+        for (const fs::path& candidate : {folder / name, folder / (name + ".ttf")}) {
+            if (fs::is_regular_file(candidate, ec)) return candidate.string();
+        }
+    }
+    return (folder / (std::string(systemFont) + ".ttf")).string();
+}
+
+_TTF_Font* openFont(const std::string& fontFile, int pixelSize) {
+    if (!ttfReady()) return nullptr;
+    if (pixelSize < 1) pixelSize = 1;
+    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    const auto key = std::make_pair(fontFile, pixelSize);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);
+    if (!font) platform::log(platform::LogLevel::error, "draw: font " + fontFile + " could not be opened: " + std::string(TTF_GetError()));
+    fonts.emplace(key, font);
+    return font;
+}
+
+double measureLine(const std::string& fontFile, double size, const std::string& text) {
+    TTF_Font* font = openFont(fontFile, measureSize);
+    if (!font || text.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w * size / measureSize;
+}
+
+double lineHeight(const std::string& fontFile, double size) {
+    TTF_Font* font = openFont(fontFile, measureSize);
+    if (!font) return size * 1.2;
+    return TTF_FontLineSkip(font) * size / measureSize;
+}
+
+TextLayout layoutText(const std::string& fontName, double size, const std::string& text, double boxWidth,
+                      TextAlign align) {
+    TextLayout layout;
+    layout.font = resolveFontFile(fontName);
+    layout.size = size;
+    layout.lineHeight = lineHeight(layout.font, size);
+    const double spaceWidth = measureLine(layout.font, size, " ");
+
+    auto addLine = [&](std::string line) {
+        TextLine entry;
+        entry.width = measureLine(layout.font, size, line);
+        entry.text = std::move(line);
+        layout.lines.push_back(std::move(entry));
+    };
+    for (const std::string& paragraph : splitParagraphs(text)) {
+        if (boxWidth <= 0) {
+            addLine(paragraph);
+            continue;
+        }
+        std::string line;
+        double lineWidth = 0;
+        for (const std::string& word : splitWords(paragraph)) {
+            const double wordWidth = measureLine(layout.font, size, word);
+            if (!line.empty() && lineWidth + spaceWidth + wordWidth > boxWidth) {
+                addLine(line);
+                line.clear();
+                lineWidth = 0;
+            }
+            if (!line.empty()) {
+                line += ' ';
+                lineWidth += spaceWidth;
+            }
+            line += word;
+            lineWidth += wordWidth;
+        }
+        addLine(line);
+    }
+
+    double widest = 0;
+    for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
+    layout.width = boxWidth > 0 ? boxWidth : widest;
+    layout.height = layout.lineHeight * static_cast<double>(layout.lines.size());
+    for (TextLine& line : layout.lines) {
+        const double room = layout.width - line.width;
+        line.x = align == TextAlign::left ? 0 : align == TextAlign::center ? room / 2 : room;
+    }
+    return layout;
+}
+
+}  // namespace platform::draw

@@ -1,0 +1,50 @@
+// Fonts for measuring and drawing text: DejaVu fonts through SDL2_ttf, opened once per file and
+// pixel size. Text layout (line breaking and alignment in a box) lives here so that measuring
+// and drawing agree.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace platform::draw {
+
+enum class TextAlign { left, center, right };
+
+inline constexpr const char* systemFont = "DejaVuSans";
+inline constexpr const char* systemBoldFont = "DejaVuSans-Bold";
+
+struct TextLine {
+    std::string text;
+    double x = 0;      // left edge within the box
+    double width = 0;  // measured width
+};
+
+// A text broken into lines and placed in its box, in the units of `size`.
+struct TextLayout {
+    std::string font;  // resolved font file
+    double size = 12;
+    double lineHeight = 0;
+    double width = 0;   // the box width (the widest line when no box was given)
+    double height = 0;  // the lines' total height
+    std::vector<TextLine> lines;
+};
+
+// The font file for a font name: a path to an existing file, a DejaVu name with or without
+// ".ttf" in the font folder, or the system font when the name is empty or unknown.
+std::string resolveFontFile(const std::string& name);
+
+// The opened font at a pixel size (cached), or nullptr when SDL2_ttf cannot open it.
+_TTF_Font* openFont(const std::string& fontFile, int pixelSize);
+
+// Width of one line of text at `size`.
+double measureLine(const std::string& fontFile, double size, const std::string& text);
+double lineHeight(const std::string& fontFile, double size);
+
+// Lays out `text` (which may hold "\n") at `size`; with boxWidth > 0 words wrap inside the box
+// and the lines align in it; without a box every line is on its own natural width.
+TextLayout layoutText(const std::string& fontName, double size, const std::string& text, double boxWidth,
+                      TextAlign align);
+
+}  // namespace platform::draw

@@ -1,0 +1,54 @@
+#include "platform/draw/images.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "build_flags.h"
+#include "platform/log.h"
+
+namespace platform::draw {
+
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+struct Entry {
+    ImageFile file;
+    std::unique_ptr<SDL_Surface, SurfaceFree> owner;
+};
+
+}  // namespace
+
+std::string resolveImagePath(const std::string& path) {
+    const std::filesystem::path p = path;
+    if (p.is_absolute()) return path;
+    return (std::filesystem::path(build_flags::resourceDir) / p).string();
+}
+
+const ImageFile& imageFile(const std::string& path) {
+    static std::map<std::string, Entry> cache;
+    if (auto it = cache.find(path); it != cache.end()) return it->second.file;
+
+    Entry entry;
+    entry.file.path = resolveImagePath(path);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(entry.file.path, ec)) {
+        entry.owner.reset(IMG_Load(entry.file.path.c_str()));
+        if (!entry.owner) platform::log(platform::LogLevel::error, "draw: image " + path + " could not be read: " + std::string(IMG_GetError()));
+    }
+    if (entry.owner) {
+        entry.file.surface = entry.owner.get();
+        entry.file.width = entry.owner->w;
+        entry.file.height = entry.owner->h;
+    } else {
+        platform::log(platform::LogLevel::warning, "draw: image " + path + " is missing, drawing a placeholder");
+    }
+    return cache.emplace(path, std::move(entry)).first->second.file;
+}
+
+}  // namespace platform::draw

@@ -1,0 +1,67 @@
+// Touches and keys. Touches (in content coordinates) go to the object that holds the touch's
+// focus, else to the objects under the point, top-most first, until one takes it; a touch that
+// no object takes goes to the global touch listeners. A touch that ends near where it began is
+// also a tap. Keys go to the key listeners, newest last, until one consumes the key.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/display/events.h"
+
+namespace platform::input {
+
+using display::HandlerId;
+using display::TouchPhase;
+
+struct KeyEvent {
+    std::string phase;    // "down" or "up"
+    std::string keyName;  // "back" for Escape and Backspace, "a" ... "z", "0" ... "9", ...
+    int nativeKeyCode = 0;
+    bool isShiftDown = false;
+};
+
+// The key name for an SDL key code; "" for keys that have none.
+std::string keyNameForSdlKey(int sdlKeycode);
+
+class Input {
+public:
+    // How far (content units) a touch may travel and still count as a tap.
+    static constexpr double tapSlop = 10;
+
+    static Input& getInstance();
+    static void resetForTests();
+
+    void touch(int id, TouchPhase phase, double x, double y);
+    // True when a listener consumed the key.
+    bool key(const KeyEvent& event);
+
+    HandlerId addKeyListener(display::HandlerList<KeyEvent>::Handler listener) { return keys_.add(std::move(listener)); }
+    bool removeKeyListener(HandlerId id) { return keys_.remove(id); }
+    HandlerId addTouchListener(display::HandlerList<display::TouchEvent>::Handler listener) {
+        return globalTouch_.add(std::move(listener));
+    }
+    bool removeTouchListener(HandlerId id) { return globalTouch_.remove(id); }
+
+    // With multitouch off (the default) a second finger is ignored while one is down.
+    void setMultitouch(bool enabled) { multitouch_ = enabled; }
+    bool multitouch() const { return multitouch_; }
+
+private:
+    Input() = default;
+    bool dispatch(display::TouchEvent event);
+    void tap(double x, double y);
+
+    struct ActiveTouch {
+        double xStart = 0;
+        double yStart = 0;
+    };
+    std::map<int, ActiveTouch> active_;
+    std::set<int> ignored_;
+    bool multitouch_ = false;
+    display::HandlerList<KeyEvent> keys_;
+    display::HandlerList<display::TouchEvent> globalTouch_;
+};
+
+}  // namespace platform::input

@@ -1,0 +1,38 @@
+#include "platform/native/notifications.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/runtime/runtime.h"
+
+namespace platform::native {
+
+namespace {
+std::unique_ptr<Notifications>& instanceSlot() {
+    static std::unique_ptr<Notifications> instance;
+    return instance;
+}
+}  // namespace
+
+Notifications& Notifications::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new Notifications());
+    return *slot;
+}
+
+void Notifications::resetForTests() { instanceSlot().reset(); }
+
+NotificationId Notifications::schedule(double delaySeconds, LocalNotification notification) {
+    notification.id = nextId_++;
+    notification.dueSeconds = runtime::Runtime::getInstance().wallClockSeconds() +
+                              static_cast<std::int64_t>(std::llround(std::max(0.0, delaySeconds)));
+    scheduled_.push_back(std::move(notification));
+    return scheduled_.back().id;
+}
+
+bool Notifications::cancel(NotificationId id) {
+    return std::erase_if(scheduled_, [id](const LocalNotification& n) { return n.id == id; }) != 0;
+}
+
+}  // namespace platform::native

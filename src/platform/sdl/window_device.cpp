@@ -1,0 +1,119 @@
+#include "platform/sdl/window_device.h"
+
+#include <SDL2/SDL.h>
+
+
+#include "platform/display/stage.h"
+#include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
+#include "platform/log.h"
+
+namespace platform::sdl {
+
+namespace {
+
+using display::Stage;
+using display::TouchPhase;
+using runtime::AppEvent;
+using runtime::Runtime;
+
+// The window opens at one and a half times the design size.
+constexpr int initialWidth = static_cast<int>(Stage::contentWidth * 1.5);
+constexpr int initialHeight = static_cast<int>(Stage::contentHeight * 1.5);
+
+}  // namespace
+
+std::unique_ptr<WindowDevice> WindowDevice::create(const char* title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        platform::log(platform::LogLevel::error, "sdl: no display: " + std::string(SDL_GetError()));
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initialWidth,
+                                          initialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer) {
+        platform::log(platform::LogLevel::error, "sdl: no window: " + std::string(SDL_GetError()));
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    auto device = std::unique_ptr<WindowDevice>(new WindowDevice(window, renderer));
+    device->updateScreenSize();
+    return device;
+}
+
+WindowDevice::WindowDevice(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), drawing_(std::make_unique<draw::SdlRenderer>(renderer)) {}
+
+WindowDevice::~WindowDevice() {
+    drawing_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowDevice::updateScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Stage::getInstance().setScreenSize(w, h);
+}
+
+void WindowDevice::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void WindowDevice::mouse(TouchPhase phase, int windowX, int windowY) {
+    // Window coordinates differ from output pixels on high-density screens.
+    int windowW = 1, windowH = 1, pixelW = 1, pixelH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
+    const display::Point content = Stage::getInstance().pixelsToContent(
+        {windowX * static_cast<double>(pixelW) / windowW, windowY * static_cast<double>(pixelH) / windowH});
+    input::Input::getInstance().touch(1, phase, content.x, content.y);
+}
+
+void WindowDevice::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Runtime::getInstance().requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !suspended_) {
+                suspended_ = true;
+                Runtime::getInstance().dispatchSystemEvent(AppEvent::suspend);
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && suspended_) {
+                suspended_ = false;
+                Runtime::getInstance().dispatchSystemEvent(AppEvent::resume);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            mouse(TouchPhase::began, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) mouse(TouchPhase::moved, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            mouse(TouchPhase::ended, event.button.x, event.button.y);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) break;
+            const std::string name = input::keyNameForSdlKey(event.key.keysym.sym);
+            if (name.empty()) break;
+            input::Input::getInstance().key({event.type == SDL_KEYDOWN ? "down" : "up", name, event.key.keysym.sym,
+                                             (event.key.keysym.mod & KMOD_SHIFT) != 0});
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,42 @@
+// The window back end: a resizable window that shows the 320 x 480 content surface scaled
+// letterbox. The mouse is touch 1; keys go to the input layer (Escape and Backspace are the
+// back key); losing and regaining the focus suspend and resume the app; closing it exits.
+#pragma once
+
+#include <memory>
+
+#include "platform/app/device.h"
+#include "platform/display/events.h"
+#include "platform/draw/sdl_renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform::sdl {
+
+class WindowDevice : public app::Device {
+public:
+    // Opens the window, or gives nullptr (logged) when there is no display.
+    static std::unique_ptr<WindowDevice> create(const char* title);
+    ~WindowDevice() override;
+    WindowDevice(const WindowDevice&) = delete;
+    WindowDevice& operator=(const WindowDevice&) = delete;
+
+    draw::Backend& drawing() override { return *drawing_; }
+    void pollEvents() override;
+
+private:
+    WindowDevice(SDL_Window* window, SDL_Renderer* renderer);
+    void handle(const SDL_Event& event);
+    void updateScreenSize();
+    void mouse(display::TouchPhase phase, int windowX, int windowY);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<draw::SdlRenderer> drawing_;
+    bool mouseDown_ = false;
+    bool suspended_ = false;
+};
+
+}  // namespace platform::sdl

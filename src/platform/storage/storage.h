@@ -1,0 +1,38 @@
+// Protected storage for secrets (account password, tokens): key/value texts in a file of the
+// documents directory that only its owner may read or write (0600), written atomically. It is
+// never the settings database. A damaged file is moved aside (".corrupt") before the next write,
+// so nothing stored is overwritten unseen.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::storage {
+
+class ProtectedStorage {
+public:
+    static constexpr const char* fileName = "protected_storage.json";
+
+    static ProtectedStorage& getInstance();
+    static void resetForTests();
+
+    std::optional<std::string> get(std::string_view key);
+    bool set(std::string_view key, std::string_view value);
+    bool remove(std::string_view key);
+
+private:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    ProtectedStorage() = default;
+    void load();
+    bool save(const Values& values);
+
+    bool loaded_ = false;
+    bool damaged_ = false;
+    Values values_;
+};
+
+}  // namespace platform::storage

@@ -1,0 +1,26 @@
+#include "qvlib/audio/audioengine.h"
+
+#include "qvlib/logging/logger.h"
+
+namespace qvlib::audio {
+
+namespace {
+
+std::unique_ptr<AudioEngine>& instanceSlot() {
+    static std::unique_ptr<AudioEngine> instance;
+    return instance;
+}
+
+}  // namespace
+
+AudioEngine& AudioEngine::getInstance() {
+    auto& instance = instanceSlot();
+    if (!instance) instance.reset(new AudioEngine());
+    return *instance;
+}
+
+void AudioEngine::resetForTests() { instanceSlot().reset(); }
+
+void AudioEngine::playEffect(const std::string& name) { logging::getLogger("AUDIO").info("playEffect", name); }
+
+}  // namespace qvlib::audio

@@ -1,0 +1,226 @@
+#include "qvlib/logging/logger.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "build_flags.h"
+#include "platform/runtime/runtime.h"
+
+namespace qvlib::logging {
+
+namespace {
+
+struct Aspect {
+    std::unique_ptr<Logger> logger;
+    std::optional<bool> enabled;
+    bool showLocation = false;
+};
+
+// Process-wide state of the loggers. Logger objects are never destroyed, so references to
+// them stay valid across a reset; a reset only forgets the switches.
+struct Registry {
+    std::map<std::string, Aspect> aspects;
+    int level = DEBUG;
+    bool defaultEnabled = true;
+    bool showLocationEverywhere = false;
+    std::optional<bool> simulator;
+
+    Aspect& aspect(const std::string& name) {
+        Aspect& entry = aspects[name];
+        if (!entry.logger) {
+            if (name == "UNKNOWN") entry.logger = std::make_unique<GlobalLog>();
+            else entry.logger = std::make_unique<Logger>(name);
+        }
+        return entry;
+    }
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+const char* levelName(int level) {
+    switch (level) {
+        case ERROR: return "ERROR";
+        case WARN: return "WARN";
+        case INFO: return "INFO";
+        case DEBUG: return "DEBUG";
+        default: return "";
+    }
+}
+
+int levelColour(int level) {
+    switch (level) {
+        case ERROR: return 31;
+        case WARN: return 33;
+        case INFO: return 32;
+        default: return 37;
+    }
+}
+
+bool isSimulatorPlatform() {
+    const std::string& name = platform::runtime::Runtime::getInstance().system().platformName;
+    return name != "Android" && name != "iPhone OS" && name != "Windows Phone";
+}
+
+std::string numberText(double number) {
+    if (std::isnan(number)) return "nan";
+    if (std::isinf(number)) return number > 0 ? "inf" : "-inf";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14g", number);
+    return buffer;
+}
+
+std::string identityText(const Value& container) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%s: %p", container.is_array() ? "array" : "object",
+                  static_cast<const void*>(&container));
+    return buffer;
+}
+
+void dumpInto(std::string& out, const Value& value, const std::string& indent, std::size_t limit) {
+    if (!value.is_structured()) {
+        out += textForm(value);
+        return;
+    }
+    if (indent.size() >= 2 * limit) {
+        out += " (max depth reached)";
+        return;
+    }
+    out.append("(").append(identityText(value)).append(") {\n").append(indent);
+    const std::string inner = indent + "  ";
+    auto entry = [&](const std::string& key, const Value& item) {
+        out.append("\"").append(key).append("\"=");
+        dumpInto(out, item, inner, limit);
+        out.append(", \n").append(indent);
+    };
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) entry(std::to_string(i), value[i]);
+    } else {
+        for (const auto& [key, item] : value.items()) entry(key, item);
+    }
+    out.append("}");
+}
+
+std::string locationPart(const std::source_location& where) {
+    std::string file = where.file_name();
+    const auto marker = file.find(build_flags::sourceRootMarker);
+    if (marker != std::string::npos) file = file.substr(marker + std::string(build_flags::sourceRootMarker).size());
+    std::string part;
+    part.append("[").append(file).append(":").append(std::to_string(where.line())).append("] ");
+    return part;
+}
+
+void setLevel(int level) { registry().level = level; }
+
+}  // namespace
+
+std::string textForm(const Value& value) {
+    switch (value.type()) {
+        case Value::value_t::null:
+        case Value::value_t::discarded: return "null";
+        case Value::value_t::string: return value.get_ref<const std::string&>();
+        case Value::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case Value::value_t::number_integer: return std::to_string(value.get<std::int64_t>());
+        case Value::value_t::number_unsigned: return std::to_string(value.get<std::uint64_t>());
+        case Value::value_t::number_float: return numberText(value.get<double>());
+        default: return dump(value);
+    }
+}
+
+std::string dump(const Value& value, int depthLimit) {
+    std::string out;
+    dumpInto(out, value, "", depthLimit < 0 ? 0 : static_cast<std::size_t>(depthLimit));
+    return out;
+}
+
+std::string Arg::toText() const {
+    switch (kind_) {
+        case Kind::value: return dump(*value_);
+        case Kind::text: return std::string(text_);
+        case Kind::flag: return flag_ ? "true" : "false";
+        case Kind::number: return numberText(number_);
+    }
+    return "";
+}
+
+void Logger::write(Level level, const First& first, std::initializer_list<Arg> rest) const {
+    Registry& state = registry();
+    if (state.level < level || !isAspectEnabled(name_)) return;
+    if (!state.simulator) state.simulator = isSimulatorPlatform();
+
+    std::string text = first.arg.toText();
+    for (const Arg& arg : rest) text.append(" ").append(arg.toText());
+
+    const Aspect& aspect = state.aspect(name_);
+    const std::string location =
+        state.showLocationEverywhere || aspect.showLocation ? locationPart(first.where) : "";
+    std::string line;
+    line.append("[").append(levelName(level)).append("] [").append(name_).append("] ").append(location).append(text);
+    if (*state.simulator) {
+        std::cout << "\x1b[" << levelColour(level) << "m" << line << "\x1b[0m\n" << std::flush;
+    } else {
+        std::cout << line << '\n' << std::flush;
+    }
+}
+
+Logger& getLogger(const std::string& name) { return *registry().aspect(name).logger; }
+
+GlobalLog& log() { return static_cast<GlobalLog&>(getLogger("UNKNOWN")); }
+
+void enableAspect(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) {
+        registry().defaultEnabled = false;
+        registry().aspect(name).enabled = true;
+    }
+}
+
+void disableAspect(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) registry().aspect(name).enabled = false;
+}
+
+void enableAspectDebugging(std::initializer_list<std::string> names) {
+    if (names.size() == 0) {
+        registry().showLocationEverywhere = true;
+        return;
+    }
+    registry().showLocationEverywhere = false;
+    for (const std::string& name : names) registry().aspect(name).showLocation = true;
+}
+
+bool isAspectEnabled(const std::string& name) {
+    const Aspect& aspect = registry().aspect(name);
+    return aspect.enabled.value_or(registry().defaultEnabled);
+}
+
+void setLogLevelToError() { setLevel(ERROR); }
+void setLogLevelToWarning() { setLevel(WARN); }
+void setLogLevelToInfo() { setLevel(INFO); }
+void setLogLevelToDebug() { setLevel(DEBUG); }
+void setLogLevelToNone() { setLevel(levelNone); }
+int logLevel() { return registry().level; }
+
+void applyBuildDefaults() {
+    if (!build_flags::release) return;
+    setLogLevelToInfo();
+    disableAspect({"UNKNOWN"});
+}
+
+void resetForTests() {
+    Registry& state = registry();
+    for (auto& [name, aspect] : state.aspects) {
+        aspect.enabled.reset();
+        aspect.showLocation = false;
+    }
+    state.level = DEBUG;
+    state.defaultEnabled = true;
+    state.showLocationEverywhere = false;
+    state.simulator.reset();
+}
+
+}  // namespace qvlib::logging

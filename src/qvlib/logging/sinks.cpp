@@ -1,0 +1,33 @@
+#include "qvlib/logging/sinks.h"
+
+#include <iostream>
+
+#include "platform/files/files.h"
+
+namespace qvlib::logging {
+
+void StdOutLogger::log(const std::string& line) { std::cout << line << std::endl; }
+
+void FileLogger::log(const std::string& line) {
+    platform::files::Files::getInstance().append(platform::files::BaseDir::documents, fileName_, line + "\n");
+}
+
+void UnitTestLogger::print() const {
+    StdOutLogger console;
+    for (const auto& line : lines_) console.log(line);
+}
+
+TrackingErrorLogger::TrackingErrorLogger(SendEvent logCustomEvent)
+    : logCustomEvent_(std::move(logCustomEvent)),
+      resetTimer_(platform::runtime::Runtime::getInstance().performWithDelay(
+          windowMs, [this] { resetTrackingAttempts(); }, 0)) {}
+
+TrackingErrorLogger::~TrackingErrorLogger() { platform::runtime::Runtime::getInstance().cancel(resetTimer_); }
+
+void TrackingErrorLogger::log(const std::string& line) {
+    if (attempts_ >= maxAttempts) return;
+    ++attempts_;
+    if (logCustomEvent_) logCustomEvent_("error.critical", Value{{"message", line}});
+}
+
+}  // namespace qvlib::logging

@@ -1,0 +1,20 @@
+#include "qvlib/native/helpshift.h"
+
+#include "qvlib/native/bridge.h"
+
+namespace qvlib::native {
+
+namespace {
+class Substitute : public Helpshift {
+public:
+    bool isFrameworkAvailable() override { return false; }
+    void init(const std::optional<Identity>&) override { logSubstitute({"DUMMY: Helpshift init"}); }
+    void setUserName(const std::string&) override { logSubstitute({"DUMMY: Helpshift setUserName"}); }
+    void setUserID(const std::string&) override { logSubstitute({"DUMMY: Helpshift setUserID"}); }
+    void showFAQ() override { logSubstitute({"DUMMY: Helpshift showFAQ"}); }
+};
+}  // namespace
+
+Helpshift& helpshift() { return loadBridgeOrSubstitute<Helpshift, Substitute>("helpshift"); }
+
+}  // namespace qvlib::native

@@ -1,0 +1,33 @@
+#include "qvlib/native/icloud.h"
+
+#include "qvlib/native/bridge.h"
+
+namespace qvlib::native {
+
+namespace {
+class Substitute : public ICloud {
+public:
+    bool isFrameworkAvailable() override { return false; }
+    bool isICloudAvailable() override { return false; }
+    std::optional<std::string> getAccount() override { return std::nullopt; }
+    bool synchronize() override {
+        logSubstitute({"icloudDummy: synchronize"});
+        return false;
+    }
+    void setValue(const std::string&, const Value&) override { logSubstitute({"icloudDummy: setValue"}); }
+    Value getValue(const std::string&) override {
+        logSubstitute({"icloudDummy: getValue"});
+        return Value();
+    }
+    Value getAllValues() override {
+        logSubstitute({"icloudDummy: getAllValues"});
+        return Value();
+    }
+    void removeValue(const std::string&) override { logSubstitute({"icloudDummy: removeValue"}); }
+    void excludeFromiCloudBackup(const std::string&) override { logSubstitute({"icloudDummy: excludeFromiCloudBackup"}); }
+};
+}  // namespace
+
+ICloud& icloud() { return loadBridgeOrSubstitute<ICloud, Substitute>("icloud"); }
+
+}  // namespace qvlib::native

@@ -1,0 +1,13 @@
+#include "qvlib/native/init.h"
+
+namespace qvlib::native {
+
+Package init() {
+    return Package{androidconnectivity(), flurry(),     tapjoy(),      chartboost(),      store(),
+                   androidfilepath(),     androidpush(), softkeyboard(), nativetouch(),     nativeiospushregister(),
+                   playheaven(),          heyzap(),     vungle(),      icloud(),          gcloud(),
+                   swrve(),               hasoffers(),  googleplaystore(), facebookmai(), crashreporting(),
+                   sponsorpay(),          appsflyer(),  helpshift()};
+}
+
+}  // namespace qvlib::native

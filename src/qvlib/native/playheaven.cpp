@@ -1,0 +1,17 @@
+#include "qvlib/native/playheaven.h"
+
+#include "qvlib/native/bridge.h"
+
+namespace qvlib::native {
+
+namespace {
+class Substitute : public PlayHeaven {
+public:
+    bool isFrameworkAvailable() override { return false; }
+    void init(const std::string&, const std::string&) override { logSubstitute({"DUMMY: PlayHeaven init"}); }
+};
+}  // namespace
+
+PlayHeaven& playheaven() { return loadBridgeOrSubstitute<PlayHeaven, Substitute>("playheaven"); }
+
+}  // namespace qvlib::native

@@ -1,0 +1,31 @@
+#include "qvlib/native/softkeyboard.h"
+
+#include "qvlib/native/bridge.h"
+
+namespace qvlib::native {
+
+namespace {
+class Substitute : public SoftKeyboard {
+public:
+    bool isFrameworkAvailable() override { return false; }
+    void setInputFilter(const std::vector<std::string>&) override { logSubstitute({"set input filter not possible"}); }
+    void showEditText(const EditText&) override { logSubstitute({"show edit text not possible"}); }
+    void hideEditText() override { logSubstitute({"hide edit text not possible"}); }
+    void showKeyboard(const std::string&) override { logSubstitute({"show keyboard not possible"}); }
+    void hideKeyboard() override { logSubstitute({"hide keyboard not possible"}); }
+    void pushToClipboard(const std::string&) override { logSubstitute({"push to clipboard not possible"}); }
+    void getFromClipboard() override { logSubstitute({"get from clipboard not possible"}); }
+    std::string getText() override {
+        logSubstitute({"get text not possible"});
+        return "";
+    }
+    bool getDonePressed() override {
+        logSubstitute({"get done pressed not possible"});
+        return false;
+    }
+};
+}  // namespace
+
+SoftKeyboard& softkeyboard() { return loadBridgeOrSubstitute<SoftKeyboard, Substitute>("softkeyboard"); }
+
+}  // namespace qvlib::native

@@ -1,0 +1,25 @@
+#include "qvlib/native/sponsorpay.h"
+
+#include "qvlib/native/bridge.h"
+
+namespace qvlib::native {
+
+namespace {
+class Substitute : public SponsorPay {
+public:
+    bool isFrameworkAvailable() override { return false; }
+    void start(const std::string&, const std::string&, const std::string&) override {
+        logSubstitute({"DUMMY: SponsorPay start"});
+    }
+    void requestMBEOffers(OffersCallback callback) override {
+        if (callback) callback(false, false, "this is a dummy");
+    }
+    void startMBEEngagement(EngagementCallback callback) override {
+        if (callback) callback("ERROR");
+    }
+};
+}  // namespace
+
+SponsorPay& sponsorpay() { return loadBridgeOrSubstitute<SponsorPay, Substitute>("sponsorpay"); }
+
+}  // namespace qvlib::native

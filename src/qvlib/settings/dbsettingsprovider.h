@@ -1,0 +1,43 @@
+// The settings provider the manager uses: the SQLite file "settings.db" in the documents
+// directory, one table `settings` (settingskey, value). Each operation opens the file, runs its
+// statements with bound parameters and closes it again.
+//
+// Stored texts come in two forms: bare, the value's text form ("42", "true", "nil"), and tagged,
+// "!DB_TYPE_SEPERATOR!" kind "!DB_TYPE_SEPERATOR!" text, which keeps the value's kind. Every write
+// is tagged, so a value comes back with its kind even when the app ends without a full save;
+// bare rows (written by earlier versions) are read by hint, else by guess.
+//
+// A file that is damaged or not a database is moved aside as "settings.db.corrupt" (with its
+// journal files), logged, and the settings start from their defaults.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "qvlib/settings/settingsprovider.h"
+
+namespace qvlib::settings {
+
+inline constexpr const char* settingsFileName = "settings.db";
+inline constexpr const char* corruptFileSuffix = ".corrupt";
+inline constexpr const char* typeSeparator = "!DB_TYPE_SEPERATOR!";
+
+// The tagged form of a value (absent values are written bare as "nil").
+std::string taggedText(const Value& value);
+// The value a stored text stands for under an optional hint ("string", "number", "boolean");
+// absent when a number is asked for and the text reads as none.
+std::optional<Value> readStoredText(const std::string& stored, const std::optional<std::string>& hint);
+// The number a text reads as: decimal with sign, fraction and exponent, or hexadecimal after
+// "0x", with blanks around.
+std::optional<Value> readNumber(const std::string& text);
+
+class DBSettingsProvider : public SettingsProvider {
+public:
+    void fetch(const Value& hints) override;
+    // Deletes the row of exactly this key.
+    void deleteKey(const std::string& key) override;
+    void saveKey(const std::string& key, const Value& value) override;
+    void save(const Value& settings) override;
+};
+
+}  // namespace qvlib::settings

@@ -1,0 +1,30 @@
+// A settings provider over one JSON file in the documents directory. `fetch` reads the whole
+// file (a missing file emits nothing); `save` writes the latest map 1000 ms later, so several
+// saves within that time write once. Single writes and deletes are not stored by it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "qvlib/io/directoryinterface.h"
+#include "qvlib/settings/settingsprovider.h"
+#include "util/safetimerv2.h"
+
+namespace qvlib::settings {
+
+class FileSettingsProvider : public SettingsProvider {
+public:
+    static constexpr double saveDelayMs = 1000;
+
+    explicit FileSettingsProvider(std::string fileName);
+
+    void fetch(const Value& hints) override;
+    void save(const Value& settings) override;
+
+private:
+    std::string fileName_;
+    io::DirectoryInterface directory_;
+    util::SafeTimerV2 timers_;
+};
+
+}  // namespace qvlib::settings

@@ -1,0 +1,76 @@
+#include "qvlib/tracking/eventqueue.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files/files.h"
+#include "platform/runtime/runtime.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/tracking/trackinglog.h"
+
+namespace qvlib::tracking {
+
+namespace {
+using platform::runtime::AppEvent;
+using platform::runtime::Runtime;
+
+const logging::Logger& logger() { return logging::getLogger("TRACKING"); }
+}  // namespace
+
+EventQueue::EventQueue() {
+    open();
+    std::weak_ptr<int> alive = alive_;
+    exitListener_ = Runtime::getInstance().addSystemListener([this, alive](AppEvent event) {
+        if (event != AppEvent::exit) return;
+        Runtime::getInstance().performWithDelay(10, [this, alive] {
+            if (alive.lock()) db_.close();
+        });
+    });
+}
+
+EventQueue::~EventQueue() { Runtime::getInstance().removeSystemListener(exitListener_); }
+
+// A damaged file is moved aside (kept as "tracking.db.corrupt") and a fresh queue is started.
+void EventQueue::open() {
+    const auto path = platform::files::Files::getInstance().pathFor(platform::files::BaseDir::documents, fileName);
+    if (!path) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(path->parent_path(), ignored);
+    db_ = platform::sqlite::Database::open(*path);
+    if (db_.error().isCorrupt()) {
+        logger().error("The tracking queue is damaged; it is kept as tracking.db.corrupt and a new one begins");
+        db_.close();
+        auto aside = *path;
+        aside += ".corrupt";
+        std::filesystem::rename(*path, aside, ignored);
+        db_ = platform::sqlite::Database::open(*path);
+    }
+    if (!db_.isOpen() || !db_.exec("CREATE TABLE IF NOT EXISTS tracking (id INTEGER PRIMARY KEY, time, content)")) {
+        logger().error("The tracking queue cannot be opened:", db_.error().message);
+    }
+}
+
+void EventQueue::push(const std::string& content) {
+    auto statement = db_.prepare("INSERT INTO tracking (time, content) VALUES (?1, ?2)");
+    statement.bind(1, std::to_string(Runtime::getInstance().wallClockSeconds())).bind(2, content);
+    trackingLog({"EventQueue:push"});
+    if (!statement.run()) logger().error("A tracking event could not be stored:", statement.error().message);
+}
+
+std::vector<std::string> EventQueue::head(int n) {
+    std::vector<std::string> contents;
+    auto statement = db_.prepare("SELECT content FROM tracking ORDER BY id ASC LIMIT ?1");
+    statement.bind(1, n);
+    while (statement.step() == platform::sqlite::Step::row) contents.push_back(statement.columnText(0));
+    return contents;
+}
+
+void EventQueue::removehead(int n) {
+    auto statement = db_.prepare(
+        "DELETE FROM tracking WHERE id <= (SELECT MAX(id) FROM (SELECT id FROM tracking ORDER BY id ASC LIMIT ?1))");
+    statement.bind(1, n);
+    trackingLog({"EventQueue:removehead", n});
+    if (!statement.run()) logger().error("Delivered tracking events could not be removed:", statement.error().message);
+}
+
+}  // namespace qvlib::tracking

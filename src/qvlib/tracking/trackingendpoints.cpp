@@ -1,0 +1,42 @@
+#include "qvlib/tracking/trackingendpoints.h"
+
+#include <optional>
+
+#include "appversion.h"
+#include "build_flags.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/utils/util.h"
+
+namespace qvlib::tracking {
+
+namespace {
+std::optional<std::string>& chosenServer() {
+    static std::optional<std::string> server;
+    return server;
+}
+}  // namespace
+
+bool isLiveTracking() { return build_flags::release && !utils::Util::isSimulator(); }
+
+std::string serviceBaseUrl() {
+    if (chosenServer()) return *chosenServer();
+    return isLiveTracking() ? build_flags::trackingLiveUrl : build_flags::trackingStagingUrl;
+}
+
+std::string eventEndpoint() { return serviceBaseUrl() + "event/1/mlog"; }
+
+std::string userServiceAddress(const std::string& gameId) { return serviceBaseUrl() + gameId; }
+
+bool useTrackingServer(const std::string& url) {
+    if (!appversion::isAcceptableServerUrl(url)) {
+        logging::getLogger("TRACKING").error("Refusing analytics address", url,
+                                             "(https, or http to a loopback host only)");
+        return false;
+    }
+    chosenServer() = url.back() == '/' ? url : url + "/";
+    return true;
+}
+
+void resetEndpointsForTests() { chosenServer().reset(); }
+
+}  // namespace qvlib::tracking

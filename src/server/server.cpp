@@ -1,0 +1,583 @@
+#include "server/server.h"
+
+#include <cmath>
+
+#include "appversion.h"
+#include "build_flags.h"
+#include "game/lifecyclemanager.h"
+#include "game/notificationhelper.h"
+#include "platform/crypto/crypto.h"
+#include "platform/json/json.h"
+#include "platform/native/alerts.h"
+#include "platform/storage/storage.h"
+#include "qvlib/loca/localizationmanager.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/settings/settingsmanager.h"
+#include "qvlib/utils/util.h"
+#include "server/http.h"
+
+namespace server {
+
+namespace {
+
+using platform::runtime::Runtime;
+using qvlib::settings::SettingsManager;
+
+constexpr double commandPriority = 1;
+constexpr const char* passwordAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ0123456789";
+constexpr std::size_t passwordLength = 64;
+
+std::unique_ptr<ServerInterface>& instanceSlot() {
+    static std::unique_ptr<ServerInterface> instance;
+    return instance;
+}
+
+const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SERVER"); }
+
+// The settings keys of the stored account; a debug build keeps its own account.
+std::string accountKey(const std::string& field) {
+    return (build_flags::release ? "server." : "server.debug.") + field;
+}
+const std::string debugUrlKey = "server.debug.url";
+
+// Ids and names are compared and kept as text, also when the backend sends a number.
+std::optional<std::string> textOf(const Value& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return qvlib::logging::textForm(value);
+    return std::nullopt;
+}
+
+std::optional<bool> flagOf(const Value& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    return std::nullopt;
+}
+
+Value valueOf(const std::optional<std::string>& text) { return text ? Value(*text) : Value(); }
+Value valueOf(std::optional<bool> flag) { return flag ? Value(*flag) : Value(); }
+
+bool isNonEmptyText(const Value& value) { return value.is_string() && !value.get<std::string>().empty(); }
+
+std::optional<std::string> generatePassword() {
+    std::string password;
+    const auto count = static_cast<std::uint32_t>(std::char_traits<char>::length(passwordAlphabet));
+    for (std::size_t i = 0; i < passwordLength; ++i) {
+        const auto index = platform::crypto::secureRandomBelow(count);
+        if (!index) return std::nullopt;
+        password += passwordAlphabet[*index];
+    }
+    return password;
+}
+
+std::optional<std::string> devicePushTokenName() {
+    using qvlib::utils::Util;
+    if (Util::isIPhone()) return "apple";
+    if (Util::isWindows()) return "microsoftwp8";
+    if (Util::isAndroid()) return "android";
+    return std::nullopt;
+}
+
+std::string gameLocale() { return qvlib::loca::LocaManager::getInstance().getLocale(); }
+
+}  // namespace
+
+// --- building ---
+
+ServerInterface& ServerInterface::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new ServerInterface());
+    return *slot;
+}
+
+void ServerInterface::resetForTests() { instanceSlot().reset(); }
+
+ServerInterface::ServerInterface() {
+    baseUrl_ = appversion::get().server_url;
+    readStoredAccount();
+    if (!build_flags::release) {
+        const Value debugUrl = SettingsManager::getInstance().getValue(debugUrlKey);
+        if (debugUrl.is_string() && appversion::isAcceptableServerUrl(debugUrl.get<std::string>())) {
+            baseUrl_ = debugUrl.get<std::string>();
+        }
+    }
+    setHandler("newTrackingSessionHandler", [this](qvlib::EventDispatcher&, const Value& data) {
+        if (const auto id = textOf(data)) newTrackingSessionHandler(*id);
+    });
+    buildMessageTable();
+}
+
+ServerInterface::~ServerInterface() {
+    for (auto id : timers_) Runtime::getInstance().cancel(id);
+}
+
+// --- stored account ---
+
+void ServerInterface::readStoredAccount() {
+    auto& settings = SettingsManager::getInstance();
+    userId_ = textOf(settings.getValue(accountKey("userid")));
+    userName_ = textOf(settings.getValue(accountKey("username")));
+    cloudAccountId_ = textOf(settings.getValue(accountKey("cloudaccountid")));
+    autoLoginToCloud_ = flagOf(settings.getValue(accountKey("autologintocloud")));
+    autoLoginToFacebook_ = flagOf(settings.getValue(accountKey("autologintofacebook")));
+
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    const std::string passwordKey = accountKey("password");
+    password_ = secrets.get(passwordKey);
+    if (const auto legacy = textOf(settings.getValue(passwordKey))) {
+        // A password left in the settings store by an older client moves to protected storage.
+        if (!password_) password_ = legacy;
+        if (secrets.set(passwordKey, *password_)) {
+            settings.deleteValue(passwordKey);
+            logger().info("Moved the stored password to protected storage");
+        }
+    }
+}
+
+// Writes the given account fields (absent ones are cleared) and saves at once.
+void ServerInterface::storeAccount(const Value& data) {
+    auto& settings = SettingsManager::getInstance();
+    for (const auto& [field, key] : {std::pair{"userId", "userid"}, {"userName", "username"},
+                                     {"cloudAccountId", "cloudaccountid"}, {"autoLoginToCloud", "autologintocloud"},
+                                     {"autoLoginToFacebook", "autologintofacebook"}}) {
+        if (!data.contains(field)) continue;
+        const Value& value = data[field];
+        if (value.is_null()) settings.deleteValue(accountKey(key));
+        else settings.setValue(accountKey(key), value);
+    }
+    if (data.contains("password")) {
+        auto& secrets = platform::storage::ProtectedStorage::getInstance();
+        const std::string passwordKey = accountKey("password");
+        if (isNonEmptyText(data["password"])) {
+            secrets.set(passwordKey, data["password"].get<std::string>());
+        } else {
+            secrets.remove(passwordKey);
+        }
+        settings.deleteValue(passwordKey);
+    }
+    settings.saveSettings();
+}
+
+void ServerInterface::setCloudAccountId(const std::optional<std::string>& id) {
+    cloudAccountId_ = id;
+    storeAccount({{"cloudAccountId", valueOf(id)}});
+}
+
+void ServerInterface::setAutoLoginToCloud(std::optional<bool> flag) {
+    autoLoginToCloud_ = flag;
+    storeAccount({{"autoLoginToCloud", valueOf(flag)}});
+}
+
+void ServerInterface::setAutoLoginToFacebook(std::optional<bool> flag) {
+    autoLoginToFacebook_ = flag;
+    storeAccount({{"autoLoginToFacebook", valueOf(flag)}});
+}
+
+// --- registration and login ---
+
+void ServerInterface::registerAccount() {
+    if (userId_) {
+        logger().warn("User Credentials available, aborting register!");
+        return;
+    }
+    const auto password = generatePassword();
+    if (!password) {
+        logger().error("No secure random source; cannot register");
+        return;
+    }
+    password_ = password;
+    request("register", {{"password", *password_},
+                         {"trackingSessionId", valueOf(trackingSession_)},
+                         {"clientVersion", appversion::get().version}});
+}
+
+void ServerInterface::login(bool force) {
+    emit("startServerSync");
+    loggingIn_ = true;
+    if (trackingSession_ || force) {
+        if (!userId_) {
+            registerAccount();
+            return;
+        }
+        request("login", {{"userid", *userId_},
+                          {"password", valueOf(password_)},
+                          {"trackingSessionId", valueOf(trackingSession_)},
+                          {"appVersion", appversion::get().version},
+                          {"locale", gameLocale()}});
+        return;
+    }
+    waitingForTrackingSession_ = true;
+    auto id = std::make_shared<platform::runtime::TimerId>(0);
+    *id = Runtime::getInstance().performWithDelay(trackingSessionWaitMs, [this, id] {
+        timers_.erase(*id);
+        if (!sessionId_ && waitingForTrackingSession_) {
+            waitingForTrackingSession_ = false;
+            login(true);
+        }
+    });
+    timers_.insert(*id);
+}
+
+void ServerInterface::newTrackingSessionHandler(const std::string& sessionId) {
+    trackingSession_ = sessionId;
+    if (waitingForTrackingSession_) {
+        waitingForTrackingSession_ = false;
+        login();
+        return;
+    }
+    sendUpdateTrackingSession();
+}
+
+void ServerInterface::sendUpdateTrackingSession() {
+    request("user/me/updateTrackingSession", {{"sessionId", *trackingSession_},
+                                               {"trackingSessionId", *trackingSession_},
+                                               {"appVersion", appversion::get().version}});
+}
+
+void ServerInterface::onRegistration(const Value& message) {
+    const auto id = textOf(message.value("userid", Value()));
+    const auto name = textOf(message.value("username", Value()));
+    if (!id || !name) {
+        logger().error("Server registration response doesn't contain userid or password!", message);
+        return;
+    }
+    userId_ = id;
+    userName_ = name;
+    storeAccount({{"userId", *id}, {"password", valueOf(password_)}, {"userName", *name}});
+    login();
+    emit("userRegistered");
+}
+
+void ServerInterface::onLogin(const MessagePtr& message) {
+    const Value& serverVersion = message->value("serverVersion", Value());
+    if (!serverVersion.is_number() || serverVersion.get<double>() < appversion::get().minimalServerVersion) {
+        emit("unsupportedServer", Value::object());
+        return;
+    }
+    const auto session = textOf(message->value("sessionId", Value()));
+    if (!session) {
+        logger().error("Server login response doesn't contain session id!");
+        return;
+    }
+    sessionId_ = session;
+    loggingIn_ = false;
+    std::vector<HeldCommand> held;
+    held.swap(held_);
+    for (auto& command : held) request(command.action, std::move(command.parameters));
+    const Value options = message->value("sessionOptions", Value());
+    sessionOptions_ = options.is_object() ? options : Value::object();
+    emit("login", *message);
+    if (deviceToken_) registerToken(*deviceToken_, devicePushTokenName());
+    if (trackingSession_) sendUpdateTrackingSession();
+}
+
+void ServerInterface::reset() {
+    Http::getInstance().reset();
+    userId_ = textOf(SettingsManager::getInstance().getValue(accountKey("userid")));
+    userName_ = textOf(SettingsManager::getInstance().getValue(accountKey("username")));
+    password_ = platform::storage::ProtectedStorage::getInstance().get(accountKey("password"));
+    sessionId_.reset();
+    userData_.reset();
+    if (!build_flags::release) {
+        const Value debugUrl = SettingsManager::getInstance().getValue(debugUrlKey);
+        if (debugUrl.is_string() && appversion::isAcceptableServerUrl(debugUrl.get<std::string>())) {
+            baseUrl_ = debugUrl.get<std::string>();
+        }
+    }
+}
+
+void ServerInterface::forgetAccount() {
+    userId_.reset();
+    cloudAccountId_.reset();
+    autoLoginToCloud_.reset();
+    autoLoginToFacebook_.reset();
+    userName_.reset();
+    password_.reset();
+    sessionId_.reset();
+    storeAccount({{"userId", Value()}, {"password", Value()}, {"userName", Value()}});
+    registerAccount();
+}
+
+void ServerInterface::deleteUser(bool restart) {
+    forgetAccount();
+    if (restart) game::LifecycleManager::getInstance().gotoServerErrorMode();
+}
+
+std::optional<bool> ServerInterface::overwriteUser(const Value& data) {
+    if (!data.is_object() || !isNonEmptyText(data.value("userId", Value())) ||
+        !isNonEmptyText(data.value("password", Value())) || !isNonEmptyText(data.value("userName", Value()))) {
+        Value shown = data.is_object() ? data : Value();
+        if (shown.is_object()) shown.erase("password");
+        logger().info("Ignoring overwriting user, because of invalid data: ", shown);
+        return std::nullopt;
+    }
+    Value account = Value::object();
+    for (const char* field : {"userId", "password", "userName", "cloudAccountId", "autoLoginToCloud",
+                              "autoLoginToFacebook"}) {
+        account[field] = data.value(field, Value());
+    }
+    storeAccount(account);
+    readStoredAccount();
+    return true;
+}
+
+void ServerInterface::debugOverwriteUser(const Value& data) {
+    if (!data.is_object() || !isNonEmptyText(data.value("userId", Value())) ||
+        !isNonEmptyText(data.value("password", Value())) || !isNonEmptyText(data.value("userName", Value()))) {
+        logger().info("Ignoring overwriting user, because of invalid data");
+        return;
+    }
+    storeAccount({{"userId", data["userId"]}, {"password", data["password"]}, {"userName", data["userName"]}});
+}
+
+void ServerInterface::registerToken(const std::string& token, const std::optional<std::string>& tokenType) {
+    request(tokenType ? "pushtoken/" + *tokenType : "pushtoken",
+            {{"token", token},
+             {"locale", Runtime::getInstance().system().locale},
+             {"timezone", qvlib::utils::Util::getTimezone()}});
+}
+
+void ServerInterface::notificationHandler(const Value& event) {
+    const std::string type = event.value("type", "");
+    if (type == "remoteRegistration" || type == "channelUriUpdated") {
+        const auto token = textOf(event.value("token", Value()));
+        if (!token) return;
+        deviceToken_ = token;
+        if (sessionId_ || type == "channelUriUpdated") registerToken(*token, devicePushTokenName());
+    } else if (type == "remote") {
+        game::notificationhelper::processRemoteNotification(event);
+    }
+}
+
+void ServerInterface::setWasAttacked(bool flag) {
+    if (flag == wasAttacked_) return;
+    wasAttacked_ = flag;
+    emit("attackedByEnemy", flag);
+}
+
+// --- protocol ---
+
+Sequence ServerInterface::request(const std::string& path, Value fields, bool beforeLogin) {
+    if (!fields.is_object()) fields = Value::object();
+    // An absent field is left out of the body.
+    for (auto it = fields.begin(); it != fields.end();) it = it->is_null() ? fields.erase(it) : std::next(it);
+    if (!sessionId_ && !beforeLogin && path != "register" && path != "login" && path != "maintenance") {
+        held_.push_back({path, std::move(fields)});
+        return std::nullopt;
+    }
+    fields["v"] = appversion::get().version;
+    if (sessionId_) fields["sessionid"] = *sessionId_;
+    if (!fields.contains("locale")) fields["locale"] = gameLocale();
+    fields["sequence"] = ++requestCounter_;
+    Http::getInstance().post(baseUrl_ + path, commandPriority, fields,
+                             [](const platform::network::Event* result) {
+                                 if (auto& instance = instanceSlot()) instance->handleAnswer(result);
+                             });
+    return requestCounter_;
+}
+
+bool ServerInterface::setDebugServer(const std::string& address) {
+    if (!appversion::isAcceptableServerUrl(address)) {
+        logger().error("Refusing backend address without https:", platform::network::urlForLog(address));
+        return false;
+    }
+    SettingsManager::getInstance().setValue(debugUrlKey, address);
+    baseUrl_ = address;
+    return true;
+}
+
+std::optional<bool> ServerInterface::wasBeforeLastSync(Sequence number) const {
+    if (!number) return std::nullopt;
+    return *number < lastSyncMark_;
+}
+
+void ServerInterface::handleAnswer(const platform::network::Event* result) {
+    if (!result || result->isError || result->status != 200) {
+        logger().warn("Caught Error while communicating with server. Status: ", result ? result->status : 0);
+        emit("networkError");
+        return;
+    }
+    if (result->response.empty()) {
+        logger().warn("received empty server response");
+        game::LifecycleManager::getInstance().gotoServerErrorMode();
+        return;
+    }
+    auto parsed = platform::json::parse(result->response);
+    if (!parsed || !parsed.value->is_array()) {
+        logger().warn("received server response that is not a message list:", parsed ? "not an array" : parsed.error);
+        game::LifecycleManager::getInstance().gotoServerErrorMode();
+        return;
+    }
+    for (auto& element : *parsed.value) {
+        if (!element.is_object() || !element.contains("_type") || !element["_type"].is_string()) continue;
+        handleMessage(std::make_shared<Value>(std::move(element)));
+    }
+}
+
+void ServerInterface::handleMessage(const MessagePtr& message) {
+    const std::string type = (*message)["_type"].get<std::string>();
+    const auto handler = messageTable_.find(type);
+    if (handler == messageTable_.end()) {
+        logger().error("received unknown server response type: ", type, *message);
+        return;
+    }
+    handler->second(message);
+}
+
+void ServerInterface::onError(const Value& message) {
+    const Value& code = message.value("errorcode", Value());
+    const auto number = code.is_number_integer() ? std::optional<long long>(code.get<long long>()) : std::nullopt;
+    auto& lifecycle = game::LifecycleManager::getInstance();
+    if (number == 1) {
+        emit("unsupportedClient", message.value("param", Value()));
+    } else if (number == 2) {
+        logger().warn("Server returned unknown user. Reseting User Data!");
+        forgetAccount();
+    } else if (number == -1) {
+        lifecycle.gotoInvalidSessionMode();
+    } else if (number == 4) {
+        logger().warn("Server returned authentication failed. Reseting User Data!");
+        forgetAccount();
+    } else {
+        logger().warn("Uncatched error: ", message);
+        lifecycle.gotoServerErrorMode();
+    }
+}
+
+void ServerInterface::onSequence(const Value& message) {
+    const Value& number = message.value("sequence", Value());
+    if (!number.is_number_integer()) {
+        logger().warn("sequence message without a number");
+        return;
+    }
+    if (number.get<long long>() > lastAcceptedSequence_) {
+        lastAcceptedSequence_ = number.get<long long>();
+    } else {
+        logger().warn("Answer out of order: sequence", number, "after", lastAcceptedSequence_);
+        game::LifecycleManager::getInstance().gotoServerErrorMode();
+    }
+}
+
+void ServerInterface::onServerSync(const Value& message) {
+    const Value& time = message.value("time", Value());
+    if (!time.is_number()) {
+        logger().warn("serversync message without a time");
+        return;
+    }
+    const double sample = static_cast<double>(Runtime::getInstance().wallClockSeconds()) - time.get<double>();
+    if (!clockOffset_) clockOffset_ = sample;
+    clockOffset_ = 0.25 * sample + 0.75 * *clockOffset_;
+}
+
+void ServerInterface::onMigrateUser(const Value& message) {
+    if (!overwriteUser(message)) return;
+    accountRecoveryShown_ = true;
+    platform::native::Alerts::getInstance().show(_T("Account Recovery"),
+                                                 _T("Your account has been restored! Please restart Zorvane."),
+                                                 {_T("Ok")}, [](int) { Runtime::getInstance().requestQuit(); });
+}
+
+void ServerInterface::onUser(const MessagePtr& message) {
+    if (userId_ && textOf(message->value("id", Value())) == userId_) {
+        userData_ = message;
+        if (hooks_.updateUser) hooks_.updateUser(message);
+        else logger().debug("No user manager takes the user record");
+        return;
+    }
+    emit("userInfoReceived", *message);
+}
+
+void ServerInterface::buildMessageTable() {
+    auto& table = messageTable_;
+    table["registration"] = [this](const MessagePtr& m) { onRegistration(*m); };
+    table["login"] = [this](const MessagePtr& m) { onLogin(m); };
+    table["error"] = [this](const MessagePtr& m) { onError(*m); };
+    table["sequence"] = [this](const MessagePtr& m) { onSequence(*m); };
+    table["serversync"] = [this](const MessagePtr& m) { onServerSync(*m); };
+    table["maintenance"] = [this](const MessagePtr& m) {
+        game::LifecycleManager::getInstance().gotoMaintenanceMode();
+        emit("serverMaintenance", *m);
+    };
+    table["migrate_user"] = [this](const MessagePtr& m) { onMigrateUser(*m); };
+    table["user"] = [this](const MessagePtr& m) { onUser(m); };
+
+    const auto toManager = [](const std::function<void(const MessagePtr&)>& hook, const MessagePtr& m) {
+        if (hook) hook(m);
+        else logger().debug("No manager takes", (*m)["_type"]);
+    };
+    table["dices"] = [this](const MessagePtr& m) {
+        if (hooks_.updateDices) hooks_.updateDices(m->value("dices", Value()));
+        else logger().debug("No manager takes dices");
+    };
+    table["playercards"] = [this, toManager](const MessagePtr& m) { toManager(hooks_.updateUserCards, m); };
+    table["playerdecks"] = [this, toManager](const MessagePtr& m) { toManager(hooks_.updateUserDecks, m); };
+    table["queststatus"] = [this, toManager](const MessagePtr& m) { toManager(hooks_.updateQuestStatus, m); };
+    table["idreplacement"] = [this](const MessagePtr& m) {
+        if (m->value("objecttype", "") != "card") return;
+        if (hooks_.updateTemporaryCardId) hooks_.updateTemporaryCardId(m->value("tmpId", Value()), m->value("cardid", Value()));
+        else logger().debug("No card manager takes idreplacement");
+    };
+
+    static const std::pair<const char*, const char*> events[] = {
+        {"metadatamodel", "metadataModelUpdated"},
+        {"basic_user_info", "basicUserInfoReceived"},
+        {"enemies", "enemiesReceived"},
+        {"enemy_by_piece", "cardPieceEnemyReceived"},
+        {"fight_history", "fightHistoryReceived"},
+        {"fightenemy", "fightenemyReceived"},
+        {"league_fight", "leagueFightReceived"},
+        {"fight_replay", "fightReplayReceived"},
+        {"league_rules", "leagueRulesReceived"},
+        {"bought_cardpiece", "boughtCardPiece"},
+        {"boss_deck", "bossDeckReceived"},
+        {"bossresult", "bossResultReceived"},
+        {"check_levelup", "levelUpCheckReceived"},
+        {"levelup", "levelup"},
+        {"fuse", "fuse"},
+        {"enhance", "enhance"},
+        {"getshopinfo", "shopInfoReceived"},
+        {"buyed_items", "boughtIngameItem"},
+        {"boosters", "boostersReceived"},
+        {"booster_static", "staticBoosterReceived"},
+        {"booster_dynamic", "dynamicBoosterReceived"},
+        {"booster_discard", "boosterDiscarded"},
+        {"booster3", "boosters3Received"},
+        {"booster3_open", "booster3OpenReceived"},
+        {"booster3_discard", "booster3DiscardReceived"},
+        {"booster3_draw", "booster3DrawCardReceived"},
+        {"booster_cards", "boosterPackReceived"},
+        {"card_sets", "setsReceived"},
+        {"new_cards", "newCardsReceived"},
+        {"cardset_reward", "cardSetRewardReceied"},
+        {"promotions", "promotionsReceived"},
+        {"promo_popup", "promotionPopupReceived"},
+        {"promo_popup_v2", "promotionPopupv2Received"},
+        {"promo_actions", "promotionActionsReceived"},
+        {"leaguelist", "leagueListReceived"},
+        {"league_rewards", "leagueRewardReceived"},
+        {"league_info", "leagueInfoReceived"},
+        {"facebook_popups", "facebookPopupsReceived"},
+        {"finished_facebook_requests", "facebookFinishedRequestsReceived"},
+        {"facebook_reward", "facebookRewardReceived"},
+        {"facebook_request_list", "facebookRequestListReceived"},
+        {"facebook_friend_queststatus", "facebookFriendStatusReceived"},
+        {"facebook_error", "facebookError"},
+        {"unlock_game_feature", "unlockGameFeature"},
+        {"client_state_store", "clientStateStoreReceived"},
+        {"achievements", "achievementsUnlocked"},
+        {"leaderboard_score", "leaderboardScoreUpdated"},
+        {"leaderboard", "leaderboardEntriesReceived"},
+        {"loa", "loaReceived"},
+        {"feedback_url", "feedbackUrlReceived"},
+        {"fight_simulation", "fightSimulationReceived"},
+        {"debugLoaDefinition", "debugLoaLayoutReceived"},
+        {"debugLoaDefinitionList", "debugLoaDefinitionListReceived"},
+        {"cheat_code", "cheatCodeReplyReceived"},
+    };
+    for (const auto& [type, event] : events) {
+        table[type] = [this, name = std::string(event)](const MessagePtr& m) { emit(name, *m); };
+    }
+    for (const char* ignored : {"metadata", "success", "fbrequest"}) table[ignored] = [](const MessagePtr&) {};
+}
+
+std::string getServerId() { return ServerInterface::getInstance().getUrl(); }
+
+}  // namespace server

@@ -1,0 +1,13 @@
+// Queues the overlays that the game-state managers raise.
+#pragma once
+
+#include <string>
+
+#include "qvlib/value.h"
+
+namespace ui::common::overlayhelper {
+
+void pushLevelupOverlay();
+void pushPieceStolenOverlay(const std::string& txt, const Value& templateId);
+
+}  // namespace ui::common::overlayhelper

@@ -1,0 +1,8 @@
+// Kestrune's font table: loading it installs the table with `initFonts`.
+#pragma once
+
+namespace ui::layouts {
+
+void loadKsFonts();
+
+}  // namespace ui::layouts

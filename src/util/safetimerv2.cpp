@@ -1,0 +1,36 @@
+#include "util/safetimerv2.h"
+
+namespace util {
+
+Id SafeTimerV2::performWithDelay(double delayMs, std::function<void()> fn, std::optional<int> iterations) {
+    const Id id = IdGenerator::getInstance().getId();
+    const int firings = iterations.value_or(1);
+    timers_[id].remaining = firings;
+    timers_[id].handle = platform::runtime::Runtime::getInstance().performWithDelay(
+        delayMs, [this, id, fn = std::move(fn)] { fire(id, fn); }, firings);
+    return id;
+}
+
+void SafeTimerV2::fire(Id id, const std::function<void()>& fn) {
+    // Copied first: the firing may forget the timer, and `fn` may cancel this object's timers.
+    const auto callback = fn;
+    if (const auto it = timers_.find(id); it != timers_.end() && --it->second.remaining == 0) {
+        timers_.erase(it);
+    }
+    if (callback) callback();
+}
+
+void SafeTimerV2::cancel(Id id) {
+    if (const auto it = timers_.find(id); it != timers_.end()) {
+        platform::runtime::Runtime::getInstance().cancel(it->second.handle);
+    }
+}
+
+void SafeTimerV2::cancelAll() {
+    auto timers = std::move(timers_);
+    timers_.clear();
+    for (const auto& [id, timer] : timers) platform::runtime::Runtime::getInstance().cancel(timer.handle);
+}
+
+}  // namespace util
+

@@ -1,0 +1,43 @@
+// A per-owner set of platform timers. The owner starts its timers through one of these and
+// cancels them all at once when it leaves; destroying the object cancels them too, so a timer
+// never calls back into an owner that is gone.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/runtime/runtime.h"
+#include "util/idgenerator.h"
+
+namespace util {
+
+class SafeTimerV2 {
+public:
+    SafeTimerV2() = default;
+    ~SafeTimerV2() { cancelAll(); }
+    SafeTimerV2(const SafeTimerV2&) = delete;
+    SafeTimerV2& operator=(const SafeTimerV2&) = delete;
+
+    // Starts a timer of `iterations` firings (absent: one; 0: until cancelled) and returns its id.
+    // The id is forgotten just before the last firing calls `fn`.
+    Id performWithDelay(double delayMs, std::function<void()> fn, std::optional<int> iterations = std::nullopt);
+    // Cancels the timer of a known id; the id stays known until `cancelAll`.
+    void cancel(Id id);
+    // Cancels every known timer and forgets them; the object stays usable.
+    void cancelAll();
+
+    bool isKnown(Id id) const { return timers_.count(id) != 0; }
+    std::size_t size() const { return timers_.size(); }
+
+private:
+    struct Timer {
+        platform::runtime::TimerId handle = 0;
+        int remaining = 1;
+    };
+    void fire(Id id, const std::function<void()>& fn);
+
+    std::map<Id, Timer> timers_;
+};
+
+}  // namespace util

@@ -1,0 +1,181 @@
+#include "game/lifecyclemanager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "entry.h"
+#include "platform/runtime/runtime.h"
+#include "support/fixture.h"
+#include "ui/common/nav_controllerv3.h"
+
+namespace {
+
+using game::LifecycleManager;
+using platform::runtime::AppEvent;
+using platform::runtime::Runtime;
+
+const std::vector<std::string> allStates = {
+    "STATIC_INIT", "RESET", "BOOTUP", "NOT_LOGGED_IN", "CLOUD_LOGIN_SILENT", "FACEBOOK_LOGIN_SILENT",
+    "GAMECENTER_LOGIN", "LOGIN", "CONTENT_UPDATE", "UPDATE_USER", "SERVER_SYNCED", "SUSPENDED", "MAINTENANCE",
+    "NOT_SUPPORTED_CLIENT", "NOT_SUPPORTED_SERVER", "INVALID_SESSION", "ERROR", "EXIT", "SHOP", "EDITOR"};
+
+const std::map<std::string, std::set<std::string>> allowed = {
+    {"STATIC_INIT", {"BOOTUP"}},
+    {"BOOTUP", {"NOT_LOGGED_IN"}},
+    {"NOT_LOGGED_IN", {"CLOUD_LOGIN_SILENT", "FACEBOOK_LOGIN_SILENT", "SUSPENDED"}},
+    {"CLOUD_LOGIN_SILENT", {"FACEBOOK_LOGIN_SILENT", "RESET", "NOT_SUPPORTED_CLIENT", "INVALID_SESSION", "ERROR", "MAINTENANCE"}},
+    {"FACEBOOK_LOGIN_SILENT", {"GAMECENTER_LOGIN", "RESET", "NOT_SUPPORTED_CLIENT", "INVALID_SESSION", "ERROR", "MAINTENANCE", "SUSPENDED"}},
+    {"GAMECENTER_LOGIN", {"LOGIN", "RESET", "NOT_SUPPORTED_CLIENT", "INVALID_SESSION", "ERROR", "MAINTENANCE", "SUSPENDED"}},
+    {"LOGIN", {"CONTENT_UPDATE", "UPDATE_USER", "RESET", "NOT_SUPPORTED_CLIENT", "NOT_SUPPORTED_SERVER", "ERROR", "MAINTENANCE", "SUSPENDED", "EXIT"}},
+    {"CONTENT_UPDATE", {"UPDATE_USER", "RESET", "NOT_SUPPORTED_CLIENT", "INVALID_SESSION", "ERROR", "MAINTENANCE", "SUSPENDED"}},
+    {"UPDATE_USER", {"SERVER_SYNCED", "RESET", "NOT_SUPPORTED_CLIENT", "INVALID_SESSION", "ERROR", "MAINTENANCE", "SUSPENDED"}},
+    {"SERVER_SYNCED", {"RESET", "NOT_SUPPORTED_CLIENT", "INVALID_SESSION", "ERROR", "MAINTENANCE", "SUSPENDED", "EXIT", "SHOP", "EDITOR"}},
+    {"SUSPENDED", {"NOT_LOGGED_IN"}},
+    {"MAINTENANCE", {"NOT_LOGGED_IN", "SUSPENDED"}},
+    {"INVALID_SESSION", {"NOT_LOGGED_IN"}},
+    {"ERROR", {"RESET"}},
+    {"RESET", {"BOOTUP"}},
+    {"EXIT", {"SERVER_SYNCED", "SUSPENDED"}},
+    {"SHOP", {"SERVER_SYNCED"}},
+    {"NOT_SUPPORTED_CLIENT", {}},
+    {"NOT_SUPPORTED_SERVER", {}},
+    {"EDITOR", {}},
+};
+
+class LifecycleManagerTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Runtime::getInstance().system().platformName = "Android";  // plain log lines
+    }
+    std::string capture(const std::function<void()>& act) {
+        testing::internal::CaptureStdout();
+        act();
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+// The desktop is the development simulator, so EDITOR and SERVER_SYNCED -> EDITOR exist there.
+class SimulatorLifecycleTest : public LifecycleManagerTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Runtime::getInstance().system().platformName = "Desktop";
+    }
+};
+
+TEST_F(SimulatorLifecycleTest, EveryMoveOfTheTable) {
+    for (const auto& from : allStates) {
+        for (const auto& to : allStates) {
+            if (from == to) continue;
+            LifecycleManager::resetForTests();
+            auto& machine = LifecycleManager::getInstance().machineForTests();
+            testing::internal::CaptureStdout();
+            machine.triggerTo(from);
+            machine.triggerTo(to);
+            const std::string out = testing::internal::GetCapturedStdout();
+            const bool expected = allowed.at(from).count(to) > 0;
+            EXPECT_EQ(*machine.getCurrentState(), expected ? to : from) << from << " -> " << to;
+            const std::string line = expected ? "[INFO] [GAME] Transition from " + from + " -> " + to
+                                              : "[WARN] [GAME] Ignoring not allowed Transition from " + from + " -> " + to;
+            EXPECT_NE(out.find(line), std::string::npos) << out;
+        }
+    }
+}
+
+TEST_F(LifecycleManagerTest, NoEditorOutsideTheSimulator) {
+    auto& machine = LifecycleManager::getInstance().machineForTests();
+    machine.triggerTo("SERVER_SYNCED");
+    const std::string out = capture([&] { machine.triggerTo("EDITOR"); });
+    EXPECT_EQ(out, "[WARN] [GAME] Transition to unknown state: EDITOR\n");
+    EXPECT_EQ(*machine.getCurrentState(), "SERVER_SYNCED");
+}
+
+TEST_F(LifecycleManagerTest, StartLogsTheFirstMove) {
+    auto& lifecycle = LifecycleManager::getInstance();
+    EXPECT_FALSE(lifecycle.getCurrentState());
+    EXPECT_EQ(capture([&] { lifecycle.start(); }), "[INFO] [GAME] Transition from null -> STATIC_INIT\n");
+    EXPECT_EQ(capture([&] { lifecycle.start(); }), "");
+}
+
+TEST_F(LifecycleManagerTest, EntryPointsMove) {
+    struct Case { std::string from; std::function<void(LifecycleManager&)> call; std::string to; };
+    const Case cases[] = {
+        {"LOGIN", [](LifecycleManager& l) { l.gotoMaintenanceMode(); }, "MAINTENANCE"},
+        {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoInvalidSessionMode(); }, "INVALID_SESSION"},
+        {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoServerErrorMode(); }, "ERROR"},
+        {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoShopMode(); }, "SHOP"},
+        {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoExitState(); }, "EXIT"},
+        {"SERVER_SYNCED", [](LifecycleManager& l) { l.reset(); }, "RESET"},
+    };
+    for (const auto& c : cases) {
+        LifecycleManager::resetForTests();
+        auto& lifecycle = LifecycleManager::getInstance();
+        capture([&] {
+            lifecycle.machineForTests().triggerTo(c.from);
+            c.call(lifecycle);
+        });
+        EXPECT_EQ(lifecycle.getCurrentState(), c.to);
+    }
+}
+
+TEST_F(LifecycleManagerTest, ResetIsRefusedInEarlyAndSideStates) {
+    for (const std::string from : {"NOT_LOGGED_IN", "BOOTUP", "STATIC_INIT", "SUSPENDED", "MAINTENANCE", "INVALID_SESSION"}) {
+        LifecycleManager::resetForTests();
+        auto& lifecycle = LifecycleManager::getInstance();
+        capture([&] {
+            lifecycle.machineForTests().triggerTo(from);
+            lifecycle.reset();
+        });
+        EXPECT_EQ(lifecycle.getCurrentState(), from);
+    }
+}
+
+TEST_F(LifecycleManagerTest, ApplicationEvents) {
+    struct Case { std::string from; AppEvent event; std::string to; };
+    const Case cases[] = {
+        {"SERVER_SYNCED", AppEvent::suspend, "SUSPENDED"},
+        {"SERVER_SYNCED", AppEvent::exit, "SUSPENDED"},
+        {"SHOP", AppEvent::suspend, "SHOP"},
+        {"SERVER_SYNCED", AppEvent::resume, "SERVER_SYNCED"},
+        {"SERVER_SYNCED", AppEvent::start, "SERVER_SYNCED"},
+    };
+    for (const auto& c : cases) {
+        LifecycleManager::resetForTests();
+        auto& lifecycle = LifecycleManager::getInstance();
+        capture([&] {
+            lifecycle.machineForTests().triggerTo(c.from);
+            Runtime::getInstance().dispatchSystemEvent(c.event);
+        });
+        EXPECT_EQ(lifecycle.getCurrentState(), c.to);
+    }
+}
+
+TEST_F(LifecycleManagerTest, LaunchArgsGoToTheSharedContext) {
+    Runtime::getInstance().launchArgs() = {{"url", "x://y"}};
+    capture([] { entry::run(); });
+    auto& lifecycle = LifecycleManager::getInstance();
+    EXPECT_EQ(lifecycle.getCurrentState(), "STATIC_INIT");
+    EXPECT_EQ(lifecycle.machineForTests().getSharedContext()["launchArgs"], Value({{"url", "x://y"}}));
+}
+
+TEST_F(SimulatorLifecycleTest, KeyWords) {
+    auto& lifecycle = LifecycleManager::getInstance();
+    auto& nav = ui::common::NavControllerV3::getInstance();
+    auto type = [&](const std::string& word) {
+        for (char c : word) lifecycle.handleKey(std::string(1, c));
+    };
+    capture([&] { lifecycle.machineForTests().triggerTo("SERVER_SYNCED"); });
+    type("tetest");
+    EXPECT_EQ(nav.getCurrentScreenName(), "ui.screens.test.animation_screen");
+    type("loa");
+    EXPECT_EQ(nav.getCurrentScreenName(), "ui.screens.test.loa_screen");
+    capture([&] { type("edit"); });
+    EXPECT_EQ(lifecycle.getCurrentState(), "EDITOR");
+    type("test");
+    EXPECT_EQ(nav.getCurrentScreenName(), "ui.screens.test.loa_screen");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app/options.h"
+#include "platform/runtime/runtime.h"
+#include "support/fixture.h"
+
+namespace {
+
+using namespace platform::app;
+
+class OptionsTest : public support::GameTest {};
+
+TEST_F(OptionsTest, ReadsEveryOption) {
+    const auto result = parseOptions({"--headless", "--snapshot", "out.png", "--quit-after", "500", "--server",
+                                      "https://backend.example.net/api/", "--documents", "/tmp/docs", "--platform",
+                                      "Android", "--model", "Nexus", "--locale", "de_DE"});
+    ASSERT_FALSE(result.exitCode);
+    const Options& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.snapshotFile, "out.png");
+    EXPECT_EQ(o.quitAfterMs, 500);
+    EXPECT_EQ(o.serverUrl, "https://backend.example.net/api/");
+    EXPECT_EQ(o.documentsDir, "/tmp/docs");
+
+    applyOptions(o);
+    const auto& system = platform::runtime::Runtime::getInstance().system();
+    EXPECT_EQ(system.platformName, "Android");
+    EXPECT_EQ(system.model, "Nexus");
+    EXPECT_EQ(system.locale, "de_DE");
+    EXPECT_EQ(system.language, "de");
+    EXPECT_EQ(Options::getInstance().snapshotFile, "out.png");
+}
+
+TEST_F(OptionsTest, DefaultsToTheDevelopmentSimulator) {
+    const auto result = parseOptions({});
+    ASSERT_FALSE(result.exitCode);
+    EXPECT_EQ(result.options.platformName, "Desktop");
+    EXPECT_FALSE(result.options.headless);
+    EXPECT_FALSE(result.options.documentsDir.empty());
+}
+
+TEST_F(OptionsTest, ServerMustBeHttpsOrLoopbackHttp) {
+    struct Case {
+        const char* url;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"https://backend.example.net/", true},   {"http://127.0.0.1:8080/", true},
+        {"http://localhost/api/", true},          {"http://[::1]:9000/", true},
+        {"HTTP://LOCALHOST:80", true},            {"http://backend.example.net/", false},
+        {"http://localhost.example.net/", false}, {"http://127.0.0.1.example.net/", false},
+        {"http://127.0.0.1@example.net/", false}, {"ftp://127.0.0.1/", false},
+        {"https://", false},                      {"backend.example.net", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isAcceptedServerUrl(c.url), c.accepted) << c.url;
+        const auto result = parseOptions({"--server", c.url});
+        EXPECT_EQ(result.exitCode.value_or(0), c.accepted ? 0 : 2) << c.url;
+    }
+}
+
+TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--unknown"}, {"--snapshot"}, {"--quit-after", "soon"}, {"--quit-after", "-5"}, {"--locale", ""}};
+    for (const auto& args : bad) {
+        const auto result = parseOptions(args);
+        EXPECT_EQ(result.exitCode, 2) << args[0];
+        EXPECT_NE(result.message.find("Usage"), std::string::npos);
+    }
+    const auto help = parseOptions({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.message.find("--quit-after"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <filesystem>
+#include <string>
+
+#include "platform/files/files.h"
+#include "platform/log.h"
+#include "platform/sqlite/sqlite.h"
+#include "support/fixture.h"
+
+namespace fs = std::filesystem;
+using platform::files::BaseDir;
+using platform::files::Files;
+using platform::sqlite::ColumnType;
+using platform::sqlite::Database;
+using platform::sqlite::Step;
+
+namespace {
+
+class SqliteTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        platform::setLogSink([this](platform::LogLevel, const std::string& text) { logged.push_back(text); });
+        Files::getInstance().createFolder(BaseDir::documents, "db");
+        path = Files::getInstance().root(BaseDir::documents) / "db" / "settings.db";
+    }
+
+    Database openWithTable() {
+        auto db = Database::open(path);
+        EXPECT_TRUE(db.isOpen()) << db.error().message;
+        EXPECT_TRUE(db.exec("CREATE TABLE IF NOT EXISTS settings (settingskey VARCHAR(255) PRIMARY KEY, value);"));
+        return db;
+    }
+
+    fs::path path;
+    std::vector<std::string> logged;
+};
+
+TEST_F(SqliteTest, OpensInWalModeWithNormalSync) {
+    auto db = Database::open(path);
+    ASSERT_TRUE(db.isOpen());
+    auto mode = db.prepare("PRAGMA journal_mode");
+    ASSERT_EQ(mode.step(), Step::row);
+    EXPECT_EQ(mode.columnText(0), "wal");
+    auto sync = db.prepare("PRAGMA synchronous");
+    ASSERT_EQ(sync.step(), Step::row);
+    EXPECT_EQ(sync.columnInt64(0), 1);  // NORMAL
+}
+
+TEST_F(SqliteTest, BoundValuesAreStoredExactlyAsGiven) {
+    auto db = openWithTable();
+    const std::string hostile = "x'); DROP TABLE settings; --";
+    auto insert = db.prepare("INSERT OR REPLACE INTO settings (settingskey, value) VALUES (?, ?)");
+    ASSERT_TRUE(insert.isValid());
+    ASSERT_TRUE(insert.bind(1, "quote").bind(2, hostile).run());
+    insert.reset();
+    ASSERT_TRUE(insert.bind(1, "number").bind(2, 2.5).run());
+    insert.reset();
+    ASSERT_TRUE(insert.bind(1, "whole").bind(2, std::int64_t(1) << 40).run());
+    insert.reset();
+    ASSERT_TRUE(insert.bind(1, "nothing").bindNull(2).run());
+    EXPECT_EQ(db.changes(), 1);
+
+    auto select = db.prepare("SELECT value FROM settings WHERE settingskey = ?");
+    const auto read = [&](const char* key) {
+        select.reset();
+        select.bind(1, key);
+        EXPECT_EQ(select.step(), Step::row) << key;
+        return select.columnType(0);
+    };
+    EXPECT_EQ(read("quote"), ColumnType::text);
+    EXPECT_EQ(select.columnText(0), hostile);
+    EXPECT_EQ(read("number"), ColumnType::real);
+    EXPECT_EQ(select.columnDouble(0), 2.5);
+    EXPECT_EQ(read("whole"), ColumnType::integer);
+    EXPECT_EQ(select.columnInt64(0), std::int64_t(1) << 40);
+    EXPECT_EQ(read("nothing"), ColumnType::null);
+
+    auto count = db.prepare("SELECT COUNT(*) FROM settings");
+    ASSERT_EQ(count.step(), Step::row);
+    EXPECT_EQ(count.columnInt64(0), 4);
+    EXPECT_EQ(count.step(), Step::done);
+}
+
+TEST_F(SqliteTest, DataSurvivesClosingAndOpeningAgain) {
+    {
+        auto db = openWithTable();
+        auto insert = db.prepare("INSERT INTO settings (settingskey, value) VALUES (?, ?)");
+        ASSERT_TRUE(insert.bind(1, "k").bind(2, "v").run());
+    }
+    auto db = Database::open(path);
+    auto select = db.prepare("SELECT value FROM settings");
+    ASSERT_EQ(select.step(), Step::row);
+    EXPECT_EQ(select.columnText(0), "v");
+}
+
+TEST_F(SqliteTest, AFileThatIsNoDatabaseIsReportedCorrupt) {
+    ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, "db/settings.db", std::string(4096, 'Z')));
+    auto db = Database::open(path);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_TRUE(db.error().isCorrupt()) << db.error().message;
+    EXPECT_FALSE(db.prepare("SELECT 1").isValid());
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("settings.db"), std::string::npos);
+    // The caller can move the file aside and start afresh.
+    fs::rename(path, fs::path(path.string() + ".corrupt"));
+    EXPECT_TRUE(openWithTable().isOpen());
+}
+
+TEST_F(SqliteTest, ALockedFileIsReportedLocked) {
+    auto holder = openWithTable();
+    ASSERT_TRUE(holder.exec("BEGIN EXCLUSIVE"));
+    auto other = Database::open(path);
+    ASSERT_TRUE(other.isOpen());
+    auto insert = other.prepare("INSERT INTO settings (settingskey, value) VALUES (?, ?)");
+    EXPECT_FALSE(insert.bind(1, "k").bind(2, "v").run());
+    EXPECT_TRUE(insert.error().isLocked()) << insert.error().message;
+    ASSERT_TRUE(holder.exec("COMMIT"));
+    insert.reset();
+    EXPECT_TRUE(insert.run());
+}
+
+TEST_F(SqliteTest, ErrorsOfStatementsAreClear) {
+    auto db = Database::open(path);
+    // A single write before the table exists fails and says why.
+    auto insert = db.prepare("INSERT INTO settings (settingskey, value) VALUES (?, ?)");
+    EXPECT_FALSE(insert.isValid());
+    EXPECT_NE(insert.error().message.find("no such table"), std::string::npos);
+    EXPECT_FALSE(insert.run());
+    EXPECT_FALSE(Database::open(Files::getInstance().root(BaseDir::documents) / "missing" / "x.db").isOpen());
+}
+
+}  // namespace

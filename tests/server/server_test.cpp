@@ -1,0 +1,354 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "build_flags.h"
+#include "lifecycle_probe.h"
+#include "platform/crypto/crypto.h"
+#include "platform/network/recorded_transport.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/storage.h"
+#include "qvlib/settings/settingsmanager.h"
+#include "server/rcdata.h"
+#include "server/server.h"
+#include "support/fixture.h"
+
+namespace {
+
+using platform::network::RecordedTransport;
+using platform::runtime::Runtime;
+using server::ServerInterface;
+
+const std::string passwordKey = build_flags::release ? "server.password" : "server.debug.password";
+const std::string userIdKey = build_flags::release ? "server.userid" : "server.debug.userid";
+
+class ServerTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        auto transport = std::make_unique<RecordedTransport>();
+        transport_ = transport.get();
+        platform::network::Network::getInstance().setTransport(std::move(transport));
+        server_tests::enterInertState("UPDATE_USER");
+    }
+
+    ServerInterface& backend() { return ServerInterface::getInstance(); }
+
+    // The body of the open command, which is answered with messages.
+    Value reply(const Value& messages) {
+        const auto id = transport_->openRequests().at(0);
+        const Value body = bodyOf(id);
+        transport_->answer(id, 200, messages.dump());
+        Runtime::getInstance().advance(50);
+        return body;
+    }
+
+    Value bodyOf(platform::network::RequestId id) const {
+        for (const auto& recorded : transport_->requests()) {
+            if (recorded.id == id) return Value::parse(recorded.request.body);
+        }
+        return Value();
+    }
+
+    std::string openPath() {
+        const auto id = transport_->openRequests().at(0);
+        for (const auto& recorded : transport_->requests()) {
+            if (recorded.id == id) return recorded.request.url.substr(backend().getUrl().size());
+        }
+        return {};
+    }
+
+    // Logs in with a stored account; the login answer holds session "s1".
+    void loggedIn() {
+        qvlib::settings::SettingsManager::getInstance().setValue(userIdKey, "42");
+        platform::storage::ProtectedStorage::getInstance().set(passwordKey, "secret");
+        ServerInterface::resetForTests();
+        backend().login(true);
+        reply({{{"_type", "login"}, {"sessionId", "s1"}, {"serverVersion", 56}}});
+        ASSERT_TRUE(backend().isLoggedIn());
+    }
+
+    // Records the events of the backend client under their names.
+    void listen(const std::vector<std::string>& events) {
+        for (const auto& name : events) {
+            listener_.setHandler(name + "Handler", [this, name](qvlib::EventDispatcher&, const Value& data) {
+                heard.push_back({name, data});
+            });
+            listener_.subscribeTo(backend(), name);
+        }
+    }
+
+    RecordedTransport* transport_ = nullptr;
+    qvlib::EventListener listener_;
+    std::vector<std::pair<std::string, Value>> heard;
+};
+
+TEST_F(ServerTest, CommandsCarryTheEnvelopeAndRisingSequenceNumbers) {
+    loggedIn();
+    EXPECT_EQ(backend().requestLeague(), 2);
+    const Value body = reply(Value::array());
+    EXPECT_EQ(body["sequence"], 2);
+    EXPECT_EQ(body["sessionid"], "s1");
+    EXPECT_TRUE(body["v"].is_string());
+    EXPECT_TRUE(body["locale"].is_string());
+
+    backend().registerToken("tok", "android");
+    EXPECT_EQ(reply(Value::array())["locale"], Runtime::getInstance().system().locale);
+}
+
+TEST_F(ServerTest, CommandsBeforeLoginAreHeldAndGoOutBeforeTheLoginEvent) {
+    qvlib::settings::SettingsManager::getInstance().setValue(userIdKey, "42");
+    ServerInterface::resetForTests();
+    EXPECT_EQ(backend().sellCard(7, 100), std::nullopt);
+    backend().registerToken("tok", "microsoftwp8");
+    backend().isMaintenanceMode();  // not held
+    EXPECT_EQ(backend().heldCommandCount(), 2u);
+    EXPECT_EQ(openPath(), "maintenance");
+    reply(Value::array());
+
+    std::size_t openWhenLoginHeard = 0;
+    listener_.setHandler("loginHandler", [&](qvlib::EventDispatcher&, const Value&) {
+        openWhenLoginHeard = transport_->requests().size();
+    });
+    listener_.subscribeTo(backend(), "login");
+    backend().login(true);
+    reply({{{"_type", "login"}, {"sessionId", "s1"}, {"serverVersion", 56}}});
+    EXPECT_EQ(backend().heldCommandCount(), 0u);
+    EXPECT_EQ(openWhenLoginHeard, 3u);  // maintenance, login, and the first held command
+    EXPECT_EQ(openPath(), "cards3/7/sell");
+    const Value sell = reply(Value::array());
+    EXPECT_EQ(sell["sequence"], 3);
+    EXPECT_EQ(openPath(), "pushtoken/microsoftwp8");
+}
+
+TEST_F(ServerTest, AnOldSequenceIsAServerErrorAndTheAnswerGoesOn) {
+    loggedIn();
+    int usersTaken = 0;
+    backend().managerHooks().updateUser = [&](const server::MessagePtr&) { ++usersTaken; };
+    backend().requestUserData("me");
+    reply({{{"_type", "sequence"}, {"sequence", 7}}});
+    EXPECT_EQ(backend().getLastAcceptedSequence(), 7);
+    EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
+    backend().requestUserData("me");
+    reply({{{"_type", "sequence"}, {"sequence", 7}}, {{"_type", "user"}, {"id", 42}}});
+    EXPECT_EQ(server_tests::currentState(), "ERROR");
+    EXPECT_EQ(backend().getLastAcceptedSequence(), 7);
+    EXPECT_EQ(usersTaken, 1);  // the numeric id matches the stored text id
+}
+
+TEST_F(ServerTest, TheServerClockOffsetIsSmoothed) {
+    loggedIn();
+    EXPECT_EQ(backend().convertServerToLocalTime(1000), 1000);
+    const double now = static_cast<double>(Runtime::getInstance().wallClockSeconds());
+    backend().requestLeagueInfo();
+    reply({{{"_type", "serversync"}, {"time", now - 100}}});
+    EXPECT_EQ(backend().getClockOffset(), 100);
+    backend().requestLeagueInfo();
+    reply({{{"_type", "serversync"}, {"time", now - 60}}});
+    EXPECT_EQ(backend().getClockOffset(), 90);
+    EXPECT_EQ(backend().convertServerToLocalTime(1000), 1090);
+    EXPECT_EQ(backend().convertLocalToServerTime(1090), 1000);
+    backend().resetServerTimeSync();
+    EXPECT_EQ(backend().convertServerToLocalTime(1000), 1000);
+}
+
+TEST_F(ServerTest, TheSequenceRuleComparesWithTheLastSyncMark) {
+    loggedIn();
+    backend().requestLeagueInfo();
+    reply({{{"_type", "sequence"}, {"sequence", 12}}});
+    backend().setLastSyncSequence();
+    EXPECT_EQ(backend().wasBeforeLastSync(11), true);
+    EXPECT_EQ(backend().wasBeforeLastSync(12), false);
+    EXPECT_EQ(backend().wasBeforeLastSync(13), false);
+    EXPECT_EQ(backend().wasBeforeLastSync(std::nullopt), std::nullopt);
+}
+
+TEST_F(ServerTest, MessagesAreHandledInOrderAndUnknownTypesSkipped) {
+    loggedIn();
+    listen({"enemiesReceived", "leagueInfoReceived"});
+    backend().requestEnemies();
+    reply({{{"_type", "enemies"}, {"n", 1}}, {{"_type", "no_such_type"}}, 5, {{"_type", "league_info"}}});
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, "enemiesReceived");
+    EXPECT_EQ(heard[0].second["n"], 1);
+    EXPECT_EQ(heard[1].first, "leagueInfoReceived");
+    EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
+}
+
+TEST_F(ServerTest, AnEmptyOrUnreadableAnswerIsAServerError) {
+    for (const std::string body : {"", "[{\"_type\": ", "{\"_type\": \"user\"}"}) {
+        server_tests::enterInertState("UPDATE_USER");
+        loggedIn();
+        backend().requestEnemies();
+        transport_->answer(transport_->openRequests().at(0), 200, body);
+        EXPECT_EQ(server_tests::currentState(), "ERROR") << body;
+    }
+}
+
+TEST_F(ServerTest, ErrorCodesMoveTheLifecycle) {
+    struct Case {
+        Value error;
+        std::string state;
+    };
+    const Case cases[] = {
+        {{{"_type", "error"}, {"errorcode", -1}}, "INVALID_SESSION"},
+        {{{"_type", "error"}, {"errorcode", 3}}, "ERROR"},
+        {{{"_type", "error"}}, "ERROR"},
+        {{{"_type", "error"}, {"errorcode", 1}, {"param", {{"text", "update"}}}}, "UPDATE_USER"},
+    };
+    for (const auto& c : cases) {
+        server_tests::enterInertState("UPDATE_USER");
+        loggedIn();
+        backend().requestEnemies();
+        reply(Value::array({c.error}));
+        EXPECT_EQ(server_tests::currentState(), c.state) << c.error;
+    }
+}
+
+TEST_F(ServerTest, UnsupportedClientIsAnnouncedWithItsParam) {
+    loggedIn();
+    listen({"unsupportedClient"});
+    backend().requestEnemies();
+    reply({{{"_type", "error"}, {"errorcode", 1}, {"param", {{"text", "update"}}}}});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].second["text"], "update");
+}
+
+TEST_F(ServerTest, UnknownUserAndFailedAuthenticationRegisterANewAccount) {
+    for (int code : {2, 4}) {
+        loggedIn();
+        backend().requestEnemies();
+        reply({{{"_type", "error"}, {"errorcode", code}}});
+        EXPECT_FALSE(backend().getUserId());
+        EXPECT_FALSE(backend().isLoggedIn());
+        EXPECT_FALSE(platform::storage::ProtectedStorage::getInstance().get(passwordKey));
+        EXPECT_EQ(openPath(), "register") << code;
+        reply(Value::array());
+    }
+}
+
+TEST_F(ServerTest, RegistrationKeepsASecurePasswordInProtectedStorageOnly) {
+    ServerInterface::resetForTests();
+    backend().login(true);
+    EXPECT_EQ(openPath(), "register");
+    const Value body = reply({{{"_type", "registration"}, {"userid", "77"}, {"username", "Player77"}}});
+    const std::string password = body["password"];
+    ASSERT_EQ(password.size(), 64u);
+    EXPECT_EQ(password.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ0123456789"),
+              std::string::npos);
+    EXPECT_EQ(platform::storage::ProtectedStorage::getInstance().get(passwordKey), password);
+    EXPECT_TRUE(qvlib::settings::SettingsManager::getInstance().getValue(passwordKey).is_null());
+    EXPECT_EQ(qvlib::settings::SettingsManager::getInstance().getValue(userIdKey), "77");
+    // The login follows when the analytics session arrives, at the latest 5000 ms later.
+    Runtime::getInstance().advance(ServerInterface::trackingSessionWaitMs + 1);
+    EXPECT_EQ(openPath(), "login");
+    const Value login = reply(Value::array());
+    EXPECT_EQ(login["userid"], "77");
+    EXPECT_EQ(login["password"], password);
+}
+
+TEST_F(ServerTest, ALegacyPasswordInTheSettingsMovesToProtectedStorage) {
+    auto& settings = qvlib::settings::SettingsManager::getInstance();
+    settings.setValue(userIdKey, "42");
+    settings.setValue(passwordKey, "legacy");
+    ServerInterface::resetForTests();
+    EXPECT_EQ(backend().getPassword(), "legacy");
+    EXPECT_EQ(platform::storage::ProtectedStorage::getInstance().get(passwordKey), "legacy");
+    EXPECT_TRUE(settings.getValue(passwordKey).is_null());
+}
+
+TEST_F(ServerTest, LoginWaitsForTheAnalyticsSessionAtMost5000Ms) {
+    qvlib::settings::SettingsManager::getInstance().setValue(userIdKey, "42");
+    ServerInterface::resetForTests();
+    backend().login();
+    Runtime::getInstance().advance(4999);
+    EXPECT_TRUE(transport_->openRequests().empty());
+    Runtime::getInstance().advance(2);
+    EXPECT_EQ(openPath(), "login");
+    EXPECT_FALSE(reply(Value::array()).contains("trackingSessionId"));
+}
+
+TEST_F(ServerTest, ANewAnalyticsSessionEndsTheWait) {
+    qvlib::settings::SettingsManager::getInstance().setValue(userIdKey, "42");
+    ServerInterface::resetForTests();
+    backend().login();
+    backend().newTrackingSessionHandler("t-1");
+    EXPECT_EQ(reply(Value::array())["trackingSessionId"], "t-1");
+}
+
+TEST_F(ServerTest, ABackendOlderThanTheMinimalVersionStartsNoSession) {
+    for (int version : {55, 56}) {
+        qvlib::settings::SettingsManager::getInstance().setValue(userIdKey, "42");
+        ServerInterface::resetForTests();
+        heard.clear();
+        listen({"unsupportedServer", "login"});
+        backend().login(true);
+        reply({{{"_type", "login"}, {"sessionId", "s"}, {"serverVersion", version}}});
+        EXPECT_EQ(backend().isLoggedIn(), version == 56);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].first, version == 56 ? "login" : "unsupportedServer");
+        EXPECT_EQ(backend().getSessionOptions(), Value::object());
+    }
+}
+
+TEST_F(ServerTest, OverwriteUserNeedsIdPasswordAndName) {
+    EXPECT_EQ(backend().overwriteUser({{"userId", "9"}, {"password", "p"}, {"userName", ""}}), std::nullopt);
+    EXPECT_FALSE(backend().getUserId());
+    EXPECT_EQ(backend().overwriteUser({{"userId", "9"}, {"password", "p"}, {"userName", "Nine"}}), true);
+    EXPECT_EQ(backend().getUserId(), "9");
+    EXPECT_EQ(backend().getPassword(), "p");
+    EXPECT_TRUE(qvlib::settings::SettingsManager::getInstance().getValue(passwordKey).is_null());
+}
+
+TEST_F(ServerTest, TheAttackedFlagIsAnnouncedOnChangeOnly) {
+    listen({"attackedByEnemy"});
+    backend().setWasAttacked(true);
+    backend().setWasAttacked(true);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(ServerTest, CatalogueFormsItsPathsAndFields) {
+    loggedIn();
+    backend().updateUserDeck(2, Value::array({10, nullptr, 12}));
+    EXPECT_EQ(openPath(), "user/me/deck/2/update/");
+    const Value deck = reply(Value::array());
+    EXPECT_EQ(deck["c1"], 10);
+    EXPECT_FALSE(deck.contains("c2"));
+    EXPECT_EQ(deck["c3"], 12);
+    EXPECT_EQ(openPath(), "user/me/deck/2/setdefense/");
+    reply(Value::array());
+
+    backend().sendDoFight("e1", Value::array({1}), false);
+    EXPECT_EQ(reply(Value::array())["autodeck"], "false");
+
+    backend().submitCheatCode("");
+    backend().cheatCoins(100);
+    EXPECT_EQ(transport_->openRequests().empty(), build_flags::release);
+}
+
+TEST_F(ServerTest, PlainHttpToARemoteHostIsRefused) {
+    EXPECT_FALSE(backend().setDebugServer("http://example.net/api/"));
+    EXPECT_TRUE(backend().setDebugServer("http://127.0.0.1:9/"));
+    EXPECT_EQ(backend().getUrl(), "http://127.0.0.1:9/");
+}
+
+TEST_F(ServerTest, TheShopInfoRecordCarriesItsHash) {
+    const Value record = server::rcdata::create({.pid = "",
+                                                 .receipt = "",
+                                                 .version = "0.0",
+                                                 .key = build_flags::shopRequestKey,
+                                                 .uid = "42",
+                                                 .sandbox = true,
+                                                 .usergroup = Value(),
+                                                 .clientinfo = {{"userid", "42"}},
+                                                 .userlevel = 3,
+                                                 .sessionid = Value(),
+                                                 .shopitemid = Value(),
+                                                 .googlesignature = Value()});
+    EXPECT_EQ(record["usergroup"], "default");
+    const std::string expected = std::string("true0.0") + build_flags::shopRequestKey + "42nulldefault" +
+                                 record["lang"].get<std::string>();
+    EXPECT_EQ(record["hash"], platform::crypto::hmacSha512Hex(build_flags::shopHashKey, expected));
+}
+
+}  // namespace

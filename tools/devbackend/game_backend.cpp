@@ -1,0 +1,293 @@
+#include "game_backend.h"
+
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "build_flags.h"
+
+namespace devbackend {
+
+namespace {
+
+constexpr int defaultServerVersion = 60;
+constexpr std::size_t maxBodyBytes = 1 << 20;
+
+std::string randomHex(std::size_t bytes) {
+    std::vector<unsigned char> raw(bytes);
+    RAND_bytes(raw.data(), static_cast<int>(raw.size()));
+    std::string text;
+    char pair[3];
+    for (unsigned char c : raw) {
+        std::snprintf(pair, sizeof pair, "%02x", c);
+        text += pair;
+    }
+    return text;
+}
+
+std::string hmacSha512Hex(const std::string& key, const std::string& message) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha512(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest, &length);
+    std::string text;
+    char pair[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        text += pair;
+    }
+    return text;
+}
+
+// The text of a value as the client concatenates it for the hash.
+std::string hashText(const Json& value) {
+    if (value.is_null()) return "null";
+    if (value.is_string()) return value.get<std::string>();
+    return value.dump();
+}
+
+Json message(const std::string& type, Json fields = Json::object()) {
+    fields["_type"] = type;
+    return fields;
+}
+
+Json error(int code) { return message("error", {{"errorcode", code}}); }
+
+std::string textOf(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return value.dump();
+    return {};
+}
+
+}  // namespace
+
+GameBackend::GameBackend(GameOptions options) : options_(std::move(options)) { load(); }
+
+void GameBackend::mount(httplib::Server& http) {
+    http.set_payload_max_length(maxBodyBytes);
+    http.Post(R"(/_control/(fault|config|clear|state))", [this](const httplib::Request& req, httplib::Response& res) {
+        handleControl(req.matches[1], req, res);
+    });
+    http.Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) { handleCommand(req, res); });
+}
+
+void GameBackend::handleControl(const std::string& action, const httplib::Request& req, httplib::Response& res) {
+    const Json body = Json::parse(req.body.empty() ? "{}" : req.body, nullptr, false);
+    std::lock_guard lock(mutex_);
+    if (action == "fault" && body.is_object()) {
+        faults_.push_back({body, body.value("times", 1)});
+    } else if (action == "config" && body.is_object()) {
+        config_.update(body);
+    } else if (action == "clear") {
+        faults_.clear();
+        config_ = Json::object();
+    } else if (action == "state") {
+        res.set_content(Json{{"accounts", accounts_}, {"received", received_}}.dump(), "application/json");
+        return;
+    } else {
+        res.status = 400;
+        return;
+    }
+    res.set_content("{}", "application/json");
+}
+
+std::optional<GameBackend::Fault> GameBackend::takeFault() {
+    if (faults_.empty()) return std::nullopt;
+    Fault fault = faults_.front();
+    if (--faults_.front().times <= 0) faults_.pop_front();
+    return fault;
+}
+
+void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& res) {
+    const std::string path = req.matches[1];
+    const Json body = Json::parse(req.body, nullptr, false);
+    std::optional<Fault> fault;
+    Json answer = Json::array();
+    {
+        std::lock_guard lock(mutex_);
+        fault = takeFault();
+        const Json sequence = body.is_object() ? body.value("sequence", Json()) : Json();
+        received_.push_back({{"path", path}, {"sequence", sequence}});
+        const std::string kind = fault ? fault->spec.value("kind", "") : "";
+        if (kind == "status" || kind == "drop" || kind == "badjson" || kind == "empty") {
+            // answered below, outside the lock
+        } else if (!body.is_object()) {
+            answer.push_back(error(98));
+        } else {
+            answer.push_back(message("sequence", {{"sequence", kind == "oldsequence" ? Json(0) : sequence}}));
+            answer.push_back(message("serversync", {{"time", serverTime()}}));
+            if (kind == "error") {
+                answer.push_back(error(fault->spec.value("errorcode", 0)));
+            } else {
+                for (auto& m : dispatch(path, body)) answer.push_back(std::move(m));
+            }
+        }
+    }
+    const std::string kind = fault ? fault->spec.value("kind", "") : "";
+    if (kind == "delay") std::this_thread::sleep_for(std::chrono::milliseconds(fault->spec.value("ms", 0)));
+    if (kind == "status") {
+        res.status = fault->spec.value("status", 503);
+        res.set_content("unavailable", "text/plain");
+    } else if (kind == "drop") {
+        // A provider that gives up closes the connection without a complete answer.
+        res.set_content_provider(100, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) {
+            return false;
+        });
+    } else if (kind == "badjson") {
+        res.set_content("[{\"_type\": \"user\",", "application/json");
+    } else if (kind == "empty") {
+        res.set_content("", "application/json");
+    } else {
+        res.set_content(answer.dump(), "application/json");
+    }
+}
+
+long long GameBackend::serverTime() const {
+    const Json& frozen = config_.value("serverTime", Json());
+    if (frozen.is_number()) return frozen.get<long long>();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::optional<std::string> GameBackend::sessionUser(const Json& body) const {
+    const auto it = sessions_.find(body.value("sessionid", ""));
+    if (it == sessions_.end()) return std::nullopt;
+    return it->second;
+}
+
+Json GameBackend::dispatch(const std::string& path, const Json& body) {
+    const bool maintenance = config_.value("maintenance", false);
+    if (path == "maintenance") {
+        return {message("maintenance", {{"maintenance", maintenance}, {"msg", config_.value("maintenanceMsg", "")}})};
+    }
+    if (maintenance) {
+        return {message("maintenance", {{"maintenance", true}, {"msg", config_.value("maintenanceMsg", "")}})};
+    }
+    if (path == "register") return registerAccount(body);
+    if (path == "login") return login(body);
+    if (path.rfind("user/", 0) == 0 && path.size() > 15 && path.compare(path.size() - 10, 10, "/basicInfo") == 0) {
+        const std::string id = path.substr(5, path.size() - 15);
+        if (!accounts_.contains(id)) return {error(2)};
+        return {message("basic_user_info", {{"userId", id}, {"userName", accounts_[id]["username"]}})};
+    }
+
+    const auto user = sessionUser(body);
+    if (!user) return {error(-1)};
+    if (path == "user/me") return {userRecord(*user)};
+    if (path == "user/me/updateTrackingSession" || path.rfind("pushtoken", 0) == 0 ||
+        path.rfind("user/me/trackevent/", 0) == 0) {
+        return {message("success")};
+    }
+    if (path == "user/me/setName") {
+        const std::string name = body.value("name", "");
+        if (name.empty() || name.size() > 32) return {error(5)};
+        accounts_[*user]["username"] = name;
+        save();
+        return {message("success")};
+    }
+    if (path == "leagueInfo") {
+        return {message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + 3600}})};
+    }
+    if (path == "league") return {leagueList(*user)};
+    if (path == "leagueRules") return {message("league_rules", {{"text", "Win fights to earn league points."}})};
+    if (path == "user/me/getshopinfo/") return {shopInfo(body)};
+    std::fprintf(stderr, "devbackend: no canned answer for %s\n", path.c_str());
+    return {error(99)};
+}
+
+Json GameBackend::registerAccount(const Json& body) {
+    const std::string password = body.value("password", "");
+    if (password.size() < 32) return {error(5)};
+    const std::string id = std::to_string(1000 + nextUser_++);
+    const std::string salt = randomHex(16);
+    accounts_[id] = {{"salt", salt}, {"passwordHash", hmacSha512Hex(salt, password)}, {"username", "Player" + id}, {"level", 1}, {"coins", 500},
+                     {"gems", 20}, {"xp", 0}};
+    save();
+    return {message("registration", {{"userid", id}, {"username", accounts_[id]["username"]}})};
+}
+
+Json GameBackend::login(const Json& body) {
+    const std::string id = textOf(body.value("userid", Json()));
+    if (!accounts_.contains(id)) return {error(2)};
+    const Json& account = accounts_[id];
+    const std::string hash = hmacSha512Hex(account.value("salt", ""), body.value("password", ""));
+    if (!body["password"].is_string() || account.value("passwordHash", "") != hash) return {error(4)};
+    const std::string session = randomHex(16);
+    sessions_[session] = id;
+    return {message("login", {{"sessionId", session},
+                              {"sessionOptions", {{"useHasOffers", false}}},
+                              {"modelVersion", 1},
+                              {"serverVersion", config_.value("serverVersion", defaultServerVersion)}})};
+}
+
+Json GameBackend::userRecord(const std::string& userId) const {
+    const Json& account = accounts_.at(userId);
+    return message("user", {{"id", userId},
+                            {"name", account["username"]},
+                            {"level", account["level"]},
+                            {"coins", account["coins"]},
+                            {"gems", account["gems"]},
+                            {"xp", account["xp"]}});
+}
+
+Json GameBackend::leagueList(const std::string& userId) const {
+    Json players = Json::array();
+    players.push_back({{"_type", "user"}, {"id", userId}, {"name", accounts_.at(userId)["username"]}, {"rank", 2},
+                       {"leaguePoints", 40}, {"rewards", Json::array()}, {"fightable", false}, {"markRank", true}});
+    players.push_back({{"_type", "user"}, {"id", "rival"}, {"name", "Rival"}, {"rank", 1}, {"leaguePoints", 55},
+                       {"rewards", Json::array({{{"image", "gems"}, {"amount", 10}}})}, {"fightable", true},
+                       {"markRank", false}});
+    return message("leaguelist", {{"leagueType", "bronze"},
+                                  {"leagueTitle", "Bronze League"},
+                                  {"timeout", serverTime() + 3600},
+                                  {"players", players},
+                                  {"banners", Json::array()}});
+}
+
+Json GameBackend::shopInfo(const Json& body) const {
+    const Json record = Json::parse(body.value("shopinfo", ""), nullptr, false);
+    if (!record.is_object()) return error(5);
+    std::string text;
+    for (const char* field : {"pid", "receipt", "sandbox", "version", "key", "uid", "sessionid", "usergroup"}) {
+        text += hashText(record.value(field, Json()));
+    }
+    text += record.value("lang", Json()).is_null() ? "en" : hashText(record["lang"]);
+    if (record.value("key", "") != build_flags::shopRequestKey ||
+        record.value("hash", "") != hmacSha512Hex(build_flags::shopHashKey, text)) {
+        return error(5);
+    }
+    return message("getshopinfo", {{"items", Json::array()}});
+}
+
+void GameBackend::load() {
+    if (options_.stateFile.empty()) return;
+    std::ifstream in(options_.stateFile);
+    if (!in) return;
+    std::stringstream content;
+    content << in.rdbuf();
+    const Json state = Json::parse(content.str(), nullptr, false);
+    if (!state.is_object()) {
+        std::fprintf(stderr, "devbackend: ignoring unreadable state file %s\n", options_.stateFile.c_str());
+        return;
+    }
+    accounts_ = state.value("accounts", Json::object());
+    nextUser_ = state.value("nextUser", 1LL);
+}
+
+void GameBackend::save() const {
+    if (options_.stateFile.empty()) return;
+    const std::string temp = options_.stateFile + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << Json{{"accounts", accounts_}, {"nextUser", nextUser_}}.dump();
+        if (!out.flush()) return;
+    }
+    std::rename(temp.c_str(), options_.stateFile.c_str());
+}
+
+}  // namespace devbackend

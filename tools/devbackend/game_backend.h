@@ -1,0 +1,76 @@
+// The game protocol of the local backend: registration, login with sessions, the maintenance
+// query and canned but consistent account data, every answer carrying `sequence` and
+// `serversync` messages. The state is kept in memory and, with a state file, written there after
+// every change. Amounts sent by the client are never trusted.
+//
+// Tests steer it through the control paths (POST, JSON body):
+//   "_control/fault"   {kind, times, ...}: the next `times` commands (default 1) get the fault:
+//                      "status" (answer `status`), "drop" (close the connection without an
+//                      answer), "delay" (wait `ms` first), "badjson", "empty", "oldsequence"
+//                      (a `sequence` of 0), "error" (an `error` message with `errorcode`)
+//   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime}: serverTime
+//                      freezes the clock of `serversync` (null lets it run again)
+//   "_control/clear"   drops the faults and the configuration
+//   "_control/state"   answers the accounts and the commands received so far
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace devbackend {
+
+using Json = nlohmann::json;
+
+struct GameOptions {
+    std::string stateFile;  // empty: memory only
+};
+
+class GameBackend {
+public:
+    explicit GameBackend(GameOptions options);
+
+    // Mounts every route except the connectivity probe.
+    void mount(httplib::Server& http);
+
+private:
+    struct Fault {
+        Json spec;
+        int times = 1;
+    };
+    struct Answer {
+        Json messages = Json::array();
+        std::optional<long long> sequence;
+    };
+
+    void handleCommand(const httplib::Request& req, httplib::Response& res);
+    void handleControl(const std::string& action, const httplib::Request& req, httplib::Response& res);
+    std::optional<Fault> takeFault();
+    Json dispatch(const std::string& path, const Json& body);
+    Json registerAccount(const Json& body);
+    Json login(const Json& body);
+    Json userRecord(const std::string& userId) const;
+    Json leagueList(const std::string& userId) const;
+    Json shopInfo(const Json& body) const;
+    std::optional<std::string> sessionUser(const Json& body) const;
+    long long serverTime() const;
+    void load();
+    void save() const;
+
+    GameOptions options_;
+    mutable std::mutex mutex_;
+    Json accounts_ = Json::object();   // user id -> {salt, passwordHash, username, level, ...}
+    std::map<std::string, std::string> sessions_;  // session id -> user id
+    long long nextUser_ = 1;
+    std::deque<Fault> faults_;
+    Json config_ = Json::object();
+    Json received_ = Json::array();  // {path, sequence} of every command
+};
+
+}  // namespace devbackend
