@@ -3,7 +3,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "qvlib/gameservices/init.h"
+#include "qvlib/loca/init.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/native/init.h"
+#include "qvlib/settings/init.h"
+#include "qvlib/tracking/init.h"
+#include "qvlib/utils/init.h"
 
 namespace qvlib {
 
@@ -23,11 +29,21 @@ const T& required(const std::optional<T>& value, const char* message) {
 }  // namespace
 
 Qvlib& Qvlib::getInstance() {
-    if (!slot()) slot() = std::make_unique<Qvlib>();
+    if (!slot()) slot().reset(new Qvlib());
     return *slot();
 }
 
 void Qvlib::resetForTests() { slot().reset(); }
+
+Qvlib::Qvlib() {
+    registerPackage("utils", utils::init);
+    registerPackage("loca", loca::init);
+    registerPackage("settings", settings::init);
+    registerPackage("gamenetwork", gameservices::init);
+    registerPackage("tracking", tracking::init);
+    registerPackage("native", [] { native::init(); });
+    registerPackage("gameservices", gameservices::init);
+}
 
 void Qvlib::registerPackage(const std::string& name, std::function<void()> init) {
     packages_[name].init = std::move(init);

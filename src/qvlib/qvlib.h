@@ -38,6 +38,9 @@ public:
     const std::string& getGoogleInAppBillingPubKey() const;
 
 private:
+    // Registers the framework's packages that exist in this build.
+    Qvlib();
+
     struct Package {
         std::function<void()> init;
         bool enabled = false;

@@ -79,6 +79,8 @@ public:
     void notificationHandler(const Value& event);
     void setWasAttacked(bool flag);
     bool getWasAttacked() const { return wasAttacked_; }
+    // True from the account-recovery alert on: every hardware key is then consumed unused.
+    bool consumesHardwareKeys() const { return accountRecoveryShown_; }
 
     // --- protocol ---
     // Sends a command; the sequence number, or nothing when it is held until the login.

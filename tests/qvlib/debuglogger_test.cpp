@@ -138,7 +138,6 @@ TEST_F(DebugLoggerTest, FunctionSinkReceivesEveryLine) {
 namespace {
 
 TEST_F(DebugLoggerTest, FileSinkAppendsEveryLineToTheDocumentsFile) {
-    platform::files::Files::resetForTests();
     logger().addLogger(std::make_shared<qvlib::logging::FileLogger>("debug.log"));
     logger().msg({"one"});
     logger().msg({"two", 2});

@@ -35,10 +35,6 @@ public:
 
 class SettingsTest : public support::GameTest {
 protected:
-    void SetUp() override {
-        support::GameTest::SetUp();
-        Files::resetForTests();
-    }
     SettingsManager& settings() { return SettingsManager::getInstance(); }
 
     // A new process: a fresh manager over a new provider of the same storage, loaded.
@@ -197,6 +193,29 @@ TEST_F(SettingsTest, CorruptDatabaseIsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_TRUE(settings().areSettingsLoaded());
     EXPECT_EQ(settings().getValue("audio.music.volume"), 0.5);
     EXPECT_EQ(Files::getInstance().read(BaseDir::documents, "settings.db.corrupt"), std::string(4096, 'x') + garbage);
+    settings().setValue("after", "works");
+    EXPECT_EQ(restart().getValue("after"), "works");
+}
+
+TEST_F(SettingsTest, LockedDatabaseIsNotOverwrittenWithDefaults) {
+    settings().setValue("server.userid", "player-1");
+    settings().setValue("audio.music.volume", 0.8);
+    {
+        auto other = platform::sqlite::Database::open(*Files::getInstance().pathFor(BaseDir::documents, "settings.db"));
+        ASSERT_TRUE(other.exec("PRAGMA locking_mode=EXCLUSIVE;"));
+        ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE;"));
+        SettingsManager::resetForTests();
+        settings().loadSettingsWithDefaults(Value{{"audio", {{"music", {{"volume", 0.5}}}}}});
+        EXPECT_TRUE(settings().areSettingsLoaded());
+        EXPECT_EQ(settings().getValue("audio.music.volume"), 0.5);
+        ASSERT_TRUE(other.exec("COMMIT;"));
+    }
+    // The other process has let go; what this run holds are defaults, not the stored values.
+    settings().setValue("server.userid", "new-account");
+    settings().deleteValue("audio.music.volume");
+    Runtime::getInstance().dispatchSystemEvent(AppEvent::suspend);
+    EXPECT_EQ(restart().getValue("server.userid"), "player-1");
+    EXPECT_EQ(settings().getValue("audio.music.volume"), 0.8);
     settings().setValue("after", "works");
     EXPECT_EQ(restart().getValue("after"), "works");
 }

@@ -12,7 +12,6 @@
 namespace {
 
 using platform::files::BaseDir;
-using platform::files::Files;
 namespace crypt = qvlib::utils::crypt;
 namespace MathUtil = qvlib::utils::MathUtil;
 
@@ -63,10 +62,6 @@ TEST_F(LaunchArgParserTest, UrlPairsAreRunsOfLettersAndDigits) {
 
 class DirectoryInterfaceTest : public support::GameTest {
 protected:
-    void SetUp() override {
-        support::GameTest::SetUp();
-        Files::resetForTests();
-    }
     qvlib::io::DirectoryInterface docs{BaseDir::documents};
 };
 

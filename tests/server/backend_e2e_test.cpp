@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "build_flags.h"
 #include "lifecycle_probe.h"
 #include "platform/files/files.h"
@@ -32,6 +34,7 @@ protected:
     }
     void TearDown() override {
         backend_.stop();
+        std::filesystem::remove(stateFile_);
         GameTest::TearDown();
     }
 
@@ -60,7 +63,9 @@ protected:
         return content.str();
     }
 
-    support::LocalBackend backend_;
+    const std::filesystem::path stateFile_ =
+        std::filesystem::temp_directory_path() / ("devbackend_state_" + std::to_string(::getpid()) + ".json");
+    support::LocalBackend backend_{stateFile_.string()};
 };
 
 TEST_F(BackendE2eTest, ANewDeviceRegistersAndTheNextStartLogsInWithTheStoredAccount) {
@@ -161,6 +166,7 @@ TEST_F(BackendE2eTest, TheServerClockOffsetIsSmoothed) {
         client().requestLeagueInfo();
         EXPECT_TRUE(pumpUntil([&] { return client().getLastAcceptedSequence() > before; }));
     };
+    client().resetServerTimeSync();  // the login answers carried the backend's running clock
     syncBehind(100);
     const double first = client().getClockOffset().value_or(0);
     EXPECT_NEAR(first, 100, 1);

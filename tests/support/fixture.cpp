@@ -14,6 +14,11 @@
 #include "game/lifecyclemanager.h"
 #include "game/notificationhelper.h"
 #include "server/http.h"
+#include "cloud/clouduserhandler.h"
+#include "game/hudmanager.h"
+#include "qvlib/gameservices/cloudv3.h"
+#include "qvlib/gameservices/gamenetworkv3.h"
+#include "server/metadatamanager.h"
 #include "server/server.h"
 #include "qvlib/qvlib.h"
 #include "qvlib/native/bridge.h"
@@ -38,6 +43,7 @@
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/logging/debuglogger.h"
 #include "util/idgenerator.h"
+#include "util/util.h"
 
 namespace support {
 
@@ -50,9 +56,14 @@ void resetProcessState() {
     platform::display::Stage::resetForTests();
     game::LeagueManager::resetForTests();
     game::notificationhelper::resetForTests();
+    cloud::CloudUserHandler::resetForTests();
+    server::MetadataManager::resetForTests();
     server::ServerInterface::resetForTests();
     server::Http::resetForTests();
     game::LifecycleManager::resetForTests();
+    game::HudManager::resetForTests();
+    qvlib::gameservices::CloudV3::resetForTests();
+    qvlib::gameservices::GameNetworkV3::resetForTests();
     ui::common::BackButtonManager::resetForTests();
     ui::common::NavControllerV3::resetForTests();
     ui::components::CompNoConnection::resetForTests();
@@ -71,6 +82,7 @@ void resetProcessState() {
     qvlib::settings::SettingsManager::resetForTests();
     qvlib::loca::LocaManager::resetForTests();
     qvlib::logging::DebugLogger::resetForTests();
+    util::resetForTests();
     util::IdGenerator::resetForTests();
     platform::network::Network::resetForTests();
     platform::native::resetForTests();

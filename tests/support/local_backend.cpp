@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <httplib.h>
@@ -26,15 +27,33 @@ namespace {
 constexpr const char* backendBinary = GAME_BINARY_DIR "/tools/devbackend/devbackend";
 constexpr int frameWaitMs = 5;
 
-// Reads the child's log lines until the one that names the port; the rest is passed on.
-int readPort(FILE* log) {
-    char line[512];
-    while (std::fgets(line, sizeof line, log)) {
-        std::fputs(line, stderr);
+// Reads the child's log until the line that names the port, passing the text on to stderr.
+// Raw reads: a FILE would hold its lock while blocked, and stdio flushes take every such lock.
+int readPort(int fd) {
+    std::string pending;
+    char chunk[512];
+    for (;;) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got <= 0) return 0;
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, chunk, static_cast<std::size_t>(got));
+        pending.append(chunk, static_cast<std::size_t>(got));
         int port = 0;
-        if (std::sscanf(line, "devbackend: listening on http://127.0.0.1:%d/", &port) == 1) return port;
+        const auto at = pending.find("devbackend: listening on http://127.0.0.1:");
+        if (at != std::string::npos && pending.find('\n', at) != std::string::npos &&
+            std::sscanf(pending.c_str() + at, "devbackend: listening on http://127.0.0.1:%d/", &port) == 1) {
+            return port;
+        }
     }
-    return 0;
+}
+
+// Passes the child's further log on until it closes its end.
+void drain(int fd) {
+    char chunk[512];
+    ssize_t got;
+    while ((got = read(fd, chunk, sizeof chunk)) > 0) {
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, chunk, static_cast<std::size_t>(got));
+    }
+    close(fd);
 }
 
 }  // namespace
@@ -70,14 +89,9 @@ bool LocalBackend::start() {
         pid_ = -1;
         return false;
     }
-    FILE* log = fdopen(pipeFds[0], "r");
-    port_ = readPort(log);
+    port_ = readPort(pipeFds[0]);
     // The child's further lines are drained so that it never blocks on a full pipe.
-    drain_ = std::thread([log] {
-        char line[512];
-        while (std::fgets(line, sizeof line, log)) std::fputs(line, stderr);
-        std::fclose(log);
-    });
+    drain_ = std::thread(drain, pipeFds[0]);
     if (port_ == 0) {
         stop();
         return false;

@@ -70,6 +70,8 @@ GameBackend::GameBackend(GameOptions options) : options_(std::move(options)) { l
 
 void GameBackend::mount(httplib::Server& http) {
     http.set_payload_max_length(maxBodyBytes);
+    // Idle connections end soon, so that a stop does not wait long for them.
+    http.set_keep_alive_timeout(1);
     http.Post(R"(/_control/(fault|config|clear|state))", [this](const httplib::Request& req, httplib::Response& res) {
         handleControl(req.matches[1], req, res);
     });
@@ -219,6 +221,7 @@ Json GameBackend::login(const Json& body) {
     if (!body["password"].is_string() || account.value("passwordHash", "") != hash) return {error(4)};
     const std::string session = randomHex(16);
     sessions_[session] = id;
+    save();
     return {message("login", {{"sessionId", session},
                               {"sessionOptions", {{"useHasOffers", false}}},
                               {"modelVersion", 1},
@@ -277,6 +280,7 @@ void GameBackend::load() {
     }
     accounts_ = state.value("accounts", Json::object());
     nextUser_ = state.value("nextUser", 1LL);
+    sessions_ = state.value("sessions", std::map<std::string, std::string>());
 }
 
 void GameBackend::save() const {
@@ -284,7 +288,7 @@ void GameBackend::save() const {
     const std::string temp = options_.stateFile + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
-        out << Json{{"accounts", accounts_}, {"nextUser", nextUser_}}.dump();
+        out << Json{{"accounts", accounts_}, {"nextUser", nextUser_}, {"sessions", sessions_}}.dump();
         if (!out.flush()) return;
     }
     std::rename(temp.c_str(), options_.stateFile.c_str());

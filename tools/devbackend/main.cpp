@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "analytics_routes.h"
 #include "game_backend.h"
 #include "server.h"
 
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
 
     devbackend::Server server;
     devbackend::GameBackend game({options->stateFile});
+    devbackend::AnalyticsRoutes analytics;
+    analytics.mount(server.http());  // before the game's catch-all route
     game.mount(server.http());
     const int port = server.bind(options->port);
     if (port <= 0) {

@@ -1,5 +1,9 @@
 #include "pellux-ui-lib/common/assets.h"
 
+#include "pellux-ui-lib/common/wrappedtext.h"
+#include "platform/display/stage.h"
+#include "platform/runtime/runtime.h"
+
 namespace pellux::common {
 
 namespace {
@@ -39,6 +43,39 @@ std::shared_ptr<qvlib::display::FixedText> Assets::getText(platform::display::Gr
     dispatcher_.emit("addedAsset", Value::array({parent ? Value("group") : Value(), text, x, y, optionalNumber(width),
                                                  optionalNumber(height), font, optionalNumber(size), align}));
     return qvlib::display::newTextFixed(parent, text, x, y, width, height, font, size, align);
+}
+
+platform::display::Mask Assets::getMask(const std::string& path) {
+    dispatcher_.emit("addedAsset", Value::array({path}));
+    return qvlib::display::newMask(path);
+}
+
+platform::display::GroupPtr Assets::getWrappedText(const std::string& text, const std::string& font,
+                                                   std::optional<double> size, const Value& color,
+                                                   std::optional<double> lineHeight, const std::string& align) {
+    dispatcher_.emit("addedAsset", Value::array({text, font, optionalNumber(size), color, optionalNumber(lineHeight),
+                                                 align}));
+    return autoWrappedTextInternal(text, font, size, color, lineHeight, align);
+}
+
+double Assets::getNativeFontSize(std::optional<double> size) const {
+    const double fontSize = size.value_or(10);
+    const std::string& model = platform::runtime::Runtime::getInstance().system().model;
+    const double scaleY = platform::display::Stage::getInstance().contentScaleY();
+    if (model == "iPhone") return fontSize;
+    if (model == "iPad") return scaleY == 0.46875 ? fontSize * 2 : fontSize;
+    return fontSize / scaleY;
+}
+
+void Assets::alignTxt(qvlib::display::FixedText& text) {
+    using platform::display::ReferencePoint;
+    const double x = text.x;
+    const double y = text.y;
+    text.setReferencePoint(text.align == "left"    ? ReferencePoint::CenterLeft
+                           : text.align == "right" ? ReferencePoint::CenterRight
+                                                   : ReferencePoint::Center);
+    text.x = x;
+    text.y = y;
 }
 
 }  // namespace pellux::common

@@ -1,5 +1,5 @@
-// The asset facade: the one door for images and texts. Image loaders are plugged in by name
-// prefix; every request is announced as "addedAsset" with the list of its arguments.
+// The asset facade: the one door for images, texts and masks. Image loaders are plugged in by
+// name prefix; every request is announced as "addedAsset" with the list of its arguments.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,19 @@ public:
                                                        double x, double y, std::optional<double> width,
                                                        std::optional<double> height, const std::string& font,
                                                        std::optional<double> size, const std::string& align = "center");
+    platform::display::Mask getMask(const std::string& path);
+    // A group of one text per non-empty line, `lineHeight` apart (default: the size); nullptr
+    // for an empty text. Colour absent: the palette's white.
+    platform::display::GroupPtr getWrappedText(const std::string& text, const std::string& font = "",
+                                               std::optional<double> size = std::nullopt,
+                                               const Value& color = Value(),
+                                               std::optional<double> lineHeight = std::nullopt,
+                                               const std::string& align = "center");
+    // The font size for a native text field on this device model (size absent: 10).
+    double getNativeFontSize(std::optional<double> size = std::nullopt) const;
+    // Moves the text's reference point to the edge its `align` names ("left", "right", else the
+    // centre) and puts that point where the text's position was.
+    static void alignTxt(qvlib::display::FixedText& text);
     qvlib::EventDispatcher& getDispatcher() { return dispatcher_; }
 
 private:

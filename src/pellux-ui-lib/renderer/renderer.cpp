@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "pellux-ui-lib/renderer/rectrenderer.h"
+#include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
+#include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
+#include "pellux-ui-lib/renderer/wrappedtextrenderer.h"
 #include "qvlib/logging/logger.h"
 
 namespace pellux::renderer {
@@ -16,6 +20,13 @@ std::map<std::string, const Renderer*>& registry() {
 }  // namespace
 
 void registerRenderer(const std::string& modulePath, const Renderer& renderer) { registry()[modulePath] = &renderer; }
+
+void registerToolkitRenderers() {
+    registerRenderer("pellux-ui-lib.renderer.rectrenderer", rectrenderer);
+    registerRenderer("pellux-ui-lib.renderer.shadowedlabelrenderer", shadowedlabelrenderer);
+    registerRenderer("pellux-ui-lib.renderer.textfieldlabelrenderer", textfieldlabelrenderer);
+    registerRenderer("pellux-ui-lib.renderer.wrappedtextrenderer", wrappedtextrenderer);
+}
 
 const Renderer* findRenderer(const std::string& modulePath) {
     const auto it = registry().find(modulePath);

@@ -41,6 +41,8 @@ public:
 // Renderer modules by module path ("pellux-ui-lib.renderer.rectrenderer"), filled by explicit
 // registration; an unknown path is logged and gives none.
 void registerRenderer(const std::string& modulePath, const Renderer& renderer);
+// Registers the toolkit's own renderer modules under "pellux-ui-lib.renderer.<name>".
+void registerToolkitRenderers();
 const Renderer* findRenderer(const std::string& modulePath);
 void resetRenderersForTests();
 

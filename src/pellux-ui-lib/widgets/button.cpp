@@ -4,9 +4,12 @@
 
 #include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/renderer/renderer.h"
+#include "pellux-ui-lib/renderer/rendering.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
+#include "platform/transition/transition.h"
 #include "qvlib/audio/audioengine.h"
+#include "qvlib/display/colors.h"
 
 namespace pellux::widgets {
 
@@ -20,18 +23,8 @@ std::unique_ptr<Buttons>& instanceSlot() {
     return instance;
 }
 
-const char* phaseName(TouchPhase phase) {
-    switch (phase) {
-        case TouchPhase::began: return "began";
-        case TouchPhase::moved: return "moved";
-        case TouchPhase::ended: return "ended";
-        case TouchPhase::cancelled: return "cancelled";
-    }
-    return "";
-}
-
 Value touchData(const TouchEvent& event) {
-    return {{"phase", phaseName(event.phase)}, {"id", event.id}, {"x", event.x},
+    return {{"phase", platform::display::touchPhaseName(event.phase)}, {"id", event.id}, {"x", event.x},
             {"y", event.y}, {"xStart", event.xStart}, {"yStart", event.yStart}};
 }
 
@@ -43,16 +36,11 @@ void playEffect(const std::string& name) {
 class DefaultButtonRenderer : public renderer::Renderer {
 public:
     void init(Widget& button, WidgetOptions& options) const override {
-        const ParentSize parentSize(options.parent.get());
-        button.layoutData = layouts::LayoutManager::getInstance().getLayout(options.data.value("layout", Value()),
-                                                                            options.parent ? &parentSize : nullptr);
-        const Value entry = button.layoutData;
-        const auto entrySize = [entry](const char* field) -> std::optional<double> {
-            if (entry.is_object() && entry.contains(field) && entry[field].is_number()) return entry[field].get<double>();
-            return std::nullopt;
-        };
-        button.widthFunction = [entrySize] { return entrySize("width"); };
-        button.heightFunction = [entrySize] { return entrySize("height"); };
+        button.layoutData = renderer::readLayout(options);
+        const auto width = renderer::numberField(button.layoutData, "width");
+        const auto height = renderer::numberField(button.layoutData, "height");
+        button.widthFunction = [width] { return width; };
+        button.heightFunction = [height] { return height; };
         update(button, options);
     }
 
@@ -72,6 +60,7 @@ public:
             image->xScale = call.number("imgxscale", 1);
             image->yScale = call.number("imgyscale", 1);
             image->rotation = call.number("imgrotation", 0);
+            if (call.has("imgcolor")) qvlib::display::setFillColorList(*image, data["imgcolor"]);
             if (const auto icon = button.renderer.get("icn")) icon->toFront();
         }
         if (call.has("icn") && button.renderer.get("img")) {
@@ -89,39 +78,34 @@ public:
         if (call.has("width")) button.widthFunction = [w = call.number("width")] { return w; };
         if (call.has("height")) button.heightFunction = [h = call.number("height")] { return h; };
 
-        const WidgetOptions& creation = *button.initOptions;
-        const ParentSize parentSize(creation.parent.get());
-        button.layoutData = layouts::LayoutManager::getInstance().getDataFor(
-            creation.data.value("layout", Value()), creation.parent ? &parentSize : nullptr, &button);
-        if (button.layoutData.is_object()) {
-            button.x = call.number("x", button.layoutData.value("x", 0.0));
-            button.y = call.number("y", button.layoutData.value("y", 0.0));
-            const double index = call.number("iterationIndex", 1);
-            if (index > 1) {
-                button.x += (index - 1) * button.layoutData.value("iterationOffsetX", 0.0);
-                button.y += (index - 1) * button.layoutData.value("iterationOffsetY", 0.0);
-            }
-        }
-        if (data.contains("isVisible") && data["isVisible"].is_boolean()) button.isVisible = data["isVisible"].get<bool>();
-        if (data.contains("alpha") && data["alpha"].is_number()) button.alpha = data["alpha"].get<double>();
+        renderer::placeWidget(button, call);
+        renderer::applyIterationOffset(button, call);
+        renderer::applyVisibility(button, call);
     }
 
     bool activateBtn(Widget& button, const WidgetOptions& options) const override {
-        if (!options.has("noAnim")) {
-            DisplayObject& target = options.animationTarget ? *options.animationTarget : button;
-            target.xScale = options.number("animXScale", 0.95);
-            target.yScale = options.number("animYScale", 0.95);
-        }
+        scaleTo(button, options, options.number("animXScale", 0.95), options.number("animYScale", 0.95),
+                platform::transition::easing::linear);
         return true;
     }
 
     bool inActivateBtn(Widget& button, const WidgetOptions& options) const override {
-        if (!options.has("noAnim")) {
-            DisplayObject& target = options.animationTarget ? *options.animationTarget : button;
-            target.xScale = 1;
-            target.yScale = 1;
-        }
+        scaleTo(button, options, 1, 1, platform::transition::easing::outQuad);
         return true;
+    }
+
+private:
+    // Press feedback: an 80 ms tween of the animation target (else the button), started without
+    // cancelling a running one; it ends by itself when its target is removed.
+    static void scaleTo(Widget& button, const WidgetOptions& options, double xScale, double yScale,
+                        platform::transition::easing::Easing easing) {
+        if (options.has("noAnim")) return;
+        platform::transition::Params params;
+        params.time = 80;
+        params.easing = easing;
+        params.to = {{platform::transition::Property::xScale, xScale}, {platform::transition::Property::yScale, yScale}};
+        platform::transition::to(options.animationTarget ? options.animationTarget : button.shared_from_this(),
+                                 std::move(params));
     }
 };
 

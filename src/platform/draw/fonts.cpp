@@ -74,7 +74,17 @@ std::string resolveFontFile(const std::string& name) {
 _TTF_Font* openFont(const std::string& fontFile, int pixelSize) {
     if (!ttfReady()) return nullptr;
     if (pixelSize < 1) pixelSize = 1;
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // Closed at exit, so that leak checkers see every font released.
+    struct Fonts {
+        std::map<std::pair<std::string, int>, TTF_Font*> open;
+        ~Fonts() {
+            for (auto& [key, font] : open) {
+                if (font) TTF_CloseFont(font);
+            }
+        }
+    };
+    static Fonts cache;
+    auto& fonts = cache.open;
     const auto key = std::make_pair(fontFile, pixelSize);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);

@@ -20,8 +20,16 @@ double widenToDevicePixels(double size, double contentScale) {
 void FixedText::changeText(const std::string& newText) {
     const double oldWidth = width();
     setText(newText);
-    if (align == "left") x += (width() - oldWidth) / 2;
-    else if (align == "right") x -= (width() - oldWidth) / 2;
+    // The reference point stays; move it so the aligned edge stays where it was.
+    const double anchor = platform::display::anchorOf(referencePoint()).x;
+    const double grown = (width() - oldWidth) * xScale;
+    if (align == "left") x += anchor * grown;
+    else if (align == "right") x -= (1 - anchor) * grown;
+}
+
+platform::display::Mask newMask(const std::string& path) {
+    const auto image = platform::display::newImage(nullptr, path, 0, 0);
+    return {image->width(), image->height()};
 }
 
 std::shared_ptr<platform::display::Image> newImage(platform::display::Group* parent, const std::string& path,

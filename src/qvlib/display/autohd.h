@@ -11,13 +11,17 @@
 
 namespace qvlib::display {
 
-// A text whose text-change operation keeps its left or right edge for `align` "left"/"right".
+// A text whose text-change operation keeps its left or right edge for `align` "left"/"right",
+// whatever its reference point and scale.
 class FixedText : public platform::display::Text {
 public:
     using Text::Text;
     std::string align = "center";
     void changeText(const std::string& text);
 };
+
+// A mask of the size of the image of `path`.
+platform::display::Mask newMask(const std::string& path);
 
 // The image of `path`, addressed by its centre; its top-left corner at (x, y) when given.
 std::shared_ptr<platform::display::Image> newImage(platform::display::Group* parent, const std::string& path,

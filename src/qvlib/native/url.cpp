@@ -29,6 +29,14 @@ std::string encode(std::string_view text) {
     return out;
 }
 
+bool isSafeId(std::string_view id) {
+    if (id.empty() || id.size() > 256) return false;
+    for (const char c : id) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.' && c != '~') return false;
+    }
+    return true;
+}
+
 std::optional<std::string> decode(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -12,6 +12,9 @@
 namespace qvlib::native::url {
 
 std::string encode(std::string_view text);
+// Whether an id from outside may go into a request path: 1 to 256 letters, digits, "-", "_",
+// "." and "~".
+bool isSafeId(std::string_view id);
 // Decodes "%xx" and "+"; nothing when an escape is malformed.
 std::optional<std::string> decode(std::string_view text);
 

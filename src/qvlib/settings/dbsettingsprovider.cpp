@@ -191,9 +191,8 @@ std::optional<Value> readStoredText(const std::string& stored, const std::option
 
 void DBSettingsProvider::fetch(const Value& hints) {
     Value settings = Value::object();
-    const auto path = databasePath();
     platform::sqlite::Error error;
-    if (path) {
+    if (const auto path = databasePath()) {
         Database db = openWithTable(*path, error);
         if (db.isOpen() && !readAll(db, hints, settings, error)) settings = Value::object();
         db.close();
@@ -201,15 +200,24 @@ void DBSettingsProvider::fetch(const Value& hints) {
             log().error("settings.db is damaged (", error.message, "); it is kept as settings.db.corrupt and the",
                         "settings start from their defaults");
             moveAside();
+            error = {};
             openWithTable(*path, error);  // a fresh, empty file in its place
         } else if (error) {
-            log().error("settings.db could not be read (", error.message, "); the settings start from their defaults");
+            log().error("settings.db could not be read (", error.message, "); the settings start from their",
+                        "defaults and nothing is written to the file until it has been read");
         }
     }
+    unread_ = static_cast<bool>(error);
     emit("settingsLoaded", Value{{"settings", settings}});
 }
 
+bool DBSettingsProvider::mayWrite(const std::string& what) const {
+    if (unread_) log().warn("settings.db was not read;", what, "is kept in memory only, so the stored values stay");
+    return !unread_;
+}
+
 void DBSettingsProvider::deleteKey(const std::string& key) {
+    if (!mayWrite("the deletion of " + key)) return;
     const auto path = databasePath();
     if (!path) return;
     Database db = Database::open(*path);
@@ -220,6 +228,7 @@ void DBSettingsProvider::deleteKey(const std::string& key) {
 }
 
 void DBSettingsProvider::saveKey(const std::string& key, const Value& value) {
+    if (!mayWrite(key)) return;
     const auto path = databasePath();
     if (!path) return;
     platform::sqlite::Error error;
@@ -229,6 +238,7 @@ void DBSettingsProvider::saveKey(const std::string& key, const Value& value) {
 }
 
 void DBSettingsProvider::save(const Value& settings) {
+    if (!mayWrite("the full save")) return;
     const auto path = databasePath();
     if (!path || !settings.is_object()) return;
     platform::sqlite::Error error;

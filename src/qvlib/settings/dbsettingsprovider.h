@@ -8,7 +8,10 @@
 // bare rows (written by earlier versions) are read by hint, else by guess.
 //
 // A file that is damaged or not a database is moved aside as "settings.db.corrupt" (with its
-// journal files), logged, and the settings start from their defaults.
+// journal files), logged, and the settings start from their defaults. A file that could not be
+// read for another reason (locked by another process, not readable) is left as it is: the
+// provider writes nothing to it until a later `fetch` has read it, so the defaults in memory
+// never replace the stored values.
 #pragma once
 
 #include <optional>
@@ -38,6 +41,12 @@ public:
     void deleteKey(const std::string& key) override;
     void saveKey(const std::string& key, const Value& value) override;
     void save(const Value& settings) override;
+
+private:
+    // Whether a write may go to the file; logs the refusal of `what` while it is unread.
+    bool mayWrite(const std::string& what) const;
+
+    bool unread_ = false;
 };
 
 }  // namespace qvlib::settings

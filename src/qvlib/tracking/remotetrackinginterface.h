@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/network/network.h"
 #include "platform/runtime/runtime.h"

@@ -1,8 +1,5 @@
 #include "qvlib/tracking/remoteusermgmtinterface.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/json/json.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/native/url.h"
@@ -38,12 +35,6 @@ std::optional<Value> sessionOf(const platform::network::Event& answer) {
 }
 }  // namespace
 
-bool isSafeTrackingId(const std::string& id) {
-    return !id.empty() && id.size() <= 256 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-               return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~';
-           });
-}
-
 RemoteUserMgmtInterface::RemoteUserMgmtInterface(std::string baseAddress) : sessionServer_(std::move(baseAddress)) {}
 
 RemoteUserMgmtInterface::~RemoteUserMgmtInterface() {
@@ -53,7 +44,7 @@ RemoteUserMgmtInterface::~RemoteUserMgmtInterface() {
 
 std::optional<std::string> RemoteUserMgmtInterface::storedId() const {
     auto id = documents_.getFileContents(uidFile);
-    if (id && !isSafeTrackingId(*id)) {
+    if (id && !native::url::isSafeId(*id)) {
         logger().error("The stored tracking user id is refused (characters outside the safe set); registering anew");
         return std::nullopt;
     }
@@ -102,7 +93,7 @@ void RemoteUserMgmtInterface::answered(const platform::network::Event& answer, P
     auto session = sessionOf(answer);
     if (session && registration) {
         const std::string userId = logging::textForm((*session)["userId"]);
-        if (isSafeTrackingId(userId)) {
+        if (native::url::isSafeId(userId)) {
             documents_.createFileAndWriteContent(uidFile, userId);
         } else {
             logger().error("The tracking user id of the registration is refused (characters outside the safe set)");

@@ -22,9 +22,6 @@
 
 namespace qvlib::tracking {
 
-// Whether a tracking user id may go into a request path.
-bool isSafeTrackingId(const std::string& id);
-
 class RemoteUserMgmtInterface : public UserMgmtInterface {
 public:
     static constexpr const char* uidFile = "tracking.uid";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/stage.h"
+#include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 
 namespace pellux::widgets {
@@ -57,13 +58,19 @@ TEST_F(ButtonTest, ACompletedPressRunsSoundCallbackAndRecordsInOrder) {
     touch(a, TouchPhase::began, 70, 60);
     EXPECT_EQ(take(), (Log{"pressBegan:a"}));
     EXPECT_EQ(Buttons::getInstance().pressTable().size(), 1u);
+    auto& runtime = platform::runtime::Runtime::getInstance();
+    runtime.advance(40);
+    EXPECT_NEAR(a->xScale, 0.975, 0.01);  // the press feedback runs 80 ms, linearly
+    runtime.advance(50);
     EXPECT_DOUBLE_EQ(a->xScale, 0.95);
+    EXPECT_DOUBLE_EQ(a->yScale, 0.95);
     touch(a, TouchPhase::moved, 82, 60);  // exactly the click radius: still pressed
     EXPECT_TRUE(a->clicked());
     touch(a, TouchPhase::ended, 82, 60);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(take(), (Log{"cb:a:a", "pressed:a", "none:a"}));
     EXPECT_TRUE(Buttons::getInstance().pressTable().empty());
+    runtime.advance(100);
     EXPECT_DOUBLE_EQ(a->xScale, 1);
     EXPECT_NE(out.find("playEffect tick"), std::string::npos) << out;
     EXPECT_LT(out.find("playEffect tick"), out.find("playEffect click")) << out;
@@ -134,6 +141,8 @@ TEST_F(ButtonTest, ARemovedButtonFreesThePressTableAndOnlyItsOwnEntry) {
     EXPECT_EQ(Buttons::getInstance().pressTable().size(), 1u);
     a->removeSelf();
     EXPECT_TRUE(Buttons::getInstance().pressTable().empty());
+    platform::runtime::Runtime::getInstance().advance(100);  // the removed button's feedback ends silently
+    EXPECT_DOUBLE_EQ(a->xScale, 1);
     touch(b, TouchPhase::began, 170, 60, 1);
     EXPECT_TRUE(b->clicked());
 }

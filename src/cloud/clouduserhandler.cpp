@@ -1,0 +1,58 @@
+#include "cloud/clouduserhandler.h"
+
+#include "game/lifecyclemanager.h"
+#include "qvlib/gameservices/gamenetworkv3.h"
+#include "server/server.h"
+
+namespace cloud {
+
+namespace {
+
+using qvlib::gameservices::CloudV3;
+using qvlib::gameservices::GameNetworkV3;
+using server::ServerInterface;
+
+std::unique_ptr<CloudUserHandler>& slot() {
+    static std::unique_ptr<CloudUserHandler> instance;
+    return instance;
+}
+
+}  // namespace
+
+CloudUserHandler& CloudUserHandler::getInstance() {
+    if (!slot()) slot().reset(new CloudUserHandler());
+    return *slot();
+}
+
+void CloudUserHandler::resetForTests() { slot().reset(); }
+
+CloudUserHandler::CloudUserHandler()
+    : observer_(std::make_shared<const std::function<void()>>([this] { cloudDataUpdated(); })) {
+    setHandler("loginHandler", [this](qvlib::EventDispatcher&, const Value&) {
+        if (waitingForLogin_) cloudDataUpdated();
+    });
+    setHandler("achievementsUnlockedHandler", [](qvlib::EventDispatcher&, const Value& data) {
+        if (!data.is_array()) return;
+        for (const Value& achievement : data) GameNetworkV3::getInstance().unlockAchievement(achievement);
+    });
+    setHandler("leaderboardScoreUpdatedHandler",
+               [](qvlib::EventDispatcher&, const Value& data) { GameNetworkV3::getInstance().setHighScore(data); });
+    auto& backend = ServerInterface::getInstance();
+    for (const char* event : {"login", "achievementsUnlocked", "leaderboardScoreUpdated"}) subscribeTo(backend, event);
+}
+
+void CloudUserHandler::cloudDataUpdated() {
+    const auto& account = CloudV3::getInstance().getAccount();
+    if (!account || !account->is_object() || !account->contains("userId")) return;
+    const auto& localUser = ServerInterface::getInstance().getUserId();
+    if (!localUser) {
+        waitingForLogin_ = true;
+        return;
+    }
+    waitingForLogin_ = false;
+    const Value& cloudUser = (*account)["userId"];
+    const std::string cloudUserText = cloudUser.is_string() ? cloudUser.get<std::string>() : cloudUser.dump();
+    if (cloudUserText != *localUser) game::LifecycleManager::getInstance().reset();
+}
+
+}  // namespace cloud

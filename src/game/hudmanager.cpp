@@ -1,0 +1,210 @@
+#include "game/hudmanager.h"
+
+#include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "platform/display/stage.h"
+#include "platform/transition/transition.h"
+#include "qvlib/loca/localizationmanager.h"
+#include "qvlib/utils/valuetext.h"
+#include "ui/common/backbuttonmanager.h"
+#include "ui/common/screenhelper.h"
+
+namespace game {
+
+namespace {
+
+using namespace platform::display;
+using platform::transition::Property;
+
+std::unique_ptr<HudManager>& slot() {
+    static std::unique_ptr<HudManager> instance;
+    return instance;
+}
+
+std::shared_ptr<Text> newLine(Group* parent, const std::string& text, double y) {
+    auto line = newText(parent, {.text = text, .fontSize = 14, .align = platform::draw::TextAlign::center});
+    line->x = 0;
+    line->y = y;
+    return line;
+}
+
+// A box with a label that swallows touches and answers taps.
+ObjectPtr newButton(Group* parent, const std::string& label, double x, std::function<void()> onTap) {
+    auto button = Group::create(parent);
+    auto box = newRect(button.get(), -50, -15, 100, 30);
+    box->setFillColor(0.2f, 0.2f, 0.2f);
+    newLine(button.get(), label, 0);
+    button->x = x;
+    button->y = 40;
+    box->addTouchListener([](const TouchEvent&) { return true; });
+    box->addTapListener([onTap = std::move(onTap)](const TapEvent&) {
+        onTap();
+        return true;
+    });
+    return box;
+}
+
+}  // namespace
+
+HudManager& HudManager::getInstance() {
+    if (!slot()) slot().reset(new HudManager());
+    return *slot();
+}
+
+void HudManager::resetForTests() { slot().reset(); }
+
+HudManager::HudManager()
+    : barsLayer_(Group::create(&Stage::getInstance().root())),
+      fxGroup_(Group::create(&Stage::getInstance().root())),
+      topGroup_(Group::create(&Stage::getInstance().root())) {
+    ui::common::screenhelper::placeAt(*fxGroup_, "default.center");
+}
+
+void HudManager::fade(const ObjectPtr& object, double alpha, bool hideAtEnd) {
+    object->isVisible = true;
+    platform::transition::Params params;
+    params.time = fadeMs;
+    params.to = {{Property::alpha, alpha}};
+    if (hideAtEnd) params.onComplete = [weak = std::weak_ptr<DisplayObject>(object)] {
+        if (const auto done = weak.lock()) done->isVisible = false;
+    };
+    platform::transition::to(object, std::move(params));
+}
+
+void HudManager::showWaitingIndicator() {
+    const auto& layout = pellux::layouts::LayoutManager::getInstance();
+    if (!clickCatcher_) {
+        clickCatcher_ = newRect(topGroup_.get(), layout.screenLeft(), layout.screenTop(), layout.screenWidth(),
+                                layout.screenHeight());
+        clickCatcher_->setFillColor(0, 0, 0);
+        clickCatcher_->alpha = 0;
+        clickCatcher_->addTouchListener([](const TouchEvent&) { return true; });
+        clickCatcher_->addTapListener([](const TapEvent&) { return true; });
+    }
+    waiting_ = true;
+    topGroup_->toFront();
+    clickCatcher_->toFront();
+    fade(clickCatcher_, dimmedAlpha, false);
+    showBanner();
+    fade(banner_, 1, false);
+}
+
+void HudManager::hideWaitingIndicator() {
+    waiting_ = false;
+    if (clickCatcher_) fade(clickCatcher_, 0, true);
+    if (banner_) fade(banner_, 0, true);
+}
+
+void HudManager::showBanner() {
+    if (!banner_) {
+        banner_ = newLine(topGroup_.get(), "", 0);
+        ui::common::screenhelper::placeAt(*banner_, "default.center");
+        banner_->alpha = 0;
+    }
+    banner_->toFront();
+    banner_->isVisible = true;
+    updateBanner();
+}
+
+void HudManager::updateBanner() {
+    if (banner_) banner_->setText(bannerText());
+}
+
+std::string HudManager::bannerText() const {
+    std::string text = customText_ ? *customText_ : _T("Please wait ...");
+    if (progress_) {
+        text.append(" ").append(_T("Updating:")).append(" ").append(qvlib::utils::numberText(progress_->first));
+        text.append(" / ").append(qvlib::utils::numberText(progress_->second));
+    }
+    return waiting_ || customText_ || progress_ ? text : "";
+}
+
+void HudManager::showCustomText(const std::string& text) {
+    customText_ = text;
+    showBanner();
+    banner_->alpha = 1;
+}
+
+void HudManager::hideCustomText() {
+    customText_.reset();
+    updateBanner();
+}
+
+void HudManager::startContentUpdateProgress() {
+    progress_ = std::make_pair(0.0, 0.0);
+    showBanner();
+}
+
+void HudManager::setContentUpdateProgress(double done, double total) {
+    if (!progress_) return;
+    if (done == 1) progressTotal_ = total;
+    progress_ = std::make_pair(done, progressTotal_);
+    updateBanner();
+}
+
+void HudManager::stopContentUpdateProgress() {
+    progress_.reset();
+    updateBanner();
+}
+
+void HudManager::lockHud() {
+    if (isInitialized()) locked_ = true;
+}
+
+void HudManager::hideHud() {
+    if (!isInitialized()) return;
+    menuBar_->isVisible = false;
+    statusBar_->isVisible = false;
+}
+
+void HudManager::resetHud() {
+    if (menuBar_) menuBar_->removeSelf();
+    if (statusBar_) statusBar_->removeSelf();
+    menuBar_ = Group::create(barsLayer_.get());
+    statusBar_ = Group::create(barsLayer_.get());
+    locked_ = false;
+}
+
+void HudManager::hudToFront() {
+    if (menuBar_) menuBar_->toFront();
+    if (statusBar_) statusBar_->toFront();
+}
+
+void HudManager::addToTopGroup(const ObjectPtr& object) {
+    topGroup_->insert(object);
+    topGroup_->toFront();
+}
+
+void HudManager::showExitAppPopup(std::function<void(bool leave)> callback) {
+    hideExitAppPopup();
+    exitCallback_ = std::move(callback);
+    exitPopup_ = Group::create(topGroup_.get());
+    ui::common::screenhelper::placeAt(*exitPopup_, "default.center");
+    newLine(exitPopup_.get(), _T("Do you really want to stop the magic?"), 0);
+    newButton(exitPopup_.get(), _T("Exit game"), -60, [this] { answerExit(true); });
+    newButton(exitPopup_.get(), _T("Cancel"), 60, [this] { answerExit(false); });
+    topGroup_->toFront();
+    ui::common::BackButtonManager::getInstance().pushCustomFn([this] { answerExit(false); });
+}
+
+void HudManager::hideExitAppPopup() {
+    if (!exitPopup_) return;
+    exitPopup_->removeSelf();
+    exitPopup_.reset();
+    exitCallback_ = nullptr;
+    ui::common::BackButtonManager::getInstance().popFn();
+}
+
+void HudManager::answerExit(bool leave) {
+    auto callback = std::move(exitCallback_);
+    hideExitAppPopup();
+    if (callback) callback(leave);
+}
+
+ObjectPtr HudManager::exitPopupButton(bool ok) const {
+    if (!exitPopup_) return nullptr;
+    // Text, then the ok group, then the cancel group; each button group holds its box first.
+    const auto& button = exitPopup_->children().at(ok ? 1 : 2);
+    return std::static_pointer_cast<Group>(button)->children().at(0);
+}
+
+}  // namespace game

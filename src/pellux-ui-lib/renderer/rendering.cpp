@@ -1,0 +1,111 @@
+#include "pellux-ui-lib/renderer/rendering.h"
+
+#include "pellux-ui-lib/common/assets.h"
+#include "qvlib/display/colors.h"
+#include "qvlib/logging/logger.h"
+
+namespace pellux::renderer {
+
+std::string stringField(const Value& record, const char* field) {
+    if (!record.is_object()) return "";
+    const auto it = record.find(field);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+std::optional<double> numberField(const Value& record, const char* field) {
+    if (!record.is_object()) return std::nullopt;
+    const auto it = record.find(field);
+    if (it == record.end() || !it->is_number()) return std::nullopt;
+    return it->get<double>();
+}
+
+Value readLayout(const WidgetOptions& options, bool withParent) {
+    const widgets::ParentSize parentSize(options.parent.get());
+    return layouts::LayoutManager::getInstance().getLayout(options.data.value("layout", Value()),
+                                                           withParent && options.parent ? &parentSize : nullptr);
+}
+
+void placeWidget(Widget& widget, const WidgetOptions& call, bool honourOverrides) {
+    const WidgetOptions& creation = *widget.initOptions;
+    const widgets::ParentSize parentSize(creation.parent.get());
+    widget.layoutData = layouts::LayoutManager::getInstance().getDataFor(
+        creation.data.value("layout", Value()), creation.parent ? &parentSize : nullptr, &widget);
+    const auto override = [&](const char* field) { return honourOverrides ? numberField(call.data, field) : std::nullopt; };
+    widget.x = override("x").value_or(numberField(widget.layoutData, "x").value_or(widget.x));
+    widget.y = override("y").value_or(numberField(widget.layoutData, "y").value_or(widget.y));
+}
+
+void applyIterationOffset(Widget& widget, const WidgetOptions& call) {
+    const double index = call.number("iterationIndex", 1);
+    if (index <= 1) return;
+    widget.x += (index - 1) * numberField(widget.layoutData, "iterationOffsetX").value_or(0);
+    widget.y += (index - 1) * numberField(widget.layoutData, "iterationOffsetY").value_or(0);
+}
+
+void applyVisibility(Widget& widget, const WidgetOptions& call) {
+    if (const auto it = call.data.find("isVisible"); it != call.data.end() && it->is_boolean())
+        widget.isVisible = it->get<bool>();
+    if (const auto alpha = numberField(call.data, "alpha")) widget.alpha = *alpha;
+}
+
+void alignInWidget(const Widget& widget, platform::display::DisplayObject& element, const Value& alignment) {
+    const ObjectSize size(element);
+    const Value placed = layouts::LayoutManager::getInstance().convertToParent(
+        {{"x", 0}, {"y", 0}, {"alignment", alignment}}, widget, &size, "");
+    element.x = numberField(placed, "x").value_or(0);
+    element.y = numberField(placed, "y").value_or(0);
+}
+
+Value textAlignment(const Widget& widget, const WidgetOptions& call) {
+    if (call.has("txtAlign")) return call.data["txtAlign"];
+    if (widget.layoutData.is_object()) {
+        if (const auto it = widget.layoutData.find("txtAlign"); it != widget.layoutData.end() && !it->is_null())
+            return *it;
+        return widget.layoutData.value("alignment", Value());
+    }
+    return Value();
+}
+
+bool carriesText(const WidgetOptions& call) {
+    const auto it = call.data.find("txt");
+    return it != call.data.end() && (it->is_string() || it->is_number());
+}
+
+std::string textOf(const WidgetOptions& call) {
+    const auto it = call.data.find("txt");
+    if (it == call.data.end()) return "";
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number()) return qvlib::logging::textForm(*it);
+    return "";
+}
+
+// The widget reports the text's size, plus `margin` in both directions.
+void sizeByText(Widget& widget, const std::shared_ptr<FixedText>& text, double margin) {
+    std::weak_ptr<FixedText> weak = text;
+    widget.widthFunction = [weak, margin]() -> std::optional<double> {
+        if (const auto t = weak.lock()) return t->width() + margin;
+        return std::nullopt;
+    };
+    widget.heightFunction = [weak, margin]() -> std::optional<double> {
+        if (const auto t = weak.lock()) return t->height() + margin;
+        return std::nullopt;
+    };
+}
+
+std::shared_ptr<FixedText> textPart(const Widget& widget, const std::string& role) {
+    return std::dynamic_pointer_cast<FixedText>(widget.renderer.get(role));
+}
+
+std::shared_ptr<FixedText> makeText(Widget& widget, const WidgetOptions& options, std::optional<double> width,
+                                    std::optional<double> height) {
+    return common::Assets::getInstance().getText(&widget, textOf(options), 0, 0, width, height,
+                                                 stringField(options.data, "font"),
+                                                 numberField(options.data, "fontSize"));
+}
+
+void applyTextColor(platform::display::DisplayObject& text, const Value& color) {
+    qvlib::display::setTextColor(text, numberField(color, "r").value_or(0), numberField(color, "g").value_or(0),
+                                 numberField(color, "b").value_or(0));
+}
+
+}  // namespace pellux::renderer

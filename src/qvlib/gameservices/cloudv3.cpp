@@ -1,0 +1,41 @@
+#include "qvlib/gameservices/cloudv3.h"
+
+#include <algorithm>
+
+#include "platform/runtime/runtime.h"
+
+namespace qvlib::gameservices {
+
+namespace {
+std::unique_ptr<CloudV3>& slot() {
+    static std::unique_ptr<CloudV3> instance;
+    return instance;
+}
+}  // namespace
+
+CloudV3& CloudV3::getInstance() {
+    if (!slot()) slot().reset(new CloudV3());
+    return *slot();
+}
+
+void CloudV3::resetForTests() { slot().reset(); }
+
+void CloudV3::addObserver(const Observer& observer) {
+    if (!observer || std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) return;
+    observers_.push_back(observer);
+}
+
+void CloudV3::signIn(std::function<void(bool signedIn)> callback) {
+    const bool result = signInResult_;
+    platform::runtime::Runtime::getInstance().performWithDelay(1, [callback = std::move(callback), result] {
+        if (callback) callback(result);
+    });
+}
+
+void CloudV3::setAccount(std::optional<Value> account) {
+    account_ = std::move(account);
+    const auto observers = observers_;
+    for (const auto& observer : observers) (*observer)();
+}
+
+}  // namespace qvlib::gameservices

@@ -1,0 +1,48 @@
+// The device cloud (iCloud on iOS, Google cloud save on Android). The desktop has none: the
+// fake here reports itself unavailable unless told otherwise, holds an account record that
+// tests set, and ends a sign-in on the next tick with the chosen result.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "qvlib/value.h"
+
+namespace qvlib::gameservices {
+
+class CloudV3 {
+public:
+    using Observer = std::shared_ptr<const std::function<void()>>;
+
+    static CloudV3& getInstance();
+    static void resetForTests();
+
+    bool isAvailable() const { return available_; }
+    // A function already registered is not added again.
+    void addObserver(const Observer& observer);
+    // Starts the synchronisation; the observers hear of every change of the cloud's data.
+    void init() { initialized_ = true; }
+    bool isInitialized() const { return initialized_; }
+    void signIn(std::function<void(bool signedIn)> callback);
+
+    // The game account the cloud holds {userId, password, userName}, absent when none.
+    const std::optional<Value>& getAccount() const { return account_; }
+
+    // --- the fake's controls ---
+    void setAvailable(bool available) { available_ = available; }
+    void setSignInResult(bool signedIn) { signInResult_ = signedIn; }
+    // Replaces the cloud's account and tells the observers.
+    void setAccount(std::optional<Value> account);
+
+private:
+    CloudV3() = default;
+    bool available_ = false;
+    bool initialized_ = false;
+    bool signInResult_ = false;
+    std::optional<Value> account_;
+    std::vector<Observer> observers_;
+};
+
+}  // namespace qvlib::gameservices

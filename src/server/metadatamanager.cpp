@@ -1,0 +1,291 @@
+#include "server/metadatamanager.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "kestrune.h"
+#include "platform/files/files.h"
+#include "platform/json/json.h"
+#include "platform/native/alerts.h"
+#include "platform/runtime/runtime.h"
+#include "qvlib/loca/localizationmanager.h"
+#include "qvlib/logging/debuglogger.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/native/icloud.h"
+#include "qvlib/utils/util.h"
+#include "qvlib/utils/valuetext.h"
+#include "release.h"
+#include "server/server.h"
+
+namespace server {
+
+namespace {
+
+using platform::files::BaseDir;
+using platform::files::Files;
+using qvlib::logging::DebugLogger;
+using qvlib::utils::valueText;
+
+std::unique_ptr<MetadataManager>& slot() {
+    static std::unique_ptr<MetadataManager> instance;
+    return instance;
+}
+
+// The member of an object, or null.
+const Value* member(const Value& record, const std::string& key) {
+    if (!record.is_object()) return nullptr;
+    const auto it = record.find(key);
+    return it == record.end() ? nullptr : &*it;
+}
+
+// A number, or a text that reads as one.
+std::optional<double> numberOf(const Value* value) {
+    if (!value) return std::nullopt;
+    if (value->is_number()) return value->get<double>();
+    if (!value->is_string()) return std::nullopt;
+    const std::string& text = value->get_ref<const std::string&>();
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) return std::nullopt;
+    while (*end == ' ' || *end == '\t') ++end;
+    if (*end != '\0') return std::nullopt;
+    return number;
+}
+
+// Ids are numbers or texts; 5 and "5" name the same entry.
+std::optional<std::string> idKey(const Value& id) {
+    if (!id.is_number() && !id.is_string()) return std::nullopt;
+    return valueText(id);
+}
+
+bool stampMatches(const Value& model, const char* key, const std::string& expected) {
+    const Value* stamp = member(model, key);
+    return stamp && stamp->is_string() && stamp->get_ref<const std::string&>() == expected;
+}
+
+std::string gameName(bool isKestrune) { return isKestrune ? "kestrune" : "zorvane"; }
+
+void debugLine(const std::string& text) { DebugLogger::getInstance().msg({text}); }
+
+qvlib::logging::Logger& contentLog() { return qvlib::logging::getLogger("CONTENT"); }
+
+// Adds every entry of the model's list to `index` under its id (a later entry wins). A missing
+// list or an entry without an id is malformed: strict checking throws, otherwise it is skipped.
+void indexList(const std::shared_ptr<Value>& model, const char* listName, std::map<std::string, Record>& index,
+               bool strict) {
+    const Value* list = member(*model, listName);
+    if (!list || !list->is_array()) {
+        if (strict) throw std::invalid_argument(std::string("the list ") + listName + " is missing");
+        return;
+    }
+    for (const Value& entry : *list) {
+        const Value* id = member(entry, "id");
+        const auto key = id ? idKey(*id) : std::nullopt;
+        if (!key) {
+            if (strict) throw std::invalid_argument(std::string("an entry of ") + listName + " has no id");
+            contentLog().warn("Skipping an entry of", listName, "without an id");
+            continue;
+        }
+        index[*key] = Record(model, &entry);
+    }
+}
+
+}  // namespace
+
+MetadataManager& MetadataManager::getInstance() {
+    if (!slot()) slot().reset(new MetadataManager());
+    return *slot();
+}
+
+void MetadataManager::resetForTests() { slot().reset(); }
+
+MetadataManager::MetadataManager() { loadCache(); }
+
+void MetadataManager::reset() {
+    model_.reset();
+    templates_.clear();
+    enemySets_.clear();
+    loadCache();
+}
+
+void MetadataManager::loadCache() {
+    Files& files = Files::getInstance();
+    if (!files.exists(BaseDir::documents, cacheFile)) return;
+    const auto text = files.read(BaseDir::documents, cacheFile);
+    if (!text) {
+        contentLog().warn("The cached game data", cacheFile, "cannot be read; starting without it");
+        return;
+    }
+
+    std::string problem;
+    auto parsed = platform::json::parse(*text);
+    if (!parsed) {
+        problem = "it is not JSON (" + parsed.error + ")";
+    } else if (!parsed.value->is_object()) {
+        problem = "it is not a model";
+    } else {
+        model_ = std::make_shared<Value>(std::move(*parsed.value));
+        try {
+            if (!checkAndIndex(false, true)) problem = "it belongs to another backend, locale or game";
+        } catch (const std::invalid_argument& error) {
+            model_.reset();
+            problem = error.what();
+        }
+    }
+    if (problem.empty()) return;
+
+    // Keep the rejected content: the next model taken overwrites the cache file.
+    const bool kept = files.write(BaseDir::documents, rejectedFile, *text);
+    contentLog().warn("The cached game data", cacheFile, "is not used because", problem + ";",
+                      kept ? std::string("kept as ") + rejectedFile : std::string("it could not be copied aside"));
+}
+
+bool MetadataManager::checkAndIndex(bool alert, bool strict) {
+    const Value& model = *model_;
+    if (!stampMatches(model, "server", ServerInterface::getInstance().getUrl())) {
+        debugLine("Discarding cached metadata due to server switch...");
+        model_.reset();
+        return false;
+    }
+    if (!stampMatches(model, "locale", qvlib::loca::LocaManager::getInstance().getLocale())) {
+        debugLine("Discarding cached metadata due to locale switch...");
+        model_.reset();
+        return false;
+    }
+    if (!release::enabled()) {
+        const Value* modelGame = member(model, "isKestrune");
+        if (modelGame && !modelGame->is_null() && valueText(*modelGame) != valueText(Value(kestrune::enabled()))) {
+            debugLine("Discarding cached metadata due to game switch...");
+            if (alert) {
+                const std::string message = "server is " + gameName(valueText(*modelGame) == "true") +
+                                            " but client is " + gameName(kestrune::enabled());
+                platform::native::Alerts::getInstance().show("  ", message, {::_T("Ok")}, [](int) {
+                    platform::runtime::Runtime::getInstance().requestQuit();
+                });
+            }
+            model_.reset();
+            return false;
+        }
+    }
+
+    // Build both indexes first, so a malformed model leaves the indexes as they were.
+    std::map<std::string, Record> templates;
+    std::map<std::string, Record> enemySets;
+    indexList(model_, "card_templates", templates, strict);
+    indexList(model_, "questEnemySets", enemySets, strict);
+    for (auto& [id, entry] : templates) templates_[id] = std::move(entry);
+    for (auto& [id, entry] : enemySets) enemySets_[id] = std::move(entry);
+    return true;
+}
+
+std::optional<double> MetadataManager::getCurrentVersion() const {
+    return model_ ? numberOf(member(*model_, "version")) : std::nullopt;
+}
+
+bool MetadataManager::setVersion(const Value& model) {
+    if (!model.is_object()) {
+        contentLog().warn("Ignoring a game-data model that is not a record");
+        return false;
+    }
+    const Value* offeredVersion = member(model, "version");
+    if (model_) {
+        const auto offered = numberOf(offeredVersion);
+        if (!offered) {
+            contentLog().warn("Ignoring a game-data model without a numeric version");
+            return false;
+        }
+        const auto current = getCurrentVersion();
+        if (current && *current >= *offered) {
+            DebugLogger::getInstance().warn({"Ignoring metadata update, because version is smaller than current! self:" +
+                                             qvlib::utils::numberText(*current) +
+                                             " other:" + valueText(*offeredVersion)});
+            return false;
+        }
+    }
+
+    model_ = std::make_shared<Value>(model);
+    (*model_)["server"] = ServerInterface::getInstance().getUrl();
+    (*model_)["locale"] = qvlib::loca::LocaManager::getInstance().getLocale();
+
+    const std::string text = model_->dump(-1, ' ', false, Value::error_handler_t::replace);
+    if (Files::getInstance().write(BaseDir::documents, cacheFile, text) && qvlib::utils::Util::isIPhone()) {
+        qvlib::native::icloud().excludeFromiCloudBackup(cacheFile);
+    }
+    debugLine("loaded new metadata version " + valueText(offeredVersion ? *offeredVersion : Value()));
+
+    checkAndIndex(true, false);
+    emit("metadataUpdated");
+    return true;
+}
+
+Record MetadataManager::field(std::initializer_list<std::string> path) const {
+    if (!model_) return nullptr;
+    const Value* node = model_.get();
+    for (const std::string& key : path) {
+        node = member(*node, key);
+        if (!node) return nullptr;
+    }
+    return node->is_null() ? nullptr : Record(model_, node);
+}
+
+Value MetadataManager::valueOr(std::initializer_list<std::string> path, const Value& fallback) const {
+    const Record value = field(path);
+    return value ? *value : fallback;
+}
+
+Record MetadataManager::getCardTemplate(const Value& id) const {
+    const auto key = idKey(id);
+    const auto it = key ? templates_.find(*key) : templates_.end();
+    return it == templates_.end() ? nullptr : it->second;
+}
+
+Record MetadataManager::getQuestEnemySet(const Value& id) const {
+    const auto key = idKey(id);
+    const auto it = key ? enemySets_.find(*key) : enemySets_.end();
+    return it == enemySets_.end() ? nullptr : it->second;
+}
+
+Record MetadataManager::getNamedAnimation(const Value& id) const {
+    const Record animations = field({"animations"});
+    if (!animations || !animations->is_structured()) return nullptr;
+    for (const Value& entry : *animations) {
+        const Value* entryId = member(entry, "id");
+        if (entryId && *entryId == id) return Record(model_, &entry);
+    }
+    return nullptr;
+}
+
+Record MetadataManager::getAllWidgetHelpEntries() const {
+    static const Record none = std::make_shared<const Value>(Value::array());
+    const Record entries = field({"widgetHelp"});
+    return entries ? entries : none;
+}
+
+Value MetadataManager::getLockedFeatureMessages(const std::string& feature) const {
+    if (const Record entry = field({"lockedFeatureMessages", feature})) return *entry;
+    return {{"title", ::_T("Please be patient")},
+            {"text", ::_T("You can access the Leagues after you reached level 10")}};
+}
+
+Record MetadataManager::getCheapestItem(const std::string& itemType) const {
+    const Record items = field({"shopItems"});
+    if (!items || !items->is_structured()) return nullptr;
+    const Value* best = nullptr;
+    double bestAmount = 0;
+    for (const Value& entry : *items) {
+        const Value* type = member(entry, "itemType");
+        if (!type || *type != itemType) continue;
+        const Value* cost = member(entry, "cost");
+        const auto amount = numberOf(cost ? member(*cost, "amount") : nullptr);
+        if (!amount) continue;
+        if (!best || *amount < bestAmount) {
+            best = &entry;
+            bestAmount = *amount;
+        }
+    }
+    return best ? Record(model_, best) : nullptr;
+}
+
+Value MetadataManager::getPrice(const std::string& key) const { return valueOr({"shopItems", key, "price"}, Value()); }
+
+}  // namespace server

@@ -1,0 +1,54 @@
+// The animation player for one animation document (a record, or the path of a document file in
+// the resources). The timeline itself is played by the common components; until they exist the
+// player shows the objects bound to the document's templates at its centre for the length of
+// the document and then gives them back and calls the completion callback.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/display/display_object.h"
+#include "platform/runtime/runtime.h"
+#include "qvlib/value.h"
+
+namespace ui::components {
+
+class CompAnimPlayer {
+public:
+    static constexpr double defaultSpeed = 1.15;
+
+    // Options: `layout`, `anim_src`, `speed`.
+    static std::shared_ptr<CompAnimPlayer> create(const Value& options);
+    ~CompAnimPlayer();
+
+    // The player's display object; removing it ends the play without a callback.
+    const platform::display::GroupPtr& getViewObject() const { return group_; }
+    void load() { loaded_ = true; }
+    // Plays the document once; `templates` maps a template name to the object taking its place.
+    void start(std::function<void()> onComplete,
+               const std::map<std::string, platform::display::ObjectPtr>& templates = {});
+    // duration × speed, in ms.
+    double getLength() const;
+
+private:
+    CompAnimPlayer() = default;
+    void finish();
+    void giveBack();
+
+    Value document_;
+    double speed_ = defaultSpeed;
+    bool loaded_ = false;
+    platform::display::GroupPtr group_;
+    platform::runtime::TimerId endTimer_ = 0;
+    std::function<void()> onComplete_;
+    struct Borrowed {
+        platform::display::ObjectPtr object;
+        std::weak_ptr<platform::display::DisplayObject> parent;
+        double x, y;
+    };
+    std::vector<Borrowed> borrowed_;
+};
+
+}  // namespace ui::components
