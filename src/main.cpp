@@ -3,23 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "appversion.h"
+#include "entry.h"
 #include "platform/app/host.h"
 #include "platform/app/options.h"
-#include "platform/display/image.h"
-#include "platform/display/stage.h"
-
-namespace {
-
-// Starts the game: for now the launch image, over the whole screen.
-void startGame() {
-    using platform::display::Stage;
-    auto launchImage = platform::display::newImageRect(&Stage::getInstance().root(), "Default-Portrait@2x.png",
-                                                       Stage::contentWidth, Stage::contentHeight);
-    launchImage->x = Stage::contentWidth / 2;
-    launchImage->y = Stage::contentHeight / 2;
-}
-
-}  // namespace
+#include "qvlib/tracking/trackingendpoints.h"
 
 int main(int argc, char** argv) {
     const platform::app::ParseResult parsed =
@@ -28,10 +16,13 @@ int main(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
         return *parsed.exitCode;
     }
-    platform::app::applyOptions(parsed.options);
+    const platform::app::Options& options = parsed.options;
+    platform::app::applyOptions(options);
+    if (!options.serverUrl.empty() && !appversion::useServer(options.serverUrl)) return 2;
+    if (!options.trackingServerUrl.empty() && !qvlib::tracking::useTrackingServer(options.trackingServerUrl)) return 2;
 
-    platform::app::Host host(parsed.options);
+    platform::app::Host host(options);
     if (!host.open()) return 1;
-    startGame();
+    entry::run();
     return host.run();
 }

@@ -39,7 +39,7 @@ TEST_F(OptionsTest, DefaultsToTheDevelopmentSimulator) {
     ASSERT_FALSE(result.exitCode);
     EXPECT_EQ(result.options.platformName, "Desktop");
     EXPECT_FALSE(result.options.headless);
-    EXPECT_FALSE(result.options.documentsDir.empty());
+    EXPECT_TRUE(result.options.documentsDir.empty());
 }
 
 TEST_F(OptionsTest, ServerMustBeHttpsOrLoopbackHttp) {

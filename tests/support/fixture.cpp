@@ -41,7 +41,9 @@
 #include "qvlib/logging/logger.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/settings/settingsmanager.h"
+#include "qvlib/logging/crashlogger.h"
 #include "qvlib/logging/debuglogger.h"
+#include "qvlib/logging/memorylogger.h"
 #include "util/idgenerator.h"
 #include "util/util.h"
 
@@ -49,6 +51,8 @@ namespace support {
 
 void resetProcessState() {
     // Singletons first (they may cancel timers on the old runtime), the runtime last.
+    qvlib::logging::MemoryLogger::resetForTests();
+    qvlib::logging::CrashLogger::resetForTests();
     qvlib::tracking::Tracker::resetForTests();
     qvlib::tracking::resetEndpointsForTests();
     qvlib::native::resetForTests();

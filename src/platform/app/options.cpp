@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/files/files.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform::app {
@@ -56,6 +57,7 @@ std::string usage(const std::string& program) {
            "  --snapshot FILE     write a PNG of the screen at exit\n"
            "  --quit-after MS     quit after MS milliseconds\n"
            "  --server URL        backend base address (https, or http on a loopback host)\n"
+           "  --tracking-server URL  analytics service base address (same rule)\n"
            "  --documents DIR     folder for settings, caches and databases\n"
            "  --platform NAME     platform name the game sees (default Desktop)\n"
            "  --model NAME        device model the game sees (default Desktop)\n"
@@ -71,15 +73,6 @@ bool isAcceptedServerUrl(const std::string& url) {
         return host == "127.0.0.1" || host == "::1" || host == "localhost";
     }
     return false;
-}
-
-std::string defaultDocumentsDir() {
-    namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "kestrune").string();
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return (fs::path(home) / ".local" / "share" / "kestrune").string();
-    }
-    return (fs::temp_directory_path() / "kestrune").string();
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args, const std::string& program) {
@@ -101,8 +94,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             o.headless = true;
             continue;
         }
-        static const char* const valued[] = {"--snapshot", "--quit-after", "--server", "--documents",
-                                             "--platform", "--model",      "--locale"};
+        static const char* const valued[] = {"--snapshot", "--quit-after", "--server",   "--tracking-server",
+                                             "--documents", "--platform",  "--model",    "--locale"};
         if (std::find(std::begin(valued), std::end(valued), arg) == std::end(valued)) {
             return fail("unknown option " + arg);
         }
@@ -114,11 +107,11 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             double ms = 0;
             if (!parseMilliseconds(value, ms)) return fail("--quit-after needs a number of milliseconds");
             o.quitAfterMs = ms;
-        } else if (arg == "--server") {
+        } else if (arg == "--server" || arg == "--tracking-server") {
             if (!isAcceptedServerUrl(value)) {
-                return fail("--server must be an https address, or http on 127.0.0.1, ::1 or localhost");
+                return fail(arg + " must be an https address, or http on 127.0.0.1, ::1 or localhost");
             }
-            o.serverUrl = value;
+            (arg == "--server" ? o.serverUrl : o.trackingServerUrl) = value;
         } else if (arg == "--documents") {
             o.documentsDir = value;
         } else if (arg == "--platform") {
@@ -129,12 +122,14 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             o.locale = value;
         }
     }
-    if (o.documentsDir.empty()) o.documentsDir = defaultDocumentsDir();
     return result;
 }
 
 void applyOptions(const Options& options) {
     Options::getInstance() = options;
+    if (!options.documentsDir.empty()) {
+        files::Files::getInstance().setRoot(files::BaseDir::documents, options.documentsDir);
+    }
     auto& system = runtime::Runtime::getInstance().system();
     system.platformName = options.platformName;
     system.model = options.model;

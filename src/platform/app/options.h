@@ -12,7 +12,8 @@ struct Options {
     std::string snapshotFile;        // empty: no snapshot
     std::optional<double> quitAfterMs;
     std::string serverUrl;           // empty: the built-in backend address
-    std::string documentsDir;        // the user's data folder for the game unless given
+    std::string trackingServerUrl;   // empty: the built-in analytics service address
+    std::string documentsDir;        // empty: the files layer's default (the user's data folder)
     std::string platformName = "Desktop";
     std::string model = "Desktop";
     std::string locale;              // empty: the system default
@@ -33,13 +34,11 @@ std::string usage(const std::string& program);
 // plain http for a loopback host (127.0.0.1, ::1, localhost).
 ParseResult parseOptions(const std::vector<std::string>& args, const std::string& program = "kestrune");
 
-// Stores the options and hands the platform, model and locale to the runtime's system queries.
+// Stores the options, points the documents directory at --documents and hands the platform,
+// model and locale to the runtime's system queries.
 void applyOptions(const Options& options);
 
 // Whether the address may serve as the backend (see above).
 bool isAcceptedServerUrl(const std::string& url);
-
-// The default documents folder: $XDG_DATA_HOME/kestrune, else ~/.local/share/kestrune.
-std::string defaultDocumentsDir();
 
 }  // namespace platform::app

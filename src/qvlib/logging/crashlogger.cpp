@@ -1,0 +1,54 @@
+#include "qvlib/logging/crashlogger.h"
+
+#include <stdexcept>
+
+#include "qvlib/qvlib.h"
+#include "qvlib/utils/util.h"
+
+namespace qvlib::logging {
+
+namespace {
+
+std::unique_ptr<EventConsole>& consoleSlot() {
+    static std::unique_ptr<EventConsole> console;
+    return console;
+}
+
+// The identity the app set at start-up; a crash before that shows "unknown".
+template <typename Getter>
+std::string identity(Getter getter) {
+    try {
+        return (Qvlib::getInstance().*getter)();
+    } catch (const std::runtime_error&) {
+        return "unknown";
+    }
+}
+
+void writeWrapped(EventConsole& console, const std::string& text) {
+    for (const auto& line : utils::Util::split(text, "\n")) {
+        for (const auto& row : utils::Util::seperate(line, CrashLogger::rowWidth)) console.error(row);
+    }
+}
+
+}  // namespace
+
+void CrashLogger::activate() {
+    if (!consoleSlot()) consoleSlot() = EventConsole::create();
+}
+
+void CrashLogger::unhandledError(const UnhandledError& error) {
+    auto* console = consoleSlot().get();
+    if (!console) return;
+    console->error("GameId: " + identity(&Qvlib::getGameID));
+    console->error("ClientVersion: " + identity(&Qvlib::getAppVersion));
+    console->error("Errorname: " + error.name);
+    writeWrapped(*console, error.message);
+    writeWrapped(*console, error.stackTrace);
+    console->enable();
+}
+
+EventConsole* CrashLogger::console() { return consoleSlot().get(); }
+
+void CrashLogger::resetForTests() { consoleSlot().reset(); }
+
+}  // namespace qvlib::logging
