@@ -15,7 +15,6 @@
 // callback gets the failed result, and it neither counts toward the banner nor is retried.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,7 +38,7 @@ using HttpCallback = std::function<void(const platform::network::Event* result)>
 // How long the queue waits before it sends a failed request again.
 struct RetryPacing {
     double firstDelayMs = 100;
-    double maxDelayMs = 10000;
+    double maxDelayMs = 2000;
     // The delay before the retry that follows the n-th failure in a row (n >= 1): the capped
     // doubling, drawn uniformly from its upper half.
     double delayAfter(int failures) const;

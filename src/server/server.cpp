@@ -1,6 +1,5 @@
 #include "server/server.h"
 
-#include <cmath>
 
 #include "appversion.h"
 #include "build_flags.h"
