@@ -20,16 +20,18 @@ std::optional<double> numberField(const Value& record, const char* field) {
 }
 
 Value readLayout(const WidgetOptions& options, bool withParent) {
-    const widgets::ParentSize parentSize(options.parent.get());
+    const auto parent = options.parent.lock();
+    const widgets::ParentSize parentSize(parent.get());
     return layouts::LayoutManager::getInstance().getLayout(options.data.value("layout", Value()),
-                                                           withParent && options.parent ? &parentSize : nullptr);
+                                                           withParent && parent ? &parentSize : nullptr);
 }
 
 void placeWidget(Widget& widget, const WidgetOptions& call, bool honourOverrides) {
     const WidgetOptions& creation = *widget.initOptions;
-    const widgets::ParentSize parentSize(creation.parent.get());
+    const auto parent = creation.parent.lock();
+    const widgets::ParentSize parentSize(parent.get());
     widget.layoutData = layouts::LayoutManager::getInstance().getDataFor(
-        creation.data.value("layout", Value()), creation.parent ? &parentSize : nullptr, &widget);
+        creation.data.value("layout", Value()), parent ? &parentSize : nullptr, &widget);
     const auto override = [&](const char* field) { return honourOverrides ? numberField(call.data, field) : std::nullopt; };
     widget.x = override("x").value_or(numberField(widget.layoutData, "x").value_or(widget.x));
     widget.y = override("y").value_or(numberField(widget.layoutData, "y").value_or(widget.y));

@@ -148,7 +148,7 @@ void Widgets::build(const WidgetPtr& widget, OptionsPtr options, const renderer:
     if (!opts.renderer && opts.data.contains("renderer") && opts.data["renderer"].is_string())
         opts.renderer = renderer::findRenderer(opts.data["renderer"].get<std::string>());
     if (!opts.renderer) opts.renderer = &defaultRenderer;
-    if (opts.parent) opts.parent->insert(widget);
+    if (const GroupPtr parent = opts.parent.lock()) parent->insert(widget);
 
     widget->initOptions = options;
     opts.renderer->init(*widget, opts);

@@ -28,7 +28,8 @@ using platform::display::ObjectPtr;
 // A widget's options: the data fields in `data`, the callbacks and display objects beside them.
 struct WidgetOptions {
     Value data = Value::object();
-    GroupPtr parent;                             // a widget, or a group that reports a size
+    // A widget, or a group that reports a size. Held weakly: the parent owns the widget.
+    std::weak_ptr<Group> parent;
     const renderer::Renderer* renderer = nullptr;
     std::function<void(WidgetOptions&)> cb;      // a button's release callback
     ObjectPtr animationTarget;                   // what a button's press feedback scales

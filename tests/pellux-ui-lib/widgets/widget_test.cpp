@@ -64,7 +64,7 @@ TEST_F(WidgetTest, LayoutWidgetSectionReplacesTheCallersFieldsButNotItsParent) {
     EXPECT_EQ(widget->initOptions, options);
     EXPECT_EQ(options->data["style"], "card_button");
     EXPECT_EQ(options->data["fontSize"], 10.45);
-    EXPECT_EQ(options->parent, parent);
+    EXPECT_EQ(options->parent.lock(), parent);
     EXPECT_EQ(widget->parent(), parent.get());
     EXPECT_EQ(options->data["txtAlign"], "left");  // the default style filled the rest
 }

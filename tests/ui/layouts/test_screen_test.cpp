@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -66,12 +67,14 @@ protected:
     static Uint32 pixel(SDL_Surface* s, double x, double y) {
         return static_cast<const Uint32*>(s->pixels)[static_cast<int>(y) * s->pitch / 4 + static_cast<int>(x)] & 0xffffff;
     }
-    // Whether a pixel of the content box differs from `background`.
+    // Whether a pixel of the content box (one pixel per unit) differs from `background`.
     static bool drawnIn(SDL_Surface* s, const Value& quad, Uint32 background) {
-        const double x0 = quad["x"].get<double>() - quad["dx"].get<double>();
-        const double y0 = quad["y"].get<double>() - quad["dy"].get<double>();
-        for (double x = x0; x < x0 + 2 * quad["dx"].get<double>(); ++x)
-            for (double y = y0; y < y0 + 2 * quad["dy"].get<double>(); ++y)
+        const double x0 = std::max(0.0, quad["x"].get<double>() - quad["dx"].get<double>());
+        const double y0 = std::max(0.0, quad["y"].get<double>() - quad["dy"].get<double>());
+        const double x1 = std::min<double>(s->w, quad["x"].get<double>() + quad["dx"].get<double>());
+        const double y1 = std::min<double>(s->h, quad["y"].get<double>() + quad["dy"].get<double>());
+        for (double x = x0; x < x1; ++x)
+            for (double y = y0; y < y1; ++y)
                 if (pixel(s, x, y) != background) return true;
         return false;
     }
@@ -107,7 +110,7 @@ TEST_F(TestScreenTest, RendersWhereTheLayoutTablePlacesTheWidgets) {
     EXPECT_NEAR(pixel(s, 160, 130), 0xc80000, 0x10000);  // the 250 x 250 panel at the centre
     EXPECT_TRUE(drawnIn(s, headline->getContentQuad(), pixel(s, 5, 5)));
     EXPECT_TRUE(drawnIn(s, caption->front->getContentQuad(), pixel(s, 160, 130)));
-    EXPECT_TRUE(drawnIn(s, button->getContentQuad(), pixel(s, 5, 5)));  // the placeholder of the missing art
+    EXPECT_TRUE(drawnIn(s, button->getContentQuad(), pixel(s, 5, 5))) << button->getContentQuad();  // missing art
     SDL_FreeSurface(s);
 }
 
