@@ -3,6 +3,7 @@
 #include "appversion.h"
 #include "game/lifecyclemanager.h"
 #include "platform/runtime/runtime.h"
+#include "ui/screens/serversync/serversync_screen.h"
 
 namespace entry {
 
@@ -10,6 +11,8 @@ void run() {
     auto& args = platform::runtime::Runtime::getInstance().launchArgs();
     // The client's --server option chooses the backend (refused unless https or loopback).
     if (args.contains("server") && args["server"].is_string()) appversion::useServer(args["server"].get<std::string>());
+
+    ui::screens::serversync::registerScreens();
 
     auto& lifecycle = game::LifecycleManager::getInstance();
     lifecycle.setLaunchArgs(args);

@@ -27,7 +27,13 @@ Deck::Deck(DeckRecord record) : record_(std::move(record)) {
     if (!record_) record_ = std::make_shared<Value>(Value::object());
 }
 
-Value& Deck::slots() const {
+const Value& Deck::slots() const {
+    static const Value none = Value::object();
+    const auto it = record_->find("cards");
+    return it != record_->end() && it->is_object() ? *it : none;
+}
+
+Value& Deck::writableSlots() {
     Value& cards = (*record_)["cards"];
     if (!cards.is_object()) cards = Value::object();
     return cards;
@@ -52,13 +58,13 @@ std::optional<int> Deck::getFirstFreeSlot() const {
 bool Deck::addCard(const Value& card, std::optional<int> slot) {
     if (!slot) slot = getFirstFreeSlot();
     if (!slot || !getCardId(*slot).is_null()) return false;
-    slots()[std::to_string(*slot)] = card.value("id", Value());
+    writableSlots()[std::to_string(*slot)] = card.value("id", Value());
     return true;
 }
 
 void Deck::replaceId(const Value& oldId, const Value& newId) {
     const std::string key = idKey(oldId);
-    for (auto& [slot, id] : slots().items()) {
+    for (auto& [slot, id] : writableSlots().items()) {
         if (holds(id, key)) id = newId;
     }
 }
@@ -79,7 +85,7 @@ void Deck::removeCard(const Value& card) {
     if (const auto slot = getPositionOfCard(card)) removeSlot(*slot);
 }
 
-void Deck::removeSlot(int slot) { slots().erase(std::to_string(slot)); }
+void Deck::removeSlot(int slot) { writableSlots().erase(std::to_string(slot)); }
 
 int Deck::getCardCount() const {
     int count = 0;

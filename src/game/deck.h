@@ -27,7 +27,6 @@ public:
 
     Value getName() const;
     Value getId() const;
-    const DeckRecord& record() const { return record_; }
 
     // The lowest slot of 1 to 5 without a card.
     std::optional<int> getFirstFreeSlot() const;
@@ -48,7 +47,8 @@ public:
 
 private:
     explicit Deck(DeckRecord record);
-    Value& slots() const;
+    const Value& slots() const;
+    Value& writableSlots();
 
     DeckRecord record_;
 };

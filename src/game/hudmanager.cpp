@@ -6,6 +6,7 @@
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/utils/valuetext.h"
 #include "ui/common/backbuttonmanager.h"
+#include "ui/common/screenboard.h"
 #include "ui/common/screenhelper.h"
 
 namespace game {
@@ -53,10 +54,16 @@ HudManager& HudManager::getInstance() {
 void HudManager::resetForTests() { slot().reset(); }
 
 HudManager::HudManager()
-    : barsLayer_(Group::create(&Stage::getInstance().root())),
-      fxGroup_(Group::create(&Stage::getInstance().root())),
-      topGroup_(Group::create(&Stage::getInstance().root())) {
+    : tutorialGroup_(Group::create()), fxGroup_(Group::create()), topGroup_(Group::create()) {
+    ui::common::screenhelper::placeAt(*tutorialGroup_, "default.screen");
     ui::common::screenhelper::placeAt(*fxGroup_, "default.center");
+    // The board puts its transition blocker on the stage root; the layers go above it.
+    Group& root = Stage::getInstance().root();
+    for (const GroupPtr& layer : {ui::common::ScreenBoard::getInstance().getStage(), tutorialGroup_, fxGroup_, topGroup_})
+        root.insert(layer);
+    exitListener_.setHandler("backButtonPressedHandler", [this](qvlib::EventDispatcher&, const Value&) {
+        answerExit(false);
+    });
 }
 
 void HudManager::fade(const ObjectPtr& object, double alpha, bool hideAtEnd) {
@@ -150,28 +157,36 @@ void HudManager::lockHud() {
     if (isInitialized()) locked_ = true;
 }
 
+bool HudManager::isInitialized() const { return elements_.count("statusBar") && elements_.count("menu"); }
+
 void HudManager::hideHud() {
     if (!isInitialized()) return;
-    menuBar_->isVisible = false;
-    statusBar_->isVisible = false;
+    elements_.at("menu")->isVisible = false;
+    elements_.at("statusBar")->isVisible = false;
 }
 
 void HudManager::resetHud() {
-    if (menuBar_) menuBar_->removeSelf();
-    if (statusBar_) statusBar_->removeSelf();
-    menuBar_ = Group::create(barsLayer_.get());
-    statusBar_ = Group::create(barsLayer_.get());
+    for (const char* name : {"menu", "statusBar"}) {
+        if (const auto it = elements_.find(name); it != elements_.end()) it->second->removeSelf();
+        addHudElement(name, Group::create());
+    }
     locked_ = false;
 }
 
+void HudManager::addHudElement(const std::string& name, const ObjectPtr& element) {
+    elements_[name] = element;
+    ui::common::ScreenBoard::getInstance().getStage()->insert(element);
+}
+
 void HudManager::hudToFront() {
-    if (menuBar_) menuBar_->toFront();
-    if (statusBar_) statusBar_->toFront();
+    if (!isInitialized()) return;
+    elements_.at("menu")->toFront();
+    elements_.at("statusBar")->toFront();
 }
 
 void HudManager::addToTopGroup(const ObjectPtr& object) {
-    topGroup_->insert(object);
     topGroup_->toFront();
+    topGroup_->insert(object);
 }
 
 void HudManager::showExitAppPopup(std::function<void(bool leave)> callback) {
@@ -183,7 +198,9 @@ void HudManager::showExitAppPopup(std::function<void(bool leave)> callback) {
     newButton(exitPopup_.get(), _T("Exit game"), -60, [this] { answerExit(true); });
     newButton(exitPopup_.get(), _T("Cancel"), 60, [this] { answerExit(false); });
     topGroup_->toFront();
-    ui::common::BackButtonManager::getInstance().pushCustomFn([this] { answerExit(false); });
+    auto& backButton = ui::common::BackButtonManager::getInstance();
+    backButton.setBackButtonIgnoreStatus(true);
+    exitListener_.subscribeTo(backButton, "backButtonPressed");
 }
 
 void HudManager::hideExitAppPopup() {
@@ -191,7 +208,9 @@ void HudManager::hideExitAppPopup() {
     exitPopup_->removeSelf();
     exitPopup_.reset();
     exitCallback_ = nullptr;
-    ui::common::BackButtonManager::getInstance().popFn();
+    auto& backButton = ui::common::BackButtonManager::getInstance();
+    exitListener_.unsubscribeFrom(backButton, "backButtonPressed");
+    backButton.setBackButtonIgnoreStatus(false);
 }
 
 void HudManager::answerExit(bool leave) {

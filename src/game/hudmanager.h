@@ -1,5 +1,7 @@
-// The HUD: the layers above the screens (bars, effects, top), the waiting indicator with the
-// server-wait banner, the content-update progress and the exit question.
+// The HUD: the layers on the stage root, the waiting indicator with the server-wait banner, the
+// content-update progress and the exit question. Back to front the stage root holds the screen
+// board's transition blocker, the board stage (screens, overlays and the HUD bars), the tutorial
+// group, the FX group and the top group.
 //
 // The status and menu bars, the banner and the exit question are the common components' own;
 // until they exist the HUD shows plain stand-ins of them (an empty group per bar, a text line
@@ -7,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +17,7 @@
 #include "platform/display/display_object.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
+#include "qvlib/eventlistener.h"
 
 namespace game {
 
@@ -40,12 +44,18 @@ public:
     void lockHud();
     void hideHud();
     bool isLocked() const { return locked_; }
-    bool isInitialized() const { return menuBar_ && statusBar_; }
+    // True when both bars ("statusBar" and "menu") exist.
+    bool isInitialized() const;
     // Builds the menu bar and then the status bar anew.
     void resetHud();
+    // Stores the element under the name and inserts it into the board stage.
+    void addHudElement(const std::string& name, const platform::display::ObjectPtr& element);
+    // Once both bars exist: the menu bar, then the status bar, to the front of the board stage.
     void hudToFront();
 
+    // Brings the top group to the front of the stage root, then puts the object on top of it.
     void addToTopGroup(const platform::display::ObjectPtr& object);
+    const platform::display::GroupPtr& getTutorialGroup() const { return tutorialGroup_; }
     const platform::display::GroupPtr& getFXGroup() const { return fxGroup_; }
     const platform::display::GroupPtr& getTopGroup() const { return topGroup_; }
 
@@ -66,11 +76,10 @@ private:
     void fade(const platform::display::ObjectPtr& object, double alpha, bool hideAtEnd);
     void answerExit(bool leave);
 
-    platform::display::GroupPtr barsLayer_;
+    platform::display::GroupPtr tutorialGroup_;
     platform::display::GroupPtr fxGroup_;
     platform::display::GroupPtr topGroup_;
-    platform::display::GroupPtr menuBar_;
-    platform::display::GroupPtr statusBar_;
+    std::map<std::string, platform::display::ObjectPtr> elements_;
     bool locked_ = false;
 
     std::shared_ptr<platform::display::Rect> clickCatcher_;
@@ -82,6 +91,8 @@ private:
 
     platform::display::GroupPtr exitPopup_;
     std::function<void(bool)> exitCallback_;
+    // Takes the back key ("backButtonPressed") while the exit question is shown.
+    qvlib::EventListener exitListener_;
 };
 
 }  // namespace game

@@ -43,6 +43,8 @@ Qvlib::Qvlib() {
     registerPackage("tracking", tracking::init);
     registerPackage("native", [] { native::init(); });
     registerPackage("gameservices", gameservices::init);
+    // Packages whose services set themselves up on first use.
+    for (const char* name : {"display", "appstore", "audio", "cloud", "rating", "invites"}) registerPackage(name, {});
 }
 
 void Qvlib::registerPackage(const std::string& name, std::function<void()> init) {

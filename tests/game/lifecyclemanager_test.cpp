@@ -7,6 +7,7 @@
 
 #include "entry.h"
 #include "platform/runtime/runtime.h"
+#include "server/lifecycle_probe.h"
 #include "support/fixture.h"
 #include "ui/common/nav_controllerv3.h"
 
@@ -70,10 +71,10 @@ TEST_F(SimulatorLifecycleTest, EveryMoveOfTheTable) {
     for (const auto& from : allStates) {
         for (const auto& to : allStates) {
             if (from == to) continue;
-            LifecycleManager::resetForTests();
+            // Inert states, so that no state moves on by itself.
+            capture([&] { server_tests::enterInertState(from); });
             auto& machine = LifecycleManager::getInstance().machineForTests();
             testing::internal::CaptureStdout();
-            machine.triggerTo(from);
             machine.triggerTo(to);
             const std::string out = testing::internal::GetCapturedStdout();
             const bool expected = allowed.at(from).count(to) > 0;
@@ -123,12 +124,10 @@ TEST_F(LifecycleManagerTest, EntryPointsMove) {
 
 TEST_F(LifecycleManagerTest, ResetIsRefusedInEarlyAndSideStates) {
     for (const std::string from : {"NOT_LOGGED_IN", "BOOTUP", "STATIC_INIT", "SUSPENDED", "MAINTENANCE", "INVALID_SESSION"}) {
-        LifecycleManager::resetForTests();
+        // Inert states: the real NOT_LOGGED_IN and BOOTUP move on by themselves.
+        capture([&] { server_tests::enterInertState(from); });
         auto& lifecycle = LifecycleManager::getInstance();
-        capture([&] {
-            lifecycle.machineForTests().triggerTo(from);
-            lifecycle.reset();
-        });
+        capture([&] { lifecycle.reset(); });
         EXPECT_EQ(lifecycle.getCurrentState(), from);
     }
 }

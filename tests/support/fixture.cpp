@@ -10,7 +10,15 @@
 #include "pellux-ui-lib/common/assets.h"
 #include "qvlib/audio/audioengine.h"
 #include "appversion.h"
+#include "game/cardmanager.h"
+#include "game/clientstatestore.h"
+#include "game/gamefeaturemanager.h"
 #include "game/leaguemanager.h"
+#include "game/loamanager.h"
+#include "game/promotionmanager.h"
+#include "game/widgetmanager.h"
+#include "util/clientsettings.h"
+#include "game/usermanager.h"
 #include "game/lifecyclemanager.h"
 #include "game/notificationhelper.h"
 #include "server/http.h"
@@ -19,6 +27,9 @@
 #include "qvlib/gameservices/cloudv3.h"
 #include "qvlib/gameservices/gamenetworkv3.h"
 #include "server/metadatamanager.h"
+#include "server/remoteassetmanager.h"
+#include "game/facebookmanager.h"
+#include "qvlib/facebook/graph/facebook.h"
 #include "server/server.h"
 #include "qvlib/qvlib.h"
 #include "qvlib/native/bridge.h"
@@ -26,6 +37,10 @@
 #include "qvlib/tracking/trackingendpoints.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/common/screenboard.h"
+#include "ui/common/screenregistry.h"
+#include "game/tutorial/tutorialmanagerv3.h"
+#include "qvlib/display/autohd.h"
 #include "ui/components/comp_no_connection.h"
 #include "platform/runtime/runtime.h"
 #include "platform/app/options.h"
@@ -58,10 +73,21 @@ void resetProcessState() {
     qvlib::native::resetForTests();
     // The display list first: removing it runs the removal hooks while the other singletons live.
     platform::display::Stage::resetForTests();
+    game::CardManager::resetForTests();
     game::LeagueManager::resetForTests();
     game::notificationhelper::resetForTests();
+    game::GameFeatureManager::resetForTests();
+    game::ClientStateStore::resetForTests();
+    game::UserManager::resetForTests();
     cloud::CloudUserHandler::resetForTests();
+    game::PromotionManager::resetForTests();
+    game::LoaManager::resetForTests();
+    game::WidgetManager::resetForTests();
+    util::ClientSettings::resetForTests();
     server::MetadataManager::resetForTests();
+    server::RemoteAssetManager::resetForTests();
+    game::FacebookManager::resetForTests();
+    qvlib::facebook::graph::Facebook::resetForTests();
     server::ServerInterface::resetForTests();
     server::Http::resetForTests();
     game::LifecycleManager::resetForTests();
@@ -70,6 +96,10 @@ void resetProcessState() {
     qvlib::gameservices::GameNetworkV3::resetForTests();
     ui::common::BackButtonManager::resetForTests();
     ui::common::NavControllerV3::resetForTests();
+    ui::common::ScreenBoard::resetForTests();
+    ui::common::ScreenRegistry::resetForTests();
+    game::tutorial::TutorialManagerV3::resetForTests();
+    qvlib::display::AutoHD::resetForTests();
     ui::components::CompNoConnection::resetForTests();
     qvlib::Qvlib::resetForTests();
     qvlib::logging::resetForTests();

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "build_flags.h"
+#include "player_routes.h"
 
 namespace devbackend {
 
@@ -181,6 +182,10 @@ Json GameBackend::dispatch(const std::string& path, const Json& body) {
     const auto user = sessionUser(body);
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
+    if (auto answer = playerCommand(path, body, accounts_[*user])) {
+        save();
+        return *answer;
+    }
     if (path == "user/me/updateTrackingSession" || path.rfind("pushtoken", 0) == 0 ||
         path.rfind("user/me/trackevent/", 0) == 0) {
         return {message("success")};

@@ -18,6 +18,7 @@
 
 #include "analytics_routes.h"
 #include "game_backend.h"
+#include "model_routes.h"
 #include "server.h"
 
 namespace {
@@ -81,7 +82,9 @@ int main(int argc, char** argv) {
     devbackend::Server server;
     devbackend::GameBackend game({options->stateFile});
     devbackend::AnalyticsRoutes analytics;
+    devbackend::ModelRoutes model;
     analytics.mount(server.http());  // before the game's catch-all route
+    model.mount(server.http());
     game.mount(server.http());
     const int port = server.bind(options->port);
     if (port <= 0) {

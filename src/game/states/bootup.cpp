@@ -1,9 +1,78 @@
 #include "game/states/bootup.h"
 
+#include "appversion.h"
+#include "game/loamanager.h"
+#include "game/promotionmanager.h"
+#include "game/widgetmanager.h"
+#include "qvlib/logging/crashlogger.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/settings/settingsmanager.h"
+#include "qvlib/tracking/init.h"
+#include "qvlib/tracking/tracker.h"
+#include "qvlib/utils/util.h"
+#include "release.h"
+#include "server/remoteassetmanager.h"
+#include "server/server.h"
+#include "ui/common/backbuttonmanager.h"
+#include "ui/common/nav_controllerv3.h"
+#include "util/tracking_util.h"
+
 namespace game::states {
+
+namespace {
+qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
+}  // namespace
 
 std::shared_ptr<Bootup> Bootup::create() { return std::make_shared<Bootup>(); }
 
 std::string Bootup::getName() const { return "BOOTUP"; }
+
+void Bootup::enter(StateMachine& machine) {
+    initTracking();
+
+    if (release::enabled()) logger().info("Initializing Ad Networks ...");
+    if (!release::enabled() && !qvlib::utils::Util::isWindows()) qvlib::logging::CrashLogger::activate();
+
+    logger().info("Configuring Remote Asset Loading ...");
+    server::registerRemoteImageLoaders();
+
+    logger().info("Initializing Navigation Controller ...");
+    ui::common::BackButtonManager::getInstance().setNavigationController(&ui::common::NavControllerV3::getInstance());
+    WidgetManager::getInstance();
+
+    // Both listen to the backend client from now on.
+    logger().info("Initializing Server Component ...");
+    PromotionManager::getInstance();
+    LoaManager::getInstance();
+    server::ServerInterface::getInstance().reset();
+
+    machine.triggerTo("NOT_LOGGED_IN");
+}
+
+void Bootup::leave(StateMachine&) {
+    ui::common::NavControllerV3::getInstance().pushScreen(serverSyncScreen, Value{{"notStackableScreen", true}});
+}
+
+// The backend client holds exactly one subscription to the tracker's new sessions, however
+// often BOOTUP runs.
+void Bootup::initTracking() {
+    logger().info("Initializing Tracking ...");
+    auto& tracker = qvlib::tracking::Tracker::getInstance();
+    auto& backend = server::ServerInterface::getInstance();
+    backend.unsubscribeFrom(tracker, "newTrackingSession");
+    backend.subscribeTo(tracker, "newTrackingSession");
+
+    const auto& identity = appversion::get();
+    qvlib::tracking::startGameTracking(identity.trackingName, identity.version, identity.gameid);
+
+    auto& settings = qvlib::settings::SettingsManager::getInstance();
+    const Value hadFirstStart = settings.getValue("tracking.hadfirststart");
+    const Value numStarts = settings.getValue("tracking.numstarts", 0);
+    const bool firstStart = hadFirstStart.is_null() ? numStarts == 0 : hadFirstStart == true;
+    if (firstStart) {
+        Value data = {{"status", "firststart"}};
+        util::tracking_util::trackEvent("session", data);
+    }
+}
 
 }  // namespace game::states

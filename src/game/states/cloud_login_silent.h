@@ -1,4 +1,5 @@
-// The lifecycle state CLOUD_LOGIN_SILENT.
+// The lifecycle state CLOUD_LOGIN_SILENT: a silent sign-in to the device cloud where the
+// platform has one; whatever its outcome, the chain goes on with FACEBOOK_LOGIN_SILENT.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,11 @@ class CloudLoginSilent final : public State {
 public:
     static std::shared_ptr<CloudLoginSilent> create();
     std::string getName() const override;
+    void enter(StateMachine& machine) override;
+
+private:
+    // Lives as long as this state; late callbacks of sign-ins check it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game::states

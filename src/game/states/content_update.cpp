@@ -1,9 +1,165 @@
 #include "game/states/content_update.h"
 
+#include <algorithm>
+
+#include "game/hudmanager.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/settings/settingsmanager.h"
+#include "server/http.h"
+#include "server/metadatamanager.h"
+#include "server/remoteassetmanager.h"
+#include "server/server.h"
+#include "util/util.h"
+
 namespace game::states {
+
+namespace {
+
+using server::RemoteAssetManager;
+
+constexpr double imagePriority = 5;
+
+qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("CONTENT"); }
+
+void setFilesToLoad(bool flag) {
+    auto& settings = qvlib::settings::SettingsManager::getInstance();
+    settings.setValue("filesToLoad", flag);
+    settings.saveSettings();
+}
+
+// Entries of a list, or the values of a map; nothing for anything else.
+std::vector<const Value*> entriesOf(const Value& collection) {
+    std::vector<const Value*> entries;
+    if (collection.is_array() || collection.is_object()) {
+        for (const auto& entry : collection) entries.push_back(&entry);
+    }
+    return entries;
+}
+
+const Value& fieldOf(const Value& record, const char* key) {
+    static const Value absent;
+    if (!record.is_object()) return absent;
+    const auto it = record.find(key);
+    return it == record.end() ? absent : *it;
+}
+
+void addName(std::vector<std::string>& names, const Value& name) {
+    if (name.is_string() && !name.get<std::string>().empty()) names.push_back(name.get<std::string>());
+}
+
+bool isCached(const std::string& name) {
+    auto& cache = RemoteAssetManager::getInstance();
+    const auto image = cache.describe(name);
+    return image && cache.fileExists(image->fileName);
+}
+
+}  // namespace
 
 std::shared_ptr<ContentUpdate> ContentUpdate::create() { return std::make_shared<ContentUpdate>(); }
 
 std::string ContentUpdate::getName() const { return "CONTENT_UPDATE"; }
+
+void ContentUpdate::enter(StateMachine& machine) {
+    machine.getSharedContext()["content_update_done"] = true;
+    HudManager::getInstance().startContentUpdateProgress();
+    listener_ = std::make_unique<qvlib::EventListener>();
+    listener_->setHandler("metadataModelUpdatedHandler", [this, &machine](qvlib::EventDispatcher&, const Value& model) {
+        onModel(machine, model);
+    });
+    auto& backend = server::ServerInterface::getInstance();
+    listener_->subscribeTo(backend, "metadataModelUpdated");
+    backend.requestMetadataModel();
+}
+
+void ContentUpdate::leave(StateMachine&) {
+    if (listener_) listener_->unsubscribeFrom(server::ServerInterface::getInstance(), "metadataModelUpdated");
+    listener_.reset();
+    if (threads_) threads_->exit();
+    running_ = false;
+}
+
+void ContentUpdate::onModel(StateMachine& machine, const Value& model) {
+    auto& metadata = server::MetadataManager::getInstance();
+    metadata.setVersion(model);
+    setFilesToLoad(true);
+    running_ = true;
+    ++run_;
+    RemoteAssetManager::getInstance().resetCallbackTable();
+
+    const auto stored = metadata.getMetadata();
+    threads_ = qvlib::utils::ThreadManager::create({.maxRunTime = 0, .interval = pauseMs});
+    threads_->addCoroutine(std::make_shared<qvlib::utils::Coroutine>(
+        checkImages(machine, collectImageNames(stored ? *stored : model))));
+    threads_->start();
+}
+
+std::vector<std::string> ContentUpdate::collectImageNames(const Value& model) {
+    std::vector<std::string> names;
+    for (const Value* animation : entriesOf(fieldOf(model, "animations"))) {
+        for (const Value* image : entriesOf(fieldOf(*animation, "images"))) addName(names, fieldOf(*image, "src"));
+    }
+    for (const Value* step : entriesOf(fieldOf(model, "tutorialv3"))) {
+        addName(names, fieldOf(fieldOf(*step, "texts"), "character"));
+    }
+    for (const Value* region : entriesOf(fieldOf(model, "questRegion2"))) {
+        for (const Value* tile : entriesOf(fieldOf(*region, "tiles"))) addName(names, fieldOf(*tile, "img"));
+        for (const Value* quest : entriesOf(fieldOf(*region, "quests"))) {
+            for (const char* key : {"button", "buttonHighlight", "buttonBorderImg", "buttonFillImg"}) {
+                addName(names, fieldOf(*quest, key));
+            }
+        }
+    }
+    return names;
+}
+
+// Pauses after every eleventh name, so that a large model does not hold up the display.
+qvlib::utils::Coroutine ContentUpdate::checkImages(StateMachine& machine, std::vector<std::string> names) {
+    std::vector<std::string> toFetch;
+    int walked = 0;
+    for (const auto& name : names) {
+        if (std::find(toFetch.begin(), toFetch.end(), name) == toFetch.end() && !isCached(name)) {
+            toFetch.push_back(name);
+        }
+        if (++walked == namesPerPause) {
+            walked = 0;
+            co_yield {};
+        }
+    }
+    server::Http::getInstance().setMaxDownloads(imagePriority, parallelDownloads);
+    logger().info("Files to update:", toFetch.size());
+    prefetch(machine, toFetch);
+}
+
+void ContentUpdate::prefetch(StateMachine& machine, const std::vector<std::string>& names) {
+    const unsigned run = run_;
+    if (names.empty()) {
+        finish(machine, run);
+        return;
+    }
+    const auto total = static_cast<double>(names.size());
+    auto done = std::make_shared<double>(0);
+    std::weak_ptr<bool> alive = alive_;
+    const util::Hook collector = util::generateCollectorCallback(static_cast<int>(names.size()),
+                                                                 [this, alive, &machine, run] {
+                                                                     if (alive.lock()) finish(machine, run);
+                                                                 });
+    for (const auto& name : names) {
+        if (!running_ || run != run_) return;
+        RemoteAssetManager::getInstance().prefetchFile(name, [this, alive, done, total, collector, run](int) {
+            if (!alive.lock() || !running_ || run != run_) return;
+            *done += 1;
+            HudManager::getInstance().setContentUpdateProgress(*done, total);
+            collector();
+        });
+    }
+}
+
+void ContentUpdate::finish(StateMachine& machine, unsigned run) {
+    if (!running_ || run != run_) return;
+    server::Http::getInstance().setMaxDownloads(imagePriority, 1);
+    HudManager::getInstance().stopContentUpdateProgress();
+    setFilesToLoad(false);
+    machine.triggerTo("UPDATE_USER");
+}
 
 }  // namespace game::states

@@ -1,4 +1,5 @@
-// The lifecycle state FACEBOOK_LOGIN_SILENT.
+// The lifecycle state FACEBOOK_LOGIN_SILENT: refreshes the social profile when a social login
+// exists (never on Windows Phone), then the chain goes on with GAMECENTER_LOGIN.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,11 @@ class FacebookLoginSilent final : public State {
 public:
     static std::shared_ptr<FacebookLoginSilent> create();
     std::string getName() const override;
+    void enter(StateMachine& machine) override;
+
+private:
+    // Lives as long as this state; late callbacks of sign-ins check it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game::states

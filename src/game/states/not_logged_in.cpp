@@ -6,4 +6,6 @@ std::shared_ptr<NotLoggedIn> NotLoggedIn::create() { return std::make_shared<Not
 
 std::string NotLoggedIn::getName() const { return "NOT_LOGGED_IN"; }
 
+void NotLoggedIn::enter(StateMachine& machine) { machine.triggerTo("CLOUD_LOGIN_SILENT"); }
+
 }  // namespace game::states

@@ -3,26 +3,83 @@
 #include <algorithm>
 
 #include "appversion.h"
+#include "game/hudmanager.h"
+#include "kestrune.h"
+#include "pellux-ui-lib/renderer/renderer.h"
+#include "platform/audio/audio.h"
 #include "platform/display/image.h"
 #include "platform/display/stage.h"
+#include "platform/native/alerts.h"
+#include "platform/native/notifications.h"
+#include "qvlib/audio/audioengine.h"
+#include "qvlib/facebook/graph/facebook.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/loca/localizationmanager.h"
+#include "qvlib/native/facebookmai.h"
+#include "qvlib/native/helpshift.h"
+#include "qvlib/native/nativeiospushregister.h"
+#include "qvlib/qvlib.h"
+#include "qvlib/settings/settingsmanager.h"
+#include "qvlib/tracking/trackingendpoints.h"
+#include "qvlib/utils/util.h"
 #include "release.h"
+#include "server/http.h"
+#include "ui/components/comp_no_connection.h"
+#include "ui/layouts/ks_fonts.h"
+#include "ui/layouts/ks_styles.h"
+#include "ui/layouts/layouts.h"
+#include "ui/layouts/zo_fonts.h"
+#include "ui/layouts/zo_styles.h"
+#include "util/clientsettings.h"
 
 namespace game::states {
+
+namespace {
+
+using platform::runtime::Runtime;
+using qvlib::utils::Util;
+
+qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
+
+// The account keys whose values stay text even when they read as a number or a truth value.
+const std::vector<std::string>& accountKeys() {
+    static const std::vector<std::string> keys = {
+        "server.userid",       "server.password",       "server.username",       "server.cloudaccountid",
+        "server.debug.userid", "server.debug.password", "server.debug.username", "server.debug.cloudaccountid"};
+    return keys;
+}
+
+int countOf(const Value& value) { return value.is_number() ? value.get<int>() : 0; }
+
+}  // namespace
 
 std::shared_ptr<StaticInit> StaticInit::create() { return std::make_shared<StaticInit>(); }
 
 StaticInit::~StaticInit() {
-    if (startTimer_) platform::runtime::Runtime::getInstance().cancel(startTimer_);
+    auto& runtime = Runtime::getInstance();
+    if (startTimer_) runtime.cancel(startTimer_);
+    if (memoryListener_) runtime.removeMemoryWarningListener(memoryListener_);
 }
 
 std::string StaticInit::getName() const { return "STATIC_INIT"; }
 
 void StaticInit::enter(StateMachine& machine) {
     showLaunchImage();
-    startTimer_ = platform::runtime::Runtime::getInstance().performWithDelay(startDelayMs, [this, &machine] {
+    startTimer_ = Runtime::getInstance().performWithDelay(startDelayMs, [this, &machine] {
         startTimer_ = 0;
+        startAudioSession();
         configureBuild();
+        initFramework();
+        registerForPush();
+        resetNotifications();
+        initHelpDesk();
+        initSocialClient();
+        initToolkit();
+        initAudio();
+        configureSettings();
+        configureLoca();
+        probeConnection();
+        watchMemoryWarnings();
         machine.triggerTo("BOOTUP");
     });
 }
@@ -46,11 +103,134 @@ void StaticInit::showLaunchImage() {
     launchImage_ = image;
 }
 
-// A release build logs at INFO and silences the global log.
+// Other apps' sound keeps playing.
+void StaticInit::startAudioSession() { platform::audio::Audio::getInstance().setMixMode(true); }
+
+// A release build logs at INFO and silences the global log; live tracking is a release build
+// on a device, and the tracking alerts say when that is not what the build may suggest.
 void StaticInit::configureBuild() {
+    const bool debug = !release::enabled();
+    const bool liveTracking = qvlib::tracking::isLiveTracking();
+    auto& alerts = platform::native::Alerts::getInstance();
+    if (release::enabled() && Util::isSimulator()) {
+        alerts.show("Tracking", "Live Tracking disabled on Simulator!", {"OK"});
+    }
+    if (!debug && !liveTracking) {
+        alerts.show("Tracking", "Please note that this Release Build uses Staging for Tracking!", {"OK"});
+    }
     qvlib::logging::applyBuildDefaults();
-    qvlib::logging::getLogger("GAME").info("Initializing Zorvane " + appversion::get().version + " with configuration " +
-                                           (release::enabled() ? "LIVE" : "DEBUG"));
+    logger().info("Initializing Zorvane " + appversion::get().version + " with configuration " +
+                  (debug ? "DEBUG" : "LIVE"));
+}
+
+void StaticInit::initFramework() {
+    const auto& identity = appversion::get();
+    auto& framework = qvlib::Qvlib::getInstance();
+    framework.ASSET_PATH = "qvlib/assets/";
+    framework.setAppData(identity.trackingName, identity.version, identity.bundleId, identity.gameid,
+                         identity.versionCode, identity.googleInAppBillingPubKey);
+    framework.enableModules({"utils", "display", "appstore", "loca", "settings", "audio", "gamenetwork", "cloud",
+                             "tracking", "rating", "invites", "native", "gameservices"});
+}
+
+void StaticInit::registerForPush() {
+    if (Util::isIPhone()) qvlib::native::nativeiospushregister().registerForPush();
+}
+
+void StaticInit::resetNotifications() {
+    logger().info("Reseting scheduled Notifictaions ...");
+    auto& notifications = platform::native::Notifications::getInstance();
+    notifications.setBadge(0);
+    notifications.cancelAll();
+}
+
+void StaticInit::initHelpDesk() {
+    logger().info("Initializing Helpshift");
+    std::optional<qvlib::native::Helpshift::Identity> identity;
+    if (Runtime::getInstance().system().platformName == "Android") {
+        const auto& app = appversion::get();
+        identity = qvlib::native::Helpshift::Identity{app.helpshift_app_key, app.helpshift_domain,
+                                                      app.helpshift_app_id_android};
+    }
+    qvlib::native::helpshift().init(identity);
+}
+
+// Creating the client loads the settings store.
+void StaticInit::initSocialClient() {
+    const std::string& appId = appversion::get().facebookAppID;
+    logger().info("Initializing Facebook with app id " + appId);
+    qvlib::facebook::graph::Facebook::getInstance(appId);
+    qvlib::native::facebookmai().init(appId);
+}
+
+// The skin's fonts and styles, the layout tables, the toolkit's renderers and the HUD layers.
+void StaticInit::initToolkit() {
+    logger().info("Initializing UI-Lib ...");
+    if (kestrune::enabled()) {
+        ui::layouts::loadKsFonts();
+        ui::layouts::loadKsStyles();
+    } else {
+        ui::layouts::loadZoFonts();
+        ui::layouts::loadZoStyles();
+    }
+    ui::layouts::loadLayouts();
+    pellux::renderer::registerToolkitRenderers();
+    HudManager::getInstance();
+}
+
+void StaticInit::initAudio() {
+    logger().info("Initializing Audio ...");
+    auto& engine = qvlib::audio::AudioEngine::getInstance();
+    engine.init(kestrune::enabled() ? "audioassets_kestrune" : "audioassets", true);
+    if (!Util::isSimulator()) engine.loadAssets("default");
+    const auto& settings = util::ClientSettings::getInstance();
+    engine.setMusicVolume(settings.getMusicVolume());
+    engine.setAtmoVolume(settings.getMusicVolume());
+    engine.setEffectVolume(settings.getFxVolume());
+}
+
+void StaticInit::configureSettings() {
+    logger().info("Configuring Settings-Manager ...");
+    auto& settings = qvlib::settings::SettingsManager::getInstance();
+    Value hints = Value::object();
+    for (const auto& key : accountKeys()) hints[key] = "string";
+    settings.loadSettings(hints);
+    const int starts = countOf(settings.getValue("game.startGame", 0)) + 1;
+    settings.setValue("game.startGame", starts);
+    settings.setValue("ratings.numstarts", starts);
+}
+
+void StaticInit::configureLoca() {
+    logger().info("Configuring Loca ...");
+    auto& loca = qvlib::loca::LocaManager::getInstance();
+    loca.setLocaPath(kestrune::enabled() ? "assets_kestrune.loca." : "assets.loca.");
+    loca.initLocale();
+}
+
+// A failed probe shows the banner; the next successful backend request hides it again.
+void StaticInit::probeConnection() {
+    auto& banner = ui::components::CompNoConnection::getInstance();
+    HudManager::getInstance().addToTopGroup(banner.getViewObject());
+    ping_ = util::ConnectionPing::create([](bool reached) {
+        auto& banner = ui::components::CompNoConnection::getInstance();
+        if (reached) {
+            banner.hide();
+            return;
+        }
+        banner.show();
+        banner.toFront();
+        server::Http::getInstance().setErrorAtAppStart();
+    });
+    ping_->pingHost(appversion::get().server_url + "ping/");
+}
+
+void StaticInit::watchMemoryWarnings() {
+    if (memoryListener_) return;
+    memoryListener_ = Runtime::getInstance().addMemoryWarningListener([] {
+        logger().warn("Received moemory warning");
+        logger().debug("Texture memory used before:", Runtime::getInstance().textureMemoryUsed());
+        logger().debug("Texture memory used after:", Runtime::getInstance().textureMemoryUsed());
+    });
 }
 
 }  // namespace game::states

@@ -1,5 +1,7 @@
 // The lifecycle state STATIC_INIT, entered once per process: it shows the launch image and,
-// 500 ms later, sets up what lives for the whole process and moves on to BOOTUP.
+// 500 ms later, sets up in a fixed order what lives for the whole process (build flags, the
+// framework, notifications, help desk, social client, UI toolkit and HUD, audio, settings,
+// localisation, the connectivity probe, the memory-warning handler) and moves on to BOOTUP.
 #pragma once
 
 #include <memory>
@@ -8,6 +10,7 @@
 #include "game/statemachine.h"
 #include "platform/display/display_object.h"
 #include "platform/runtime/runtime.h"
+#include "util/connectionping.h"
 
 namespace game::states {
 
@@ -24,10 +27,24 @@ public:
 
 private:
     void showLaunchImage();
+    void startAudioSession();
     void configureBuild();
+    void initFramework();
+    void registerForPush();
+    void resetNotifications();
+    void initHelpDesk();
+    void initSocialClient();
+    void initToolkit();
+    void initAudio();
+    void configureSettings();
+    void configureLoca();
+    void probeConnection();
+    void watchMemoryWarnings();
 
     platform::display::ObjectPtr launchImage_;
     platform::runtime::TimerId startTimer_ = 0;
+    std::unique_ptr<util::ConnectionPing> ping_;
+    platform::ListenerId memoryListener_ = 0;
 };
 
 }  // namespace game::states

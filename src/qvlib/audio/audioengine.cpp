@@ -21,6 +21,16 @@ AudioEngine& AudioEngine::getInstance() {
 
 void AudioEngine::resetForTests() { instanceSlot().reset(); }
 
+void AudioEngine::init(const std::string& soundTable, bool) {
+    soundTable_ = soundTable;
+    logging::getLogger("AUDIO").info("Audio engine started with", soundTable);
+}
+
 void AudioEngine::playEffect(const std::string& name) { logging::getLogger("AUDIO").info("playEffect", name); }
+
+void AudioEngine::playMusic(const std::string& name) {
+    music_ = name;
+    logging::getLogger("AUDIO").info("playMusic", name);
+}
 
 }  // namespace qvlib::audio

@@ -1,38 +1,130 @@
-// The resolution-aware image and text layer. Until the image index and sprite sheets are wired
-// in, every image is the display layer's plain image of its file.
+// The resolution-aware image and text layer. Images of the skin are drawn by logical image path
+// ("assets/gfx/hud/topbar/moneybar_glow.png") through the image index as frames of shared sprite
+// sheets; a sheet is loaded with its descriptor on first use and released when the last image
+// drawn from it is removed. Texts keep their left edge, centre or right edge when their text
+// changes.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/display/image.h"
 #include "platform/display/text.h"
+#include "qvlib/value.h"
 
 namespace qvlib::display {
 
-// A text whose text-change operation keeps its left or right edge for `align` "left"/"right",
-// whatever its reference point and scale.
+// A text whose text change keeps its left edge, centre or right edge (`align` "left", "center"
+// or "right") whatever its reference point and scale.
 class FixedText : public platform::display::Text {
 public:
     using Text::Text;
     std::string align = "center";
     void changeText(const std::string& text);
+    // Moves the reference point to the left edge, centre or right edge without moving the text;
+    // any other alignment is ignored.
+    void alignTo(const std::string& alignment);
 };
 
-// A mask of the size of the image of `path`.
-platform::display::Mask newMask(const std::string& path);
+// An image drawn by `newImage` for a path of the index: it counts in the sprite count (and holds
+// a reference on its sheet) until it is removed.
+class CountedImage : public platform::display::Image {
+public:
+    CountedImage(std::string logicalPath, std::string sheetPath, platform::display::ImageSheetPtr sheet,
+                 std::size_t frame, double width, double height);
+    const std::string& filename() const { return filename_; }
+    bool removed() const { return released_; }
 
-// The image of `path`, addressed by its centre; its top-left corner at (x, y) when given.
-std::shared_ptr<platform::display::Image> newImage(platform::display::Group* parent, const std::string& path,
-                                                   std::optional<double> x = std::nullopt,
-                                                   std::optional<double> y = std::nullopt);
+protected:
+    void removeChildren() override;
 
-// A text with its top-left corner at (x, y), then addressed by its centre. With a box, width
-// and height are widened to the next multiple of 4 device pixels above them and the text wraps.
+private:
+    std::string filename_;
+    std::string sheetPath_;  // empty for an image drawn from its own file
+    bool released_ = false;
+};
+
+class AutoHD {
+public:
+    // Texture memory in use above which releasing a sheet runs a full collection.
+    static constexpr std::int64_t textureMemoryLimit = 72'351'744;
+
+    static AutoHD& getInstance();
+    static void resetForTests();
+
+    // Installs the index, then chooses the resolution anew.
+    void setImageData(Value index);
+    void useImageAutoHD(bool on) { imageLayer_ = on; }
+    void useTextAutoHD(bool on) { textLayer_ = on; }
+    // Drawn instead of blank paths and paths the index lacks.
+    void setDummyImage(std::string path) { dummy_ = std::move(path); }
+
+    // (sheet, frame number) of the path at this resolution, loading the sheet on first use;
+    // nothing when the index names no sheet for it.
+    std::optional<std::pair<platform::display::ImageSheetPtr, std::size_t>> getSheetInfoForImage(
+        const std::string& path);
+    bool imageExists(const std::string& path) const;
+    Value getImageData(const std::string& path) const;
+
+    // The image of a logical path: a sheet frame (or its own file) at the index's size, centred
+    // on the parent's origin, or with its top-left corner at (x, y) when both are given. A path
+    // the index lacks is a plain image of its file.
+    platform::display::ObjectPtr newImage(platform::display::Group* parent, const std::string& path,
+                                          std::optional<double> x = std::nullopt,
+                                          std::optional<double> y = std::nullopt);
+    // A text with its top-left corner at (x, y), then addressed by its centre. With a box, width
+    // and height are widened to the next multiple of 4 device pixels strictly above them.
+    std::shared_ptr<FixedText> newTextFixed(platform::display::Group* parent, const std::string& text, double x,
+                                            double y, std::optional<double> width, std::optional<double> height,
+                                            const std::string& font, std::optional<double> size,
+                                            const std::string& align);
+    // Forgets every sheet with its count; images already drawn stay.
+    void removeImageSheets() { sheets_.clear(); }
+
+    double resolutionFactor() const { return factor_; }
+    const std::string& sheetKey() const { return sheetKey_; }
+    const std::string& fileInfix() const { return infix_; }
+    // Images and sprites made here and not yet removed.
+    int spriteCount() const { return spriteCount_; }
+    // The count of a cached sheet, nothing when it is not cached.
+    std::optional<int> sheetRefCount(const std::string& sheetPath) const;
+
+private:
+    friend class CountedImage;
+    struct SheetRecord {
+        platform::display::ImageSheetPtr sheet;
+        Value sheetData;
+        int refCount = 0;
+    };
+
+    AutoHD();
+    void chooseResolution();
+    void release(const std::string& sheetPath);
+
+    Value index_;
+    bool imageLayer_ = true;
+    bool textLayer_ = true;
+    std::optional<std::string> dummy_;
+    double factor_ = 1;
+    std::string infix_ = ".";
+    std::string sheetKey_ = "sheet";
+    bool allow15_ = true;
+    bool allow2_ = true;
+    std::map<std::string, SheetRecord> sheets_;
+    int spriteCount_ = 0;
+};
+
+// The forms the toolkit calls: the same as the layer's operations.
+platform::display::ObjectPtr newImage(platform::display::Group* parent, const std::string& path,
+                                      std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt);
 std::shared_ptr<FixedText> newTextFixed(platform::display::Group* parent, const std::string& text, double x, double y,
                                         std::optional<double> width, std::optional<double> height,
                                         const std::string& font, std::optional<double> size,
                                         const std::string& align = "center");
+// A mask of the size of the image of `path`.
+platform::display::Mask newMask(const std::string& path);
 
 }  // namespace qvlib::display

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "qvlib/value.h"
@@ -18,6 +19,8 @@ public:
 
     bool isAvailable() const { return available_; }
     bool isLoggedIn() const { return loggedIn_; }
+    // The platform's answer whether the game network is connected: true, false or none.
+    std::optional<bool> isConnected() const { return connected_; }
     // The callback runs when the sign-in ends, whatever its result.
     void signIn(std::function<void(bool signedIn)> callback);
 
@@ -29,12 +32,14 @@ public:
     // --- the fake's controls ---
     void setAvailable(bool available) { available_ = available; }
     void setSignInResult(bool signedIn) { signInResult_ = signedIn; }
+    void setConnected(std::optional<bool> connected) { connected_ = connected; }
 
 private:
     GameNetworkV3() = default;
     bool available_ = false;
     bool loggedIn_ = false;
     bool signInResult_ = false;
+    std::optional<bool> connected_;
     std::vector<Value> achievements_;
     std::vector<Value> scores_;
 };

@@ -3,30 +3,90 @@
 #include <memory>
 
 #include "game/lifecyclemanager.h"
+#include "platform/input/input.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/utils/util.h"
 
 namespace ui::common {
 
 namespace {
+
 std::unique_ptr<BackButtonManager>& slot() {
     static std::unique_ptr<BackButtonManager> instance;
     return instance;
 }
+
+const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("BackButton"); }
+
+void exitFn() { game::LifecycleManager::getInstance().gotoExitState(); }
+
 }  // namespace
 
 BackButtonManager& BackButtonManager::getInstance() {
-    if (!slot()) slot() = std::make_unique<BackButtonManager>();
+    if (!slot()) slot().reset(new BackButtonManager());
     return *slot();
 }
 
 void BackButtonManager::resetForTests() { slot().reset(); }
 
+BackButtonManager::BackButtonManager() {
+    using qvlib::utils::Util;
+    if (!Util::isAndroid() && !Util::isWindows() && !Util::isSimulator()) return;
+    keyListener_ = platform::input::Input::getInstance().addKeyListener(
+        [](const platform::input::KeyEvent& event) { return slot() && slot()->handleKey(event); });
+}
+
+BackButtonManager::~BackButtonManager() {
+    if (keyListener_) platform::input::Input::getInstance().removeKeyListener(keyListener_);
+}
+
+void BackButtonManager::pushExitFn() {
+    stack_.push(exitFn);
+    logger().debug("push exit");
+}
+
+void BackButtonManager::pushNopFn() {
+    stack_.push([] {});
+    logger().debug("push nop");
+}
+
+void BackButtonManager::pushCustomFn(BackFn fn) {
+    stack_.push(std::move(fn));
+    logger().debug("push custom", static_cast<double>(stack_.getSize()));
+}
+
+void BackButtonManager::popFn() {
+    stack_.pop();
+    logger().debug("pop", static_cast<double>(stack_.getSize()));
+}
+
+void BackButtonManager::clear() {
+    stack_.clear();
+    logger().debug("clear");
+}
+
+BackButtonManager::BackFn BackButtonManager::getCurrentBackFn() const {
+    if (checker_ && !checker_("back")) return exitFn;
+    return stack_.peek().value_or(BackFn(exitFn));
+}
+
 void BackButtonManager::onBackKey() {
-    if (handlers_.empty()) {
-        game::LifecycleManager::getInstance().gotoExitState();
+    if (ignore_) {
+        emit("backButtonPressed");
         return;
     }
-    const auto top = handlers_.back();
-    top();
+    getCurrentBackFn()();
+}
+
+bool BackButtonManager::handleKey(const platform::input::KeyEvent& event) {
+    const bool simulator = qvlib::utils::Util::isSimulator();
+    const bool back = event.keyName == "back" || (event.keyName == "b" && simulator);
+    if (back) {
+        if (event.phase == "up") onBackKey();
+        return true;
+    }
+    if (simulator && event.phase == "up") game::LifecycleManager::getInstance().handleKey(event.keyName);
+    return false;
 }
 
 }  // namespace ui::common

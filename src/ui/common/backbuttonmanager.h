@@ -1,31 +1,63 @@
-// The back-key handler stack: the back key calls the top function; with none pushed the app
-// asks whether to leave.
+// The back-key handler stack: screens, overlays and popups push a handler when they enter and
+// pop it when they exit; the back key runs the top handler, and with none it asks whether to
+// leave the game. In ignore mode the key only announces itself with "backButtonPressed".
+//
+// The key listener exists on Android, Windows Phone and in the development simulator (the
+// desktop), where the input layer reports Escape and Backspace as "back" and the simulator also
+// takes "b". Other keys of the simulator go on to the lifecycle's typed key words.
 #pragma once
 
 #include <functional>
-#include <vector>
+#include <string>
+
+#include "platform/display/events.h"
+#include "qvlib/eventdispatcher.h"
+#include "util/functionstack.h"
+
+namespace platform::input {
+struct KeyEvent;
+}
 
 namespace ui::common {
 
 class NavControllerV3;
 
-class BackButtonManager {
+class BackButtonManager : public qvlib::EventDispatcher {
 public:
+    using BackFn = std::function<void()>;
+    using ButtonChecker = std::function<bool(const std::string& buttonName)>;
+
     static BackButtonManager& getInstance();
     static void resetForTests();
+    ~BackButtonManager() override;
 
     void setNavigationController(NavControllerV3* nav) { nav_ = nav; }
-    void clear() { handlers_.clear(); }
-    void pushCustomFn(std::function<void()> fn) { handlers_.push_back(std::move(fn)); }
-    void popFn() {
-        if (!handlers_.empty()) handlers_.pop_back();
-    }
-    // The back key was pressed.
+    void setHWButtonCheckerFn(ButtonChecker checker) { checker_ = std::move(checker); }
+    void pushExitFn();
+    void pushNopFn();
+    void pushCustomFn(BackFn fn);
+    void popFn();
+    void clear();
+    void setBackButtonIgnoreStatus(bool ignore) { ignore_ = ignore; }
+    bool backButtonIgnoreStatus() const { return ignore_; }
+    // What the back key would run now.
+    BackFn getCurrentBackFn() const;
+    std::size_t size() const { return stack_.getSize(); }
+
+    // The release of the back key: in ignore mode emits "backButtonPressed", else runs the
+    // current handler.
     void onBackKey();
+    // One key event of the input layer; true when it was the back key (which is consumed).
+    bool handleKey(const platform::input::KeyEvent& event);
 
 private:
+    BackButtonManager();
+
     NavControllerV3* nav_ = nullptr;
-    std::vector<std::function<void()>> handlers_;
+    util::FunctionStack stack_;
+    ButtonChecker checker_;
+    bool ignore_ = false;
+    platform::display::HandlerId keyListener_ = 0;
 };
 
 }  // namespace ui::common

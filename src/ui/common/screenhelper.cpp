@@ -4,15 +4,12 @@
 
 namespace ui::common::screenhelper {
 
-ScreenGroup::ScreenGroup() : view_(platform::display::Group::create()) {
+Screen::Screen() : view_(platform::display::Group::create()) {
     placeAt(*view_, "default.center");
+    insert(view_);
 }
 
-std::shared_ptr<ScreenGroup> createNewScreen() {
-    auto screen = std::make_shared<ScreenGroup>();
-    screen->insert(screen->getView());
-    return screen;
-}
+ScreenPtr createNewScreen() { return std::make_shared<Screen>(); }
 
 void placeAt(platform::display::DisplayObject& object, const std::string& layoutId) {
     const Value place = pellux::layouts::LayoutManager::getInstance().getDataFor(layoutId);

@@ -2,36 +2,106 @@
 
 #include <gtest/gtest.h>
 
-#include "game/lifecyclemanager.h"
+#include "game/states/startup_fixture.h"
 #include "platform/display/stage.h"
-#include "platform/runtime/runtime.h"
+#include "platform/native/alerts.h"
+#include "platform/native/notifications.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/qvlib.h"
+#include "qvlib/settings/settingsmanager.h"
 #include "release.h"
-#include "support/fixture.h"
+#include "ui/components/comp_no_connection.h"
 
 namespace {
 
-using game::LifecycleManager;
-using platform::runtime::Runtime;
+using state_tests::appearInOrder;
 
-class StaticInitTest : public support::GameTest {};
+class StaticInitTest : public state_tests::StateTest {};
 
-TEST_F(StaticInitTest, LaunchImageThenBuildDefaultsAfter500ms) {
+TEST_F(StaticInitTest, OnlyTheLaunchImageDuringTheFirst500ms) {
     auto& root = platform::display::Stage::getInstance().root();
     const auto before = root.numChildren();
-    LifecycleManager::getInstance().start();
+    platform::native::Notifications::getInstance().setBadge(3);
+    lifecycle().start();
     EXPECT_EQ(root.numChildren(), before + 1);
 
-    Runtime::getInstance().advance(499);
-    EXPECT_EQ(LifecycleManager::getInstance().getCurrentState(), "STATIC_INIT");
+    advance(499);
+    EXPECT_EQ(lifecycle().getCurrentState(), "STATIC_INIT");
+    EXPECT_EQ(platform::native::Notifications::getInstance().badge(), 3);
+    EXPECT_EQ(takeLog().find("Initializing UI-Lib"), std::string::npos);
     EXPECT_TRUE(qvlib::logging::isAspectEnabled("UNKNOWN"));
 
-    Runtime::getInstance().advance(1);
-    EXPECT_EQ(LifecycleManager::getInstance().getCurrentState(), "BOOTUP");
-    EXPECT_EQ(root.numChildren(), before);
+    advance(1);
+    EXPECT_EQ(platform::native::Notifications::getInstance().badge(), 0);
     // A release build logs at INFO and silences the global log.
     EXPECT_EQ(qvlib::logging::isAspectEnabled("UNKNOWN"), !release::enabled());
     EXPECT_EQ(qvlib::logging::logLevel(), release::enabled() ? qvlib::logging::INFO : qvlib::logging::DEBUG);
+}
+
+TEST_F(StaticInitTest, StepsRunInOrderThenBootupAndTheLoginChain) {
+    lifecycle().start();
+    advance(500);
+    const std::string text = log();
+    EXPECT_TRUE(appearInOrder(text, {"Initializing Zorvane ", "Reseting scheduled Notifictaions ...",
+                                     "Initializing Helpshift", "Initializing Facebook with app id ",
+                                     "Initializing UI-Lib ...", "Initializing Audio ...",
+                                     "Configuring Settings-Manager ...", "Configuring Loca ...",
+                                     "Transition from STATIC_INIT -> BOOTUP", "Initializing Tracking ...",
+                                     "Configuring Remote Asset Loading ...", "Initializing Navigation Controller ...",
+                                     "Initializing Server Component ...", "Transition from BOOTUP -> NOT_LOGGED_IN",
+                                     "NOT_LOGGED_IN -> CLOUD_LOGIN_SILENT", "Cloud-Subsystem not available. Skipping ...",
+                                     "CLOUD_LOGIN_SILENT -> FACEBOOK_LOGIN_SILENT",
+                                     "FACEBOOK_LOGIN_SILENT -> GAMECENTER_LOGIN",
+                                     "Game Network Subsystem not available. Skipping ...",
+                                     "GAMECENTER_LOGIN -> LOGIN"}));
+    EXPECT_EQ(lifecycle().getCurrentState(), "LOGIN");
+    // Every framework package of the start-up is known.
+    EXPECT_TRUE(qvlib::Qvlib::getInstance().isEnabled("gameservices"));
+}
+
+TEST_F(StaticInitTest, EachStartIsCounted) {
+    auto& settings = qvlib::settings::SettingsManager::getInstance();
+    settings.setValue("game.startGame", 1);
+    lifecycle().start();
+    advance(500);
+    EXPECT_EQ(settings.getValue("game.startGame"), 2);
+    EXPECT_EQ(settings.getValue("ratings.numstarts"), 2);
+}
+
+TEST_F(StaticInitTest, TrackingAlertsOnlyForAReleaseBuildInTheSimulator) {
+    lifecycle().start();
+    advance(500);
+    const auto alerts = platform::native::Alerts::getInstance().openAlerts();
+    ASSERT_EQ(alerts.size(), release::enabled() ? 2u : 0u);
+    if (release::enabled()) {
+        EXPECT_EQ(alerts[0].text, "Live Tracking disabled on Simulator!");
+        EXPECT_EQ(alerts[1].text, "Please note that this Release Build uses Staging for Tracking!");
+    }
+}
+
+TEST_F(StaticInitTest, TheProbeShowsTheBannerOnlyWhenTheBackendIsUnreachable) {
+    for (const bool reached : {true, false}) {
+        log();
+        SetUp();
+        lifecycle().start();
+        advance(500);
+        platform::network::RecordedTransport::Recorded probe;
+        for (const auto& request : transport_->requests()) {
+            if (request.request.url.ends_with("/ping/")) probe = request;
+        }
+        ASSERT_EQ(probe.request.method, "GET");
+        // A ping that reaches the host counts whatever its status.
+        reached ? transport_->answer(probe.id, 503) : transport_->fail(probe.id);
+        EXPECT_EQ(ui::components::CompNoConnection::getInstance().isVisible(), !reached);
+    }
+}
+
+TEST_F(StaticInitTest, MemoryWarningsAreLogged) {
+    lifecycle().start();
+    advance(500);
+    takeLog();
+    platform::runtime::Runtime::getInstance().dispatchMemoryWarning();
+    EXPECT_NE(log().find("Received moemory warning"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "game/playerstate.h"
+
+#include "game/cardmanager.h"
+#include "game/clientstatestore.h"
+#include "game/gamefeaturemanager.h"
+#include "game/usermanager.h"
+#include "server/server.h"
+
+namespace game {
+
+void connectPlayerState() {
+    auto& hooks = server::ServerInterface::getInstance().managerHooks();
+    hooks.updateUser = [](const server::MessagePtr& user) { UserManager::getInstance().updateUser(user); };
+    hooks.updateDices = [](const Value& dices) { UserManager::getInstance().updateDices(dices); };
+    CardManager::installHooks();
+    ClientStateStore::getInstance();
+    GameFeatureManager::getInstance();
+}
+
+}  // namespace game

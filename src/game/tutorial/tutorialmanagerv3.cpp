@@ -1,0 +1,34 @@
+#include "game/tutorial/tutorialmanagerv3.h"
+
+#include <memory>
+
+namespace game::tutorial {
+
+namespace {
+std::unique_ptr<TutorialManagerV3>& slot() {
+    static std::unique_ptr<TutorialManagerV3> instance;
+    return instance;
+}
+}  // namespace
+
+TutorialManagerV3& TutorialManagerV3::getInstance() {
+    if (!slot()) slot() = std::make_unique<TutorialManagerV3>();
+    return *slot();
+}
+
+void TutorialManagerV3::resetForTests() { slot().reset(); }
+
+void TutorialManagerV3::addTrigger(Trigger trigger) { triggers_.push_back({std::move(trigger)}); }
+
+void TutorialManagerV3::process(const std::function<void()>& callback) {
+    // By index: a trigger's start may add further triggers.
+    for (std::size_t i = 0; i < triggers_.size(); ++i) {
+        if (triggers_[i].started || !triggers_[i].trigger.condition || !triggers_[i].trigger.condition()) continue;
+        triggers_[i].started = true;
+        const auto start = triggers_[i].trigger.start;
+        if (start) start();
+    }
+    if (callback) callback();
+}
+
+}  // namespace game::tutorial

@@ -1,0 +1,36 @@
+// The tutorial manager: holds the tutorial triggers and, whenever the live screens change,
+// evaluates them against the current state. A trigger whose condition holds is started once.
+// The tutorial steps themselves register their triggers here.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game::tutorial {
+
+struct Trigger {
+    std::string name;
+    // Reads the current state (the live screens through the navigation controller's getters).
+    std::function<bool()> condition;
+    std::function<void()> start;
+};
+
+class TutorialManagerV3 {
+public:
+    static TutorialManagerV3& getInstance();
+    static void resetForTests();
+
+    void addTrigger(Trigger trigger);
+    // Evaluates every trigger not yet started, starts those that are due, then calls `callback`.
+    void process(const std::function<void()>& callback = nullptr);
+
+private:
+    struct Entry {
+        Trigger trigger;
+        bool started = false;
+    };
+    std::vector<Entry> triggers_;
+};
+
+}  // namespace game::tutorial

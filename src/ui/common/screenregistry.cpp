@@ -1,0 +1,39 @@
+#include "ui/common/screenregistry.h"
+
+#include <memory>
+
+#include "qvlib/logging/logger.h"
+
+namespace ui::common {
+
+namespace {
+std::unique_ptr<ScreenRegistry>& slot() {
+    static std::unique_ptr<ScreenRegistry> instance;
+    return instance;
+}
+}  // namespace
+
+ScreenRegistry& ScreenRegistry::getInstance() {
+    if (!slot()) slot() = std::make_unique<ScreenRegistry>();
+    return *slot();
+}
+
+void ScreenRegistry::resetForTests() { slot().reset(); }
+
+void ScreenRegistry::add(const std::string& path, ScreenFactory factory) { factories_[path] = std::move(factory); }
+
+bool ScreenRegistry::check(const std::string& path) const {
+    if (has(path)) return true;
+    qvlib::logging::getLogger("NAVIGATION").error("Unknown screen module:", path);
+    return false;
+}
+
+screenhelper::ScreenPtr ScreenRegistry::create(const std::string& path, const Value& params,
+                                               const ScreenCallbacks& callbacks) const {
+    if (!check(path)) return nullptr;
+    auto screen = factories_.at(path)(params, callbacks);
+    if (!screen) qvlib::logging::getLogger("NAVIGATION").error("Screen module built no screen:", path);
+    return screen;
+}
+
+}  // namespace ui::common

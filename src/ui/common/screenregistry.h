@@ -1,0 +1,33 @@
+// The screens that open by module path ("ui.screens.landingpage.landingpage_screen"). Each
+// folder of screens fills the registry with an explicit registration function at start-up; a
+// path nobody registered is logged and opens nothing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ui/common/screenhelper.h"
+
+namespace ui::common {
+
+using ScreenFactory = std::function<screenhelper::ScreenPtr(const Value& params, const ScreenCallbacks& callbacks)>;
+
+class ScreenRegistry {
+public:
+    static ScreenRegistry& getInstance();
+    static void resetForTests();
+
+    // Registers (or replaces) the screen module at `path`.
+    void add(const std::string& path, ScreenFactory factory);
+    bool has(const std::string& path) const { return factories_.count(path) != 0; }
+    // The new screen, or nullptr (logged) for an unknown path or a module that built nothing.
+    screenhelper::ScreenPtr create(const std::string& path, const Value& params, const ScreenCallbacks& callbacks) const;
+    // Logs and answers false for a path nobody registered.
+    bool check(const std::string& path) const;
+
+private:
+    std::map<std::string, ScreenFactory> factories_;
+};
+
+}  // namespace ui::common

@@ -1,0 +1,91 @@
+// The real client, headless, against the local backend: a first start from an empty documents
+// directory registers, logs in and runs the content update; a second start logs in with the
+// stored account and skips it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/local_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("startup_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "documents");
+        ASSERT_TRUE(backend.start());
+    }
+    void TearDown() override {
+        backend.stop();
+        fs::remove_all(dir);
+    }
+
+    // Runs the client for `ms` of real time; its console output.
+    std::string runClient(int ms) {
+        const fs::path output = dir / "output.txt";
+        const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + GAME_BINARY_DIR +
+                                    "/src/kestrune' --headless --quit-after " + std::to_string(ms) + " --documents '" +
+                                    (dir / "documents").string() + "' --server " + backend.baseUrl() +
+                                    " --tracking-server " + backend.baseUrl() + " > '" + output.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        std::ifstream in(output);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static ::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& lines) {
+        std::size_t at = 0;
+        for (const auto& line : lines) {
+            const auto found = text.find(line, at);
+            if (found == std::string::npos) return ::testing::AssertionFailure() << "missing: " << line << "\n" << text;
+            at = found + line.size();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::size_t cachedImages() const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(dir / "documents")) count += entry.path().extension() == ".png";
+        return count;
+    }
+
+    fs::path dir;
+    support::LocalBackend backend;
+};
+
+TEST_F(StartupTest, FirstStartUpdatesTheContentAndTheSecondLogsInWithTheStoredAccount) {
+    const std::string first = runClient(6000);
+    EXPECT_TRUE(inOrder(first, {"Transition from null -> STATIC_INIT", "STATIC_INIT -> BOOTUP",
+                                "Initializing Tracking ...", "BOOTUP -> NOT_LOGGED_IN",
+                                "NOT_LOGGED_IN -> CLOUD_LOGIN_SILENT", "CLOUD_LOGIN_SILENT -> FACEBOOK_LOGIN_SILENT",
+                                "FACEBOOK_LOGIN_SILENT -> GAMECENTER_LOGIN", "GAMECENTER_LOGIN -> LOGIN",
+                                "LOGIN -> CONTENT_UPDATE", "Files to update:",
+                                "CONTENT_UPDATE -> UPDATE_USER"}));
+    EXPECT_TRUE(fs::exists(dir / "documents" / "metadata.json"));
+    EXPECT_GT(cachedImages(), 10u);
+    const auto state = backend.control("state");
+    ASSERT_EQ(state["accounts"].size(), 1u);
+
+    const std::string second = runClient(3000);
+    EXPECT_TRUE(inOrder(second, {"STATIC_INIT -> BOOTUP", "GAMECENTER_LOGIN -> LOGIN", "LOGIN -> UPDATE_USER"}));
+    EXPECT_EQ(second.find("CONTENT_UPDATE"), std::string::npos);
+    EXPECT_EQ(backend.control("state")["accounts"].size(), 1u);
+    // No credential reaches the log.
+    for (const auto& [id, account] : backend.control("state")["accounts"].items()) {
+        EXPECT_EQ(first.find(account.value("passwordHash", "-")), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The player-state managers against the local backend over loopback, on the virtual clock.
+#include "game/clientstatestore.h"
+#include "game/playerstate.h"
+#include "game/usermanager.h"
+#include "server/lifecycle_probe.h"
+#include "server/server.h"
+#include "support/fixture.h"
+#include "support/local_backend.h"
+
+namespace {
+
+using support::pumpUntil;
+
+class PlayerStateE2eTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(backend_.start());
+        support::useLocalBackend(backend_);
+        server_tests::enterInertState("UPDATE_USER");
+        game::connectPlayerState();
+        client().login();
+        ASSERT_TRUE(pumpUntil([this] { return client().isLoggedIn(); }));
+    }
+    void TearDown() override {
+        backend_.stop();
+        GameTest::TearDown();
+    }
+
+    server::ServerInterface& client() { return server::ServerInterface::getInstance(); }
+    game::UserManager& user() { return game::UserManager::getInstance(); }
+
+    support::LocalBackend backend_;
+};
+
+TEST_F(PlayerStateE2eTest, TheRecordDicesAndClientStateComeFromTheBackend) {
+    client().requestUserData("me");
+    ASSERT_TRUE(pumpUntil([this] { return !user().getUserId().is_null(); }));
+    EXPECT_EQ(user().getUserId(), *client().getUserId());
+
+    user().checkDices();
+    ASSERT_TRUE(pumpUntil([this] { return (*user().getUserData())["dices"].size() >= 40; }));
+    const auto dice = user().getNextDice();
+    ASSERT_TRUE(dice.has_value());
+    EXPECT_GE(*dice, 0.0);
+    EXPECT_LT(*dice, 1.0);
+
+    auto& store = game::ClientStateStore::getInstance();
+    store.set("wasIntroShown", true);
+    store.set("unlock_cardslot2", true);
+    store.set("unlock_cardslot2", Value());
+    bool updated = false;
+    qvlib::EventListener listener;
+    listener.setHandler("clientStateStoreUpdatedHandler", [&](qvlib::EventDispatcher&, const Value&) { updated = true; });
+    listener.subscribeTo(store, "clientStateStoreUpdated");
+    store.syncFromServer();
+    ASSERT_TRUE(pumpUntil([&] { return updated; }));
+    EXPECT_EQ(store.get("wasIntroShown"), true);
+    EXPECT_TRUE(store.get("unlock_cardslot2").is_null());
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+#include "metadata_model.h"
+
+#include <array>
+#include <cstdint>
+
+namespace devbackend {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int templateCount = 20;
+constexpr int regionCount = 2;
+constexpr int questsPerRegion = 5;
+constexpr int maxPlayerLevel = 30;
+constexpr int maxCardLevel = 20;
+
+const std::array<const char*, 4> rarities = {"common", "uncommon", "rare", "epic"};
+const std::array<const char*, 4> races = {"Neutral", "Forest", "Undead", "Dwarf"};
+const std::array<const char*, 5> abilityTypes = {"attack", "heal", "raise_attack", "raise_hp", "die"};
+
+class Images {
+public:
+    explicit Images(std::string host) : host_(std::move(host)) {}
+    // "remoteAsset://host/assets/<path>?w=W&h=H"
+    std::string operator()(const std::string& path, int w, int h) const {
+        return "remoteAsset://" + host_ + "/assets/" + path + "?w=" + std::to_string(w) + "&h=" + std::to_string(h);
+    }
+
+private:
+    std::string host_;
+};
+
+std::string templateId(int n) { return "ct" + std::to_string(n); }
+std::string questId(int region, int n) { return "q" + std::to_string(region) + "_" + std::to_string(n); }
+std::string enemySetId(int region) { return "es" + std::to_string(region); }
+
+Json levelTable(int levels, int xpStep, int points) {
+    Json table = Json::array();
+    for (int level = 1; level <= levels; ++level) {
+        table.push_back({{"level", level}, {"xp", (level - 1) * (level - 1) * xpStep}, {"attributePoints", points}});
+    }
+    return table;
+}
+
+// Templates come in evolution chains of four: ES1 evolves into ES2 and so on.
+Json cardTemplates(const Images& image) {
+    Json templates = Json::array();
+    for (int n = 1; n <= templateCount; ++n) {
+        const int stage = (n - 1) % 4 + 1;
+        const int chainStart = n - stage + 1;
+        const int kind = (n - 1) / 4;
+        Json chain = Json::array();
+        for (int s = 0; s < 4; ++s) chain.push_back(templateId(chainStart + s));
+        Json ability = Json::array();
+        ability.push_back({{"type", "attack"}, {"strength", 2 + stage}, {"strengthBonusPercent", 0},
+                           {"levelUpPercental", 0.05}, {"emptyReduction", 1}, {"directions", {"front"}}});
+        if (stage > 1) {
+            ability.push_back({{"type", abilityTypes[(kind + stage) % abilityTypes.size()]},
+                               {"strength", stage},
+                               {"strengthBonusPercent", 0.25},
+                               {"levelUpPercental", 0.02},
+                               {"directions", {"left", "right"}}});
+        }
+        Json card = {{"id", templateId(n)},
+                     {"cid", "Card " + std::to_string(n)},
+                     {"longName", std::string(races[kind % races.size()]) + " Champion " + std::to_string(n)},
+                     {"image", image("cards/card_" + std::to_string(n) + ".png", 120, 160)},
+                     {"levelCurve", "curve" + std::to_string(stage)},
+                     {"attack", 3 + 2 * stage + kind},
+                     {"hp", 8 + 4 * stage + kind},
+                     {"manaCost", stage + kind % 3},
+                     {"race", races[kind % races.size()]},
+                     {"rarity", rarities[kind % rarities.size()]},
+                     {"evolutionLevel", "ES" + std::to_string(stage)},
+                     {"strength", 10 * stage + kind},
+                     {"ability", ability},
+                     {"abilitiyDistribution", {{"attack", 1}, {"hp", 1}, {"ability", stage > 1 ? 1 : 0}}},
+                     {"abilityLevelUp", stage > 1},
+                     {"abilityDescription", "Deals #strength# damage to the card in front."},
+                     {"deckLimits", {{"cards", chain}, {"maxCount", 2}}},
+                     {"fuse", stage < 4 ? Json{{"result", templateId(n + 1)}, {"cost", 100 * stage}} : Json()},
+                     {"pieces", 4},
+                     {"assemblyPrice", 20 * stage},
+                     {"assemblyCosts", {{"amount", 500 * stage}, {"currency", "coins"}}},
+                     {"raritySellFactor", 1 + kind % rarities.size()}};
+        if (stage < 4) card["evolvesTo"] = templateId(n + 1);
+        templates.push_back(std::move(card));
+    }
+    return templates;
+}
+
+Json enemySets(const Images& image) {
+    Json sets = Json::array();
+    for (int region = 1; region <= regionCount; ++region) {
+        Json enemies = Json::array();
+        for (int e = 1; e <= 3; ++e) {
+            enemies.push_back({{"enemy", image("enemies/enemy_" + std::to_string(region) + "_" + std::to_string(e) + ".png", 64, 64)},
+                               {"chance", e},
+                               {"soundId", "quest_enemy_die"}});
+        }
+        sets.push_back({{"id", enemySetId(region)}, {"enemies", enemies}});
+    }
+    return sets;
+}
+
+Json bossDeck(int region, int n) {
+    Json deck = Json::object();
+    for (int slot = 1; slot <= 5; ++slot) {
+        const int base = ((region - 1) * questsPerRegion + n + slot) % templateCount + 1;
+        deck["card" + std::to_string(slot)] = Json::array(
+            {{{"card_template_id", templateId(base)}, {"level", n}, {"chance", 2}},
+             {{"card_template_id", templateId(base % templateCount + 1)}, {"level", n}, {"chance", 1}}});
+    }
+    return deck;
+}
+
+Json quests(const Images& image) {
+    Json list = Json::array();
+    for (int region = 1; region <= regionCount; ++region) {
+        for (int n = 1; n <= questsPerRegion; ++n) {
+            const bool hasBoss = n == questsPerRegion || n % 2 == 0;
+            const std::string id = questId(region, n);
+            list.push_back(
+                {{"id", id},
+                 {"cid", "Quest " + std::to_string(region) + "-" + std::to_string(n)},
+                 {"longName", "Quest " + std::to_string(region) + "-" + std::to_string(n)},
+                 {"isClickQuest", true},
+                 {"waves", {{{"waveCount", 2}, {"enemiesPerWave", 3 + n}}, {{"waveCount", 1}, {"enemiesPerWave", 5}, {"enemiesOnScreen", 3}}}},
+                 {"enemySet", enemySetId(region)},
+                 {"rewards",
+                  {{{"type", "Money"}, {"amount", 50 * n}, {"chance", 0.3}, {"maxDraw", 3}},
+                   {{"type", "Card"}, {"card_template_id", templateId((region * n) % templateCount + 1)}, {"chance", 0.1}, {"maxDraw", 1}}}},
+                 {"staminaCost", region},
+                 {"xpGain", 2 * region},
+                 {"money", {{"min", 10 * region}, {"max", 20 * region}}},
+                 {"boss", hasBoss ? "Warlord " + id : ""},
+                 {"bossImage", hasBoss ? Json(image("bosses/boss_" + id + ".png", 160, 200)) : Json()},
+                 {"bossHp", hasBoss ? Json(40 * n) : Json()},
+                 {"deck", hasBoss ? bossDeck(region, n) : Json()},
+                 {"background", image("backgrounds/quest_" + std::to_string(region) + ".png", 320, 480)},
+                 {"outroWonText", hasBoss ? "The warlord flees." : ""},
+                 {"outroLostText", hasBoss ? "Train your cards and come back." : ""}});
+        }
+    }
+    return list;
+}
+
+Json regions(const Images& image) {
+    Json list = Json::array();
+    for (int region = 1; region <= regionCount; ++region) {
+        Json tiles = Json::array();
+        for (int t = 1; t <= 4; ++t) {
+            tiles.push_back({{"img", image("maps/map" + std::to_string(region) + "_tile" + std::to_string(t) + ".png", 256, 256)}});
+        }
+        Json quests = Json::array();
+        for (int n = 1; n <= questsPerRegion; ++n) {
+            quests.push_back({{"quest", questId(region, n)},
+                              {"position", {{"x", 40 + 50 * n}, {"y", 60 + 70 * n}}},
+                              {"button", image("maps/questbutton.png", 48, 48)},
+                              {"buttonHighlight", image("maps/questbutton_highlight.png", 48, 48)},
+                              {"buttonBorderImg", image("maps/questbutton_border.png", 52, 52)},
+                              {"buttonFillImg", image("maps/questbutton_fill.png", 44, 44)}});
+        }
+        list.push_back({{"id", "region" + std::to_string(region)},
+                        {"cid", "map" + std::to_string(region)},
+                        {"quests", quests},
+                        {"tiles", tiles},
+                        {"mapSize", {{"width", 512}, {"height", 512}}},
+                        {"tileSize", 256},
+                        {"portals", Json::array()}});
+    }
+    return list;
+}
+
+Json boosterPacks(const Images& image) {
+    Json packs = Json::array();
+    for (int b = 1; b <= 3; ++b) {
+        Json cards = Json::array();
+        for (int n = b; n <= templateCount; n += 3) cards.push_back(templateId(n));
+        packs.push_back({{"id", "booster" + std::to_string(b)},
+                         {"name", "Booster " + std::to_string(b)},
+                         {"image", image("boosters/booster_" + std::to_string(b) + ".png", 100, 140)},
+                         {"cost", {{"amount", 10 * b}, {"currency", "gems"}}},
+                         {"cardCount", 2 + b},
+                         {"cards", cards}});
+    }
+    return packs;
+}
+
+Json leagues() {
+    Json list = Json::array();
+    const std::array<const char*, 3> names = {"bronze", "silver", "gold"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list.push_back({{"id", names[i]},
+                        {"title", std::string(names[i]) + " League"},
+                        {"minLevel", 10 + 5 * static_cast<int>(i)},
+                        {"rewards", {{{"rank", 1}, {"image", "gems"}, {"amount", 20 * (i + 1)}},
+                                     {{"rank", 2}, {"image", "gems"}, {"amount", 10 * (i + 1)}}}}});
+    }
+    return list;
+}
+
+Json animations(const Images& image) {
+    Json list = Json::array();
+    for (const char* id : {"levelup", "booster_open", "reward_reveal"}) {
+        Json images = Json::array();
+        for (int f = 1; f <= 3; ++f) {
+            images.push_back({{"src", image(std::string("animations/") + id + "_" + std::to_string(f) + ".png", 128, 128)}});
+        }
+        images.push_back({{"src", ""}});  // a frame drawn from the shipped art
+        list.push_back({{"id", id}, {"images", images}});
+    }
+    return list;
+}
+
+Json tutorial(const Images& image) {
+    Json steps = Json::array();
+    const std::array<const char*, 3> texts = {"Welcome, summoner!", "Tap the enemies to fight them.",
+                                              "Build your deck before the boss fight."};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        steps.push_back({{"id", "step" + std::to_string(i + 1)},
+                         {"texts", {{"character", image("tutorial/mentor.png", 140, 200)}, {"text", texts[i]}}}});
+    }
+    return steps;
+}
+
+Json cardLevelData() {
+    Json curves = Json::object();
+    for (int stage = 1; stage <= 4; ++stage) curves["curve" + std::to_string(stage)] = levelTable(maxCardLevel, 10 * stage, 2);
+    return curves;
+}
+
+Json cardMaxLevels() {
+    Json levels = Json::object();
+    for (std::size_t r = 0; r < rarities.size(); ++r) {
+        for (int stage = 1; stage <= 5; ++stage) {
+            levels[rarities[r]]["ES" + std::to_string(stage)] = {{"maxLevel", 5 * stage + static_cast<int>(r)}};
+        }
+    }
+    return levels;
+}
+
+Json rarityList() {
+    Json list = Json::array();
+    for (std::size_t r = 0; r < rarities.size(); ++r) {
+        list.push_back({{"id", rarities[r]}, {"factors", {{"attack", 1 + 0.1 * r}, {"hp", 1 + 0.1 * r}}}});
+    }
+    return list;
+}
+
+// --- PNG ---
+
+std::uint32_t crc32(const std::string& data) {
+    std::uint32_t crc = 0xffffffffu;
+    for (unsigned char byte : data) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xff));
+}
+
+void putChunk(std::string& out, const char* type, const std::string& data) {
+    putBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + data;
+    out += typed;
+    putBigEndian(out, crc32(typed));
+}
+
+// A zlib stream of one stored (uncompressed) deflate block.
+std::string storedZlib(const std::string& raw) {
+    std::string out = {'\x78', '\x01', '\x01'};
+    const auto length = static_cast<std::uint16_t>(raw.size());
+    out.push_back(static_cast<char>(length & 0xff));
+    out.push_back(static_cast<char>(length >> 8));
+    out.push_back(static_cast<char>(~length & 0xff));
+    out.push_back(static_cast<char>((~length >> 8) & 0xff));
+    out += raw;
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBigEndian(out, (b << 16) | a);
+    return out;
+}
+
+}  // namespace
+
+Json metadataModel(const std::string& host) {
+    const Images image(host);
+    Json shopItems = Json::array();
+    shopItems.push_back({{"itemType", "stamina_potion"}, {"cost", {{"amount", 5}, {"currency", "gems"}}}, {"price", 5}});
+    shopItems.push_back({{"itemType", "mana_potion"}, {"cost", {{"amount", 5}, {"currency", "gems"}}}, {"price", 5}});
+    shopItems.push_back({{"itemType", "mana_potion"}, {"cost", {{"amount", 12}, {"currency", "gems"}}}, {"price", 12}});
+    return {{"_type", "metadatamodel"},
+            {"version", metadataModelVersion},
+            {"isKestrune", true},
+            {"card_templates", cardTemplates(image)},
+            {"questEnemySets", enemySets(image)},
+            {"playerDefaults",
+             {{"level", levelTable(maxPlayerLevel, 25, 3)},
+              {"attributeData", {{"stamina", 1}, {"mana", 1}, {"hp", 5}}},
+              {"levelBeforeStamina", 3}}},
+            {"restore", {{"stamina", 180}, {"mana", 120}}},
+            {"cardLevelData", cardLevelData()},
+            {"cardMaxLevels", cardMaxLevels()},
+            {"rarities", rarityList()},
+            {"enhance2Config", {{"costPerXp", 2}, {"xpPerSacrifice", 20}}},
+            {"sell2Config", {{"basePrice", 50}, {"levelFactor", 10}}},
+            {"fightConfig", {{"rematchCost", 3}, {"version", 2}}},
+            {"cardPieceConfig", {{"randomCardPieceCosts", 5}, {"maxCardPieceCount", 4}}},
+            {"shopItems", shopItems},
+            {"premiumShopInfo", {{"items", Json::array()}}},
+            {"premiumConversion", {{"factor", 0.01}, {"xpFactor", 0.5}, {"xpOffset", 1}}},
+            {"lockedFeatureMessages",
+             {{"leagues", {{"title", "Please be patient"}, {"text", "You can access the Leagues after you reached level 10"}}},
+              {"arena", {{"title", "Please be patient"}, {"text", "You can access the Arena after you reached level 5"}}}}},
+            {"animations", animations(image)},
+            {"tutorialv3", tutorial(image)},
+            {"widgetHelp", Json::array({{{"id", "deckButton"}, {"text", "Edit your deck here."}}})},
+            {"quests", quests(image)},
+            {"questRegion2", regions(image)},
+            {"questConfig", {{"enemiesOnScreen", 4}}},
+            {"boosterPacks", boosterPacks(image)},
+            {"leagues", leagues()}};
+}
+
+std::string placeholderPng(int size) {
+    std::string header;
+    putBigEndian(header, static_cast<std::uint32_t>(size));
+    putBigEndian(header, static_cast<std::uint32_t>(size));
+    header += std::string{8, 6, 0, 0, 0};  // 8 bits per channel, RGBA
+    std::string pixels;
+    for (int row = 0; row < size; ++row) {
+        pixels.push_back(0);  // no filter
+        for (int column = 0; column < size; ++column) pixels += std::string{'\x6a', '\x4c', '\x9c', '\xff'};
+    }
+    std::string png = "\x89PNG\r\n\x1a\n";
+    putChunk(png, "IHDR", header);
+    putChunk(png, "IDAT", storedZlib(pixels));
+    putChunk(png, "IEND", "");
+    return png;
+}
+
+}  // namespace devbackend

@@ -1,0 +1,23 @@
+// The local backend's game-data model (`metadatamodel`): card templates with abilities and
+// evolution stages, enemy sets, quest regions, quests with waves and bosses, boosters, leagues,
+// player levels and the configuration records the client reads. It is generated here, the same
+// on every call; its images are "remoteAsset://" names on the given host, which the backend
+// answers with a placeholder PNG (placeholderPng).
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devbackend {
+
+// The version the login answer announces as `modelVersion`.
+constexpr int metadataModelVersion = 1;
+
+// The model message; host is "127.0.0.1:<port>", where the images are served.
+nlohmann::json metadataModel(const std::string& host);
+
+// A small valid PNG image (a tinted square of size × size pixels), made in memory.
+std::string placeholderPng(int size = 4);
+
+}  // namespace devbackend
