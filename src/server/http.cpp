@@ -84,8 +84,21 @@ void Http::enqueue(Method method, const std::string& url, std::optional<double> 
 }
 
 void Http::reset() {
-    pending_.clear();
-    for (const auto& request : running_) request->isInvalid = true;
+    // Commands are dropped silently, but whoever waits for a download is told that it ended
+    // without its file, so that a later request for the same address downloads it anew.
+    std::vector<HttpCallback> droppedDownloads;
+    while (auto request = pending_.pop()) {
+        if (!request->file.empty() && request->callback) droppedDownloads.push_back(std::move(request->callback));
+    }
+    for (const auto& request : running_) {
+        request->isInvalid = true;
+        if (!request->file.empty() && request->callback) droppedDownloads.push_back(std::move(request->callback));
+        request->callback = nullptr;
+    }
+    platform::network::Event dropped;
+    dropped.isError = true;
+    dropped.errorText = "dropped by a reset of the request queue";
+    for (const auto& callback : droppedDownloads) callback(&dropped);
 }
 
 void Http::setMaxDownloads(double priority, int count) { limits_[priority] = count; }

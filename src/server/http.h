@@ -59,6 +59,7 @@ public:
     void get(const std::string& url, std::optional<double> priority, const Value& params, HttpCallback callback,
              const std::string& file = {});
     // Drops every pending request; running ones complete without callback and without retry.
+    // The callbacks of dropped downloads are called at once with a failed result (isError).
     void reset();
     void setMaxDownloads(double priority, int count);
     // The start-up probe failed: the next success hides the banner and may reset the lifecycle.

@@ -242,3 +242,20 @@ TEST_F(HttpTest, ResetMarksRunningRequestsInvalidAndDropsPendingOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HttpTest, ResetTellsEveryDroppedDownloadButNoCommand) {
+    Http::getInstance().setMaxDownloads(5, 1);
+    command("a");
+    download("running.png");
+    download("waiting.png");
+    ASSERT_EQ(open(), (std::vector<std::string>{"a", "img/running.png"}));
+    Http::getInstance().reset();
+    // Both downloads fail at once with status 0; the command is dropped without a word.
+    EXPECT_EQ(answered, (std::vector<std::string>{"waiting.png:0", "running.png:0"}));
+    transport_->answer(transport_->openRequests().at(1), 200, "late");
+    EXPECT_EQ(answered.size(), 2u);
+}
+
+}  // namespace

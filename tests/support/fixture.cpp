@@ -16,6 +16,9 @@
 #include "game/leaguemanager.h"
 #include "game/loamanager.h"
 #include "game/promotionmanager.h"
+#include "game/questmanager.h"
+#include "game/boostermanager2.h"
+#include "game/boosterpackmanager.h"
 #include "game/widgetmanager.h"
 #include "util/clientsettings.h"
 #include "game/usermanager.h"
@@ -81,6 +84,9 @@ void resetProcessState() {
     game::UserManager::resetForTests();
     cloud::CloudUserHandler::resetForTests();
     game::PromotionManager::resetForTests();
+    game::QuestManager::resetForTests();
+    game::BoosterManager2::resetForTests();
+    game::BoosterPackManager::resetForTests();
     game::LoaManager::resetForTests();
     game::WidgetManager::resetForTests();
     util::ClientSettings::resetForTests();

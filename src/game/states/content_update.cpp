@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hudmanager.h"
+#include "game/questmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "server/http.h"
@@ -106,6 +107,15 @@ std::vector<std::string> ContentUpdate::collectImageNames(const Value& model) {
         for (const Value* quest : entriesOf(fieldOf(*region, "quests"))) {
             for (const char* key : {"button", "buttonHighlight", "buttonBorderImg", "buttonFillImg"}) {
                 addName(names, fieldOf(*quest, key));
+            }
+        }
+    }
+    // The first quest of the default region.
+    if (const auto region = QuestManager::getInstance().getRegionData()) {
+        const Value& quests = fieldOf(*region, "quests");
+        if (quests.is_array() && !quests.empty()) {
+            for (const auto& name : QuestManager::getInstance().getImageListForQuest(fieldOf(quests[0], "quest"))) {
+                addName(names, name);
             }
         }
     }

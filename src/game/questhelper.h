@@ -1,0 +1,79 @@
+// The rules of one quest's tap phase for one visit of the quest screen: the enemy groups built
+// from the waves, the enemies drawn from the quest's enemy set, when a tap earns a reward draw,
+// what a tap costs and earns, and the click report to the backend.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/queststatus.h"
+#include "qvlib/value.h"
+#include "server/metadatamanager.h"
+#include "server/server.h"
+
+namespace game {
+
+// A uniform random number r with 0 <= r < 1.
+using UniformRandom = std::function<double()>;
+
+struct EnemyGroup {
+    double enemyCount = 0;
+    bool endOfWave = false;
+};
+
+class QuestHelper {
+public:
+    // The status object is made and the stamina level read now, for the whole visit.
+    explicit QuestHelper(server::Record definition, UniformRandom random = {});
+
+    std::string getId() const;
+    std::string getQuestCid() const;
+    const Value& getQuestData() const { return *definition_; }
+    QuestStatus& getStatus() { return status_; }
+    bool isClickQuest() const;
+    const std::vector<EnemyGroup>& getEnemyGroups() const { return groups_; }
+    double getMaxEnemies() const;
+    double getMaxEnemiesOnScreen() const;
+    double getProgress() const { return status_.getProgress(); }
+    bool isQuestStart() const;
+    // The enemy images still to be shown in the current group.
+    std::vector<std::string> getNextEnemies() const;
+    std::optional<std::string> resolveEnemySound(const std::string& enemyImage) const;
+    // True when a tap that defeats `count` enemies ends a wave repetition exactly.
+    bool isRewardAvailable(double count) const;
+    bool isClickQuestEnd(double count) const;
+    bool maxClicksReached() const;
+    Value getRewardList() const;
+    Value getAllRewards() const { return getRewardList(); }
+    double getQuestRewardCount(const Value& reward) const { return status_.getOverallRewardCount(reward); }
+    double getStaminaCosts() const;
+    Value getXPGain() const { return field("xpGain"); }
+    Value getQuestMoney() const { return field("money"); }
+    // Coins of one tap of rating 1, 0.5 or 0, with the promotions' gold modifier.
+    double getCoinsFromTapRating(double rating) const;
+    double getCoinsFromTapRating(double rating, double goldModifier) const;
+    // Counts the drawn reward and the clicks in the status, then reports the tap.
+    server::Sequence sendClickToServer(double clicks, double stamina, double xp, double clickMoney,
+                                       const Value& reward);
+    bool hasBoss() const;
+    Value getBossImage() const { return field("bossImage"); }
+    Value getBossHp() const { return field("bossHp"); }
+    // One weighted draw per boss-deck slot `card1` ... `card5`; null for an empty slot.
+    std::vector<Value> getBossCards() const;
+    std::string getLongName() const;
+    std::string getOutroText(bool won) const;
+
+private:
+    Value field(const char* key) const;
+    server::Record enemySet() const;
+    const Value& drawWeighted(const Value& candidates) const;
+
+    server::Record definition_;
+    UniformRandom random_;
+    QuestStatus status_;
+    double staminaLevel_ = 0;
+    std::vector<EnemyGroup> groups_;
+};
+
+}  // namespace game

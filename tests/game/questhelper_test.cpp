@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "game/quest_fixture.h"
+#include "game/usermanager.h"
+
+namespace quest_tests {
+namespace {
+
+using game::QuestHelper;
+
+class QuestHelperTest : public QuestTest {
+protected:
+    // A helper whose random numbers come from `numbers`, in turn.
+    std::unique_ptr<QuestHelper> helper(const std::string& id, std::deque<double> numbers = {}) {
+        randoms_ = std::move(numbers);
+        return std::make_unique<QuestHelper>(quests().getQuestDefinition(id), [this] {
+            const double next = randoms_.empty() ? 0 : randoms_.front();
+            if (!randoms_.empty()) randoms_.pop_front();
+            return next;
+        });
+    }
+    void setLevel(int level) { receive({{{"_type", "user"}, {"id", "42"}, {"level", level}}}); }
+
+    std::deque<double> randoms_;
+};
+
+TEST_F(QuestHelperTest, WavesSplitIntoGroupsUnderTheScreenLimit) {
+    std::vector<std::pair<double, bool>> groups;
+    const auto quest = helper("q1");
+    for (const auto& group : quest->getEnemyGroups()) groups.emplace_back(group.enemyCount, group.endOfWave);
+    EXPECT_EQ(groups, (std::vector<std::pair<double, bool>>{{3, false}, {2, true}, {3, false}, {2, true}}));
+    EXPECT_EQ(quest->getMaxEnemiesOnScreen(), 3);
+    // A wave limit of 0 means no limit, not the model's default of 4.
+    ASSERT_EQ(helper("q2")->getEnemyGroups().size(), 1u);
+    EXPECT_EQ(helper("q2")->getEnemyGroups()[0].enemyCount, 4);
+    EXPECT_TRUE(helper("q3")->getEnemyGroups().empty());
+    EXPECT_TRUE(helper("q3")->getNextEnemies().empty());
+    EXPECT_FALSE(helper("q3")->isRewardAvailable(1));
+}
+
+TEST_F(QuestHelperTest, RewardIsAvailableExactlyWhenATapEndsAWaveRepetition) {
+    struct Case {
+        double progress;
+        double count;
+        bool available;
+    };
+    for (const Case& c : {Case{0, 3, false}, Case{0, 5, true}, Case{3, 2, true}, Case{3, 1, false},
+                          Case{5, 5, true}, Case{8, 2, true}, Case{6, 4, true}, Case{9, 2, false}}) {
+        auto quest = helper("q1");
+        quest->getStatus().markBossFight(false);
+        quest->getStatus().incClicks(c.progress);
+        EXPECT_EQ(quest->isRewardAvailable(c.count), c.available) << c.progress << "+" << c.count;
+    }
+    auto quest = helper("q1");
+    quest->getStatus().markBossFight(false);
+    quest->getStatus().incClicks(3);
+    EXPECT_FALSE(quest->isClickQuestEnd(2));
+    EXPECT_TRUE(quest->isClickQuestEnd(7));
+}
+
+TEST_F(QuestHelperTest, NextEnemiesFillTheCurrentGroupByWeight) {
+    // Shares: goblin 0.75, troll 1.
+    auto quest = helper("q1", {0.75, 0.76, 0.0});
+    EXPECT_EQ(quest->getNextEnemies(), (std::vector<std::string>{"goblin.png", "troll.png", "goblin.png"}));
+    quest->getStatus().incClicks(4);
+    EXPECT_EQ(quest->getNextEnemies().size(), 1u);
+    // The boss waits; the next run would start with the first group again.
+    quest->getStatus().incClicks(6);
+    EXPECT_EQ(quest->getStatus().getState(), "boss");
+    EXPECT_EQ(quest->getNextEnemies().size(), 3u);
+    EXPECT_EQ(quest->resolveEnemySound("troll.png"), "roar");
+    EXPECT_FALSE(quest->resolveEnemySound("dragon.png").has_value());
+}
+
+TEST_F(QuestHelperTest, StaminaCostsStartAboveTheFreeLevel) {
+    for (const auto& [level, cost] : std::vector<std::pair<int, double>>{{1, 0}, {2, 0}, {3, 2}}) {
+        setLevel(level);
+        EXPECT_EQ(helper("q1")->getStaminaCosts(), cost) << "level " << level;
+        EXPECT_EQ(quests().getStaminaCosts("q1"), cost) << "level " << level;
+    }
+}
+
+TEST_F(QuestHelperTest, CoinsOfATap) {
+    struct Case {
+        double rating;
+        double modifier;
+        double coins;
+    };
+    // money {min 10, max 21}
+    for (const Case& c : {Case{0, 1, 10}, Case{0.5, 1, 16}, Case{1, 1, 21}, Case{0.5, 1.5, 24}, Case{0, 1.25, 13}}) {
+        EXPECT_EQ(helper("q1")->getCoinsFromTapRating(c.rating, c.modifier), c.coins) << c.rating << " x" << c.modifier;
+    }
+    EXPECT_EQ(helper("q1")->getCoinsFromTapRating(1), 21);
+}
+
+TEST_F(QuestHelperTest, ClickReportCountsTheRewardAndSendsTheTap) {
+    auto quest = helper("q1");
+    const Value reward = {{"type", "Money"}, {"amount", 150}, {"baseAmount", 100}};
+    const server::Sequence sequence = quest->sendClickToServer(5, 0, 25, 16, reward);
+    EXPECT_TRUE(sequence.has_value());
+    EXPECT_EQ(backend().wasBeforeLastSync(sequence), false);
+    EXPECT_EQ(quest->getProgress(), 5);
+    EXPECT_EQ(quest->getStatus().getCurrentRewardCounts(), (Value{{"Money.100", 1}}));
+
+    const auto commands = sent();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().path, "quest2/q1/click");
+    const Value data = Value::parse(commands.back().body["questdata"].get<std::string>());
+    EXPECT_EQ(data, (Value{{"clicks", 5}, {"stamina", 0}, {"xp", 25}, {"clickmoney", 16}, {"reward", reward}}));
+}
+
+TEST_F(QuestHelperTest, ANewVisitAfterACompletedRunStartsAfresh) {
+    auto quest = helper("q2");
+    quest->sendClickToServer(4, 0, 0, 0, Value());
+    EXPECT_EQ(quest->getProgress(), 0);
+    EXPECT_TRUE(quest->getStatus().isCompleted());
+    EXPECT_EQ(quest->getNextEnemies().size(), 4u);
+}
+
+TEST_F(QuestHelperTest, BossCardsDrawOnePerSlot) {
+    Value model = questModel();
+    model["version"] = 2;
+    model["quests"][0]["deck"] = {{"card1", {{{"card_template_id", "a"}, {"chance", 1}}, {{"card_template_id", "b"}, {"chance", 1}}}},
+                                  {"card3", Value::array()}};
+    loadModel(model);
+    const auto cards = helper("q1", {0.9})->getBossCards();
+    ASSERT_EQ(cards.size(), 5u);
+    EXPECT_EQ(cards[0]["card_template_id"], "b");
+    EXPECT_TRUE(cards[1].is_null());
+    EXPECT_TRUE(cards[2].is_null());
+    EXPECT_EQ(helper("q1")->getLongName(), "q1");
+    EXPECT_EQ(helper("q1")->getOutroText(true), "");
+}
+
+}  // namespace
+}  // namespace quest_tests
