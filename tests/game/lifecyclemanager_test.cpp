@@ -10,6 +10,8 @@
 #include "server/lifecycle_probe.h"
 #include "support/fixture.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/common/screenhelper.h"
+#include "ui/common/screenregistry.h"
 
 namespace {
 
@@ -163,8 +165,15 @@ TEST_F(LifecycleManagerTest, LaunchArgsGoToTheSharedContext) {
 TEST_F(SimulatorLifecycleTest, KeyWords) {
     auto& lifecycle = LifecycleManager::getInstance();
     auto& nav = ui::common::NavControllerV3::getInstance();
+    // The debug screens come with the developer tools; plain screens stand in for them here.
+    for (const char* path : {"ui.screens.test.animation_screen", "ui.screens.test.loa_screen"}) {
+        ui::common::ScreenRegistry::getInstance().add(
+            path, [](const Value&, const ui::common::ScreenCallbacks&) { return ui::common::screenhelper::createNewScreen(); });
+    }
+    // A screen change fades through black, so the new screen is shown once the fade is over.
     auto type = [&](const std::string& word) {
         for (char c : word) lifecycle.handleKey(std::string(1, c));
+        platform::runtime::Runtime::getInstance().advance(700);
     };
     capture([&] { lifecycle.machineForTests().triggerTo("SERVER_SYNCED"); });
     type("tetest");

@@ -1,5 +1,7 @@
 #include "platform/app/options.h"
 
+#include "platform/engine_slot.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -14,8 +16,7 @@ namespace platform::app {
 namespace {
 
 std::unique_ptr<Options>& instanceSlot() {
-    static std::unique_ptr<Options> instance;
-    return instance;
+    return platform::engineSlot<Options>();
 }
 
 std::string lower(std::string text) {

@@ -1,5 +1,7 @@
 #include "platform/audio/audio.h"
 
+#include "platform/engine_slot.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -16,8 +18,7 @@ namespace {
 using runtime::Runtime;
 
 std::unique_ptr<Audio>& instanceSlot() {
-    static std::unique_ptr<Audio> instance;
-    return instance;
+    return platform::engineSlot<Audio>();
 }
 
 std::string resolve(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "platform/display/stage.h"
 
+#include "platform/engine_slot.h"
+
 #include <algorithm>
 
 namespace platform::display {
@@ -7,8 +9,7 @@ namespace platform::display {
 namespace {
 
 std::unique_ptr<Stage>& instanceSlot() {
-    static std::unique_ptr<Stage> instance;
-    return instance;
+    return platform::engineSlot<Stage>();
 }
 
 bool shown(const DisplayObject& object) { return object.isVisible && object.alpha > 0; }

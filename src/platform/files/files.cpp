@@ -1,5 +1,7 @@
 #include "platform/files/files.h"
 
+#include "platform/engine_slot.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::unique_ptr<Files>& instanceSlot() {
-    static std::unique_ptr<Files> instance;
-    return instance;
+    return platform::engineSlot<Files>();
 }
 
 const char* gameFolder() { return build_flags::kestrune ? "kestrune" : "zorvane"; }

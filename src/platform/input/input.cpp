@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include "platform/engine_slot.h"
+
 #include <SDL2/SDL_keycode.h>
 
 #include <cmath>
@@ -13,8 +15,7 @@ namespace platform::input {
 namespace {
 
 std::unique_ptr<Input>& instanceSlot() {
-    static std::unique_ptr<Input> instance;
-    return instance;
+    return platform::engineSlot<Input>();
 }
 
 }  // namespace

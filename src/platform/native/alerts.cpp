@@ -1,5 +1,7 @@
 #include "platform/native/alerts.h"
 
+#include "platform/engine_slot.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -10,8 +12,7 @@ namespace platform::native {
 
 namespace {
 std::unique_ptr<Alerts>& instanceSlot() {
-    static std::unique_ptr<Alerts> instance;
-    return instance;
+    return platform::engineSlot<Alerts>();
 }
 }  // namespace
 

@@ -1,13 +1,14 @@
 #include "platform/native/extensions.h"
 
+#include "platform/engine_slot.h"
+
 #include "platform/log.h"
 
 namespace platform::native {
 
 namespace {
 std::unique_ptr<Extensions>& instanceSlot() {
-    static std::unique_ptr<Extensions> instance;
-    return instance;
+    return platform::engineSlot<Extensions>();
 }
 }  // namespace
 

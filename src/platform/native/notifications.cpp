@@ -1,5 +1,7 @@
 #include "platform/native/notifications.h"
 
+#include "platform/engine_slot.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -10,8 +12,7 @@ namespace platform::native {
 
 namespace {
 std::unique_ptr<Notifications>& instanceSlot() {
-    static std::unique_ptr<Notifications> instance;
-    return instance;
+    return platform::engineSlot<Notifications>();
 }
 }  // namespace
 

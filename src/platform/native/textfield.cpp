@@ -1,13 +1,14 @@
 #include "platform/native/textfield.h"
 
+#include "platform/engine_slot.h"
+
 #include <algorithm>
 
 namespace platform::native {
 
 namespace {
 std::unique_ptr<TextFields>& instanceSlot() {
-    static std::unique_ptr<TextFields> instance;
-    return instance;
+    return platform::engineSlot<TextFields>();
 }
 }  // namespace
 

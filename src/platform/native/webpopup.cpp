@@ -1,5 +1,7 @@
 #include "platform/native/webpopup.h"
 
+#include "platform/engine_slot.h"
+
 #include <memory>
 
 #include "platform/log.h"
@@ -9,8 +11,7 @@ namespace platform::native {
 
 namespace {
 std::unique_ptr<WebPopup>& instanceSlot() {
-    static std::unique_ptr<WebPopup> instance;
-    return instance;
+    return platform::engineSlot<WebPopup>();
 }
 }  // namespace
 

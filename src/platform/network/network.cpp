@@ -1,5 +1,7 @@
 #include "platform/network/network.h"
 
+#include "platform/engine_slot.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -13,8 +15,7 @@ namespace platform::network {
 namespace {
 
 std::unique_ptr<Network>& instanceSlot() {
-    static std::unique_ptr<Network> instance;
-    return instance;
+    return platform::engineSlot<Network>();
 }
 
 bool hasControlCharacter(std::string_view text) {

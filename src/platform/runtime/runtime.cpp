@@ -1,5 +1,7 @@
 #include "platform/runtime/runtime.h"
 
+#include "platform/engine_slot.h"
+
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -8,8 +10,7 @@ namespace platform::runtime {
 
 namespace {
 std::unique_ptr<Runtime>& instanceSlot() {
-    static std::unique_ptr<Runtime> instance;
-    return instance;
+    return platform::engineSlot<Runtime>();
 }
 }  // namespace
 

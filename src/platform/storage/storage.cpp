@@ -1,5 +1,7 @@
 #include "platform/storage/storage.h"
 
+#include "platform/engine_slot.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -15,8 +17,7 @@ using files::Files;
 
 namespace {
 std::unique_ptr<ProtectedStorage>& instanceSlot() {
-    static std::unique_ptr<ProtectedStorage> instance;
-    return instance;
+    return platform::engineSlot<ProtectedStorage>();
 }
 }  // namespace
 
