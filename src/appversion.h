@@ -40,10 +40,6 @@ AppVersion build(bool kestrune, bool release);
 // The record of this build; the same record on every call.
 const AppVersion& get();
 
-// True for an address the client may use as backend base: https to any host, or plain http to
-// a loopback host (the local backend).
-bool isAcceptableServerUrl(const std::string& url);
-
 // Makes `url` the backend base address of this process (the client's --server option). A
 // refused address is logged and changes nothing. A missing final "/" is added.
 bool useServer(const std::string& url);

@@ -7,6 +7,7 @@
 #include "game/notificationhelper.h"
 #include "platform/crypto/crypto.h"
 #include "platform/json/json.h"
+#include "platform/network/address_policy.h"
 #include "platform/native/alerts.h"
 #include "platform/storage/storage.h"
 #include "qvlib/loca/localizationmanager.h"
@@ -94,7 +95,7 @@ ServerInterface::ServerInterface() {
     readStoredAccount();
     if (!build_flags::release) {
         const Value debugUrl = SettingsManager::getInstance().getValue(debugUrlKey);
-        if (debugUrl.is_string() && appversion::isAcceptableServerUrl(debugUrl.get<std::string>())) {
+        if (debugUrl.is_string() && platform::network::isSecureOrLoopbackUrl(debugUrl.get<std::string>())) {
             baseUrl_ = debugUrl.get<std::string>();
         }
     }
@@ -277,7 +278,7 @@ void ServerInterface::reset() {
     userData_.reset();
     if (!build_flags::release) {
         const Value debugUrl = SettingsManager::getInstance().getValue(debugUrlKey);
-        if (debugUrl.is_string() && appversion::isAcceptableServerUrl(debugUrl.get<std::string>())) {
+        if (debugUrl.is_string() && platform::network::isSecureOrLoopbackUrl(debugUrl.get<std::string>())) {
             baseUrl_ = debugUrl.get<std::string>();
         }
     }
@@ -374,7 +375,7 @@ Sequence ServerInterface::request(const std::string& path, Value fields, bool be
 }
 
 bool ServerInterface::setDebugServer(const std::string& address) {
-    if (!appversion::isAcceptableServerUrl(address)) {
+    if (!platform::network::isSecureOrLoopbackUrl(address)) {
         logger().error("Refusing backend address without https:", platform::network::urlForLog(address));
         return false;
     }

@@ -58,26 +58,6 @@ TEST_F(AppVersionTest, ThisBuildFollowsTheFlags) {
     EXPECT_EQ(record.name, build_flags::kestrune ? "Kestrune" : "Zorvane");
 }
 
-TEST_F(AppVersionTest, ServerAddressCheck) {
-    struct Case { const char* url; bool accepted; };
-    const Case cases[] = {
-        {"https://live.example.net/api/", true},
-        {"HTTPS://live.example.net", true},
-        {"http://127.0.0.1:8080/", true},
-        {"http://localhost:1234/", true},
-        {"http://[::1]:99/", true},
-        {"http://example.net/", false},
-        {"http://127.evil.example/", false},
-        {"http://127.0.0.1.example/", false},
-        {"http://user@127.0.0.1/", false},
-        {"ftp://127.0.0.1/", false},
-        {"https://", false},
-        {"https://a b/", false},
-        {"", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(appversion::isAcceptableServerUrl(c.url), c.accepted) << c.url;
-}
-
 TEST_F(AppVersionTest, UseServerOverridesTheBaseAddress) {
     const std::string before = appversion::get().server_url;
     testing::internal::CaptureStdout();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/app/options.h"
+#include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 
@@ -48,15 +49,19 @@ TEST_F(OptionsTest, ServerMustBeHttpsOrLoopbackHttp) {
         bool accepted;
     };
     const Case cases[] = {
-        {"https://backend.example.net/", true},   {"http://127.0.0.1:8080/", true},
+        {"https://backend.example.net/", true},   {"HTTPS://backend.example.net", true},
+        {"http://127.0.0.1:8080/", true},         {"http://127.1.2.3/", true},
         {"http://localhost/api/", true},          {"http://[::1]:9000/", true},
         {"HTTP://LOCALHOST:80", true},            {"http://backend.example.net/", false},
         {"http://localhost.example.net/", false}, {"http://127.0.0.1.example.net/", false},
-        {"http://127.0.0.1@example.net/", false}, {"ftp://127.0.0.1/", false},
-        {"https://", false},                      {"backend.example.net", false},
+        {"http://127.evil.example/", false},      {"http://127.0.0.1@example.net/", false},
+        {"http://user@127.0.0.1/", false},        {"ftp://127.0.0.1/", false},
+        {"https://", false},                      {"https://a b/", false},
+        {"backend.example.net", false},           {"", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(isAcceptedServerUrl(c.url), c.accepted) << c.url;
+        EXPECT_EQ(platform::network::isSecureOrLoopbackUrl(c.url), c.accepted) << c.url;
+        if (!*c.url) continue;
         const auto result = parseOptions({"--server", c.url});
         EXPECT_EQ(result.exitCode.value_or(0), c.accepted ? 0 : 2) << c.url;
     }

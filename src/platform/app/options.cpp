@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/files/files.h"
+#include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform::app {
@@ -17,23 +18,6 @@ namespace {
 
 std::unique_ptr<Options>& instanceSlot() {
     return platform::engineSlot<Options>();
-}
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The host of "scheme://[user@]host[:port][/...]", brackets of an IPv6 host removed.
-std::string hostOf(const std::string& url, std::size_t schemeEnd) {
-    std::string rest = url.substr(schemeEnd);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
-    if (!rest.empty() && rest.front() == '[') {
-        const auto close = rest.find(']');
-        return close == std::string::npos ? "" : rest.substr(1, close - 1);
-    }
-    return rest.substr(0, rest.find(':'));
 }
 
 bool parseMilliseconds(const std::string& text, double& out) {
@@ -64,16 +48,6 @@ std::string usage(const std::string& program) {
            "  --model NAME        device model the game sees (default Desktop)\n"
            "  --locale ID         device locale, such as en_US or de_DE\n"
            "  --help              show this text\n";
-}
-
-bool isAcceptedServerUrl(const std::string& url) {
-    const std::string lowered = lower(url);
-    if (lowered.rfind("https://", 0) == 0) return !hostOf(lowered, 8).empty();
-    if (lowered.rfind("http://", 0) == 0) {
-        const std::string host = hostOf(lowered, 7);
-        return host == "127.0.0.1" || host == "::1" || host == "localhost";
-    }
-    return false;
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args, const std::string& program) {
@@ -109,7 +83,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             if (!parseMilliseconds(value, ms)) return fail("--quit-after needs a number of milliseconds");
             o.quitAfterMs = ms;
         } else if (arg == "--server" || arg == "--tracking-server") {
-            if (!isAcceptedServerUrl(value)) {
+            if (!network::isSecureOrLoopbackUrl(value)) {
                 return fail(arg + " must be an https address, or http on 127.0.0.1, ::1 or localhost");
             }
             (arg == "--server" ? o.serverUrl : o.trackingServerUrl) = value;

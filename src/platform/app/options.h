@@ -38,7 +38,5 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
 // model and locale to the runtime's system queries.
 void applyOptions(const Options& options);
 
-// Whether the address may serve as the backend (see above).
-bool isAcceptedServerUrl(const std::string& url);
 
 }  // namespace platform::app

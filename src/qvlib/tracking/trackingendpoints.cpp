@@ -4,6 +4,7 @@
 
 #include "appversion.h"
 #include "build_flags.h"
+#include "platform/network/address_policy.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
 
@@ -28,7 +29,7 @@ std::string eventEndpoint() { return serviceBaseUrl() + "event/1/mlog"; }
 std::string userServiceAddress(const std::string& gameId) { return serviceBaseUrl() + gameId; }
 
 bool useTrackingServer(const std::string& url) {
-    if (!appversion::isAcceptableServerUrl(url)) {
+    if (!platform::network::isSecureOrLoopbackUrl(url)) {
         logging::getLogger("TRACKING").error("Refusing analytics address", url,
                                              "(https, or http to a loopback host only)");
         return false;
