@@ -1,8 +1,11 @@
 #include "game/playerstate.h"
 
+#include "game/boostermanager2.h"
+#include "game/boosterpackmanager.h"
 #include "game/cardmanager.h"
 #include "game/clientstatestore.h"
 #include "game/gamefeaturemanager.h"
+#include "game/questmanager.h"
 #include "game/usermanager.h"
 #include "server/server.h"
 
@@ -13,8 +16,11 @@ void connectPlayerState() {
     hooks.updateUser = [](const server::MessagePtr& user) { UserManager::getInstance().updateUser(user); };
     hooks.updateDices = [](const Value& dices) { UserManager::getInstance().updateDices(dices); };
     CardManager::installHooks();
+    QuestManager::installHooks();
     ClientStateStore::getInstance();
     GameFeatureManager::getInstance();
+    BoosterManager2::getInstance();
+    BoosterPackManager::getInstance();
 }
 
 }  // namespace game

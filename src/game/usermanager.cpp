@@ -131,7 +131,9 @@ void UserManager::setPortrait(const std::string& image) { (*userData_)["portrait
 
 std::string UserManager::getPortrait() const {
     const Value& portrait = field("portrait");
-    return portrait.is_string() ? portrait.get<std::string>() : defaultPortrait;
+    // An empty portrait (the social login was left) counts as none.
+    return portrait.is_string() && !portrait.get_ref<const std::string&>().empty() ? portrait.get<std::string>()
+                                                                                   : defaultPortrait;
 }
 
 void UserManager::setCompletedQuests(double count) { setNumber("questsCompleted", count); }

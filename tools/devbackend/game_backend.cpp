@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "build_flags.h"
+#include "metadata_model.h"
 #include "player_routes.h"
 
 namespace devbackend {
@@ -229,7 +230,7 @@ Json GameBackend::login(const Json& body) {
     save();
     return {message("login", {{"sessionId", session},
                               {"sessionOptions", {{"useHasOffers", false}}},
-                              {"modelVersion", 1},
+                              {"modelVersion", metadataModelVersion},
                               {"serverVersion", config_.value("serverVersion", defaultServerVersion)}})};
 }
 

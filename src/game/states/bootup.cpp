@@ -2,6 +2,7 @@
 
 #include "appversion.h"
 #include "game/loamanager.h"
+#include "game/playerstate.h"
 #include "game/promotionmanager.h"
 #include "game/widgetmanager.h"
 #include "qvlib/logging/crashlogger.h"
@@ -45,6 +46,7 @@ void Bootup::enter(StateMachine& machine) {
     PromotionManager::getInstance();
     LoaManager::getInstance();
     server::ServerInterface::getInstance().reset();
+    connectPlayerState();
 
     machine.triggerTo("NOT_LOGGED_IN");
 }

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
+#include "server/server.h"
 
 namespace ui::common {
 
@@ -79,6 +80,8 @@ void BackButtonManager::onBackKey() {
 }
 
 bool BackButtonManager::handleKey(const platform::input::KeyEvent& event) {
+    // After the account-recovery alert every key is swallowed until the game is restarted.
+    if (server::ServerInterface::getInstance().consumesHardwareKeys()) return true;
     const bool simulator = qvlib::utils::Util::isSimulator();
     const bool back = event.keyName == "back" || (event.keyName == "b" && simulator);
     if (back) {
