@@ -1,5 +1,6 @@
 // The client program: options, host, the game, the main loop.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,10 @@ int main(int argc, char** argv) {
     platform::app::Host host(options);
     if (!host.open()) return 1;
     entry::run();
-    return host.run();
+    const int exitCode = host.run();
+    // Everything the game keeps was written when the exit event ran; the process ends here
+    // without tearing down the game's singletons one by one, whose display trees and timers
+    // point at each other in no order that static destruction could keep.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

@@ -83,7 +83,8 @@ TEST_F(StartupTest, FirstStartUpdatesTheContentAndTheSecondLogsInWithTheStoredAc
     EXPECT_EQ(second.find("CONTENT_UPDATE"), std::string::npos);
     EXPECT_EQ(backend.control("state")["accounts"].size(), 1u);
     // No credential reaches the log.
-    for (const auto& [id, account] : backend.control("state")["accounts"].items()) {
+    const auto accounts = backend.control("state")["accounts"];
+    for (const auto& [id, account] : accounts.items()) {
         EXPECT_EQ(first.find(account.value("passwordHash", "-")), std::string::npos);
     }
 }

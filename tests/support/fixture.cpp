@@ -19,6 +19,7 @@
 #include "game/questmanager.h"
 #include "game/boostermanager2.h"
 #include "game/boosterpackmanager.h"
+#include "game/storemanager.h"
 #include "game/widgetmanager.h"
 #include "util/clientsettings.h"
 #include "game/usermanager.h"
@@ -34,6 +35,7 @@
 #include "game/facebookmanager.h"
 #include "qvlib/facebook/graph/facebook.h"
 #include "server/server.h"
+#include "qvlib/network/init.h"
 #include "qvlib/qvlib.h"
 #include "qvlib/native/bridge.h"
 #include "qvlib/tracking/tracker.h"
@@ -96,7 +98,10 @@ void resetProcessState() {
     qvlib::facebook::graph::Facebook::resetForTests();
     server::ServerInterface::resetForTests();
     server::Http::resetForTests();
+    qvlib::network::Http::resetForTests();
+    qvlib::network::ConnectivityChecker::resetForTests();
     game::LifecycleManager::resetForTests();
+    game::StoreManager::resetForTests();
     game::HudManager::resetForTests();
     qvlib::gameservices::CloudV3::resetForTests();
     qvlib::gameservices::GameNetworkV3::resetForTests();

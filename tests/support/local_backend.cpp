@@ -79,6 +79,9 @@ bool LocalBackend::start() {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    // Only the log pipe is shared: the test's own output stays free of the child, so a test
+    // runner never waits on a server left behind.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     const int spawned = posix_spawn(&pid_, backendBinary, &actions, nullptr, argv.data(), environ);

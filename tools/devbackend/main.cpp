@@ -3,8 +3,10 @@
 //   devbackend [--port N] [--port-file FILE] [--state-file FILE]
 //
 // --port 0 (the default) takes any free port; --port-file writes the bound port to FILE once
-// the server listens. SIGTERM and SIGINT stop it.
+// the server listens. SIGTERM and SIGINT stop it, and so does the end of the process that
+// started it (a test that crashed leaves no server behind).
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
 
     devbackend::Server server;
     devbackend::GameBackend game({options->stateFile});

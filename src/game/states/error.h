@@ -1,4 +1,5 @@
-// The lifecycle state ERROR.
+// The lifecycle state ERROR: a request failed in a way the client cannot repair. An alert tells
+// the player; once confirmed, the app resets and starts again from BOOTUP with the home screen.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@ class Error final : public State {
 public:
     static std::shared_ptr<Error> create();
     std::string getName() const override;
+    void enter(StateMachine& machine) override;
 };
 
 }  // namespace game::states

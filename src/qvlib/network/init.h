@@ -1,0 +1,16 @@
+// The framework's network package: the connectivity checker and the HTTP queue.
+#pragma once
+
+#include "qvlib/network/connectivitychecker.h"
+#include "qvlib/network/http.h"
+
+namespace qvlib::network {
+
+struct Package {
+    ConnectivityChecker& ConnectivityChecker;
+    Http& Http;
+};
+
+Package init();
+
+}  // namespace qvlib::network
