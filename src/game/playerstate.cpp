@@ -6,6 +6,7 @@
 #include "game/clientstatestore.h"
 #include "game/gamefeaturemanager.h"
 #include "game/questmanager.h"
+#include "game/setsmanager.h"
 #include "game/usermanager.h"
 #include "server/server.h"
 
@@ -21,6 +22,7 @@ void connectPlayerState() {
     GameFeatureManager::getInstance();
     BoosterManager2::getInstance();
     BoosterPackManager::getInstance();
+    SetsManager::getInstance();
 }
 
 }  // namespace game

@@ -107,7 +107,8 @@ TEST_F(LifecycleManagerTest, EntryPointsMove) {
     struct Case { std::string from; std::function<void(LifecycleManager&)> call; std::string to; };
     const Case cases[] = {
         {"LOGIN", [](LifecycleManager& l) { l.gotoMaintenanceMode(); }, "MAINTENANCE"},
-        {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoInvalidSessionMode(); }, "INVALID_SESSION"},
+        // INVALID_SESSION goes straight on into the login chain.
+        {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoInvalidSessionMode(); }, "LOGIN"},
         {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoServerErrorMode(); }, "ERROR"},
         {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoShopMode(); }, "SHOP"},
         {"SERVER_SYNCED", [](LifecycleManager& l) { l.gotoExitState(); }, "EXIT"},

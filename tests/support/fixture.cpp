@@ -17,6 +17,7 @@
 #include "game/loamanager.h"
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
+#include "game/setsmanager.h"
 #include "game/boostermanager2.h"
 #include "game/boosterpackmanager.h"
 #include "game/storemanager.h"
@@ -64,6 +65,7 @@
 #include "qvlib/logging/crashlogger.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/memorylogger.h"
+#include "qvimage.h"
 #include "util/idgenerator.h"
 #include "util/util.h"
 
@@ -79,6 +81,7 @@ void resetProcessState() {
     // The display list first: removing it runs the removal hooks while the other singletons live.
     platform::display::Stage::resetForTests();
     game::CardManager::resetForTests();
+    game::SetsManager::resetForTests();
     game::LeagueManager::resetForTests();
     game::notificationhelper::resetForTests();
     game::GameFeatureManager::resetForTests();
@@ -111,6 +114,7 @@ void resetProcessState() {
     ui::common::ScreenRegistry::resetForTests();
     game::tutorial::TutorialManagerV3::resetForTests();
     qvlib::display::AutoHD::resetForTests();
+    qvimage::QvImage::resetForTests();
     ui::components::CompNoConnection::resetForTests();
     qvlib::Qvlib::resetForTests();
     qvlib::logging::resetForTests();

@@ -95,6 +95,20 @@ void CountedImage::removeChildren() {
     if (!sheetPath_.empty()) slot()->release(sheetPath_);
 }
 
+// --- counted sprites ---
+
+CountedSprite::CountedSprite(sprite::SpriteSetPtr set) : Sprite(std::move(set)) {
+    tags["isSprite"] = true;
+    tags["isImage"] = true;
+}
+
+void CountedSprite::removeChildren() {
+    if (released_) return;
+    released_ = true;
+    tags.erase("isImage");
+    if (slot()) --slot()->spriteCount_;
+}
+
 // --- the layer ---
 
 AutoHD& AutoHD::getInstance() {
@@ -261,6 +275,41 @@ platform::display::Mask newMask(const std::string& path) {
     if (entry.is_object()) return {number(entry, "width", "frameWidth"), number(entry, "height", "frameHeight")};
     const auto image = platform::display::newImage(nullptr, path);
     return {image->width(), image->height()};
+}
+
+// --- legacy sprites ---
+
+sprite::SpriteSheetPtr AutoHD::newSpriteSheet(const std::string& path, const std::optional<std::string>& folder,
+                                              std::optional<double> frameWidth, std::optional<double> frameHeight) {
+    auto& logger = logging::DebugLogger::getInstance();
+    std::string file = folder ? *folder + "/" + path : path;
+    if (!frameWidth || !frameHeight) {
+        const Value entry = getImageData(file);
+        const bool sized = entry.is_object() && entry.contains("frameWidth") && entry["frameWidth"].is_number() &&
+                           entry.contains("frameHeight") && entry["frameHeight"].is_number();
+        logger.assertThat(sized, {"autohd.newSpriteSheet: no frame size for", file});
+        if (!sized) return nullptr;
+        frameWidth = entry["frameWidth"].get<double>();
+        frameHeight = entry["frameHeight"].get<double>();
+    }
+    const bool oneDot = std::count(file.begin(), file.end(), '.') == 1;
+    logger.assertThat(oneDot, {"autohd.newSpriteSheet: the path needs exactly one '.':", file});
+    if (!oneDot) return nullptr;
+    file.replace(file.find('.'), 1, infix_);
+    return std::make_shared<sprite::SpriteSheet>(file, *frameWidth * factor_, *frameHeight * factor_);
+}
+
+sprite::SpriteSetPtr AutoHD::newSpriteSet(const sprite::SpriteSheetPtr& sheet, std::size_t first, std::size_t count) {
+    return sheet ? std::make_shared<sprite::SpriteSet>(sheet, first, count) : nullptr;
+}
+
+std::shared_ptr<CountedSprite> AutoHD::newSprite(const sprite::SpriteSetPtr& set) {
+    if (!set) return nullptr;
+    auto result = std::make_shared<CountedSprite>(set);
+    result->xScale = 1 / factor_;
+    result->yScale = 1 / factor_;
+    ++spriteCount_;
+    return result;
 }
 
 }  // namespace qvlib::display

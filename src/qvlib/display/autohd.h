@@ -13,6 +13,7 @@
 
 #include "platform/display/image.h"
 #include "platform/display/text.h"
+#include "qvlib/display/sprite.h"
 #include "qvlib/value.h"
 
 namespace qvlib::display {
@@ -44,6 +45,20 @@ protected:
 private:
     std::string filename_;
     std::string sheetPath_;  // empty for an image drawn from its own file
+    bool released_ = false;
+};
+
+// A legacy sprite made by `newSprite`: it counts in the sprite count until it is removed and
+// holds no sheet reference.
+class CountedSprite : public sprite::Sprite {
+public:
+    explicit CountedSprite(sprite::SpriteSetPtr set);
+    bool removed() const { return released_; }
+
+protected:
+    void removeChildren() override;
+
+private:
     bool released_ = false;
 };
 
@@ -81,6 +96,18 @@ public:
                                             double y, std::optional<double> width, std::optional<double> height,
                                             const std::string& font, std::optional<double> size,
                                             const std::string& align);
+    // The legacy sheet of `folder/path` (or `path`) at this resolution: the file's "." becomes the
+    // file infix and the frames, of the given size or else the index entry's, are that size times
+    // the resolution factor in pixels. Nothing (and a failed assertion) without a frame size or
+    // without exactly one "." in the path.
+    sprite::SpriteSheetPtr newSpriteSheet(const std::string& path, const std::optional<std::string>& folder = {},
+                                          std::optional<double> frameWidth = {},
+                                          std::optional<double> frameHeight = {});
+    // The `count` frames from frame `first` on.
+    sprite::SpriteSetPtr newSpriteSet(const sprite::SpriteSheetPtr& sheet, std::size_t first, std::size_t count);
+    // A sprite of the set at the inverse resolution factor, counted until it is removed.
+    std::shared_ptr<CountedSprite> newSprite(const sprite::SpriteSetPtr& set);
+
     // Forgets every sheet with its count; images already drawn stay.
     void removeImageSheets() { sheets_.clear(); }
 
@@ -94,6 +121,7 @@ public:
 
 private:
     friend class CountedImage;
+    friend class CountedSprite;
     struct SheetRecord {
         platform::display::ImageSheetPtr sheet;
         Value sheetData;

@@ -30,6 +30,7 @@ public:
 
     static Http& getInstance();
     static void resetForTests();
+    ~Http();
 
     // Queues a POST of params as JSON and runs a dispatch step. file names a download target
     // in the documents directory.
@@ -55,7 +56,6 @@ private:
     };
 
     Http() = default;
-    ~Http();
     void enqueue(Waiting request);
     void dispatchStep();
     void send(const Waiting& request);

@@ -7,8 +7,8 @@
 namespace qvlib::network {
 
 struct Package {
-    ConnectivityChecker& ConnectivityChecker;
-    Http& Http;
+    network::ConnectivityChecker& ConnectivityChecker;
+    network::Http& Http;
 };
 
 Package init();

@@ -26,8 +26,12 @@ bool CompFlyingMoney::showMoneyFlying(double amount, const Value& position, std:
     platform::display::TextOptions text;
     text.text = qvlib::logging::textForm(Value(amount));
     auto label = platform::display::newText(group_.get(), text);
-    label->x = position.is_object() ? position.value("x", 0.0) : 0;
-    label->y = position.is_object() ? position.value("y", 0.0) : 0;
+    const auto at = [&position](const char* key) {
+        const Value& value = position.is_object() && position.contains(key) ? position[key] : Value();
+        return value.is_number() ? value.get<double>() : 0.0;
+    };
+    label->x = at("x");
+    label->y = at("y");
     Runtime::getInstance().performWithDelay(flightMs, [self = shared_from_this(), label, callback = std::move(callback)] {
         label->removeSelf();
         if (self->entered_ && callback) callback();

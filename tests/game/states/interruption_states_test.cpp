@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "build_flags.h"
 #include "game/hudmanager.h"
 #include "game/leaguemanager.h"
 #include "game/states/not_supported_server.h"
@@ -17,8 +19,10 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/settings/settingsmanager.h"
+#include "server/http.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
+#include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 
 namespace {
@@ -40,6 +44,11 @@ protected:
     static void startIn(const std::string& state) {
         machine().triggerTo(state);
         ASSERT_EQ(current(), state);
+    }
+    // Commands sent or waiting to be sent; the recorded transport answers none.
+    static std::size_t commandsAsked() {
+        const auto& http = server::Http::getInstance();
+        return server::ServerInterface::getInstance().heldCommandCount() + http.pendingCount() + http.runningCount();
     }
     static void appEvent(AppEvent event) { Runtime::getInstance().dispatchSystemEvent(event); }
 
@@ -106,13 +115,15 @@ TEST_F(InterruptionTest, SuspendingSchedulesTheNotificationsThePlayerAskedFor) {
         playerAndModel(c.user, c.restore);
         if (c.league) league(c.league->first, c.league->second);
 
+        const auto planned = game::states::planLocalNotifications();
         startIn("SUSPENDED");
 
         const auto& scheduled = Notifications::getInstance().scheduled();
+        ASSERT_EQ(planned.size(), c.expected.size());
         ASSERT_EQ(scheduled.size(), c.expected.size());
         for (std::size_t i = 0; i < scheduled.size(); ++i) {
+            EXPECT_EQ(planned[i].delaySeconds, c.expected[i].second);
             EXPECT_EQ(scheduled[i].alert, c.expected[i].first);
-            EXPECT_EQ(scheduled[i].dueSeconds, now() + static_cast<std::int64_t>(c.expected[i].second));
             EXPECT_EQ(scheduled[i].badge, static_cast<int>(i) + 1);
         }
     }
@@ -178,19 +189,17 @@ TEST_F(InterruptionTest, MaintenanceAsksAgainUntilTheBackendIsBack) {
     auto& backend = server::ServerInterface::getInstance();
     auto& hud = game::HudManager::getInstance();
     startIn("MAINTENANCE");
-    const std::size_t asked = backend.heldCommandCount() + transport_->requests().size();
+    const std::size_t asked = commandsAsked();
     EXPECT_GE(asked, 1u);
 
     backend.emit("serverMaintenance", {{"maintenance", true}, {"msg", "Back soon"}});
     EXPECT_NE(hud.bannerText().find("Back soon"), std::string::npos);
     advance(3000);
     backend.emit("serverMaintenance", {{"maintenance", true}, {"msg", "Back very soon"}});
-    const std::size_t timers = Runtime::getInstance().timerCount();
     advance(9999);
-    EXPECT_EQ(backend.heldCommandCount() + transport_->requests().size(), asked);
+    EXPECT_EQ(commandsAsked(), asked);
     advance(1);
-    EXPECT_EQ(backend.heldCommandCount() + transport_->requests().size(), asked + 1);
-    (void)timers;
+    EXPECT_EQ(commandsAsked(), asked + 1);
 
     backend.emit("serverMaintenance", {{"msg", "no flag"}});
     EXPECT_EQ(current(), "MAINTENANCE");
@@ -207,9 +216,9 @@ TEST_F(InterruptionTest, LeavingMaintenanceCancelsThePendingQuery) {
     backend.emit("serverMaintenance", {{"maintenance", true}, {"msg", "Back soon"}});
     appEvent(AppEvent::suspend);
     ASSERT_EQ(current(), "SUSPENDED");
-    const std::size_t asked = backend.heldCommandCount() + transport_->requests().size();
+    const std::size_t asked = commandsAsked();
     advance(20000);
-    EXPECT_EQ(backend.heldCommandCount() + transport_->requests().size(), asked);
+    EXPECT_EQ(commandsAsked(), asked);
     backend.emit("serverMaintenance", {{"maintenance", false}});
     EXPECT_EQ(current(), "SUSPENDED");
 }
@@ -291,7 +300,7 @@ TEST_F(InterruptionTest, AnOutdatedServerEndsTheApp) {
 // --- INVALID_SESSION, ERROR, EXIT, SHOP ---
 
 TEST_F(InterruptionTest, AnInvalidSessionLogsInAgainAndOpensTheHomeScreen) {
-    startIn("INVALID_SESSION");
+    machine().triggerTo("INVALID_SESSION");
     EXPECT_NE(current(), "INVALID_SESSION");
     EXPECT_EQ(context()["force_home_scene"], true);
 }
@@ -318,25 +327,30 @@ TEST_F(InterruptionTest, AConfirmedErrorResetsTheGame) {
 
 TEST_F(InterruptionTest, TheExitQuestionLeavesOrReturnsToTheGame) {
     struct Case {
-        bool leave;
-        std::optional<std::string> after;
+        const char* name;
+        std::function<void()> answer;
+        std::string after;
         bool quits;
     };
-    const Case cases[] = {{true, "EXIT", true}, {false, "SERVER_SYNCED", false}};
+    const auto hud = []() -> game::HudManager& { return game::HudManager::getInstance(); };
+    const Case cases[] = {
+        {"leave", [&] { hud().exitPopupButton(true)->dispatchTap({}); }, "EXIT", true},
+        {"stay", [&] { hud().exitPopupButton(false)->dispatchTap({}); }, "SERVER_SYNCED", false},
+        {"back key", [] { ui::common::BackButtonManager::getInstance().onBackKey(); }, "SERVER_SYNCED", false},
+        {"suspend", [] { Runtime::getInstance().dispatchSystemEvent(AppEvent::suspend); }, "SUSPENDED", false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.leave);
+        SCOPED_TRACE(c.name);
         support::resetProcessState();
         platform::network::Network::getInstance().setTransport(std::make_unique<platform::network::RecordedTransport>());
-        std::function<void(bool)> answer;
         startIn("EXIT");
-        // The question's boxes stand for its answers; press through the callback's own path.
-        auto& hud = game::HudManager::getInstance();
-        const auto button = hud.exitPopupButton(c.leave);
-        ASSERT_TRUE(button);
-        hud.hideExitAppPopup();
-        hud.showExitAppPopup([&answer](bool leave) { answer(leave); });
-        (void)answer;
-        break;
+        ASSERT_TRUE(hud().exitPopupButton(true));
+        c.answer();
+        EXPECT_EQ(current(), c.after);
+        EXPECT_EQ(Runtime::getInstance().quitRequested(), c.quits);
+        if (c.after != "EXIT") {
+            EXPECT_EQ(hud().exitPopupButton(true), nullptr);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/states/login.h"
+#include "platform/native/alerts.h"
 #include "game/states/startup_fixture.h"
 #include "qvlib/gameservices/cloudv3.h"
 #include "qvlib/gameservices/gamenetworkv3.h"
@@ -117,7 +118,10 @@ TEST_F(LoginChainTest, LoginBlocksOverlaysAndUnsupportedVersionsAreHeardAfterwar
     const Value data = {{"text", "Please update"}, {"android", "market://details"}};
     server::ServerInterface::getInstance().emit("unsupportedClient", data);
     EXPECT_EQ(lifecycle().getCurrentState(), "NOT_SUPPORTED_CLIENT");
-    EXPECT_EQ(machine().getSharedContext()["not_supported_client_data"], data);
+    // The state takes the data over into its alert and clears the shared context.
+    const auto alerts = platform::native::Alerts::getInstance().openAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts.front().text, "Please update");
 }
 
 }  // namespace

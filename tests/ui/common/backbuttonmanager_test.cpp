@@ -23,11 +23,11 @@ protected:
         EXPECT_EQ(down, up) << key;
         return down && up;
     }
-    // The console output of `fn`: the lifecycle's refusal names the exit state it was asked for.
+    // Whether `fn` moves the lifecycle to the exit state (its log line names the move).
     static bool asksToLeave(const std::function<void()>& fn) {
         testing::internal::CaptureStdout();
         fn();
-        return testing::internal::GetCapturedStdout().find("EXIT") != std::string::npos;
+        return testing::internal::GetCapturedStdout().find("-> EXIT") != std::string::npos;
     }
 };
 
@@ -43,9 +43,10 @@ TEST_F(BackButtonTest, TheKeyRunsTheTopHandlerAndAsksToLeaveWithNone) {
     EXPECT_EQ(calls, (std::vector<int>{2, 1}));
     back().clear();
     back().popFn();  // on an empty stack: nothing
-    EXPECT_TRUE(asksToLeave([] { press("back"); }));
     back().pushNopFn();
     EXPECT_FALSE(asksToLeave([] { press("back"); }));
+    back().clear();
+    EXPECT_TRUE(asksToLeave([] { press("back"); }));
 }
 
 TEST_F(BackButtonTest, APressRunsNothingButIsConsumed) {

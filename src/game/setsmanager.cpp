@@ -1,0 +1,189 @@
+#include "game/setsmanager.h"
+
+#include "game/clientstatestore.h"
+#include "game/hudmanager.h"
+#include "qvlib/logging/logger.h"
+#include "ui/screens/sets/new_card_notify_comp.h"
+#include "util/rewardutil.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<SetsManager>& instanceSlot() {
+    static std::unique_ptr<SetsManager> instance;
+    return instance;
+}
+
+server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SETS"); }
+
+std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
+
+const Value& member(const Value& record, const char* key) {
+    static const Value absent;
+    if (!record.is_object()) return absent;
+    const auto it = record.find(key);
+    return it == record.end() ? absent : *it;
+}
+
+bool isUnlocked(const Value& entry) { return member(entry, "unlocked") == true; }
+
+}  // namespace
+
+SetsManager& SetsManager::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        qvlib::logging::enableAspectDebugging({"SETS", "UNKNOWN"});
+        slot.reset(new SetsManager());
+    }
+    return *slot;
+}
+
+void SetsManager::resetForTests() { instanceSlot().reset(); }
+
+SetsManager::SetsManager() {
+    const auto subscribe = [this](const char* event, void (SetsManager::*handler)(const Value&)) {
+        listener_.setHandler(std::string(event) + "Handler",
+                             [this, handler](qvlib::EventDispatcher&, const Value& message) { (this->*handler)(message); });
+        listener_.subscribeTo(backend(), event);
+    };
+    subscribe("setsReceived", &SetsManager::onSets);
+    subscribe("newCardsReceived", &SetsManager::onNewCards);
+    subscribe("cardSetRewardReceied", &SetsManager::onSetReward);
+}
+
+void SetsManager::reindex() {
+    positions_.clear();
+    for (std::size_t i = 0; i < sets_.size(); ++i) positions_[keyOf(member(sets_[i], "id"))] = i;
+}
+
+void SetsManager::updateSets(const Value& sets) {
+    if (!sets.is_array()) return;
+    for (const Value& set : sets) {
+        const auto it = positions_.find(keyOf(member(set, "id")));
+        if (it != positions_.end()) {
+            sets_[it->second] = set;
+            continue;
+        }
+        positions_[keyOf(member(set, "id"))] = sets_.size();
+        sets_.push_back(set);
+    }
+}
+
+void SetsManager::getRewardForSetId(const Value& setId) { lastRewardRequest_ = backend().getRewardForSetId(setId); }
+
+void SetsManager::processPendingRewards(std::function<void()> callback) {
+    auto taken = std::make_shared<Value>(std::exchange(pending_, Value::array()));
+    util::rewardutil::playRewardAnimations(*taken, [this, alive = std::weak_ptr(alive_), taken,
+                                                    callback = std::move(callback)] {
+        if (alive.expired()) return;
+        const bool afterLastSync = lastRewardRequest_ && backend().wasBeforeLastSync(*lastRewardRequest_) == false;
+        if (afterLastSync) util::rewardutil::addRewardsToUser(*taken);
+        else if (!taken->empty()) logger().info("Set rewards are not granted: their request was before the last sync");
+        if (callback) callback();
+    });
+}
+
+Value SetsManager::getPlayedAnimations() const { return ClientStateStore::getInstance().get(playedAnimationsKey); }
+
+void SetsManager::addPlayedAnimationToSet(const Value& templateId, const Value& setId) {
+    Value played = getPlayedAnimations();
+    if (!played.is_object()) played = Value::object();
+    Value& inSet = played[keyOf(setId)];
+    if (!inSet.is_object()) inSet = Value::object();
+    inSet[keyOf(templateId)] = true;
+    ClientStateStore::getInstance().set(playedAnimationsKey, played);
+}
+
+Value SetsManager::getPlayedAnimationsInSet(const Value& setId) const {
+    const Value played = getPlayedAnimations();
+    const Value& inSet = member(played, keyOf(setId).c_str());
+    return inSet.is_object() ? inSet : Value::object();
+}
+
+void SetsManager::allowNewCardNotifications() {
+    blocked_ = false;
+    showBanners(std::exchange(queued_, {}));
+}
+
+void SetsManager::onSets(const Value& message) {
+    logger().debug("setsReceivedHandler()");
+    if (member(message, "sets").is_array()) {
+        sets_ = message["sets"];
+        reindex();
+    }
+    emit("setsReceived");
+    if (automatic_) processPendingRewards();
+}
+
+void SetsManager::onNewCards(const Value& message) {
+    logger().debug("newCardsReceivedHandler()");
+    const Value& updated = member(message, "updatedCardSets");
+    if (!updated.is_array() || updated.empty()) return;
+    ClientStateStore::getInstance().set(newCardsUnlockedKey, true);
+    emit("newCardsUnlocked");
+    const Value& cards = member(message, "cards");
+    showBanners(cards.is_array() ? std::vector<Value>(cards.begin(), cards.end()) : std::vector<Value>{});
+    updateSets(updated);
+}
+
+void SetsManager::onSetReward(const Value& message) {
+    const Value& rewards = member(message, "rewards");
+    if (rewards.is_array()) {
+        for (const Value& reward : rewards) pending_.push_back(reward);
+    }
+    updateSets(member(message, "updatedCardSets"));
+    emit("cardSetRewardReceied");
+}
+
+void SetsManager::showBanners(std::vector<Value> templateIds) {
+    if (blocked_) {
+        queued_.insert(queued_.end(), templateIds.begin(), templateIds.end());
+        return;
+    }
+    showBanner(std::make_shared<std::vector<Value>>(std::move(templateIds)), 0);
+}
+
+// Shows the banner of the id at `next` (skipping ids in no held set) and the rest after it.
+void SetsManager::showBanner(std::shared_ptr<std::vector<Value>> templateIds, std::size_t next) {
+    for (; next < templateIds->size(); ++next) {
+        const Value& templateId = (*templateIds)[next];
+        const Value* found = nullptr;
+        for (const Value& set : sets_) {
+            const Value& cards = member(set, "cards");
+            if (!cards.is_array()) continue;
+            for (const Value& entry : cards) {
+                if (member(entry, "card_template_id") == templateId) {
+                    found = &set;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+        if (!found) continue;
+
+        const Value& cards = (*found)["cards"];
+        int unlocked = 0;
+        bool selfUnlocked = false;
+        for (const Value& entry : cards) {
+            unlocked += isUnlocked(entry);
+            if (member(entry, "card_template_id") == templateId) selfUnlocked = selfUnlocked || isUnlocked(entry);
+        }
+        const int before = unlocked - (selfUnlocked ? 1 : 0);
+
+        auto banner = ui::screens::sets::NewCardNotifyComp::create(
+            {{{"x", 0}, {"y", 90}, {"width", 0}, {"height", 0}, {"alignment", "topCenter"}},
+             HudManager::getInstance().getFXGroup().get()});
+        banner->enter();
+        banner->update({{"setName", member(*found, "name")}, {"cardsInSet", cards.size()}});
+        banner->animateProgress(before, before + 1, [this, alive = std::weak_ptr(alive_), banner, templateIds, next] {
+            banner->exit();
+            banner->getViewObject()->removeSelf();
+            if (!alive.expired()) showBanner(templateIds, next + 1);
+        });
+        return;
+    }
+}
+
+}  // namespace game
