@@ -190,6 +190,23 @@ TEST_F(TransitionTest, ValueTweenReportsEachStepAndEndsWithItsOwner) {
     EXPECT_EQ(transition::activeCount(), 0u);
 }
 
+TEST_F(TransitionTest, ValueTweenCancelledByItsLastUpdateDoesNotComplete) {
+    bool completed = false;
+    transition::TweenId id = 0;
+    transition::ValueParams params;
+    params.from = {{"value", 0}};
+    params.to = {{"value", 1}};
+    params.time = 50;
+    params.onUpdate = [&](const transition::Values& v) {
+        if (v.at("value") >= 1) transition::cancel(id);
+    };
+    params.onComplete = [&] { completed = true; };
+    id = transition::tweenValues(params);
+    advance(100);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(transition::activeCount(), 0u);
+}
+
 TEST_F(TransitionTest, WidthTweenResizesTheShape) {
     auto object = rect();
     transition::Params params;

@@ -119,6 +119,8 @@ private:
         const double eased = done ? 1 : tween->timing.easing(elapsed / tween->timing.time);
         apply(*tween, eased);
         if (!done) return;
+        tween = find(id);  // an update callback may have cancelled it: then there is no completion
+        if (!tween) return;
         const auto onComplete = tween->timing.onComplete;
         erase(id);
         if (onComplete) onComplete();
