@@ -10,6 +10,7 @@
 #include "game/leaguemanager.h"
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
+#include "game/setsmanager.h"
 #include "game/usermanager.h"
 #include "qvlib/native/nativeiospushregister.h"
 #include "qvlib/utils/util.h"
@@ -50,8 +51,7 @@ const std::vector<SyncPart>& syncParts() {
          "facebookFriendStatusReceived"},
         {"client_state_store", []() -> qvlib::EventDispatcher& { return ClientStateStore::getInstance(); },
          "clientStateStoreUpdated"},
-        // The card sets arrive through the backend client's own "setsReceived".
-        {"sets", []() -> qvlib::EventDispatcher& { return server::ServerInterface::getInstance(); }, "setsReceived"},
+        {"sets", []() -> qvlib::EventDispatcher& { return SetsManager::getInstance(); }, "setsReceived"},
     };
     return parts;
 }
