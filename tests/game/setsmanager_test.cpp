@@ -31,7 +31,11 @@ protected:
     // A set of 8 cards "c0".."c7", the first `unlocked` of them unlocked.
     static Value cardSet(const std::string& id, int unlocked) {
         Value cards = Value::array();
-        for (int i = 0; i < 8; ++i) cards.push_back({{"card_template_id", "c" + std::to_string(i)}, {"unlocked", i < unlocked}});
+        for (int i = 0; i < 8; ++i) {
+            std::string templateId = "c";  // appended, not "c" + ...: GCC 12 warns falsely on that at -O3
+            templateId += std::to_string(i);
+            cards.push_back({{"card_template_id", templateId}, {"unlocked", i < unlocked}});
+        }
         return {{"id", id}, {"name", "Set " + id}, {"cards", cards}, {"reward", {{"txt", "r"}, {"taken", false}}}};
     }
     void setsMessage(const Value& list) { backend().emit("setsReceived", {{"_type", "card_sets"}, {"sets", list}}); }

@@ -59,7 +59,9 @@ TEST_F(RewardUtilTest, GrantsEachTypeLocally) {
         const std::size_t owned = cards().getAllUserCardsCount();
         Value reward = c.reward;
         addRewardToUser(reward);
-        if (c.hud) EXPECT_EQ(coins() + user().getGems(), coinsBefore + gemsBefore) << "before landing";
+        if (c.hud) {
+            EXPECT_EQ(coins() + user().getGems(), coinsBefore + gemsBefore) << "before landing";
+        }
         Runtime::getInstance().advance(ui::components::CompFlyingMoney::flightMs);
         EXPECT_EQ(coins() - coinsBefore, c.coins);
         EXPECT_EQ(user().getGems() - gemsBefore, c.gems);

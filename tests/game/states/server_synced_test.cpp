@@ -99,8 +99,11 @@ TEST_F(ServerSyncedTest, ChoosesTheScreen) {
         enterSynced();
 
         EXPECT_EQ(NavControllerV3::getInstance().getCurrentScreenName(), c.expected);
-        if (!c.expectedCall.empty()) EXPECT_EQ(count(c.expectedCall), 1) << c.expectedCall;
-        if (c.expectedCall.empty()) EXPECT_TRUE(navtest::journal().empty());
+        if (c.expectedCall.empty()) {
+            EXPECT_TRUE(navtest::journal().empty());
+        } else {
+            EXPECT_EQ(count(c.expectedCall), 1) << c.expectedCall;
+        }
         for (const char* key : {"content_update_done", "force_home_scene", "supressTutorialInit"}) {
             EXPECT_FALSE(context().contains(key)) << key;
         }
