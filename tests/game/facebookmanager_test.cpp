@@ -13,6 +13,7 @@
 #include "server/lifecycle_probe.h"
 #include "server/server.h"
 #include "support/fixture.h"
+#include "support/recorded_network.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 
@@ -30,9 +31,7 @@ class FacebookManagerTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        auto transport = std::make_unique<RecordedTransport>();
-        transport_ = transport.get();
-        platform::network::Network::getInstance().setTransport(std::move(transport));
+        transport_ = &support::installRecordedTransport();
         server_tests::enterInertState("UPDATE_USER");
         for (const char* overlay :
              {"ui.screens.overlays.facebook_popup_overlay", "ui.screens.overlays.facebook_finished_request_overlay"}) {

@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "server/http.h"
 #include "support/fixture.h"
+#include "support/recorded_network.h"
 #include "ui/components/comp_no_connection.h"
 #include "lifecycle_probe.h"
 
@@ -22,9 +23,7 @@ class HttpTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        auto transport = std::make_unique<RecordedTransport>();
-        transport_ = transport.get();
-        platform::network::Network::getInstance().setTransport(std::move(transport));
+        transport_ = &support::installRecordedTransport();
     }
 
     // Posts a command whose callback appends `name` to `answered`.
@@ -149,14 +148,14 @@ TEST_F(HttpTest, ADownloadBehindAWaitingCommandWaitsForTheCommandToStart) {
 }
 
 TEST_F(HttpTest, DownloadsRunUpToTheLimitOfTheirPriority) {
-    for (int i = 0; i < 7; ++i) download("f" + std::to_string(i));
+    for (int i = 0; i < 7; ++i) download(std::to_string(i).insert(0, "f"));
     Runtime::getInstance().advance(500);
     EXPECT_EQ(open().size(), 5u);
 
     for (auto id : transport_->openRequests()) transport_->answer(id, 200, "data");
     Runtime::getInstance().advance(500);
     Http::getInstance().setMaxDownloads(5, 1);
-    for (int i = 7; i < 10; ++i) download("f" + std::to_string(i));
+    for (int i = 7; i < 10; ++i) download(std::to_string(i).insert(0, "f"));
     Runtime::getInstance().advance(500);
     EXPECT_EQ(open().size(), 2u);  // the two left over from the first burst, then one at a time
     for (auto id : transport_->openRequests()) transport_->answer(id, 200, "data");

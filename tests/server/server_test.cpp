@@ -12,6 +12,7 @@
 #include "server/rcdata.h"
 #include "server/server.h"
 #include "support/fixture.h"
+#include "support/recorded_network.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ class ServerTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        auto transport = std::make_unique<RecordedTransport>();
-        transport_ = transport.get();
-        platform::network::Network::getInstance().setTransport(std::move(transport));
+        transport_ = &support::installRecordedTransport();
         server_tests::enterInertState("UPDATE_USER");
     }
 

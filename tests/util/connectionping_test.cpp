@@ -7,6 +7,7 @@
 
 #include "platform/network/recorded_transport.h"
 #include "support/fixture.h"
+#include "support/recorded_network.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ class ConnectionPingTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        auto transport = std::make_unique<RecordedTransport>();
-        transport_ = transport.get();
-        platform::network::Network::getInstance().setTransport(std::move(transport));
+        transport_ = &support::installRecordedTransport();
     }
     RecordedTransport* transport_ = nullptr;
     std::vector<bool> results_;

@@ -9,6 +9,7 @@
 #include "qvlib/tracking/eventqueue.h"
 #include "qvlib/tracking/remotetrackinginterface.h"
 #include "support/fixture.h"
+#include "support/recorded_network.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ class RemoteTrackingTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        auto transport = std::make_unique<RecordedTransport>();
-        transport_ = transport.get();
-        platform::network::Network::getInstance().setTransport(std::move(transport));
+        transport_ = &support::installRecordedTransport();
     }
 
     // The game's configuration: one event per request, 1 s ticks, flushing on.

@@ -10,6 +10,7 @@
 #include "qvlib/tracking/localusermgmtinterface.h"
 #include "qvlib/tracking/remoteusermgmtinterface.h"
 #include "support/fixture.h"
+#include "support/recorded_network.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ class UserMgmtTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        auto transport = std::make_unique<RecordedTransport>();
-        transport_ = transport.get();
-        platform::network::Network::getInstance().setTransport(std::move(transport));
+        transport_ = &support::installRecordedTransport();
         service_ = std::make_unique<RemoteUserMgmtInterface>(base);
         listener_.setHandler("userLoginHandler", [this](qvlib::EventDispatcher&, const Value& s) { logins.push_back(s); });
         listener_.setHandler("userMgmtErrorHandler",

@@ -15,6 +15,7 @@
 #include "qvlib/urbanairship/remoteairshipinterface.h"
 #include "qvlib/urbanairship/remoteandroidairshipinterface.h"
 #include "support/fixture.h"
+#include "support/recorded_network.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ class AirshipTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        auto transport = std::make_unique<RecordedTransport>();
-        transport_ = transport.get();
-        platform::network::Network::getInstance().setTransport(std::move(transport));
+        transport_ = &support::installRecordedTransport();
         listener_.setHandler("tokenReceivedHandler", [this](qvlib::EventDispatcher&, const Value& data) {
             tokens.push_back(data["token"].is_string() ? data["token"].get<std::string>() : "none");
         });
