@@ -3,6 +3,8 @@
 #include "appversion.h"
 #include "game/lifecyclemanager.h"
 #include "platform/runtime/runtime.h"
+#include "ui/screens/intro/intro_screen.h"
+#include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/screens/serversync/serversync_screen.h"
 
 namespace entry {
@@ -13,6 +15,8 @@ void run() {
     if (args.contains("server") && args["server"].is_string()) appversion::useServer(args["server"].get<std::string>());
 
     ui::screens::serversync::registerScreens();
+    ui::screens::intro::registerScreens();
+    ui::screens::landingpage::registerScreens();
 
     auto& lifecycle = game::LifecycleManager::getInstance();
     lifecycle.setLaunchArgs(args);

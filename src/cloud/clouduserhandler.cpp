@@ -31,9 +31,11 @@ CloudUserHandler::CloudUserHandler()
     setHandler("loginHandler", [this](qvlib::EventDispatcher&, const Value&) {
         if (waitingForLogin_) cloudDataUpdated();
     });
-    setHandler("achievementsUnlockedHandler", [](qvlib::EventDispatcher&, const Value& data) {
-        if (!data.is_array()) return;
-        for (const Value& achievement : data) GameNetworkV3::getInstance().unlockAchievement(achievement);
+    // The event carries the backend's `achievements` message, whose field of the same name lists them.
+    setHandler("achievementsUnlockedHandler", [](qvlib::EventDispatcher&, const Value& message) {
+        const Value& list = message.is_object() ? message.value("achievements", Value()) : message;
+        if (!list.is_array()) return;
+        for (const Value& achievement : list) GameNetworkV3::getInstance().unlockAchievement(achievement);
     });
     setHandler("leaderboardScoreUpdatedHandler",
                [](qvlib::EventDispatcher&, const Value& data) { GameNetworkV3::getInstance().setHighScore(data); });

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/setsmanager.h"
 #include "game/states/bootup.h"
 #include "game/states/cloud_login_silent.h"
 #include "game/states/content_update.h"
@@ -25,6 +26,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
+#include "server/server.h"
 #include "ui/common/nav_controllerv3.h"
 
 namespace game {
@@ -165,8 +167,21 @@ void LifecycleManager::onEdit() {
 void LifecycleManager::onTest() { ui::common::NavControllerV3::getInstance().pushScreen("ui.screens.test.animation_screen"); }
 void LifecycleManager::onLoa() { ui::common::NavControllerV3::getInstance().pushScreen("ui.screens.test.loa_screen"); }
 
-// The card-set and backend-client cheats join here once those managers exist.
-void LifecycleManager::onSets() { qvlib::logging::getLogger("GAME").debug("Key word typed: sets"); }
-void LifecycleManager::onToken() { qvlib::logging::getLogger("GAME").debug("Key word typed: token"); }
+// Marks every card of every set unlocked and its set animation played.
+void LifecycleManager::onSets() {
+    auto& setsManager = SetsManager::getInstance();
+    Value sets = setsManager.getSets();
+    for (auto& set : sets) {
+        if (!set.is_object() || !set.contains("cards") || !set["cards"].is_array()) continue;
+        for (auto& card : set["cards"]) {
+            if (!card.is_object()) continue;
+            card["unlocked"] = true;
+            setsManager.addPlayedAnimationToSet(card.value("card_template_id", Value()), set.value("id", Value()));
+        }
+    }
+    setsManager.updateSets(sets);
+}
+
+void LifecycleManager::onToken() { server::ServerInterface::getInstance().cheatTokens(); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The real client, headless, against the local backend: a first start from an empty documents
-// directory registers, logs in and runs the content update; a second start logs in with the
-// stored account and skips it.
+// directory registers, logs in, runs the content update and synchronises; a second start logs
+// in with the stored account, skips the update and synchronises.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,14 +72,15 @@ TEST_F(StartupTest, FirstStartUpdatesTheContentAndTheSecondLogsInWithTheStoredAc
                                 "NOT_LOGGED_IN -> CLOUD_LOGIN_SILENT", "CLOUD_LOGIN_SILENT -> FACEBOOK_LOGIN_SILENT",
                                 "FACEBOOK_LOGIN_SILENT -> GAMECENTER_LOGIN", "GAMECENTER_LOGIN -> LOGIN",
                                 "LOGIN -> CONTENT_UPDATE", "Files to update:",
-                                "CONTENT_UPDATE -> UPDATE_USER"}));
+                                "CONTENT_UPDATE -> UPDATE_USER", "UPDATE_USER -> SERVER_SYNCED"}));
     EXPECT_TRUE(fs::exists(dir / "documents" / "metadata.json"));
     EXPECT_GT(cachedImages(), 10u);
     const auto state = backend.control("state");
     ASSERT_EQ(state["accounts"].size(), 1u);
 
     const std::string second = runClient(3000);
-    EXPECT_TRUE(inOrder(second, {"STATIC_INIT -> BOOTUP", "GAMECENTER_LOGIN -> LOGIN", "LOGIN -> UPDATE_USER"}));
+    EXPECT_TRUE(inOrder(second, {"STATIC_INIT -> BOOTUP", "GAMECENTER_LOGIN -> LOGIN", "LOGIN -> UPDATE_USER",
+                                 "UPDATE_USER -> SERVER_SYNCED"}));
     EXPECT_EQ(second.find("CONTENT_UPDATE"), std::string::npos);
     EXPECT_EQ(backend.control("state")["accounts"].size(), 1u);
     // No credential reaches the log.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "entry.h"
+#include "game/setsmanager.h"
 #include "platform/runtime/runtime.h"
 #include "server/lifecycle_probe.h"
 #include "support/fixture.h"
@@ -185,6 +186,16 @@ TEST_F(SimulatorLifecycleTest, KeyWords) {
     EXPECT_EQ(lifecycle.getCurrentState(), "EDITOR");
     type("test");
     EXPECT_EQ(nav.getCurrentScreenName(), "ui.screens.test.loa_screen");
+}
+
+TEST_F(SimulatorLifecycleTest, TheSetsKeyWordUnlocksEverySetCardAndMarksItPlayed) {
+    auto& sets = game::SetsManager::getInstance();
+    sets.updateSets(Value::array({{{"id", "s1"}, {"cards", {{{"card_template_id", "ct1"}, {"unlocked", false}}, {{"card_template_id", "ct2"}}}}},
+                                  {{"id", "s2"}, {"cards", Value::array()}}}));
+    for (char c : std::string("sets")) LifecycleManager::getInstance().handleKey(std::string(1, c));
+    for (const auto& card : sets.getSets()[0]["cards"]) EXPECT_EQ(card["unlocked"], true);
+    EXPECT_EQ(sets.getPlayedAnimationsInSet("s1"), Value({{"ct1", true}, {"ct2", true}}));
+    EXPECT_EQ(sets.getPlayedAnimationsInSet("s2"), Value::object());
 }
 
 }  // namespace

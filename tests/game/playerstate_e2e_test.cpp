@@ -1,36 +1,17 @@
 // The player-state managers against the local backend over loopback, on the virtual clock.
+#include "game/backend_e2e_fixture.h"
 #include "game/clientstatestore.h"
-#include "game/playerstate.h"
 #include "game/usermanager.h"
-#include "server/lifecycle_probe.h"
 #include "server/server.h"
-#include "support/fixture.h"
-#include "support/local_backend.h"
 
 namespace {
 
 using support::pumpUntil;
 
-class PlayerStateE2eTest : public support::GameTest {
+class PlayerStateE2eTest : public player_tests::BackendE2eTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(backend_.start());
-        support::useLocalBackend(backend_);
-        server_tests::enterInertState("UPDATE_USER");
-        game::connectPlayerState();
-        client().login();
-        ASSERT_TRUE(pumpUntil([this] { return client().isLoggedIn(); }));
-    }
-    void TearDown() override {
-        backend_.stop();
-        GameTest::TearDown();
-    }
-
-    server::ServerInterface& client() { return server::ServerInterface::getInstance(); }
     game::UserManager& user() { return game::UserManager::getInstance(); }
 
-    support::LocalBackend backend_;
 };
 
 TEST_F(PlayerStateE2eTest, TheRecordDicesAndClientStateComeFromTheBackend) {

@@ -11,6 +11,9 @@
 
 #include "build_flags.h"
 #include "metadata_model.h"
+#include "messages.h"
+#include "campaign_routes.h"
+#include "card_routes.h"
 #include "player_routes.h"
 
 namespace devbackend {
@@ -53,12 +56,7 @@ std::string hashText(const Json& value) {
     return value.dump();
 }
 
-Json message(const std::string& type, Json fields = Json::object()) {
-    fields["_type"] = type;
-    return fields;
-}
 
-Json error(int code) { return message("error", {{"errorcode", code}}); }
 
 std::string textOf(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -74,7 +72,7 @@ void GameBackend::mount(httplib::Server& http) {
     http.set_payload_max_length(maxBodyBytes);
     // Idle connections end soon, so that a stop does not wait long for them.
     http.set_keep_alive_timeout(1);
-    http.Post(R"(/_control/(fault|config|clear|state))", [this](const httplib::Request& req, httplib::Response& res) {
+    http.Post(R"(/_control/(fault|config|clear|state|dropsessions))", [this](const httplib::Request& req, httplib::Response& res) {
         handleControl(req.matches[1], req, res);
     });
     http.Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) { handleCommand(req, res); });
@@ -90,6 +88,9 @@ void GameBackend::handleControl(const std::string& action, const httplib::Reques
     } else if (action == "clear") {
         faults_.clear();
         config_ = Json::object();
+    } else if (action == "dropsessions") {
+        sessions_.clear();
+        save();
     } else if (action == "state") {
         res.set_content(Json{{"accounts", accounts_}, {"received", received_}}.dump(), "application/json");
         return;
@@ -183,9 +184,11 @@ Json GameBackend::dispatch(const std::string& path, const Json& body) {
     const auto user = sessionUser(body);
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
-    if (auto answer = playerCommand(path, body, accounts_[*user])) {
-        save();
-        return *answer;
+    for (const auto& command : {playerCommand, cardCommand, campaignCommand}) {
+        if (auto answer = command(path, body, accounts_[*user])) {
+            save();
+            return *answer;
+        }
     }
     if (path == "user/me/updateTrackingSession" || path.rfind("pushtoken", 0) == 0 ||
         path.rfind("user/me/trackevent/", 0) == 0) {
@@ -213,8 +216,11 @@ Json GameBackend::registerAccount(const Json& body) {
     if (password.size() < 32) return {error(5)};
     const std::string id = std::to_string(1000 + nextUser_++);
     const std::string salt = randomHex(16);
-    accounts_[id] = {{"salt", salt}, {"passwordHash", hmacSha512Hex(salt, password)}, {"username", "Player" + id}, {"level", 1}, {"coins", 500},
-                     {"gems", 20}, {"xp", 0}};
+    Json account = newPlayer();
+    account["salt"] = salt;
+    account["passwordHash"] = hmacSha512Hex(salt, password);
+    account["username"] = "Player" + id;
+    accounts_[id] = std::move(account);
     save();
     return {message("registration", {{"userid", id}, {"username", accounts_[id]["username"]}})};
 }
@@ -236,12 +242,11 @@ Json GameBackend::login(const Json& body) {
 
 Json GameBackend::userRecord(const std::string& userId) const {
     const Json& account = accounts_.at(userId);
-    return message("user", {{"id", userId},
-                            {"name", account["username"]},
-                            {"level", account["level"]},
-                            {"coins", account["coins"]},
-                            {"gems", account["gems"]},
-                            {"xp", account["xp"]}});
+    Json record = message("user", {{"id", userId}, {"name", account["username"]}});
+    for (const char* field : playerFields) {
+        if (account.contains(field)) record[field] = account[field];
+    }
+    return record;
 }
 
 Json GameBackend::leagueList(const std::string& userId) const {

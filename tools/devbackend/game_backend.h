@@ -11,6 +11,7 @@
 //   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime}: serverTime
 //                      freezes the clock of `serversync` (null lets it run again)
 //   "_control/clear"   drops the faults and the configuration
+//   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the commands received so far
 #pragma once
 

@@ -14,6 +14,7 @@ constexpr int regionCount = 2;
 constexpr int questsPerRegion = 5;
 constexpr int maxPlayerLevel = 30;
 constexpr int maxCardLevel = 20;
+constexpr int piecesPerCard = 4;
 
 const std::array<const char*, 4> rarities = {"common", "uncommon", "rare", "epic"};
 const std::array<const char*, 4> races = {"Neutral", "Forest", "Undead", "Dwarf"};
@@ -38,9 +39,22 @@ std::string enemySetId(int region) { return "es" + std::to_string(region); }
 Json levelTable(int levels, int xpStep, int points) {
     Json table = Json::array();
     for (int level = 1; level <= levels; ++level) {
-        table.push_back({{"level", level}, {"xp", (level - 1) * (level - 1) * xpStep}, {"attributePoints", points}});
+        table.push_back({{"level", level}, {"xp", level * level * xpStep}, {"attributePoints", points}});
     }
     return table;
+}
+
+// Two cards of a template below the last stage fuse into one of the next stage.
+Json fuseEntries(int n, int stage) {
+    if (stage == 4) return Json::array();
+    return Json::array({{{"with", templateId(n)}, {"to", templateId(n + 1)}, {"cost", 100 * stage}}});
+}
+
+// The gem price of assembling a card while `count` of its pieces are missing.
+Json assemblyCosts(int stage) {
+    Json costs = Json::array();
+    for (int count = 1; count <= piecesPerCard; ++count) costs.push_back({{"count", count}, {"price", 4 * count * stage}});
+    return costs;
 }
 
 // Templates come in evolution chains of four: ES1 evolves into ES2 and so on.
@@ -79,10 +93,10 @@ Json cardTemplates(const Images& image) {
                      {"abilityLevelUp", stage > 1},
                      {"abilityDescription", "Deals #strength# damage to the card in front."},
                      {"deckLimits", {{"cards", chain}, {"maxCount", 2}}},
-                     {"fuse", stage < 4 ? Json{{"result", templateId(n + 1)}, {"cost", 100 * stage}} : Json()},
-                     {"pieces", 4},
+                     {"fuse", fuseEntries(n, stage)},
+                     {"pieces", piecesPerCard},
                      {"assemblyPrice", 20 * stage},
-                     {"assemblyCosts", {{"amount", 500 * stage}, {"currency", "coins"}}},
+                     {"assemblyCosts", assemblyCosts(stage)},
                      {"raritySellFactor", 1 + kind % rarities.size()}};
         if (stage < 4) card["evolvesTo"] = templateId(n + 1);
         templates.push_back(std::move(card));
@@ -130,7 +144,11 @@ Json quests(const Images& image) {
                  {"enemySet", enemySetId(region)},
                  {"rewards",
                   {{{"type", "Money"}, {"amount", 50 * n}, {"chance", 0.3}, {"maxDraw", 3}},
-                   {{"type", "Card"}, {"card_template_id", templateId((region * n) % templateCount + 1)}, {"chance", 0.1}, {"maxDraw", 1}}}},
+                   {{"type", "Card"},
+                    {"card", templateId((region * n) % templateCount + 1)},
+                    {"card_template_id", templateId((region * n) % templateCount + 1)},
+                    {"chance", 0.1},
+                    {"maxDraw", 1}}}},
                  {"staminaCost", region},
                  {"xpGain", 2 * region},
                  {"money", {{"min", 10 * region}, {"max", 20 * region}}},
@@ -310,8 +328,8 @@ Json metadataModel(const std::string& host) {
             {"cardLevelData", cardLevelData()},
             {"cardMaxLevels", cardMaxLevels()},
             {"rarities", rarityList()},
-            {"enhance2Config", {{"costPerXp", 2}, {"xpPerSacrifice", 20}}},
-            {"sell2Config", {{"basePrice", 50}, {"levelFactor", 10}}},
+            {"enhance2Config", {{"costManaFactor", 10}, {"costLevelFactor", 5}, {"costRarityDivisor", 4}, {"xpPerSacrifice", 20}}},
+            {"sell2Config", {{"levelFactor", 10}, {"factor", 0.5}}},
             {"fightConfig", {{"rematchCost", 3}, {"version", 2}}},
             {"cardPieceConfig", {{"randomCardPieceCosts", 5}, {"maxCardPieceCount", 4}}},
             {"shopItems", shopItems},

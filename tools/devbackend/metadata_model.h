@@ -12,7 +12,7 @@
 namespace devbackend {
 
 // The version the login answer announces as `modelVersion`.
-constexpr int metadataModelVersion = 1;
+constexpr int metadataModelVersion = 2;
 
 // The model message; host is "127.0.0.1:<port>", where the images are served.
 nlohmann::json metadataModel(const std::string& host);

@@ -1,5 +1,6 @@
 #include "player_routes.h"
 
+#include "messages.h"
 #include <random>
 
 namespace devbackend {
@@ -12,13 +13,7 @@ constexpr int dicesPerAnswer = 50;
 constexpr std::size_t maxClientStateKeys = 256;
 constexpr std::size_t maxClientStateBytes = 16 * 1024;
 
-Json message(const std::string& type, Json fields = Json::object()) {
-    fields["_type"] = type;
-    return fields;
-}
 
-Json success() { return Json::array({message("success")}); }
-Json refused() { return Json::array({message("error", {{"errorcode", 5}})}); }
 
 Json dices() {
     static std::mt19937 generator{std::random_device{}()};
@@ -47,6 +42,30 @@ Json setClientState(const std::string& key, const Json& body, Json& account) {
 }
 
 }  // namespace
+
+Json newPlayer() {
+    return {{"level", 1},
+            {"xp", 0},
+            {"attributePoints", 0},
+            {"hp", 50},
+            {"stamina", 10},
+            {"maxStamina", 10},
+            {"mana", 10},
+            {"maxMana", 10},
+            {"coins", 500},
+            {"gems", 20},
+            {"inventory", {{"stamina_potion", {{"count", 1}}}, {"mana_potion", {{"count", 1}}}}},
+            {"cardPieces", Json::object()},
+            {"pvp", {{"matchesWon", 0}, {"matchesLost", 0}}},
+            {"knownCards", Json::array()},
+            {"unlockedFeatures", {{"landing_page", true}}},
+            {"enhanceCount", 0},
+            {"evolveCount", 0},
+            {"questsCompleted", 0},
+            {"cardpoolSize", 100},
+            {"renameable", true},
+            {"portrait", ""}};
+}
 
 std::optional<Json> playerCommand(const std::string& path, const Json& body, Json& account) {
     if (path == "user/me/dices") return dices();

@@ -4,12 +4,26 @@
 // user, which the caller stores after a change.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace devbackend {
+
+// The fields of an account that the `user` message carries, besides `id` and `name`. Every
+// command module reads and changes them in the account record (coins, gems, xp, stamina, ...).
+inline constexpr std::array playerFields = {
+    "level",        "xp",         "attributePoints", "hp",          "stamina",      "maxStamina",
+    "mana",         "maxMana",    "coins",           "gems",        "inventory",    "cardPieces",
+    "pvp",          "knownCards", "unlockedFeatures", "enhanceCount", "evolveCount", "questsCompleted",
+    "tutorialv2",   "cardpoolSize", "renameable",    "portrait"};
+
+// The account record of a new player: level 1 with full stamina and mana and the start-up coins
+// and gems, the home screen's feature "landing_page" unlocked (no cards yet; the card commands
+// hand out the starter collection on first use).
+nlohmann::json newPlayer();
 
 // The answer messages for a player-state command; nothing for any other path.
 std::optional<nlohmann::json> playerCommand(const std::string& path, const nlohmann::json& body,

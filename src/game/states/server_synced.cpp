@@ -25,13 +25,13 @@ bool isSet(const Value& context, const char* key) {
     return it != context.end() && !it->is_null() && *it != false;
 }
 
+}  // namespace
+
 std::string homeScreen() {
     const auto& features = GameFeatureManager::getInstance();
     return features.isSceneUnlocked(ServerSynced::landingPage) ? ServerSynced::landingPage
                                                                : features.getFallbackScene(ServerSynced::landingPage);
 }
-
-}  // namespace
 
 std::shared_ptr<ServerSynced> ServerSynced::create() { return std::make_shared<ServerSynced>(); }
 

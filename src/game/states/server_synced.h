@@ -30,4 +30,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// The home screen: the landing page, or the game-feature manager's fallback while it is locked.
+std::string homeScreen();
+
 }  // namespace game::states

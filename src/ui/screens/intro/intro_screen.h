@@ -1,0 +1,28 @@
+// The intro shown once per account. It stands in for the scripted intro: on entering it marks
+// the intro as shown for this account (client-state key "wasIntroShown") and, on the next tick,
+// opens the home screen in its place.
+#pragma once
+
+#include <memory>
+
+#include "ui/common/screenhelper.h"
+
+namespace ui::screens::intro {
+
+constexpr const char* screenPath = "ui.screens.intro.intro_screen";
+
+class IntroScreen final : public common::screenhelper::Screen {
+public:
+    static std::shared_ptr<IntroScreen> create();
+    void enter() override;
+    void exit() override;
+
+private:
+    // False once the screen has exited; the deferred switch to the home screen checks it.
+    std::shared_ptr<bool> entered_ = std::make_shared<bool>(false);
+};
+
+// Registers the screen's module path with the screen registry.
+void registerScreens();
+
+}  // namespace ui::screens::intro

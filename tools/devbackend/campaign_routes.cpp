@@ -1,0 +1,83 @@
+#include "campaign_routes.h"
+
+#include "campaign_boosters.h"
+#include "campaign_quests.h"
+#include "campaign_sets.h"
+#include "campaign_support.h"
+
+namespace devbackend {
+
+namespace {
+
+using campaign::Json;
+
+const char* const loginPopup = "fb_login";
+const char* const invitePopup = "fb_invite";
+
+// No promotion runs on the local backend: no banners, and every modifier counts as 1.
+Json promotions() {
+    return Json::array({message("promotions", {{"banners", Json::array()}, {"modifiers", Json::object()}})});
+}
+
+// The achievements that the account has earned, for the game service.
+Json achievements(const Json& account) {
+    Json earned = Json::array();
+    const long long completed = account.value("questsCompleted", 0LL);
+    if (completed >= 1) earned.push_back("first_quest_completed");
+    if (completed >= 5) earned.push_back("five_quests_completed");
+    return Json::array({message("achievements", {{"achievements", earned}})});
+}
+
+// The friend popup on the quest map: log in to play with friends, or invite them once logged
+// in; shown until the client marks it displayed.
+Json socialPopups(const Json& body, const Json& account) {
+    const Json& token = campaign::member(body, "qv_facebook_token");
+    const bool loggedIn = token.is_string() && !token.get<std::string>().empty();
+    const std::string id = loggedIn ? invitePopup : loginPopup;
+    Json popups = Json::array();
+    if (campaign::member(campaign::member(account, "socialPopupsShown"), id.c_str()) != true) {
+        popups.push_back({{"id", id},
+                          {"context", "ui.screens.map2.map2_screen"},
+                          {"type", loggedIn ? "invite" : "login"},
+                          {"header", loggedIn ? "Invite your friends" : "Play with your friends"}});
+    }
+    return Json::array({message("facebook_popups", {{"popups", popups}})});
+}
+
+// The social-network commands. The access token is only tested for presence, never stored;
+// there are no friends on the local backend, so every list is empty.
+std::optional<Json> socialCommand(const std::string& path, const Json& body, Json& account) {
+    if (path == "facebook/setToken/") return socialPopups(body, account);
+    if (path == "facebook/getRequestList") {
+        return Json::array({message("facebook_request_list", {{"requestList", Json::array()}})});
+    }
+    if (path == "facebook/getFinishedRequests/") {
+        return Json::array({message("finished_facebook_requests", {{"finishedRequests", Json::array()}})});
+    }
+    if (path == "facebook/friendStatus/") {
+        return Json::array({message("facebook_friend_queststatus", {{"friends", Json::object()}})});
+    }
+    if (path == "facebook/storeFriendInvite") return success();
+    if (auto id = campaign::pathId(path, "facebook/markPopup/", "")) {
+        if (*id == loginPopup || *id == invitePopup) account["socialPopupsShown"][*id] = true;
+        return success();
+    }
+    if (campaign::pathId(path, "facebook/getReward/", "")) {
+        return Json::array({message("facebook_error", {{"error", "unknown_request"}, {"params", Json::object()}})});
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> campaignCommand(const std::string& path, const nlohmann::json& body,
+                                              nlohmann::json& account) {
+    if (auto answer = campaign::questCommand(path, body, account)) return answer;
+    if (auto answer = campaign::boosterCommand(path, body, account)) return answer;
+    if (auto answer = campaign::setsCommand(path, account)) return answer;
+    if (path == "promotions") return promotions();
+    if (path == "achievements/resend") return achievements(account);
+    return socialCommand(path, body, account);
+}
+
+}  // namespace devbackend

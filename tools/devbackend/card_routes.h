@@ -1,0 +1,34 @@
+// The card commands of the local backend: the collection ("user/me/cards/") and the decks
+// ("user/me/decks/"), changing a deck, selling, training, fusing and assembling cards. The
+// backend computes every price from its game-data model; amounts sent by the client are ignored.
+// Each works on the account record of the session's user, which the caller stores after a change.
+//
+// The account keeps `cards` (card records {id, card_template_id, level, xp, attribBonus}), `decks`
+// (deck records {id, name, order_id, cards: slot "1".."5" -> card id}), `defenseDeck` and the
+// counter `nextCardId`; the first card command hands a new player the starter collection and a
+// default deck. Changes that the client applies locally are answered with `success` only (a card
+// list sent meanwhile would drop the client's not yet named cards); assembly answers
+// `idreplacement`, training `enhance`, fusion `fuse`, a bought piece `bought_cardpiece`. Refused
+// input (a card not owned, a duplicate, too few coins or gems) is answered with error 5.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devbackend {
+
+// A new player's collection, when the account has no cards yet: cards of the first two evolution
+// stages and a default deck of them. Every card command starts with it.
+void ensureStarterCollection(nlohmann::json& account);
+
+// A new card of the template in the account's collection ({id, card_template_id, level 1, xp 0,
+// attribBonus 0} under the next card id), its template marked known; the record is returned.
+nlohmann::json& addNewCard(nlohmann::json& account, const std::string& templateId);
+
+// The answer messages for a card command; nothing for any other path.
+std::optional<nlohmann::json> cardCommand(const std::string& path, const nlohmann::json& body,
+                                          nlohmann::json& account);
+
+}  // namespace devbackend

@@ -1,0 +1,19 @@
+// The answer messages every command module builds.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devbackend {
+
+// A message of the type with the fields ("_type" added).
+nlohmann::json message(const std::string& type, nlohmann::json fields = nlohmann::json::object());
+// An `error` message with the code.
+nlohmann::json error(int code);
+// The answer [success].
+nlohmann::json success();
+// The answer to a refused command: an error with code 5; the reason, when given, is logged.
+nlohmann::json refused(const std::string& why = {});
+
+}  // namespace devbackend
