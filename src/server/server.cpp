@@ -103,10 +103,13 @@ ServerInterface::ServerInterface() {
         if (const auto id = textOf(data)) newTrackingSessionHandler(*id);
     });
     buildMessageTable();
+    notificationListener_ =
+        Runtime::getInstance().addNotificationListener([this](const Value& event) { notificationHandler(event); });
 }
 
 ServerInterface::~ServerInterface() {
     for (auto id : timers_) Runtime::getInstance().cancel(id);
+    Runtime::getInstance().removeNotificationListener(notificationListener_);
 }
 
 // --- stored account ---

@@ -229,6 +229,7 @@ private:
     std::map<std::string, MessageHandler> messageTable_;
     ManagerHooks hooks_;
     std::set<platform::runtime::TimerId> timers_;
+    platform::ListenerId notificationListener_ = 0;
 };
 
 // The current base address.

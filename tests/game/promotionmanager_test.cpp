@@ -135,7 +135,9 @@ TEST_F(PromotionManagerTest, TheRatingQuestionIsAskedOnlyWhenUnansweredAndDue) {
                 {{"actions", {{{"actionid", "open_ratings_dialog"}, {"text", {{"ZorvaneRatingText", "Rate us"}}}},
                               {{"actionid", "something_else"}}}}});
         EXPECT_EQ(queuedNames().size(), c.asked ? 1u : 0u) << c.hasRated;
-        if (c.asked) EXPECT_EQ(nav().queuedOverlays()[0].second["text"]["ZorvaneRatingText"], "Rate us");
+        if (c.asked) {
+            EXPECT_EQ(nav().queuedOverlays()[0].second["text"]["ZorvaneRatingText"], "Rate us");
+        }
     }
 }
 

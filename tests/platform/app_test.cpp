@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/app/host.h"
 #include "platform/app/options.h"
 #include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
@@ -13,6 +15,7 @@ namespace {
 using namespace platform::app;
 
 class OptionsTest : public support::GameTest {};
+class HostTest : public support::GameTest {};
 
 TEST_F(OptionsTest, ReadsEveryOption) {
     const auto result = parseOptions({"--headless", "--snapshot", "out.png", "--quit-after", "500", "--server",
@@ -81,3 +84,26 @@ TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
 }
 
 }  // namespace
+
+TEST_F(HostTest, AnErrorEscapingACallbackIsReportedAndTheLoopGoesOn) {
+    platform::app::Options options;
+    options.headless = true;
+    options.quitAfterMs = 300;
+    platform::app::Host host(options);
+    ASSERT_TRUE(host.open());
+    auto& runtime = platform::runtime::Runtime::getInstance();
+    std::vector<platform::runtime::UnhandledError> heard;
+    runtime.addUnhandledErrorListener([&](const platform::runtime::UnhandledError& error) { heard.push_back(error); });
+    runtime.performWithDelay(10, [] { throw std::out_of_range("no such card"); });
+    bool later = false;
+    runtime.performWithDelay(100, [&] { later = true; });
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host.run(), 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].name, "std::out_of_range");
+    EXPECT_EQ(heard[0].message, "no such card");
+    EXPECT_NE(log.find("unhandled error std::out_of_range: no such card"), std::string::npos) << log;
+    EXPECT_TRUE(later);
+}

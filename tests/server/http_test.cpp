@@ -148,14 +148,14 @@ TEST_F(HttpTest, ADownloadBehindAWaitingCommandWaitsForTheCommandToStart) {
 }
 
 TEST_F(HttpTest, DownloadsRunUpToTheLimitOfTheirPriority) {
-    for (int i = 0; i < 7; ++i) download(std::to_string(i).insert(0, "f"));
+    for (int i = 0; i < 7; ++i) download(std::string("f").append(std::to_string(i)));
     Runtime::getInstance().advance(500);
     EXPECT_EQ(open().size(), 5u);
 
     for (auto id : transport_->openRequests()) transport_->answer(id, 200, "data");
     Runtime::getInstance().advance(500);
     Http::getInstance().setMaxDownloads(5, 1);
-    for (int i = 7; i < 10; ++i) download(std::to_string(i).insert(0, "f"));
+    for (int i = 7; i < 10; ++i) download(std::string("f").append(std::to_string(i)));
     Runtime::getInstance().advance(500);
     EXPECT_EQ(open().size(), 2u);  // the two left over from the first burst, then one at a time
     for (auto id : transport_->openRequests()) transport_->answer(id, 200, "data");

@@ -95,6 +95,13 @@ TEST_F(ServerTest, CommandsCarryTheEnvelopeAndRisingSequenceNumbers) {
     EXPECT_EQ(reply(Value::array())["locale"], Runtime::getInstance().system().locale);
 }
 
+TEST_F(ServerTest, APushTokenFromThePlatformIsRegisteredWithTheSession) {
+    loggedIn();
+    Runtime::getInstance().dispatchNotification({{"type", "remoteRegistration"}, {"token", "tok"}});
+    EXPECT_EQ(openPath().rfind("pushtoken/", 0), 0u) << openPath();
+    EXPECT_EQ(reply(Value::array())["token"], "tok");
+}
+
 TEST_F(ServerTest, CommandsBeforeLoginAreHeldAndGoOutBeforeTheLoginEvent) {
     qvlib::settings::SettingsManager::getInstance().setValue(userIdKey, "42");
     ServerInterface::resetForTests();

@@ -11,9 +11,11 @@
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
 #include "game/setsmanager.h"
+#include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "qvlib/native/nativeiospushregister.h"
 #include "qvlib/utils/util.h"
+#include "server/metadatamanager.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
 
@@ -115,6 +117,8 @@ void UpdateUser::enter(StateMachine& machine) {
 
 void UpdateUser::leave(StateMachine&) {
     server::ServerInterface::getInstance().setLastSyncSequence();
+    const auto tutorial = server::MetadataManager::getInstance().getTutorialv3();
+    tutorial::TutorialManagerV3::getInstance().setTutorial(tutorial ? *tutorial : Value());
     if (listener_) {
         for (const auto& part : syncParts()) listener_->unsubscribeFrom(part.emitter(), part.event);
     }

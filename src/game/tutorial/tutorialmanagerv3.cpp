@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "appversion.h"
+
 namespace game::tutorial {
 
 namespace {
@@ -17,6 +19,11 @@ TutorialManagerV3& TutorialManagerV3::getInstance() {
 }
 
 void TutorialManagerV3::resetForTests() { slot().reset(); }
+
+void TutorialManagerV3::setTutorial(const Value& definition) {
+    if (appversion::get().cheatMode) return;
+    definition_ = definition;
+}
 
 void TutorialManagerV3::addTrigger(Trigger trigger) { triggers_.push_back({std::move(trigger)}); }
 

@@ -1,11 +1,14 @@
 // The tutorial manager: holds the tutorial triggers and, whenever the live screens change,
 // evaluates them against the current state. A trigger whose condition holds is started once.
-// The tutorial steps themselves register their triggers here.
+// The tutorial steps themselves register their triggers here; the definition of the steps comes
+// with the game-data model after each full synchronisation.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "qvlib/value.h"
 
 namespace game::tutorial {
 
@@ -21,6 +24,11 @@ public:
     static TutorialManagerV3& getInstance();
     static void resetForTests();
 
+    // Takes the tutorial definition of the game-data model; ignored in cheat mode.
+    void setTutorial(const Value& definition);
+    // The definition taken last; null before the first.
+    const Value& getTutorial() const { return definition_; }
+
     void addTrigger(Trigger trigger);
     // Evaluates every trigger not yet started, starts those that are due, then calls `callback`.
     void process(const std::function<void()>& callback = nullptr);
@@ -31,6 +39,7 @@ private:
         bool started = false;
     };
     std::vector<Entry> triggers_;
+    Value definition_;
 };
 
 }  // namespace game::tutorial

@@ -1,9 +1,14 @@
 #include "platform/app/host.h"
 
+#include <cxxabi.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <thread>
+#include <typeinfo>
 
 #include "platform/audio/audio.h"
 #include "platform/display/stage.h"
@@ -23,6 +28,14 @@ volatile std::sig_atomic_t signalled = 0;
 extern "C" void onTerminate(int) { signalled = 1; }
 
 constexpr draw::Color background{0, 0, 0, 1};
+
+// The readable type name of an error ("std::out_of_range").
+std::string errorName(const std::exception& error) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : typeid(error).name();
+}
 
 }  // namespace
 
@@ -69,7 +82,11 @@ int Host::run() {
         device_->pollEvents();
         const double now = elapsedMs();
         if (quitDue(now)) break;
-        runtime.pump(now);
+        try {
+            runtime.pump(now);
+        } catch (const std::exception& error) {
+            runtime.reportUnhandledError({errorName(error), error.what(), ""});
+        }
         drawFrame(false, unused);
         nextFrame += std::chrono::duration_cast<Clock::duration>(frame);
         if (nextFrame < Clock::now()) nextFrame = Clock::now();  // never run to catch up

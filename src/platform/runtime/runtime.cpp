@@ -3,6 +3,7 @@
 #include "platform/engine_slot.h"
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -121,6 +122,11 @@ void Runtime::advance(double ms) {
     }
     runTimersUntil(target);
     now_ = target;
+}
+
+void Runtime::reportUnhandledError(const UnhandledError& error) {
+    errorListeners_.call(error);
+    std::fprintf(stderr, "[platform] ERROR: unhandled error %s: %s\n", error.name.c_str(), error.message.c_str());
 }
 
 void Runtime::pump(double nowMs) {

@@ -20,6 +20,13 @@ namespace platform::runtime {
 using TimerId = std::uint64_t;
 
 enum class AppEvent { start, suspend, resume, exit };
+
+// An error that escaped a callback of the main loop.
+struct UnhandledError {
+    std::string name;
+    std::string message;
+    std::string stackTrace;
+};
 const char* appEventName(AppEvent event);
 
 // The answers of the system queries. On the desktop the platform name is none of "Android",
@@ -80,6 +87,19 @@ public:
     }
     bool removeMemoryWarningListener(ListenerId id) { return memoryListeners_.remove(id); }
     void dispatchMemoryWarning() { memoryListeners_.call(); }
+    // Notification events: a push or local notification that arrived or opened the app, and the
+    // push registration's token ({type: "remote" | "local" | "remoteRegistration", ...}).
+    ListenerId addNotificationListener(std::function<void(const nlohmann::json&)> listener) {
+        return notificationListeners_.add(std::move(listener));
+    }
+    bool removeNotificationListener(ListenerId id) { return notificationListeners_.remove(id); }
+    void dispatchNotification(const nlohmann::json& event) { notificationListeners_.call(event); }
+    // Unhandled errors: the listeners hear the error first; then the platform logs it, and the
+    // main loop goes on with the next frame.
+    ListenerId addUnhandledErrorListener(std::function<void(const UnhandledError&)> listener) {
+        return errorListeners_.add(std::move(listener));
+    }
+    void reportUnhandledError(const UnhandledError& error);
 
     // --- system queries ---
     SystemInfo& system() { return system_; }
@@ -126,6 +146,8 @@ private:
     ListenerList<> frameListeners_;
     ListenerList<AppEvent> systemListeners_;
     ListenerList<> memoryListeners_;
+    ListenerList<const nlohmann::json&> notificationListeners_;
+    ListenerList<const UnhandledError&> errorListeners_;
     SystemInfo system_;
     std::int64_t textureMemory_ = 0;
     bool idleTimer_ = true;

@@ -33,7 +33,9 @@ void writeWrapped(EventConsole& console, const std::string& text) {
 }  // namespace
 
 void CrashLogger::activate() {
-    if (!consoleSlot()) consoleSlot() = EventConsole::create();
+    if (consoleSlot()) return;
+    consoleSlot() = EventConsole::create();
+    platform::runtime::Runtime::getInstance().addUnhandledErrorListener(&CrashLogger::unhandledError);
 }
 
 void CrashLogger::unhandledError(const UnhandledError& error) {

@@ -59,6 +59,7 @@ Tracker::Tracker() {
 
 Tracker::~Tracker() {
     if (systemListener_) Runtime::getInstance().removeSystemListener(systemListener_);
+    if (notificationListener_) Runtime::getInstance().removeNotificationListener(notificationListener_);
 }
 
 void Tracker::setTrackingInterface(std::shared_ptr<TrackingInterface> interface) { interface_ = std::move(interface); }
@@ -84,6 +85,8 @@ void Tracker::init(const std::string& prefix, const std::string& appVersion, boo
     countStart();
     if (!systemListener_) {
         systemListener_ = Runtime::getInstance().addSystemListener([this](AppEvent event) { onSystemEvent(event); });
+        notificationListener_ =
+            Runtime::getInstance().addNotificationListener([this](const Value& event) { notificationHandler(event); });
     }
 }
 

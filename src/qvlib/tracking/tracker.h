@@ -95,6 +95,7 @@ private:
     std::string sessionId_;
     bool suppress_ = false;
     platform::ListenerId systemListener_ = 0;
+    platform::ListenerId notificationListener_ = 0;
 };
 
 }  // namespace qvlib::tracking

@@ -23,7 +23,7 @@ std::string image(int n) { return "remoteAsset://cdn.test/img/i" + std::to_strin
 // A model whose quest region names `count` images, the first of them twice.
 Value modelWithImages(int count) {
     Value quests = Value::array();
-    for (int n = 0; n < count; ++n) quests.push_back({{"quest", "q" + std::to_string(n)}, {"button", image(n)}});
+    for (int n = 0; n < count; ++n) quests.push_back({{"quest", std::string("q").append(std::to_string(n))}, {"button", image(n)}});
     return {{"_type", "metadatamodel"},
             {"version", 7},
             {"animations", {{{"id", "a"}, {"images", {{{"src", image(0)}}, {{"src", ""}}}}}}},

@@ -15,7 +15,9 @@
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
 #include "game/states/startup_fixture.h"
+#include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
+#include "server/metadatamanager.h"
 #include "server/server.h"
 
 namespace {
@@ -104,11 +106,15 @@ TEST_F(UpdateUserTest, AnInterruptedSyncStartsFromScratchAndLateAnswersCountForN
     own->addTransition(*elsewhere, *sync);
     own->addTransition(*sync, *synced);
 
+    const Value tutorial = Value::array({{{"id", "step1"}}});
+    ASSERT_TRUE(server::MetadataManager::getInstance().setVersion({{"version", 3}, {"tutorialv3", tutorial}}));
     own->triggerTo("UPDATE_USER");
     for (std::size_t n = 0; n + 1 < awaitedParts().size(); ++n) deliver(awaitedParts()[n]);
     own->triggerTo("ELSEWHERE");
     deliver(awaitedParts().back());
     EXPECT_EQ(own->getCurrentState(), "ELSEWHERE");
+    // Leaving, even cut short, hands the model's tutorial to the tutorial manager.
+    EXPECT_EQ(game::tutorial::TutorialManagerV3::getInstance().getTutorial(), tutorial);
 
     own->triggerTo("UPDATE_USER");
     deliver(awaitedParts().back());

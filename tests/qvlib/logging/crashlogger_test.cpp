@@ -50,7 +50,7 @@ TEST_F(CrashLoggerTest, AnErrorIsWrittenWrappedAndShown) {
     const std::string unbroken(200, 'x');
     std::string words;
     for (int i = 0; i < 30; ++i) words += "word" + std::to_string(i) + " ";
-    CrashLogger::unhandledError({"RuntimeError", unbroken + "\n\n" + words, "at a\nat b"});
+    platform::runtime::Runtime::getInstance().reportUnhandledError({"RuntimeError", unbroken + "\n\n" + words, "at a\nat b"});
 
     const auto rows = crashRows();
     ASSERT_GE(rows.size(), 7u);

@@ -106,7 +106,7 @@ TEST_F(TrackerTest, SuppressedInitRecordsNoSessionButANotificationStartsOne) {
     Runtime::getInstance().dispatchSystemEvent(AppEvent::resume);
     EXPECT_TRUE(interface_->events.empty());
 
-    tracker().notificationHandler({{"applicationState", "inactive"}, {"custom", {{"msgid", "m7"}}}});
+    Runtime::getInstance().dispatchNotification({{"applicationState", "inactive"}, {"custom", {{"msgid", "m7"}}}});
     EXPECT_EQ(names(), (std::vector<std::string>{"SESSION_START", "session.start.pushmsg.m7"}));
 }
 
