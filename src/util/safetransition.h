@@ -8,6 +8,7 @@
 
 #include "platform/display/display_object.h"
 #include "platform/transition/transition.h"
+#include "qvlib/display/transitionx.h"
 #include "util/idgenerator.h"
 
 namespace util {
@@ -24,6 +25,10 @@ public:
     // arguments after the id has been forgotten.
     std::optional<Id> to(const platform::display::ObjectPtr& target, platform::transition::Params params,
                          bool force = false);
+    // The same for a tween with a per-step function: with an onUpdate it runs as an
+    // update-capable tween, without one as a plain tween.
+    std::optional<Id> to(const platform::display::ObjectPtr& target, qvlib::display::transitionx::Params params,
+                         bool force = false);
     // Cancels and forgets the tween of a known id.
     void cancel(std::optional<Id> id);
     // Cancels every known tween and forgets them; the object stays usable.
@@ -32,6 +37,9 @@ public:
     bool isKnown(Id id) const { return tweens_.count(id) != 0; }
 
 private:
+    template <class Params>
+    std::optional<Id> start(const platform::display::ObjectPtr& target, Params params, bool force);
+
     std::map<Id, platform::transition::TweenId> tweens_;
 };
 

@@ -65,4 +65,22 @@ TEST_F(SafeTransitionTest, CancelAllStopsEveryTweenAndTheObjectStaysUsable) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(SafeTransitionTest, ATweenWithAStepFunctionCallsItEachStepAndIsCancelledWithTheRest) {
+    util::SafeTransition tweens;
+    auto group = Group::create();
+    qvlib::display::transitionx::Params params;
+    static_cast<transition::Params&>(params) = moveX(50);
+    int steps = 0;
+    params.onUpdate = [&](platform::display::DisplayObject&, double, double, double, double) { ++steps; };
+    const auto id = tweens.to(group, params);
+    ASSERT_TRUE(id.has_value());
+    Runtime::getInstance().advance(50);
+    EXPECT_GT(steps, 0);
+    tweens.cancelAll();
+    const int stepsWhenCancelled = steps;
+    Runtime::getInstance().advance(100);
+    EXPECT_EQ(steps, stepsWhenCancelled);
+    EXPECT_LT(group->x, 50);
+}
+
 }  // namespace
