@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "campaign_sets.h"
-#include "campaign_support.h"
+#include "command_support.h"
 
 namespace devbackend::campaign {
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "campaign_sets.h"
-#include "campaign_support.h"
+#include "command_support.h"
 #include "card_routes.h"
 
 namespace devbackend::campaign {

@@ -3,13 +3,11 @@
 #include "campaign_boosters.h"
 #include "campaign_quests.h"
 #include "campaign_sets.h"
-#include "campaign_support.h"
+#include "command_support.h"
 
 namespace devbackend {
 
 namespace {
-
-using campaign::Json;
 
 const char* const loginPopup = "fb_login";
 const char* const invitePopup = "fb_invite";
@@ -31,11 +29,11 @@ Json achievements(const Json& account) {
 // The friend popup on the quest map: log in to play with friends, or invite them once logged
 // in; shown until the client marks it displayed.
 Json socialPopups(const Json& body, const Json& account) {
-    const Json& token = campaign::member(body, "qv_facebook_token");
+    const Json& token = member(body, "qv_facebook_token");
     const bool loggedIn = token.is_string() && !token.get<std::string>().empty();
     const std::string id = loggedIn ? invitePopup : loginPopup;
     Json popups = Json::array();
-    if (campaign::member(campaign::member(account, "socialPopupsShown"), id.c_str()) != true) {
+    if (member(member(account, "socialPopupsShown"), id.c_str()) != true) {
         popups.push_back({{"id", id},
                           {"context", "ui.screens.map2.map2_screen"},
                           {"type", loggedIn ? "invite" : "login"},
@@ -58,11 +56,11 @@ std::optional<Json> socialCommand(const std::string& path, const Json& body, Jso
         return Json::array({message("facebook_friend_queststatus", {{"friends", Json::object()}})});
     }
     if (path == "facebook/storeFriendInvite") return success();
-    if (auto id = campaign::pathId(path, "facebook/markPopup/", "")) {
+    if (auto id = pathId(path, "facebook/markPopup/", "")) {
         if (*id == loginPopup || *id == invitePopup) account["socialPopupsShown"][*id] = true;
         return success();
     }
-    if (campaign::pathId(path, "facebook/getReward/", "")) {
+    if (pathId(path, "facebook/getReward/", "")) {
         return Json::array({message("facebook_error", {{"error", "unknown_request"}, {"params", Json::object()}})});
     }
     return std::nullopt;

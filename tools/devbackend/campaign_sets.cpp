@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaign_support.h"
+#include "command_support.h"
 #include "card_routes.h"
 
 namespace devbackend::campaign {

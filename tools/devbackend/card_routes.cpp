@@ -1,6 +1,5 @@
 #include "card_routes.h"
 
-#include "messages.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -8,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "command_support.h"
+#include "messages.h"
 #include "metadata_model.h"
 
 namespace devbackend {
@@ -19,34 +20,6 @@ using Json = nlohmann::json;
 constexpr int deckSlots = 5;
 constexpr std::size_t starterCardCount = 8;
 constexpr std::size_t maxSacrificedCards = 9;
-
-
-
-// The game-data model; its rules and prices do not depend on the host that serves its images.
-const Json& model() {
-    static const Json built = metadataModel("127.0.0.1");
-    return built;
-}
-
-double number(const Json& record, const char* key, double fallback = 0) {
-    if (!record.is_object()) return fallback;
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
-const Json& member(const Json& record, const char* key) {
-    static const Json none;
-    if (!record.is_object()) return none;
-    const auto it = record.find(key);
-    return it == record.end() ? none : *it;
-}
-
-// The text form of an id sent as text or number; empty for anything else.
-std::string idText(const Json& id) {
-    if (id.is_string()) return id.get<std::string>();
-    if (id.is_number_integer()) return id.dump();
-    return {};
-}
 
 // "c" followed by the number: card ids and the deck command's slot fields.
 std::string cNumbered(long long number) {
@@ -139,7 +112,6 @@ void addKnownCard(Json& account, const std::string& templateId) {
     if (std::find(known.begin(), known.end(), templateId) == known.end()) known.push_back(templateId);
 }
 
-
 Json* findCard(Json& account, const std::string& id) {
     for (Json& card : account["cards"]) {
         if (card.at("id") == id) return &card;
@@ -195,7 +167,6 @@ Json defaultDeck(const Json& account) {
     }
     return {{"id", 1}, {"name", "Deck 1"}, {"order_id", 1}, {"cards", slots}};
 }
-
 
 Json updateDeck(const std::string& deckId, const Json& body, Json& account) {
     Json* deck = findDeck(account, deckId);
@@ -359,15 +330,15 @@ Json fuse(const std::string&, const Json& body, Json& account) {
 using Handler = std::function<Json(const std::string& id, const Json& body, Json& account)>;
 
 // A command path: the prefix, an id (none for a fixed path) and the suffix.
-struct Route {
+struct CardRoute {
     std::string prefix;
     std::string suffix;
     bool takesId;
     Handler handler;
 };
 
-const std::vector<Route>& routes() {
-    static const std::vector<Route> table = {
+const std::vector<CardRoute>& routes() {
+    static const std::vector<CardRoute> table = {
         {"user/me/cards/", "", false,
          [](const std::string&, const Json&, Json& account) {
              return Json::array({message("playercards", {{"cards", account["cards"]}})});
@@ -415,15 +386,12 @@ Json& addNewCard(Json& account, const std::string& templateId) {
 }
 
 std::optional<nlohmann::json> cardCommand(const std::string& path, const nlohmann::json& body, nlohmann::json& account) {
-    for (const Route& route : routes()) {
-        if (path.size() < route.prefix.size() + route.suffix.size() || path.rfind(route.prefix, 0) != 0 ||
-            path.compare(path.size() - route.suffix.size(), route.suffix.size(), route.suffix) != 0) {
-            continue;
-        }
-        const std::string id = path.substr(route.prefix.size(), path.size() - route.prefix.size() - route.suffix.size());
-        if (id.empty() == route.takesId || id.find('/') != std::string::npos) continue;
+    for (const CardRoute& route : routes()) {
+        const auto id = route.takesId ? pathId(path, route.prefix, route.suffix)
+                                      : (path == route.prefix ? std::optional<std::string>("") : std::nullopt);
+        if (!id) continue;
         ensureStarterCollection(account);
-        return route.handler(id, body, account);
+        return route.handler(*id, body, account);
     }
     return std::nullopt;
 }

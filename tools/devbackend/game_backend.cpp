@@ -56,8 +56,6 @@ std::string hashText(const Json& value) {
     return value.dump();
 }
 
-
-
 std::string textOf(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number()) return value.dump();

@@ -13,8 +13,6 @@ constexpr int dicesPerAnswer = 50;
 constexpr std::size_t maxClientStateKeys = 256;
 constexpr std::size_t maxClientStateBytes = 16 * 1024;
 
-
-
 Json dices() {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_real_distribution<double> draw(0.0, 1.0);

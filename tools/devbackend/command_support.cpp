@@ -1,4 +1,4 @@
-#include "campaign_support.h"
+#include "command_support.h"
 
 #include <chrono>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "metadata_model.h"
 
-namespace devbackend::campaign {
+namespace devbackend {
 
 const Json& member(const Json& record, const char* key) {
     static const Json none;
@@ -74,4 +74,4 @@ double randomUnit() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
 
-}  // namespace devbackend::campaign
+}  // namespace devbackend

@@ -1,4 +1,4 @@
-// Helpers shared by the campaign commands of the local backend: field access, paths, the
+// Helpers shared by the command modules of the local backend: field access, paths, the
 // game-data model, the clock and random numbers.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #include "messages.h"
 
-namespace devbackend::campaign {
+namespace devbackend {
 
 using Json = nlohmann::json;
 
@@ -43,4 +43,4 @@ long long nowSeconds();
 // A uniform random number in [0, 1).
 double randomUnit();
 
-}  // namespace devbackend::campaign
+}  // namespace devbackend
