@@ -10,6 +10,7 @@
 #include "qvlib/tracking/tracker.h"
 #include "qvlib/tracking/trackinginterface.h"
 #include "qvlib/tracking/usermgmtinterface.h"
+#include "util/timetracker.h"
 #include "support/fixture.h"
 
 namespace {
@@ -34,9 +35,10 @@ public:
                const std::string&) override {
         events.push_back({action, attributes, payload, sendNow});
     }
-    void flush() override {}
+    void flush() override { flushedAfter.push_back(events.size()); }
 
     std::vector<Recorded> events;
+    std::vector<std::size_t> flushedAfter;  // the number of events at each flush
     std::string sessionId;
     int resets = 0;
 };
@@ -189,6 +191,18 @@ TEST_F(TrackerTest, UserSettingsOnlyWhenStored) {
     SettingsManager::getInstance().setValue("sound.volume", 0.5);
     tracker().logUserSettings("sound.volume");
     EXPECT_EQ(interface_->events[0].attr, (Value{{"settingssound.volume", 0.5}}));
+}
+
+TEST_F(TrackerTest, TimingEventsAreNumberedFlushedAndEndWithTheSuspension) {
+    util::timetracker::create(5, 1000);
+    Runtime::getInstance().advance(2500);
+    EXPECT_EQ(names(), (std::vector<std::string>{"timing.t1", "timing.t2"}));
+    EXPECT_EQ(interface_->flushedAfter, (std::vector<std::size_t>{1, 2}));
+
+    Runtime::getInstance().dispatchSystemEvent(AppEvent::suspend);
+    Runtime::getInstance().dispatchSystemEvent(AppEvent::resume);
+    Runtime::getInstance().advance(5000);
+    EXPECT_EQ(names().size(), 2u);
 }
 
 }  // namespace
