@@ -92,9 +92,13 @@ TEST_F(LifecycleE2eTest, TheFirstStartShowsTheIntroOnceAndThenTheHomeScreen) {
     EXPECT_EQ(commandsReceived("facebook/setToken/"), 1u);
     EXPECT_EQ(server::ServerInterface::getInstance().wasBeforeLastSync(1), true);
     // The intro is stored with the account on the backend, so a new sync goes straight home.
-    const auto accounts = backend_.control("state")["accounts"];
-    ASSERT_EQ(accounts.size(), 1u);
-    EXPECT_EQ(accounts.begin()->at("clientState").value("wasIntroShown", ""), "true");
+    const auto storedIntro = [this] {
+        const auto accounts = backend_.control("state")["accounts"];
+        if (accounts.size() != 1) return nlohmann::json();
+        return accounts.begin()->value("clientState", nlohmann::json::object()).value("wasIntroShown", nlohmann::json());
+    };
+    ASSERT_TRUE(pumpUntil([&] { return !storedIntro().is_null(); }));
+    EXPECT_EQ(storedIntro(), "true");
 }
 
 TEST_F(LifecycleE2eTest, OnlyALongBackgroundLogsInAgainIntoAFreshHomeScreen) {
