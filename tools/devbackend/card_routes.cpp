@@ -31,12 +31,7 @@ std::string cNumbered(long long number) {
 // The smallest whole number not below the value, ignoring rounding noise of the factors.
 long long ceilWhole(double value) { return static_cast<long long>(std::ceil(value - 1e-9)); }
 
-const Json* cardTemplate(const std::string& id) {
-    for (const Json& entry : model().at("card_templates")) {
-        if (entry.at("id") == id) return &entry;
-    }
-    return nullptr;
-}
+const Json* cardTemplate(const std::string& id) { return findById(model().at("card_templates"), id); }
 
 // The card's template; an empty record for a template that the model no longer has.
 const Json& templateOf(const Json& card) {
