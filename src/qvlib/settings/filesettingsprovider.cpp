@@ -24,8 +24,8 @@ void FileSettingsProvider::fetch(const Value&) {
 }
 
 void FileSettingsProvider::save(const Value& settings) {
-    timers_.cancelAll();
-    timers_.performWithDelay(saveDelayMs, [this, text = settings.dump()] {
+    lifetime_.cancelAll();
+    lifetime_.performWithDelay(saveDelayMs, [this, text = settings.dump()] {
         directory_.createFileAndWriteContent(fileName_, text);
     });
 }

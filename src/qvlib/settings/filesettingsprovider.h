@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lifetime.h"
 #include "qvlib/io/directoryinterface.h"
 #include "qvlib/settings/settingsprovider.h"
-#include "util/safetimerv2.h"
 
 namespace qvlib::settings {
 
@@ -24,7 +24,7 @@ public:
 private:
     std::string fileName_;
     io::DirectoryInterface directory_;
-    util::SafeTimerV2 timers_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::settings

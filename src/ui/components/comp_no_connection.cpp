@@ -5,19 +5,22 @@
 namespace ui::components {
 
 namespace {
-std::unique_ptr<CompNoConnection>& slot() {
-    static std::unique_ptr<CompNoConnection> instance;
+std::shared_ptr<CompNoConnection>& slot() {
+    static std::shared_ptr<CompNoConnection> instance;
     return instance;
 }
 }  // namespace
 
 CompNoConnection& CompNoConnection::getInstance() {
-    if (!slot()) slot().reset(new CompNoConnection());
+    if (!slot()) {
+        const auto view = platform::display::Group::create();
+        view->isVisible = false;
+        slot() = view->own(std::shared_ptr<CompNoConnection>(new CompNoConnection()));
+        slot()->group_ = view;
+    }
     return *slot();
 }
 
 void CompNoConnection::resetForTests() { slot().reset(); }
-
-CompNoConnection::CompNoConnection() : group_(platform::display::Group::create()) { group_->isVisible = false; }
 
 }  // namespace ui::components

@@ -1,5 +1,6 @@
 // The single no-connection banner, hidden at first; `show` and `hide` only switch its
-// visibility. Its band, icon and text are filled in by the common components.
+// visibility. Its band, icon and text are filled in by the common components. The banner is
+// owned by its view, which the instance slot keeps.
 #pragma once
 
 #include "platform/display/display_object.h"
@@ -11,15 +12,15 @@ public:
     static CompNoConnection& getInstance();
     static void resetForTests();
 
-    void show() { group_->isVisible = true; }
-    void hide() { group_->isVisible = false; }
-    bool isVisible() const { return group_->isVisible; }
-    void toFront() { group_->toFront(); }
-    const platform::display::GroupPtr& getViewObject() const { return group_; }
+    void show() { getViewObject()->isVisible = true; }
+    void hide() { getViewObject()->isVisible = false; }
+    bool isVisible() const { return getViewObject()->isVisible; }
+    void toFront() { getViewObject()->toFront(); }
+    platform::display::GroupPtr getViewObject() const { return group_.lock(); }
 
 private:
-    CompNoConnection();
-    platform::display::GroupPtr group_;
+    CompNoConnection() = default;
+    std::weak_ptr<platform::display::Group> group_;
 };
 
 }  // namespace ui::components
