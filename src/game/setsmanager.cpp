@@ -75,14 +75,12 @@ void SetsManager::getRewardForSetId(const Value& setId) { lastRewardRequest_ = b
 
 void SetsManager::processPendingRewards(std::function<void()> callback) {
     auto taken = std::make_shared<Value>(std::exchange(pending_, Value::array()));
-    util::rewardutil::playRewardAnimations(*taken, [this, alive = std::weak_ptr(alive_), taken,
-                                                    callback = std::move(callback)] {
-        if (alive.expired()) return;
+    util::rewardutil::playRewardAnimations(*taken, lifetime_.guard([this, taken, callback = std::move(callback)] {
         const bool afterLastSync = lastRewardRequest_ && backend().wasBeforeLastSync(*lastRewardRequest_) == false;
         if (afterLastSync) util::rewardutil::addRewardsToUser(*taken);
         else if (!taken->empty()) logger().info("Set rewards are not granted: their request was before the last sync");
         if (callback) callback();
-    });
+    }));
 }
 
 Value SetsManager::getPlayedAnimations() const { return ClientStateStore::getInstance().get(playedAnimationsKey); }
@@ -177,10 +175,11 @@ void SetsManager::showBanner(std::shared_ptr<std::vector<Value>> templateIds, st
              HudManager::getInstance().getFXGroup().get()});
         banner->enter();
         banner->update({{"setName", member(*found, "name")}, {"cardsInSet", cards.size()}});
-        banner->animateProgress(before, before + 1, [this, alive = std::weak_ptr(alive_), banner, templateIds, next] {
+        const auto showNext = lifetime_.guard([this, templateIds, next] { showBanner(templateIds, next + 1); });
+        banner->animateProgress(before, before + 1, [banner, showNext] {
             banner->exit();
             banner->getViewObject()->removeSelf();
-            if (!alive.expired()) showBanner(templateIds, next + 1);
+            showNext();
         });
         return;
     }

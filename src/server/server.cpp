@@ -103,14 +103,12 @@ ServerInterface::ServerInterface() {
         if (const auto id = textOf(data)) newTrackingSessionHandler(*id);
     });
     buildMessageTable();
-    notificationListener_ =
+    const auto listener =
         Runtime::getInstance().addNotificationListener([this](const Value& event) { notificationHandler(event); });
+    lifetime_.hold([listener] { Runtime::getInstance().removeNotificationListener(listener); });
 }
 
-ServerInterface::~ServerInterface() {
-    for (auto id : timers_) Runtime::getInstance().cancel(id);
-    Runtime::getInstance().removeNotificationListener(notificationListener_);
-}
+ServerInterface::~ServerInterface() = default;
 
 // --- stored account ---
 
@@ -208,15 +206,12 @@ void ServerInterface::login(bool force) {
         return;
     }
     waitingForTrackingSession_ = true;
-    auto id = std::make_shared<platform::runtime::TimerId>(0);
-    *id = Runtime::getInstance().performWithDelay(trackingSessionWaitMs, [this, id] {
-        timers_.erase(*id);
+    lifetime_.performWithDelay(trackingSessionWaitMs, [this] {
         if (!sessionId_ && waitingForTrackingSession_) {
             waitingForTrackingSession_ = false;
             login(true);
         }
     });
-    timers_.insert(*id);
 }
 
 void ServerInterface::newTrackingSessionHandler(const std::string& sessionId) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/network/network.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
@@ -228,8 +229,7 @@ private:
     std::optional<double> clockOffset_;
     std::map<std::string, MessageHandler> messageTable_;
     ManagerHooks hooks_;
-    std::set<platform::runtime::TimerId> timers_;
-    platform::ListenerId notificationListener_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 // The current base address.

@@ -11,6 +11,7 @@
 #include "platform/display/stage.h"
 #include "platform/native/alerts.h"
 #include "platform/native/notifications.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/facebook/graph/facebook.h"
 #include "qvlib/logging/logger.h"
@@ -55,18 +56,11 @@ int countOf(const Value& value) { return value.is_number() ? value.get<int>() : 
 
 std::shared_ptr<StaticInit> StaticInit::create() { return std::make_shared<StaticInit>(); }
 
-StaticInit::~StaticInit() {
-    auto& runtime = Runtime::getInstance();
-    if (startTimer_) runtime.cancel(startTimer_);
-    if (memoryListener_) runtime.removeMemoryWarningListener(memoryListener_);
-}
-
 std::string StaticInit::getName() const { return "STATIC_INIT"; }
 
 void StaticInit::enter(StateMachine& machine) {
     showLaunchImage();
-    startTimer_ = Runtime::getInstance().performWithDelay(startDelayMs, [this, &machine] {
-        startTimer_ = 0;
+    lifetime_.performWithDelay(startDelayMs, [this, &machine] {
         startAudioSession();
         configureBuild();
         initFramework();
@@ -226,11 +220,12 @@ void StaticInit::probeConnection() {
 
 void StaticInit::watchMemoryWarnings() {
     if (memoryListener_) return;
-    memoryListener_ = Runtime::getInstance().addMemoryWarningListener([] {
+    const auto listener = Runtime::getInstance().addMemoryWarningListener([] {
         logger().warn("Received moemory warning");
         logger().debug("Texture memory used before:", Runtime::getInstance().textureMemoryUsed());
         logger().debug("Texture memory used after:", Runtime::getInstance().textureMemoryUsed());
     });
+    memoryListener_ = lifetime_.hold([listener] { Runtime::getInstance().removeMemoryWarningListener(listener); });
 }
 
 }  // namespace game::states

@@ -7,10 +7,23 @@
 namespace platform::runtime {
 
 struct Lifetime::State {
+    enum class Kind { timer, tween, subscription };
     struct Entry {
-        std::function<void()> cancel;
-        int firingsLeft = 0;  // a timer's firings still to come; 0 repeats until cancelled
-        transition::TweenId tween = 0;
+        Kind kind = Kind::subscription;
+        std::uint64_t handle = 0;  // the runtime's timer or the tween
+        int firingsLeft = 0;       // a timer's firings still to come; 0 repeats until cancelled
+        std::function<void()> unsubscribe;
+
+        void cancel() const {
+            switch (kind) {
+            case Kind::timer: Runtime::getInstance().cancel(handle); break;
+            case Kind::tween: transition::cancel(handle); break;
+            case Kind::subscription:
+                if (unsubscribe) unsubscribe();
+                break;
+            }
+        }
+        bool finished() const { return kind == Kind::tween && !transition::isActive(handle); }
     };
 
     std::map<Id, Entry> entries;
@@ -24,9 +37,7 @@ struct Lifetime::State {
         // Taken first: a cancel action may start or cancel something of this handle.
         auto held = std::move(entries);
         entries.clear();
-        for (auto it = held.rbegin(); it != held.rend(); ++it) {
-            if (it->second.cancel) it->second.cancel();
-        }
+        for (auto it = held.rbegin(); it != held.rend(); ++it) it->second.cancel();
     }
 
     void end() {
@@ -36,9 +47,7 @@ struct Lifetime::State {
 
     // A tween whose object went away ends on its own, without its completion.
     void forgetFinishedTweens() {
-        std::erase_if(entries, [](const auto& entry) {
-            return entry.second.tween != 0 && !transition::isActive(entry.second.tween);
-        });
+        std::erase_if(entries, [](const auto& entry) { return entry.second.finished(); });
     }
 };
 
@@ -67,7 +76,7 @@ Lifetime::Id Lifetime::performWithDelay(double delayMs, std::function<void()> fn
             if (fn) fn();
         },
         iterations);
-    state_->entries[id] = {[timer] { Runtime::getInstance().cancel(timer); }, iterations, 0};
+    state_->entries[id] = {State::Kind::timer, timer, iterations, nullptr};
     return id;
 }
 
@@ -86,7 +95,7 @@ Lifetime::Id Lifetime::to(const display::ObjectPtr& object, transition::Params p
     const transition::TweenId tween = transition::to(object, std::move(params));
     if (tween == 0) return 0;
     ++state_->nextId;
-    state_->entries[id] = {[tween] { transition::cancel(tween); }, 0, tween};
+    state_->entries[id] = {State::Kind::tween, tween, 0, nullptr};
     return id;
 }
 
@@ -99,7 +108,7 @@ Lifetime::Id Lifetime::tweenValues(transition::ValueParams params) {
     const transition::TweenId tween = transition::tweenValues(std::move(params));
     if (tween == 0) return 0;
     ++state_->nextId;
-    state_->entries[id] = {[tween] { transition::cancel(tween); }, 0, tween};
+    state_->entries[id] = {State::Kind::tween, tween, 0, nullptr};
     return id;
 }
 
@@ -109,22 +118,44 @@ Lifetime::Id Lifetime::hold(std::function<void()> unsubscribe) {
         return 0;
     }
     const Id id = state_->nextId++;
-    state_->entries[id] = {std::move(unsubscribe), 0, 0};
+    state_->entries[id] = {State::Kind::subscription, 0, 0, std::move(unsubscribe)};
     return id;
 }
 
 bool Lifetime::cancel(Id id) {
     const auto it = state_->entries.find(id);
     if (it == state_->entries.end()) return false;
-    const auto cancelIt = std::move(it->second.cancel);
+    const State::Entry entry = std::move(it->second);
     state_->entries.erase(it);
-    if (cancelIt) cancelIt();
+    entry.cancel();
     return true;
+}
+
+bool Lifetime::pause(Id id) {
+    const auto it = state_->entries.find(id);
+    if (it == state_->entries.end()) return false;
+    switch (it->second.kind) {
+    case State::Kind::timer: return Runtime::getInstance().pause(it->second.handle);
+    case State::Kind::tween: return transition::pause(it->second.handle);
+    case State::Kind::subscription: return false;
+    }
+    return false;
+}
+
+bool Lifetime::resume(Id id) {
+    const auto it = state_->entries.find(id);
+    if (it == state_->entries.end()) return false;
+    switch (it->second.kind) {
+    case State::Kind::timer: return Runtime::getInstance().resume(it->second.handle);
+    case State::Kind::tween: return transition::resume(it->second.handle);
+    case State::Kind::subscription: return false;
+    }
+    return false;
 }
 
 bool Lifetime::holds(Id id) const {
     const auto it = state_->entries.find(id);
-    return it != state_->entries.end() && (it->second.tween == 0 || transition::isActive(it->second.tween));
+    return it != state_->entries.end() && !it->second.finished();
 }
 
 std::size_t Lifetime::size() const {

@@ -41,6 +41,9 @@ public:
     Id hold(std::function<void()> unsubscribe);
     // Cancels one timer or tween, or undoes one subscription; false when the id is not held.
     bool cancel(Id id);
+    // Pauses or resumes one timer or tween; false when the id is not a held timer or tween.
+    bool pause(Id id);
+    bool resume(Id id);
     // Whether the timer, tween or subscription is still held.
     bool holds(Id id) const;
     // How many timers, tweens and subscriptions are held.
@@ -50,7 +53,7 @@ public:
     // Wraps a callback so that it does nothing once the lifetime has ended or `cancelAll` has run.
     template <typename F>
     auto guard(F fn) const {
-        return [token = token(), fn = std::move(fn)](auto&&... args) mutable {
+        return [token = token(), fn = std::move(fn)](auto&&... args) {
             if (token.valid()) fn(std::forward<decltype(args)>(args)...);
         };
     }

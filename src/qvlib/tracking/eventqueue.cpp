@@ -19,16 +19,13 @@ const logging::Logger& logger() { return logging::getLogger("TRACKING"); }
 
 EventQueue::EventQueue() {
     open();
-    std::weak_ptr<int> alive = alive_;
-    exitListener_ = Runtime::getInstance().addSystemListener([this, alive](AppEvent event) {
-        if (event != AppEvent::exit) return;
-        Runtime::getInstance().performWithDelay(10, [this, alive] {
-            if (alive.lock()) db_.close();
-        });
+    const auto listener = Runtime::getInstance().addSystemListener([this](AppEvent event) {
+        if (event == AppEvent::exit) lifetime_.performWithDelay(10, [this] { db_.close(); });
     });
+    lifetime_.hold([listener] { Runtime::getInstance().removeSystemListener(listener); });
 }
 
-EventQueue::~EventQueue() { Runtime::getInstance().removeSystemListener(exitListener_); }
+EventQueue::~EventQueue() = default;
 
 // A damaged file is moved aside (kept as "tracking.db.corrupt") and a fresh queue is started.
 void EventQueue::open() {
