@@ -8,7 +8,7 @@
 
 #include "qvlib/io/directoryinterface.h"
 #include "qvlib/settings/settingsprovider.h"
-#include "util/safetimerv2.h"
+#include "platform/runtime/runtime.h"
 
 namespace qvlib::settings {
 
@@ -17,6 +17,7 @@ public:
     static constexpr double saveDelayMs = 1000;
 
     explicit FileSettingsProvider(std::string fileName);
+    ~FileSettingsProvider() override;
 
     void fetch(const Value& hints) override;
     void save(const Value& settings) override;
@@ -24,7 +25,7 @@ public:
 private:
     std::string fileName_;
     io::DirectoryInterface directory_;
-    util::SafeTimerV2 timers_;
+    platform::runtime::TimerId saveTimer_ = 0;  // the pending write, cancelled with the provider
 };
 
 }  // namespace qvlib::settings

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "game/hudmanager.h"
+#include "server/http.h"
+
 namespace ui::components {
 
 namespace {
@@ -18,6 +21,20 @@ CompNoConnection& CompNoConnection::getInstance() {
 
 void CompNoConnection::resetForTests() { slot().reset(); }
 
-CompNoConnection::CompNoConnection() : group_(platform::display::Group::create()) { group_->isVisible = false; }
+CompNoConnection::CompNoConnection() : group_(platform::display::Group::create()) {
+    group_->isVisible = false;
+    queueListener_.setHandler("connectionLostHandler", [this](qvlib::EventDispatcher&, const Value&) { showInFront(); });
+    queueListener_.setHandler("connectionRestoredHandler", [this](qvlib::EventDispatcher&, const Value&) { hide(); });
+    auto& queue = server::Http::getInstance();
+    for (const char* event : {"connectionLost", "connectionRestored"}) queueListener_.subscribeTo(queue, event);
+    // A banner made during an outage shows at once.
+    if (queue.isOffline()) showInFront();
+}
+
+void CompNoConnection::showInFront() {
+    if (!group_->parent()) game::HudManager::getInstance().addToTopGroup(group_);
+    toFront();
+    show();
+}
 
 }  // namespace ui::components

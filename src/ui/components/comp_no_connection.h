@@ -1,8 +1,12 @@
 // The single no-connection banner, hidden at first; `show` and `hide` only switch its
-// visibility. Its band, icon and text are filled in by the common components.
+// visibility. Its band, icon and text are filled in by the common components. It hears the
+// request queue from its creation (entry::run makes it): on "connectionLost", or when made while
+// the queue is offline, it joins the HUD's top group and shows in front; on "connectionRestored"
+// it hides.
 #pragma once
 
 #include "platform/display/display_object.h"
+#include "qvlib/eventlistener.h"
 
 namespace ui::components {
 
@@ -19,7 +23,9 @@ public:
 
 private:
     CompNoConnection();
+    void showInFront();
     platform::display::GroupPtr group_;
+    qvlib::EventListener queueListener_;
 };
 
 }  // namespace ui::components
