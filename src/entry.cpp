@@ -5,6 +5,7 @@
 #include "platform/runtime/runtime.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
+#include "ui/components/comp_no_connection.h"
 #include "ui/screens/serversync/serversync_screen.h"
 
 namespace entry {
@@ -17,6 +18,8 @@ void run() {
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();
+    // The banner hears the request queue from the first request on.
+    ui::components::CompNoConnection::getInstance();
 
     auto& lifecycle = game::LifecycleManager::getInstance();
     lifecycle.setLaunchArgs(args);

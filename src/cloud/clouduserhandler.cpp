@@ -1,7 +1,7 @@
 #include "cloud/clouduserhandler.h"
 
-#include "game/lifecyclemanager.h"
 #include "qvlib/gameservices/gamenetworkv3.h"
+#include "server/lifecyclelink.h"
 #include "server/server.h"
 
 namespace cloud {
@@ -54,7 +54,8 @@ void CloudUserHandler::cloudDataUpdated() {
     waitingForLogin_ = false;
     const Value& cloudUser = (*account)["userId"];
     const std::string cloudUserText = cloudUser.is_string() ? cloudUser.get<std::string>() : cloudUser.dump();
-    if (cloudUserText != *localUser) game::LifecycleManager::getInstance().reset();
+    if (cloudUserText == *localUser) return;
+    if (auto* lifecycle = server::LifecycleLink::forMove("reset")) lifecycle->reset();
 }
 
 }  // namespace cloud

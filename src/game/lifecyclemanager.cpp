@@ -26,6 +26,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
+#include "server/http.h"
 #include "server/server.h"
 #include "ui/common/nav_controllerv3.h"
 
@@ -100,6 +101,12 @@ LifecycleManager::LifecycleManager() : machine_(StateMachine::create()) {
         }
     });
 
+    connectionListener_.setHandler("connectionRestoredHandler", [this](qvlib::EventDispatcher&, const Value&) {
+        if (getCurrentState() != "SERVER_SYNCED") reset();
+    });
+    connectionListener_.subscribeTo(server::Http::getInstance(), "connectionRestored");
+    server::LifecycleLink::attach(this);
+
     if (simulator) {
         using util::debug::WordMatcher;
         keyWords_ = {{WordMatcher::create("edit"), &LifecycleManager::onEdit},
@@ -111,7 +118,10 @@ LifecycleManager::LifecycleManager() : machine_(StateMachine::create()) {
     }
 }
 
-LifecycleManager::~LifecycleManager() { Runtime::getInstance().removeSystemListener(appEventListener_); }
+LifecycleManager::~LifecycleManager() {
+    server::LifecycleLink::attach(nullptr);
+    Runtime::getInstance().removeSystemListener(appEventListener_);
+}
 
 void LifecycleManager::addStates() {
     using namespace states;

@@ -11,12 +11,16 @@
 
 #include "game/statemachine.h"
 #include "platform/runtime/listener_list.h"
+#include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
+#include "server/lifecyclelink.h"
 #include "util/debug/wordmatcher.h"
 
 namespace game {
 
-class LifecycleManager {
+// Registered as the server layer's lifecycle link while it lives; a restored connection of the
+// request queue resets it unless the game is synced.
+class LifecycleManager : public server::LifecycleLink {
 public:
     static LifecycleManager& getInstance();
     static void resetForTests();
@@ -24,12 +28,12 @@ public:
 
     void start();
     void setLaunchArgs(const Value& args);
-    void gotoMaintenanceMode();
-    void gotoInvalidSessionMode();
-    void gotoServerErrorMode();
+    void gotoMaintenanceMode() override;
+    void gotoInvalidSessionMode() override;
+    void gotoServerErrorMode() override;
     void gotoShopMode();
     void gotoExitState();
-    void reset();
+    void reset() override;
     std::optional<std::string> getCurrentState() const;
 
     // A key released in the development simulator (its key name, "e", "d", ...).
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<StateMachine> machine_;
     std::vector<std::shared_ptr<State>> states_;
     platform::ListenerId appEventListener_ = 0;
+    qvlib::EventListener connectionListener_;
     bool keyWordsActive_ = false;
     std::vector<std::pair<util::debug::WordMatcher, void (LifecycleManager::*)()>> keyWords_;
 

@@ -4,11 +4,8 @@
 #include <cmath>
 #include <random>
 
-#include "game/lifecyclemanager.h"
-#include "platform/files/files.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
-#include "ui/components/comp_no_connection.h"
 
 namespace server {
 
@@ -16,6 +13,11 @@ namespace {
 
 using platform::network::Event;
 using platform::runtime::Runtime;
+using qvlib::network::DownloadTarget;
+using qvlib::network::QueuedRequest;
+using qvlib::network::RequestCore;
+
+constexpr std::size_t failureTimesKept = 10;
 
 std::unique_ptr<Http>& instanceSlot() {
     static std::unique_ptr<Http> instance;
@@ -49,37 +51,20 @@ Http& Http::getInstance() {
 
 void Http::resetForTests() { instanceSlot().reset(); }
 
-Http::Http() {
-    // The banner exists from the queue's first use, hidden until a lasting outage.
-    ui::components::CompNoConnection::getInstance();
-}
-
-Http::~Http() {
-    auto& runtime = Runtime::getInstance();
-    for (auto id : timers_) runtime.cancel(id);
-    for (const auto& request : running_) platform::network::Network::getInstance().cancel(request->networkId);
-}
-
 void Http::post(const std::string& url, std::optional<double> priority, const Value& params,
                 HttpCallback callback, const std::string& file) {
-    enqueue(Method::post, url, priority, params, std::move(callback), file);
+    enqueue("POST", url, priority, params, std::move(callback), file);
 }
 
 void Http::get(const std::string& url, std::optional<double> priority, const Value& params, HttpCallback callback,
                const std::string& file) {
-    enqueue(Method::get, url, priority, params, std::move(callback), file);
+    enqueue("GET", url, priority, params, std::move(callback), file);
 }
 
-void Http::enqueue(Method method, const std::string& url, std::optional<double> priority, const Value& params,
-                   HttpCallback callback, const std::string& file) {
-    auto request = std::make_shared<Request>();
-    request->url = url;
-    request->params = params;
-    request->priority = priority;
-    request->file = file;
-    request->callback = std::move(callback);
-    request->method = method;
-    pending_.push(request);
+void Http::enqueue(const std::string& method, const std::string& url, std::optional<double> priority,
+                   const Value& params, HttpCallback callback, const std::string& file) {
+    core_.queue().push(std::make_shared<QueuedRequest>(
+        QueuedRequest{priority, method, url, params, file, {}, std::move(callback)}));
     dispatchStep();
 }
 
@@ -87,11 +72,11 @@ void Http::reset() {
     // Commands are dropped silently, but whoever waits for a download is told that it ended
     // without its file, so that a later request for the same address downloads it anew.
     std::vector<HttpCallback> droppedDownloads;
-    while (auto request = pending_.pop()) {
+    while (auto request = core_.queue().pop()) {
         if (!request->file.empty() && request->callback) droppedDownloads.push_back(std::move(request->callback));
     }
     for (const auto& request : running_) {
-        request->isInvalid = true;
+        request->dropped = true;
         if (!request->file.empty() && request->callback) droppedDownloads.push_back(std::move(request->callback));
         request->callback = nullptr;
     }
@@ -103,67 +88,50 @@ void Http::reset() {
 
 void Http::setMaxDownloads(double priority, int count) { limits_[priority] = count; }
 
-void Http::setErrorAtAppStart() { offline_ = true; }
+void Http::setErrorAtAppStart() {
+    offline_ = true;
+    emit("connectionLost");
+}
 
 int Http::limitOf(double priority) const {
     const auto it = limits_.find(priority);
     return it == limits_.end() ? 1 : it->second;
 }
 
-void Http::scheduleStep(double delayMs) {
-    auto id = std::make_shared<platform::runtime::TimerId>(0);
-    *id = Runtime::getInstance().performWithDelay(delayMs, [this, id] {
-        timers_.erase(*id);
-        dispatchStep();
-    });
-    timers_.insert(*id);
-}
-
 void Http::dispatchStep() {
-    if (pending_.isEmpty()) return;
+    auto& pending = core_.queue();
+    if (pending.isEmpty()) return;
     const double now = Runtime::getInstance().getTimer();
     if (now < retryAtMs_) return;  // the step at the end of the back-off goes on
-    const RequestPtr head = pending_.peek();
+    const RequestPtr head = pending.peek();
     const double priority = *head->priority;
     if (runningCounts_[priority] >= limitOf(priority)) return;
-    pending_.pop();
+    pending.pop();
     ++runningCounts_[priority];
     running_.push_back(head);
     send(head);
-    scheduleStep(stepDelayMs);
+    core_.scheduleStep(stepDelayMs);
 }
 
 void Http::send(const RequestPtr& request) {
-    auto& files = platform::files::Files::getInstance();
-    platform::network::Request wire;
-    wire.url = request->url;
-    if (request->method == Method::post) {
-        wire.method = "POST";
-        wire.headers = {{"Content-Type", "application/json"}};
-        wire.body = request->params.dump();
-    }
-    if (!request->file.empty()) {
-        const auto path = files.pathFor(platform::files::BaseDir::documents, request->file);
-        if (!path) {
+    platform::network::Request wire = RequestCore::wireOf(*request);
+    switch (RequestCore::prepareDownload(*request, wire)) {
+        case DownloadTarget::refused:
             // A name that could leave the documents directory is never fetched.
             finishRunning(request);
             logger().error("Refusing download into", request->file);
-            scheduleStep(stepDelayMs);
+            core_.scheduleStep(stepDelayMs);
             return;
-        }
-        if (files.exists(platform::files::BaseDir::documents, request->file)) {
+        case DownloadTarget::exists:
             finishRunning(request);
             if (request->callback) request->callback(nullptr);
-            scheduleStep(stepDelayMs);
+            core_.scheduleStep(stepDelayMs);
             return;
-        }
-        wire.file = *path;
+        case DownloadTarget::none:
+        case DownloadTarget::ready: break;
     }
-    std::weak_ptr<Request> weak = request;
-    request->networkId = platform::network::Network::getInstance().request(
-        std::move(wire), [this, weak](const Event& result) {
-            if (auto running = weak.lock()) complete(running, result);
-        });
+    core_.send(request, std::move(wire),
+               [this](const RequestPtr& running, const Event& result) { complete(running, result); });
 }
 
 void Http::finishRunning(const RequestPtr& request) {
@@ -173,8 +141,8 @@ void Http::finishRunning(const RequestPtr& request) {
 
 void Http::logRecentErrors() {
     const double since = nowSeconds() - 30;
-    const auto times = failureTimes_.getBuffer();
-    const auto recent = std::count_if(times.begin(), times.end(), [since](double t) { return t >= since; });
+    const auto recent =
+        std::count_if(failureTimes_.begin(), failureTimes_.end(), [since](double t) { return t >= since; });
     if (recent > 0) logger().debug("Error count in last 30 seconds: ", recent);
 }
 
@@ -182,15 +150,15 @@ void Http::complete(const RequestPtr& request, const Event& result) {
     logRecentErrors();
     if (result.phase != "ended") return;
     finishRunning(request);
-    if (request->isInvalid) {
-        scheduleStep(stepDelayMs);
+    if (request->dropped) {
+        core_.scheduleStep(stepDelayMs);
         return;
     }
     if (!request->file.empty() && isFinalDownloadFailure(result)) {
         logger().warn("Download answered", result.status, "- giving up on",
                       platform::network::urlForLog(request->url));
         if (request->callback) request->callback(&result);
-        scheduleStep(stepDelayMs);
+        core_.scheduleStep(stepDelayMs);
         return;
     }
     if (isFailure(result)) {
@@ -202,33 +170,30 @@ void Http::complete(const RequestPtr& request, const Event& result) {
 
 void Http::onFailure(const RequestPtr& request, const Event& result) {
     if (consecutiveFailures_ >= failuresBeforeBanner) {
-        auto& banner = ui::components::CompNoConnection::getInstance();
-        banner.toFront();
-        banner.show();
         offline_ = true;
+        emit("connectionLost");
     }
     ++consecutiveFailures_;
     const std::string address = platform::network::urlForLog(request->url);
     logger().debug("error ", result.isError, "status", result.status, address);
-    failureTimes_.add(nowSeconds());
-    pending_.pushFirst(request);
+    failureTimes_.push_back(nowSeconds());
+    if (failureTimes_.size() > failureTimesKept) failureTimes_.pop_front();
+    core_.queue().pushFirst(request);
     logger().debug("Requeueing ", address);
     const double delay = pacing_.delayAfter(consecutiveFailures_);
     retryAtMs_ = Runtime::getInstance().getTimer() + delay;
-    scheduleStep(delay);
+    core_.scheduleStep(delay);
 }
 
 void Http::onSuccess(const RequestPtr& request, const Event& result) {
-    ui::components::CompNoConnection::getInstance().hide();
     consecutiveFailures_ = 0;
     retryAtMs_ = 0;
     if (request->callback) request->callback(&result);
     if (offline_) {
-        auto& lifecycle = game::LifecycleManager::getInstance();
-        if (lifecycle.getCurrentState() != "SERVER_SYNCED") lifecycle.reset();
         offline_ = false;
+        emit("connectionRestored");
     }
-    scheduleStep(stepDelayMs);
+    core_.scheduleStep(stepDelayMs);
 }
 
 }  // namespace server

@@ -7,33 +7,29 @@
 // A request that fails (transport error, no status, or a status other than 200) is put back at
 // the head of its priority and sent again until it succeeds; failures are never reported to the
 // caller. Retries are paced by a capped exponential back-off with jitter, during which no request
-// starts. From the 502nd failure in a row the no-connection banner shows; the next success hides
-// it and, unless the game is in "SERVER_SYNCED", resets the lifecycle.
+// starts. From the 502nd failure in a row each failure emits "connectionLost" (the no-connection
+// banner shows); the first success after it emits "connectionRestored" (the banner hides and,
+// unless the game is in "SERVER_SYNCED", the lifecycle resets).
 //
 // A download (a request with a file name) stores the answer in that file of the documents
 // directory; an existing file completes at once without a result, and a 4xx answer is final: the
 // callback gets the failed result, and it neither counts toward the banner nor is retried.
 #pragma once
 
-#include <functional>
+#include <deque>
 #include <map>
-#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/network/network.h"
-#include "platform/runtime/runtime.h"
-#include "qvlib/utils/priorityqueue.h"
-#include "qvlib/value.h"
-#include "util/circularbuffer.h"
+#include "qvlib/eventdispatcher.h"
+#include "qvlib/network/requestcore.h"
 
 namespace server {
 
 // Called once per request: with the platform's completion record on success (and on a final
 // download failure), or without a result (nullptr) for a download whose file already exists.
-using HttpCallback = std::function<void(const platform::network::Event* result)>;
+using HttpCallback = qvlib::network::HttpCallback;
 
 // How long the queue waits before it sends a failed request again.
 struct RetryPacing {
@@ -44,7 +40,7 @@ struct RetryPacing {
     double delayAfter(int failures) const;
 };
 
-class Http {
+class Http : public qvlib::EventDispatcher {
 public:
     // Failures in a row that pass without the banner; the next one shows it.
     static constexpr int failuresBeforeBanner = 501;
@@ -52,7 +48,6 @@ public:
 
     static Http& getInstance();
     static void resetForTests();
-    ~Http();
 
     void post(const std::string& url, std::optional<double> priority, const Value& params, HttpCallback callback,
               const std::string& file = {});
@@ -62,34 +57,22 @@ public:
     // The callbacks of dropped downloads are called at once with a failed result (isError).
     void reset();
     void setMaxDownloads(double priority, int count);
-    // The start-up probe failed: the next success hides the banner and may reset the lifecycle.
+    // The start-up probe failed: emits "connectionLost", and the next success "connectionRestored".
     void setErrorAtAppStart();
 
     // Read-outs of the queue's state.
-    std::size_t pendingCount() const { return pending_.getCount(); }
+    std::size_t pendingCount() const { return core_.queue().getCount(); }
     std::size_t runningCount() const { return running_.size(); }
     int consecutiveFailures() const { return consecutiveFailures_; }
     bool isOffline() const { return offline_; }
 
 private:
-    enum class Method { post, get };
-    struct Request {
-        std::string url;
-        Value params;
-        std::optional<double> priority;
-        std::string file;
-        HttpCallback callback;
-        Method method = Method::get;
-        bool isInvalid = false;
-        platform::network::RequestId networkId = 0;
-    };
-    using RequestPtr = std::shared_ptr<Request>;
+    using RequestPtr = qvlib::network::QueuedRequestPtr;
 
-    Http();
-    void enqueue(Method method, const std::string& url, std::optional<double> priority, const Value& params,
-                 HttpCallback callback, const std::string& file);
+    Http() = default;
+    void enqueue(const std::string& method, const std::string& url, std::optional<double> priority,
+                 const Value& params, HttpCallback callback, const std::string& file);
     void dispatchStep();
-    void scheduleStep(double delayMs);
     void send(const RequestPtr& request);
     void finishRunning(const RequestPtr& request);
     void complete(const RequestPtr& request, const platform::network::Event& result);
@@ -98,16 +81,15 @@ private:
     void logRecentErrors();
     int limitOf(double priority) const;
 
-    qvlib::utils::PriorityQueue<Request> pending_;
     std::map<double, int> limits_{{5, 5}};
     std::map<double, int> runningCounts_;
     std::vector<RequestPtr> running_;
     int consecutiveFailures_ = 0;
     bool offline_ = false;
-    util::CircularBuffer failureTimes_ = util::CircularBuffer::create(10);
+    std::deque<double> failureTimes_;  // the last ten failures, in whole seconds of the runtime's clock
     RetryPacing pacing_;
     double retryAtMs_ = 0;  // no request starts before this time of the runtime's clock
-    std::set<platform::runtime::TimerId> timers_;
+    qvlib::network::RequestCore core_{[this] { dispatchStep(); }};
 };
 
 }  // namespace server

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 #include "build_flags.h"
-#include "factory/loadingspinnerfactory.h"
 #include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/widgets/proxy.h"
 #include "platform/display/stage.h"
@@ -206,15 +203,11 @@ bool RemoteAssetManager::isDueForRefetch(const std::string& fileName) {
 
 void RemoteAssetManager::removeCacheFile(const std::string& fileName) {
     known_[fileName] = false;
-    const auto path = Files::getInstance().pathFor(BaseDir::documents, fileName);
+    auto& files = Files::getInstance();
+    const auto path = files.pathFor(BaseDir::documents, fileName);
     if (!path) return;
-    std::error_code error;
-    if (std::filesystem::remove(*path, error)) {
-        DebugLogger::getInstance().msg({"file removed", path->string()});
-    } else {
-        const std::string reason = error ? error.message() : std::make_error_code(std::errc::no_such_file_or_directory).message();
-        DebugLogger::getInstance().msg({"file does not exist", reason, path->string()});
-    }
+    const bool removed = files.remove(BaseDir::documents, fileName);
+    DebugLogger::getInstance().msg({removed ? "file removed" : "file does not exist", path->string()});
 }
 
 platform::display::ObjectPtr RemoteAssetManager::loadImage(const std::string& name, Callback callback) {
@@ -357,9 +350,6 @@ void registerRemoteImageLoaders() {
     cache.setNetworkFn([](const std::string& address, const std::string& fileName, RemoteAssetManager::Done done) {
         Http::getInstance().get(address, downloadPriority, Value::object(),
                                 [done = std::move(done)](const platform::network::Event*) { done(); }, fileName);
-    });
-    cache.setSpinnerFactory([](double width, double height) -> platform::display::ObjectPtr {
-        return factory::loadingspinnerfactory::create(width, height);
     });
     const char* listName = build_flags::kestrune ? "prepackaged_kestrune.json" : "prepackaged.json";
     if (const auto text = Files::getInstance().read(BaseDir::resources, listName)) {

@@ -125,8 +125,8 @@ private:
 };
 
 // Wires the cache for the game: its loader for both prefixes in the toolkit's assets, downloads
-// through the request queue at priority 5, the loading spinner as placeholder, and the skin's
-// shipped-image list from the resources when it opens.
+// through the request queue at priority 5, and the skin's shipped-image list from the resources
+// when it opens. The loading spinner belongs to a higher layer: BOOTUP sets it as the factory.
 void registerRemoteImageLoaders();
 
 }  // namespace server

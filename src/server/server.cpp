@@ -3,8 +3,6 @@
 
 #include "appversion.h"
 #include "build_flags.h"
-#include "game/lifecyclemanager.h"
-#include "game/notificationhelper.h"
 #include "platform/crypto/crypto.h"
 #include "platform/json/json.h"
 #include "platform/network/address_policy.h"
@@ -15,6 +13,7 @@
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/utils/util.h"
 #include "server/http.h"
+#include "server/lifecyclelink.h"
 
 namespace server {
 
@@ -33,6 +32,10 @@ std::unique_ptr<ServerInterface>& instanceSlot() {
 }
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SERVER"); }
+
+void toServerErrorMode() {
+    if (auto* lifecycle = LifecycleLink::forMove("error")) lifecycle->gotoServerErrorMode();
+}
 
 // The settings keys of the stored account; a debug build keeps its own account.
 std::string accountKey(const std::string& field) {
@@ -296,7 +299,7 @@ void ServerInterface::forgetAccount() {
 
 void ServerInterface::deleteUser(bool restart) {
     forgetAccount();
-    if (restart) game::LifecycleManager::getInstance().gotoServerErrorMode();
+    if (restart) toServerErrorMode();
 }
 
 std::optional<bool> ServerInterface::overwriteUser(const Value& data) {
@@ -341,7 +344,8 @@ void ServerInterface::notificationHandler(const Value& event) {
         deviceToken_ = token;
         if (sessionId_ || type == "channelUriUpdated") registerToken(*token, devicePushTokenName());
     } else if (type == "remote") {
-        game::notificationhelper::processRemoteNotification(event);
+        if (hooks_.processRemoteNotification) hooks_.processRemoteNotification(event);
+        else logger().debug("No handler takes the remote notification");
     }
 }
 
@@ -395,13 +399,13 @@ void ServerInterface::handleAnswer(const platform::network::Event* result) {
     }
     if (result->response.empty()) {
         logger().warn("received empty server response");
-        game::LifecycleManager::getInstance().gotoServerErrorMode();
+        toServerErrorMode();
         return;
     }
     auto parsed = platform::json::parse(result->response);
     if (!parsed || !parsed.value->is_array()) {
         logger().warn("received server response that is not a message list:", parsed ? "not an array" : parsed.error);
-        game::LifecycleManager::getInstance().gotoServerErrorMode();
+        toServerErrorMode();
         return;
     }
     for (auto& element : *parsed.value) {
@@ -423,20 +427,19 @@ void ServerInterface::handleMessage(const MessagePtr& message) {
 void ServerInterface::onError(const Value& message) {
     const Value& code = message.value("errorcode", Value());
     const auto number = code.is_number_integer() ? std::optional<long long>(code.get<long long>()) : std::nullopt;
-    auto& lifecycle = game::LifecycleManager::getInstance();
     if (number == 1) {
         emit("unsupportedClient", message.value("param", Value()));
     } else if (number == 2) {
         logger().warn("Server returned unknown user. Reseting User Data!");
         forgetAccount();
     } else if (number == -1) {
-        lifecycle.gotoInvalidSessionMode();
+        if (auto* lifecycle = LifecycleLink::forMove("invalid session")) lifecycle->gotoInvalidSessionMode();
     } else if (number == 4) {
         logger().warn("Server returned authentication failed. Reseting User Data!");
         forgetAccount();
     } else {
         logger().warn("Uncatched error: ", message);
-        lifecycle.gotoServerErrorMode();
+        toServerErrorMode();
     }
 }
 
@@ -450,7 +453,7 @@ void ServerInterface::onSequence(const Value& message) {
         lastAcceptedSequence_ = number.get<long long>();
     } else {
         logger().warn("Answer out of order: sequence", number, "after", lastAcceptedSequence_);
-        game::LifecycleManager::getInstance().gotoServerErrorMode();
+        toServerErrorMode();
     }
 }
 
@@ -491,7 +494,7 @@ void ServerInterface::buildMessageTable() {
     table["sequence"] = [this](const MessagePtr& m) { onSequence(*m); };
     table["serversync"] = [this](const MessagePtr& m) { onServerSync(*m); };
     table["maintenance"] = [this](const MessagePtr& m) {
-        game::LifecycleManager::getInstance().gotoMaintenanceMode();
+        if (auto* lifecycle = LifecycleLink::forMove("maintenance")) lifecycle->gotoMaintenanceMode();
         emit("serverMaintenance", *m);
     };
     table["migrate_user"] = [this](const MessagePtr& m) { onMigrateUser(*m); };

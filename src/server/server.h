@@ -39,6 +39,8 @@ struct ManagerHooks {
     std::function<void(const MessagePtr& message)> updateUserDecks;
     std::function<void(const MessagePtr& message)> updateQuestStatus;
     std::function<void(const Value& tmpId, const Value& cardId)> updateTemporaryCardId;
+    // A platform notification of the type "remote" (installed at BOOTUP).
+    std::function<void(const Value& notification)> processRemoteNotification;
 };
 
 class ServerInterface : public qvlib::EventDispatcher, public qvlib::EventListener {

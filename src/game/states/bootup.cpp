@@ -1,7 +1,9 @@
 #include "game/states/bootup.h"
 
 #include "appversion.h"
+#include "factory/loadingspinnerfactory.h"
 #include "game/loamanager.h"
+#include "game/notificationhelper.h"
 #include "game/playerstate.h"
 #include "game/promotionmanager.h"
 #include "game/widgetmanager.h"
@@ -36,6 +38,7 @@ void Bootup::enter(StateMachine& machine) {
 
     logger().info("Configuring Remote Asset Loading ...");
     server::registerRemoteImageLoaders();
+    server::RemoteAssetManager::getInstance().setSpinnerFactory(factory::loadingspinnerfactory::create);
 
     logger().info("Initializing Navigation Controller ...");
     ui::common::BackButtonManager::getInstance().setNavigationController(&ui::common::NavControllerV3::getInstance());
@@ -47,6 +50,8 @@ void Bootup::enter(StateMachine& machine) {
     LoaManager::getInstance();
     server::ServerInterface::getInstance().reset();
     connectPlayerState();
+    server::ServerInterface::getInstance().managerHooks().processRemoteNotification =
+        notificationhelper::processRemoteNotification;
 
     machine.triggerTo("NOT_LOGGED_IN");
 }

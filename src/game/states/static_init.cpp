@@ -25,7 +25,6 @@
 #include "qvlib/utils/util.h"
 #include "release.h"
 #include "server/http.h"
-#include "ui/components/comp_no_connection.h"
 #include "ui/layouts/ks_fonts.h"
 #include "ui/layouts/ks_styles.h"
 #include "ui/layouts/layouts.h"
@@ -201,19 +200,11 @@ void StaticInit::configureLoca() {
     loca.initLocale();
 }
 
-// A failed probe shows the banner; the next successful backend request hides it again.
+// A failed probe counts as a lost connection (the banner shows); the next successful backend
+// request restores it.
 void StaticInit::probeConnection() {
-    auto& banner = ui::components::CompNoConnection::getInstance();
-    HudManager::getInstance().addToTopGroup(banner.getViewObject());
     ping_ = util::ConnectionPing::create([](bool reached) {
-        auto& banner = ui::components::CompNoConnection::getInstance();
-        if (reached) {
-            banner.hide();
-            return;
-        }
-        banner.show();
-        banner.toFront();
-        server::Http::getInstance().setErrorAtAppStart();
+        if (!reached) server::Http::getInstance().setErrorAtAppStart();
     });
     ping_->pingHost(appversion::get().server_url + "ping/");
 }

@@ -1,9 +1,7 @@
 #include "qvlib/network/http.h"
 
-#include <iostream>
-
-#include "platform/files/files.h"
 #include "qvlib/logging/debuglogger.h"
+#include "qvlib/logging/logger.h"
 
 namespace qvlib::network {
 
@@ -27,105 +25,74 @@ Http& Http::getInstance() {
 
 void Http::resetForTests() { instance().reset(); }
 
-Http::~Http() {
-    auto& runtime = Runtime::getInstance();
-    runtime.cancel(watchdog_);
-    for (const auto id : steps_) runtime.cancel(id);
-}
-
 void Http::post(const std::string& url, std::optional<double> priority, const Value& params, HttpCallback callback,
                 const std::string& file) {
-    enqueue({priority, url, params, file, std::move(callback), "POST", {}});
+    enqueue({priority, "POST", url, params, file, {}, std::move(callback)});
 }
 
 void Http::get(const std::string& url, std::optional<double> priority, const Value& params, HttpCallback callback,
                const std::string& file, Headers headers) {
-    enqueue({priority, url, params, file, std::move(callback), "GET", std::move(headers)});
+    enqueue({priority, "GET", url, params, file, std::move(headers), std::move(callback)});
 }
 
-void Http::enqueue(Waiting request) {
-    queue_.push(std::make_shared<Waiting>(std::move(request)));
+void Http::enqueue(QueuedRequest request) {
+    core_.queue().push(std::make_shared<QueuedRequest>(std::move(request)));
     dispatchStep();
-}
-
-void Http::scheduleStep(double delayMs) {
-    std::weak_ptr<Http*> weak = self_;
-    steps_.push_back(Runtime::getInstance().performWithDelay(delayMs, [weak] {
-        if (const auto self = weak.lock()) (*self)->dispatchStep();
-    }));
 }
 
 void Http::dispatchStep() {
     auto& runtime = Runtime::getInstance();
-    std::erase_if(steps_, [&runtime](auto id) { return !runtime.isActive(id); });
     const std::int64_t now = runtime.wallClockSeconds();
     if (startTime_ + giveUpAfterSeconds < now) {
         logging::DebugLogger::getInstance().msg({"cancelling current http request"});
         busy_ = false;
     }
     if (watchdog_) {
-        runtime.cancel(watchdog_);
+        core_.cancelStep(watchdog_);
         watchdog_ = 0;
     }
-    if (queue_.isEmpty() || busy_) return;
+    if (core_.queue().isEmpty() || busy_) return;
 
-    const auto request = queue_.pop();
+    const auto request = core_.queue().pop();
     busy_ = true;
     startTime_ = now;
-    std::weak_ptr<Http*> weak = self_;
-    watchdog_ = runtime.performWithDelay(watchdogDelayMs, [weak] {
-        if (const auto self = weak.lock()) {
-            (*self)->watchdog_ = 0;
-            (*self)->dispatchStep();
-        }
-    });
-    send(*request);
+    watchdog_ = core_.scheduleStep(watchdogDelayMs);
+    send(request);
 }
 
 void Http::finish(std::uint64_t serial) {
     if (serial == currentSerial_) busy_ = false;
-    scheduleStep(nextStepDelayMs);
+    core_.scheduleStep(nextStepDelayMs);
 }
 
-void Http::send(const Waiting& waiting) {
+void Http::send(const QueuedRequestPtr& request) {
     const std::uint64_t serial = ++currentSerial_;
-    net::Request request;
-    request.method = waiting.method;
-    request.url = waiting.url;
-    request.timeoutSeconds = timeoutSeconds_;
-    if (waiting.method == "GET") request.headers = waiting.headers;
-    request.headers.emplace_back("Content-Type", "application/json");
-    if (waiting.method == "POST") request.body = waiting.params.dump();
+    net::Request wire = RequestCore::wireOf(*request);
+    wire.timeoutSeconds = timeoutSeconds_;
+    if (request->method == "GET") wire.headers.emplace_back("Content-Type", "application/json");
 
-    if (!waiting.file.empty()) {
-        std::cout << waiting.file << std::endl;
-        auto& files = platform::files::Files::getInstance();
-        if (files.exists(platform::files::BaseDir::documents, waiting.file)) {
+    if (!request->file.empty()) logging::getLogger("HTTP").debug("Download", request->file);
+    switch (RequestCore::prepareDownload(*request, wire)) {
+        case DownloadTarget::exists:
             finish(serial);
-            if (waiting.callback) waiting.callback(nullptr);
+            if (request->callback) request->callback(nullptr);
             return;
-        }
-        const auto path = files.pathFor(platform::files::BaseDir::documents, waiting.file);
-        if (!path) {
+        case DownloadTarget::refused: {
             net::Event refused;
             refused.isError = true;
-            refused.url = waiting.url;
+            refused.url = request->url;
             refused.errorText = "file name not allowed";
             finish(serial);
-            if (waiting.callback) waiting.callback(&refused);
+            if (request->callback) request->callback(&refused);
             return;
         }
-        request.file = *path;
+        case DownloadTarget::none:
+        case DownloadTarget::ready: break;
     }
-
-    std::weak_ptr<Http*> weak = self_;
-    net::Network::getInstance().request(std::move(request),
-                                        [weak, serial, callback = waiting.callback](const net::Event& event) {
-                                            const auto self = weak.lock();
-                                            if (!self) return;
-                                            (*self)->finish(serial);
-                                            if (callback) callback(&event);
-                                        });
+    core_.send(request, std::move(wire), [this, serial](const QueuedRequestPtr& done, const net::Event& event) {
+        finish(serial);
+        if (done->callback) done->callback(&event);
+    });
 }
 
 }  // namespace qvlib::network

@@ -3,23 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "platform/network/network.h"
-#include "platform/runtime/runtime.h"
-#include "qvlib/utils/priorityqueue.h"
-#include "qvlib/value.h"
+#include "qvlib/network/requestcore.h"
 
 namespace qvlib::network {
-
-using Headers = std::vector<std::pair<std::string, std::string>>;
-// Receives the completion, or nullptr when a download was not needed (the file exists).
-using HttpCallback = std::function<void(const platform::network::Event*)>;
 
 class Http {
 public:
@@ -30,7 +19,6 @@ public:
 
     static Http& getInstance();
     static void resetForTests();
-    ~Http();
 
     // Queues a POST of params as JSON and runs a dispatch step. file names a download target
     // in the documents directory.
@@ -45,32 +33,19 @@ public:
     bool isBusy() const { return busy_; }
 
 private:
-    struct Waiting {
-        std::optional<double> priority;
-        std::string url;
-        Value params;
-        std::string file;
-        HttpCallback callback;
-        std::string method;
-        Headers headers;
-    };
-
     Http() = default;
-    void enqueue(Waiting request);
+    void enqueue(QueuedRequest request);
     void dispatchStep();
-    void send(const Waiting& request);
+    void send(const QueuedRequestPtr& request);
     void finish(std::uint64_t serial);
-    void scheduleStep(double delayMs);
 
-    utils::PriorityQueue<Waiting> queue_;
     bool busy_ = false;
     std::int64_t startTime_ = 0;
     double timeoutSeconds_ = 30;
     platform::runtime::TimerId watchdog_ = 0;
-    std::vector<platform::runtime::TimerId> steps_;
     // The request that counts as running; a late completion of one given up does not free it.
     std::uint64_t currentSerial_ = 0;
-    std::shared_ptr<Http*> self_ = std::make_shared<Http*>(this);
+    RequestCore core_{[this] { dispatchStep(); }};
 };
 
 }  // namespace qvlib::network

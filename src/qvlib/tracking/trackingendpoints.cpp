@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "appversion.h"
 #include "build_flags.h"
 #include "platform/network/address_policy.h"
 #include "qvlib/logging/logger.h"

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "game/hudmanager.h"
+#include "server/http.h"
+
 namespace ui::components {
 
 namespace {
@@ -17,10 +20,27 @@ CompNoConnection& CompNoConnection::getInstance() {
         view->isVisible = false;
         slot() = view->own(std::shared_ptr<CompNoConnection>(new CompNoConnection()));
         slot()->group_ = view;
+        // A banner made during an outage shows at once.
+        if (server::Http::getInstance().isOffline()) slot()->showInFront();
     }
     return *slot();
 }
 
 void CompNoConnection::resetForTests() { slot().reset(); }
+
+CompNoConnection::CompNoConnection() {
+    queueListener_.setHandler("connectionLostHandler", [this](qvlib::EventDispatcher&, const Value&) { showInFront(); });
+    queueListener_.setHandler("connectionRestoredHandler", [this](qvlib::EventDispatcher&, const Value&) { hide(); });
+    auto& queue = server::Http::getInstance();
+    for (const char* event : {"connectionLost", "connectionRestored"}) queueListener_.subscribeTo(queue, event);
+}
+
+void CompNoConnection::showInFront() {
+    const auto view = getViewObject();
+    if (!view) return;
+    if (!view->parent()) game::HudManager::getInstance().addToTopGroup(view);
+    toFront();
+    show();
+}
 
 }  // namespace ui::components

@@ -1,0 +1,86 @@
+// The core of the client's request queues (server::Http and qvlib::network::Http): the waiting
+// requests by priority, the wire form of a request and its download target in the documents
+// directory, and the dispatch steps and transfers a queue starts. Steps and transfers end with
+// the core: a step never runs and a completion never arrives once it is destroyed.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/network/network.h"
+#include "platform/runtime/runtime.h"
+#include "qvlib/utils/priorityqueue.h"
+#include "qvlib/value.h"
+
+namespace qvlib::network {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+// Receives the completion, or nullptr when a download was not needed (the file exists).
+using HttpCallback = std::function<void(const platform::network::Event*)>;
+
+// One request as it waits in a queue and runs.
+struct QueuedRequest {
+    std::optional<double> priority;
+    std::string method = "GET";
+    std::string url;
+    Value params;      // a POST's JSON body
+    std::string file;  // a download's file in the documents directory; empty for a plain request
+    Headers headers;
+    HttpCallback callback;
+    platform::network::RequestId transfer = 0;  // 0 until sent
+    bool dropped = false;                       // its completion is ignored
+};
+using QueuedRequestPtr = std::shared_ptr<QueuedRequest>;
+
+enum class DownloadTarget {
+    none,     // not a download
+    ready,    // the wire request writes into the file
+    exists,   // the file is there already: nothing to fetch
+    refused,  // the name could leave the documents directory (logged by the file layer)
+};
+
+class RequestCore {
+public:
+    // `step` is the owner's dispatch step, run by `scheduleStep`.
+    explicit RequestCore(std::function<void()> step);
+    ~RequestCore();
+    RequestCore(const RequestCore&) = delete;
+    RequestCore& operator=(const RequestCore&) = delete;
+
+    utils::PriorityQueue<QueuedRequest>& queue() { return queue_; }
+    const utils::PriorityQueue<QueuedRequest>& queue() const { return queue_; }
+
+    // Runs the step after delayMs unless cancelled or the core is gone first.
+    platform::runtime::TimerId scheduleStep(double delayMs);
+    void cancelStep(platform::runtime::TimerId id);
+
+    // The request as the network layer takes it: method, address and headers; a POST carries
+    // its params as a JSON body.
+    static platform::network::Request wireOf(const QueuedRequest& request);
+    // Where a download goes; when ready, the wire request's file is set.
+    static DownloadTarget prepareDownload(const QueuedRequest& request, platform::network::Request& wire);
+
+    // Sends the wire request for `request` and records its transfer; `done` hears the
+    // completion while the core lives.
+    void send(const QueuedRequestPtr& request, platform::network::Request wire,
+              std::function<void(const QueuedRequestPtr&, const platform::network::Event&)> done);
+
+private:
+    // What the timers and completions reach, weakly.
+    struct State {
+        std::function<void()> step;
+        std::set<platform::runtime::TimerId> steps;
+        std::set<platform::network::RequestId> transfers;
+    };
+
+    std::shared_ptr<State> state_;
+    utils::PriorityQueue<QueuedRequest> queue_;
+};
+
+}  // namespace qvlib::network
