@@ -2,7 +2,10 @@
 
 #include "appversion.h"
 #include "game/lifecyclemanager.h"
+#include "platform/app/options.h"
 #include "platform/runtime/runtime.h"
+#include "ui/screens/dev/dev_launcher.h"
+#include "ui/screens/dev/dev_screens.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
@@ -20,6 +23,8 @@ void run() {
     ui::screens::landingpage::registerScreens();
     // The banner hears the request queue from the first request on.
     ui::components::CompNoConnection::getInstance();
+    ui::screens::dev::registerScreens();
+    ui::screens::dev::openWhenHomeShows(platform::app::Options::getInstance().open);
 
     auto& lifecycle = game::LifecycleManager::getInstance();
     lifecycle.setLaunchArgs(args);

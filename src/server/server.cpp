@@ -109,6 +109,24 @@ ServerInterface::ServerInterface() {
     const auto listener =
         Runtime::getInstance().addNotificationListener([this](const Value& event) { notificationHandler(event); });
     lifetime_.hold([listener] { Runtime::getInstance().removeNotificationListener(listener); });
+    if (Runtime::getInstance().system().platformName == "Android") registerAndroidPush();
+}
+
+// The handler belongs to this listener, so the manager never calls it after this client is gone.
+void ServerInterface::registerAndroidPush() {
+    androidPush_ = std::make_unique<qvlib::utils::AndroidPushManager>(appversion::get().gcmSender);
+    setHandler("tokenReceivedHandler",
+               [this](qvlib::EventDispatcher&, const Value& data) { onAndroidPushToken(data); });
+    subscribeTo(*androidPush_, "tokenReceived");
+    androidPush_->registerDevice();
+}
+
+void ServerInterface::onAndroidPushToken(const Value& data) {
+    unsubscribeFrom(*androidPush_, "tokenReceived");
+    const auto token = textOf(data.value("apid", Value()));
+    if (!token) return;
+    deviceToken_ = token;
+    if (sessionId_) registerToken(*token, devicePushTokenName());
 }
 
 ServerInterface::~ServerInterface() = default;

@@ -8,6 +8,10 @@
 // The password lives in the platform's protected storage, never in the settings database, and
 // no log line carries a password, a session id or a token. Answers never come back as return
 // values; a request function returns at most the command's sequence number.
+//
+// On Android it registers the device for pushes when it is built; the first registration id
+// becomes the device's push token, sent as "pushtoken/android" at once when a session exists,
+// else after the next login.
 #pragma once
 
 #include <functional>
@@ -23,6 +27,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
+#include "qvlib/utils/androidpushmanager.h"
 #include "qvlib/value.h"
 
 namespace server {
@@ -198,6 +203,8 @@ private:
 
     ServerInterface();
     void buildMessageTable();
+    void registerAndroidPush();
+    void onAndroidPushToken(const Value& data);
     void readStoredAccount();
     void storeAccount(const Value& data);
     void forgetAccount();
@@ -231,6 +238,7 @@ private:
     std::optional<double> clockOffset_;
     std::map<std::string, MessageHandler> messageTable_;
     ManagerHooks hooks_;
+    std::unique_ptr<qvlib::utils::AndroidPushManager> androidPush_;
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "appversion.h"
 #include "game/hudmanager.h"
+#include "imagedata_kestrune.h"
 #include "kestrune.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "platform/audio/audio.h"
@@ -12,7 +13,9 @@
 #include "platform/native/alerts.h"
 #include "platform/native/notifications.h"
 #include "platform/runtime/runtime.h"
+#include "qvimage.h"
 #include "qvlib/audio/audioengine.h"
+#include "qvlib/display/autohd.h"
 #include "qvlib/facebook/graph/facebook.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/loca/localizationmanager.h"
@@ -156,9 +159,13 @@ void StaticInit::initSocialClient() {
     qvlib::native::facebookmai().init(appId);
 }
 
-// The skin's fonts and styles, the layout tables, the toolkit's renderers and the HUD layers.
+// The skin's image index, fonts and styles, the display layer's resolution handling with the
+// double-resolution image creation, the layout tables, the toolkit's renderers and the HUD layers.
 void StaticInit::initToolkit() {
     logger().info("Initializing UI-Lib ...");
+    auto& display = qvlib::display::AutoHD::getInstance();
+    // This build carries only the second game's image index.
+    display.setImageData(kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()));
     if (kestrune::enabled()) {
         ui::layouts::loadKsFonts();
         ui::layouts::loadKsStyles();
@@ -166,6 +173,9 @@ void StaticInit::initToolkit() {
         ui::layouts::loadZoFonts();
         ui::layouts::loadZoStyles();
     }
+    display.useImageAutoHD(true);
+    display.useTextAutoHD(true);
+    qvimage::install();
     ui::layouts::loadLayouts();
     pellux::renderer::registerToolkitRenderers();
     HudManager::getInstance();
