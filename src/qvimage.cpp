@@ -25,13 +25,13 @@ std::unique_ptr<QvImage>& slot() {
     return instance;
 }
 
-// The active skin's index; this build carries only the second game's.
-Value activeIndex() { return kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()); }
-
 }  // namespace
 
+// This build carries only the second game's index.
+Value skinImageIndex() { return kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()); }
+
 QvImage& QvImage::getInstance() {
-    if (!slot()) slot().reset(new QvImage(activeIndex()));
+    if (!slot()) slot().reset(new QvImage(skinImageIndex()));
     return *slot();
 }
 

@@ -70,6 +70,9 @@ private:
     double readFactor_ = 1;
 };
 
+// The active skin's image index (empty for a skin whose index is not built in).
+Value skinImageIndex();
+
 // Makes QvImage::newImage the plain image creation of the display layer (qvlib.display.autohd).
 void install();
 

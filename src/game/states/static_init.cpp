@@ -4,7 +4,6 @@
 
 #include "appversion.h"
 #include "game/hudmanager.h"
-#include "imagedata_kestrune.h"
 #include "kestrune.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "platform/audio/audio.h"
@@ -164,8 +163,7 @@ void StaticInit::initSocialClient() {
 void StaticInit::initToolkit() {
     logger().info("Initializing UI-Lib ...");
     auto& display = qvlib::display::AutoHD::getInstance();
-    // This build carries only the second game's image index.
-    display.setImageData(kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()));
+    display.setImageData(qvimage::skinImageIndex());
     if (kestrune::enabled()) {
         ui::layouts::loadKsFonts();
         ui::layouts::loadKsStyles();

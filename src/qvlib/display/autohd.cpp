@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "imagedata_kestrune.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/spritesheetdata.h"
@@ -119,7 +118,7 @@ AutoHD& AutoHD::getInstance() {
 void AutoHD::resetForTests() { slot().reset(); }
 
 // This build carries one skin, so its index is in place from the start; start-up installs it again.
-AutoHD::AutoHD() : index_(imagedata_kestrune::getImageData()) { chooseResolution(); }
+AutoHD::AutoHD() : index_(Value::object()) { chooseResolution(); }
 
 void AutoHD::setImageData(Value index) {
     index_ = index.is_object() ? std::move(index) : Value::object();

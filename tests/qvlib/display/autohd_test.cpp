@@ -18,6 +18,10 @@ const std::string background = "assets/gfx/hud/topbar/topbar_bg.png";
 
 class AutoHDTest : public support::GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        support::installSkinImageIndex();
+    }
     AutoHD& hd() { return AutoHD::getInstance(); }
 };
 

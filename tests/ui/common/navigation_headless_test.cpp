@@ -37,6 +37,7 @@ class NavigationHeadlessTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        support::installSkinImageIndex();
         device = headless::HeadlessDevice::create(320, 480);
         // The skin's layout table: "default.center" places every screen's view.
         ui::layouts::iphone::installLayoutTable();
