@@ -6,6 +6,7 @@
 #include "imagedata_kestrune.h"
 #include "kestrune.h"
 #include "platform/display/stage.h"
+#include "platform/singleton.h"
 
 namespace qvimage {
 
@@ -19,10 +20,7 @@ constexpr const char* supportedOrientations[] = {"portrait"};
 // The number cut after its first decimal.
 double toOneDecimal(double value) { return std::floor(value * 10 + 1e-9) / 10; }
 
-std::unique_ptr<QvImage>& slot() {
-    static std::unique_ptr<QvImage> instance;
-    return instance;
-}
+using Slot = platform::Singleton<QvImage>;
 
 // The active skin's index; this build carries only the second game's.
 Value activeIndex() { return kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()); }
@@ -30,13 +28,12 @@ Value activeIndex() { return kestrune::enabled() ? imagedata_kestrune::getImageD
 }  // namespace
 
 QvImage& QvImage::getInstance() {
-    if (!slot()) slot().reset(new QvImage(activeIndex()));
-    return *slot();
+    return Slot::get([] { return new QvImage(activeIndex()); });
 }
 
 void QvImage::resetForTests(std::optional<Value> index) {
-    slot().reset();
-    if (index) slot().reset(new QvImage(std::move(*index)));
+    Slot::reset();
+    if (index) Slot::install(std::unique_ptr<QvImage>(new QvImage(std::move(*index))));
 }
 
 QvImage::QvImage(Value index) : index_(std::move(index)) { computeFactors(); }

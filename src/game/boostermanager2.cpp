@@ -4,6 +4,7 @@
 
 #include "game/clientstatestore.h"
 #include "game/promotionmanager.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
@@ -14,10 +15,7 @@ namespace {
 
 using platform::runtime::Runtime;
 
-std::unique_ptr<BoosterManager2>& instanceSlot() {
-    static std::unique_ptr<BoosterManager2> instance;
-    return instance;
-}
+using Slot = platform::Singleton<BoosterManager2>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
@@ -38,12 +36,10 @@ void prefetchImagesOf(const Value& message) {
 }  // namespace
 
 BoosterManager2& BoosterManager2::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new BoosterManager2());
-    return *slot;
+    return Slot::get([] { return new BoosterManager2(); });
 }
 
-void BoosterManager2::resetForTests() { instanceSlot().reset(); }
+void BoosterManager2::resetForTests() { Slot::reset(); }
 
 BoosterManager2::BoosterManager2() {
     listener_.setHandler("boosters3ReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onOfferList(m); });

@@ -4,6 +4,7 @@
 
 #include "game/promotionmanager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "server/server.h"
 
@@ -11,10 +12,7 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<BoosterPackManager>& instanceSlot() {
-    static std::unique_ptr<BoosterPackManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<BoosterPackManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
@@ -47,12 +45,10 @@ void mergeById(Value& list, const Value& records) {
 }  // namespace
 
 BoosterPackManager& BoosterPackManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new BoosterPackManager());
-    return *slot;
+    return Slot::get([] { return new BoosterPackManager(); });
 }
 
-void BoosterPackManager::resetForTests() { instanceSlot().reset(); }
+void BoosterPackManager::resetForTests() { Slot::reset(); }
 
 BoosterPackManager::BoosterPackManager() {
     setHandler("boostersReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onPackList(m); });

@@ -6,6 +6,7 @@
 
 #include "game/notificationhelper.h"
 #include "game/usermanager.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
@@ -19,10 +20,7 @@ namespace {
 using qvlib::logging::DebugLogger;
 using qvlib::logging::textForm;
 
-std::unique_ptr<CardManager>& instanceSlot() {
-    static std::unique_ptr<CardManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<CardManager>;
 
 server::MetadataManager& metadata() { return server::MetadataManager::getInstance(); }
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
@@ -151,12 +149,10 @@ void setPresent(Value& record, const char* key, const Value& value) {
 std::string idKey(const Value& id) { return textForm(id); }
 
 CardManager& CardManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new CardManager());
-    return *slot;
+    return Slot::get([] { return new CardManager(); });
 }
 
-void CardManager::resetForTests() { instanceSlot().reset(); }
+void CardManager::resetForTests() { Slot::reset(); }
 
 void CardManager::installHooks() {
     getInstance();

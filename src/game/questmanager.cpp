@@ -5,6 +5,7 @@
 #include "game/cardmanager.h"
 #include "game/usermanager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "server/server.h"
 
@@ -12,10 +13,7 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<QuestManager>& instanceSlot() {
-    static std::unique_ptr<QuestManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<QuestManager>;
 
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("QUESTS"); }
 
@@ -42,12 +40,10 @@ std::vector<std::string> questsOf(const Value& region) {
 }  // namespace
 
 QuestManager& QuestManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new QuestManager());
-    return *slot;
+    return Slot::get([] { return new QuestManager(); });
 }
 
-void QuestManager::resetForTests() { instanceSlot().reset(); }
+void QuestManager::resetForTests() { Slot::reset(); }
 
 void QuestManager::installHooks() {
     getInstance();

@@ -2,6 +2,7 @@
 
 #include "game/clientstatestore.h"
 #include "game/hudmanager.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "ui/screens/sets/new_card_notify_comp.h"
 #include "util/rewardutil.h"
@@ -10,10 +11,7 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<SetsManager>& instanceSlot() {
-    static std::unique_ptr<SetsManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<SetsManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SETS"); }
@@ -32,15 +30,13 @@ bool isUnlocked(const Value& entry) { return member(entry, "unlocked") == true; 
 }  // namespace
 
 SetsManager& SetsManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
+    return Slot::get([] {
         qvlib::logging::enableAspectDebugging({"SETS", "UNKNOWN"});
-        slot.reset(new SetsManager());
-    }
-    return *slot;
+        return new SetsManager();
+    });
 }
 
-void SetsManager::resetForTests() { instanceSlot().reset(); }
+void SetsManager::resetForTests() { Slot::reset(); }
 
 SetsManager::SetsManager() {
     const auto subscribe = [this](const char* event, void (SetsManager::*handler)(const Value&)) {

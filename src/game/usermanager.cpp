@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/gamefeaturemanager.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/mathutils.h"
@@ -18,10 +19,7 @@ namespace {
 
 using platform::runtime::Runtime;
 
-std::unique_ptr<UserManager>& instanceSlot() {
-    static std::unique_ptr<UserManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<UserManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
@@ -78,12 +76,10 @@ std::string key(const Value& templateId) { return qvlib::logging::textForm(templ
 }  // namespace
 
 UserManager& UserManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new UserManager());
-    return *slot;
+    return Slot::get([] { return new UserManager(); });
 }
 
-void UserManager::resetForTests() { instanceSlot().reset(); }
+void UserManager::resetForTests() { Slot::reset(); }
 
 UserManager::UserManager() {
     setHandler("metadataUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) {

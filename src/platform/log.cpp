@@ -2,13 +2,15 @@
 
 #include <cstdio>
 
+#include "platform/singleton.h"
+
 namespace platform {
 
 namespace {
-LogSink& sinkSlot() {
-    static LogSink sink;
-    return sink;
-}
+struct InstalledSink {
+    LogSink sink;
+};
+using SinkSlot = Singleton<InstalledSink, SingletonTier::engine>;
 }  // namespace
 
 const char* logLevelName(LogLevel level) {
@@ -22,15 +24,13 @@ const char* logLevelName(LogLevel level) {
 }
 
 void log(LogLevel level, const std::string& text) {
-    if (const auto& sink = sinkSlot()) {
-        sink(level, text);
+    if (const auto* installed = SinkSlot::find(); installed && installed->sink) {
+        installed->sink(level, text);
         return;
     }
     std::fprintf(stderr, "[platform] %s: %s\n", logLevelName(level), text.c_str());
 }
 
-void setLogSink(LogSink sink) { sinkSlot() = std::move(sink); }
-
-void resetLogForTests() { sinkSlot() = nullptr; }
+void setLogSink(LogSink sink) { SinkSlot::get().sink = std::move(sink); }
 
 }  // namespace platform

@@ -17,6 +17,5 @@ void log(LogLevel level, const std::string& text);
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 // Replaces where the lines go; an empty sink restores stderr.
 void setLogSink(LogSink sink);
-void resetLogForTests();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "game/lifecyclemanager.h"
 #include "platform/files/files.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
 #include "ui/components/comp_no_connection.h"
@@ -17,10 +18,7 @@ namespace {
 using platform::network::Event;
 using platform::runtime::Runtime;
 
-std::unique_ptr<Http>& instanceSlot() {
-    static std::unique_ptr<Http> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Http>;
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("HTTP"); }
 
@@ -42,12 +40,10 @@ double RetryPacing::delayAfter(int failures) const {
 }
 
 Http& Http::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Http());
-    return *slot;
+    return Slot::get([] { return new Http(); });
 }
 
-void Http::resetForTests() { instanceSlot().reset(); }
+void Http::resetForTests() { Slot::reset(); }
 
 Http::Http() {
     // The banner exists from the queue's first use, hidden until a lasting outage.

@@ -15,6 +15,7 @@
 #include "platform/display/text.h"
 #include "platform/native/services.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/utils/util.h"
 #include "qvlib/utils/valuetext.h"
@@ -43,16 +44,7 @@ struct EffectState {
     std::map<std::string, std::vector<unsigned char>> characterCache;
 };
 
-std::unique_ptr<EffectState>& stateSlot() {
-    static std::unique_ptr<EffectState> state;
-    return state;
-}
-
-EffectState& state() {
-    auto& slot = stateSlot();
-    if (!slot) slot = std::make_unique<EffectState>();
-    return *slot;
-}
+EffectState& state() { return platform::Singleton<EffectState>::get(); }
 
 const std::vector<unsigned char>& candidatesOf(const std::string& characterClass) {
     auto& cache = state().characterCache;
@@ -376,7 +368,5 @@ void bamTextPreloadedText(const GroupPtr& parent, const ObjectPtr& anchor, const
 }
 
 std::size_t runningTextEffects() { return state().labels.size(); }
-
-void resetForTests() { stateSlot().reset(); }
 
 }  // namespace util

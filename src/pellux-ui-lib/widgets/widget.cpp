@@ -5,6 +5,7 @@
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "platform/display/shapes.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 
@@ -12,10 +13,7 @@ namespace pellux::widgets {
 
 namespace {
 
-std::unique_ptr<Widgets>& instanceSlot() {
-    static std::unique_ptr<Widgets> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Widgets>;
 
 bool isGiven(const Value& data, const char* field) {
     const auto it = data.find(field);
@@ -116,12 +114,10 @@ void Widget::setWidgetId(const std::string& kind, const Value& value) {
 Value Widget::getWidgetId(const std::string& kind) const { return ids.value(kind, Value()); }
 
 Widgets& Widgets::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance.reset(new Widgets());
-    return *instance;
+    return Slot::get([] { return new Widgets(); });
 }
 
-void Widgets::resetForTests() { instanceSlot().reset(); }
+void Widgets::resetForTests() { Slot::reset(); }
 
 WidgetPtr Widgets::createWidget(OptionsPtr options, const renderer::Renderer& defaultRenderer) {
     WidgetPtr widget(new Widget());

@@ -1,6 +1,6 @@
 #include "platform/audio/audio.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -17,9 +17,7 @@ namespace {
 
 using runtime::Runtime;
 
-std::unique_ptr<Audio>& instanceSlot() {
-    return platform::engineSlot<Audio>();
-}
+using Slot = platform::Singleton<Audio, platform::SingletonTier::engine>;
 
 std::string resolve(const std::string& path) {
     if (std::filesystem::path(path).is_absolute()) return path;
@@ -41,18 +39,16 @@ Sound::~Sound() {
 }
 
 Audio& Audio::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Audio());
-    return *slot;
+    return Slot::get([] { return new Audio(); });
 }
 
 void Audio::resetForTests() {
-    if (auto& slot = instanceSlot()) {
+    if (auto* audio = Slot::find()) {
         for (int ch = 1; ch <= channelCount; ++ch) {
-            if (slot->at(ch).endTimer) Runtime::getInstance().cancel(slot->at(ch).endTimer);
+            if (audio->at(ch).endTimer) Runtime::getInstance().cancel(audio->at(ch).endTimer);
         }
     }
-    instanceSlot().reset(new Audio());
+    Slot::install(std::unique_ptr<Audio>(new Audio()));
 }
 
 Audio::~Audio() {

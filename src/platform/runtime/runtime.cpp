@@ -1,6 +1,6 @@
 #include "platform/runtime/runtime.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,9 +10,7 @@
 namespace platform::runtime {
 
 namespace {
-std::unique_ptr<Runtime>& instanceSlot() {
-    return platform::engineSlot<Runtime>();
-}
+using Slot = platform::Singleton<Runtime, platform::SingletonTier::clock>;
 }  // namespace
 
 const char* appEventName(AppEvent event) {
@@ -32,12 +30,10 @@ Runtime::Runtime(bool virtualClock) : virtualClock_(virtualClock) {
 }
 
 Runtime& Runtime::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Runtime(false));
-    return *slot;
+    return Slot::get([] { return new Runtime(false); });
 }
 
-void Runtime::resetForTests() { instanceSlot().reset(new Runtime(true)); }
+void Runtime::resetForTests() { Slot::install(std::unique_ptr<Runtime>(new Runtime(true))); }
 
 std::int64_t Runtime::wallClockSeconds() const {
     if (virtualClock_) return virtualEpoch_ + static_cast<std::int64_t>(now_ / 1000.0);

@@ -6,6 +6,7 @@
 #include "imagedata_kestrune.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/display/spritesheetdata.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
@@ -17,10 +18,7 @@ namespace {
 using platform::display::Group;
 using platform::display::ReferencePoint;
 
-std::unique_ptr<AutoHD>& slot() {
-    static std::unique_ptr<AutoHD> instance;
-    return instance;
-}
+using Slot = platform::Singleton<AutoHD>;
 
 // The next multiple of 4 device pixels strictly above `size` (0 stays 0), in content units.
 double widenToDevicePixels(double size, double contentScale) {
@@ -90,9 +88,10 @@ void CountedImage::removeChildren() {
     if (released_) return;
     released_ = true;
     tags.erase("isImage");
-    if (!slot()) return;
-    --slot()->spriteCount_;
-    if (!sheetPath_.empty()) slot()->release(sheetPath_);
+    AutoHD* layer = Slot::find();
+    if (!layer) return;
+    --layer->spriteCount_;
+    if (!sheetPath_.empty()) layer->release(sheetPath_);
 }
 
 // --- counted sprites ---
@@ -106,17 +105,16 @@ void CountedSprite::removeChildren() {
     if (released_) return;
     released_ = true;
     tags.erase("isImage");
-    if (slot()) --slot()->spriteCount_;
+    if (AutoHD* layer = Slot::find()) --layer->spriteCount_;
 }
 
 // --- the layer ---
 
 AutoHD& AutoHD::getInstance() {
-    if (!slot()) slot().reset(new AutoHD());
-    return *slot();
+    return Slot::get([] { return new AutoHD(); });
 }
 
-void AutoHD::resetForTests() { slot().reset(); }
+void AutoHD::resetForTests() { Slot::reset(); }
 
 // This build carries one skin, so its index is in place from the start; start-up installs it again.
 AutoHD::AutoHD() : index_(imagedata_kestrune::getImageData()) { chooseResolution(); }

@@ -9,19 +9,18 @@
 
 #include "build_flags.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 
 namespace qvlib::logging {
 
 namespace {
 
 struct Aspect {
-    std::unique_ptr<Logger> logger;
     std::optional<bool> enabled;
     bool showLocation = false;
 };
 
-// Process-wide state of the loggers. Logger objects are never destroyed, so references to
-// them stay valid across a reset; a reset only forgets the switches.
+// The switches of the loggers, process-wide; a reset forgets them.
 struct Registry {
     std::map<std::string, Aspect> aspects;
     int level = DEBUG;
@@ -29,19 +28,18 @@ struct Registry {
     bool showLocationEverywhere = false;
     std::optional<bool> simulator;
 
-    Aspect& aspect(const std::string& name) {
-        Aspect& entry = aspects[name];
-        if (!entry.logger) {
-            if (name == "UNKNOWN") entry.logger = std::make_unique<GlobalLog>();
-            else entry.logger = std::make_unique<Logger>(name);
-        }
-        return entry;
-    }
+    Aspect& aspect(const std::string& name) { return aspects[name]; }
 };
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
+Registry& registry() { return platform::Singleton<Registry>::get(); }
+
+// One logger per aspect name. Logger objects are never destroyed, so references to them stay
+// valid across resets and while the process ends.
+Logger& loggerOf(const std::string& name) {
+    static auto* loggers = new std::map<std::string, std::unique_ptr<Logger>>();
+    auto& logger = (*loggers)[name];
+    if (!logger) logger = name == "UNKNOWN" ? std::make_unique<GlobalLog>() : std::make_unique<Logger>(name);
+    return *logger;
 }
 
 const char* levelName(int level) {
@@ -169,7 +167,7 @@ void Logger::write(Level level, const First& first, std::initializer_list<Arg> r
     }
 }
 
-Logger& getLogger(const std::string& name) { return *registry().aspect(name).logger; }
+Logger& getLogger(const std::string& name) { return loggerOf(name); }
 
 GlobalLog& log() { return static_cast<GlobalLog&>(getLogger("UNKNOWN")); }
 
@@ -211,16 +209,6 @@ void applyBuildDefaults() {
     disableAspect({"UNKNOWN"});
 }
 
-void resetForTests() {
-    Registry& state = registry();
-    for (auto& [name, aspect] : state.aspects) {
-        aspect.enabled.reset();
-        aspect.showLocation = false;
-    }
-    state.level = DEBUG;
-    state.defaultEnabled = true;
-    state.showLocationEverywhere = false;
-    state.simulator.reset();
-}
+void resetForTests() { platform::Singleton<Registry>::reset(); }
 
 }  // namespace qvlib::logging

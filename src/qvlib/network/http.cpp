@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/files/files.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 
 namespace qvlib::network {
@@ -12,20 +13,15 @@ using platform::runtime::Runtime;
 
 namespace {
 
-std::unique_ptr<Http>& instance() {
-    static std::unique_ptr<Http> http;
-    return http;
-}
+using Slot = platform::Singleton<Http>;
 
 }  // namespace
 
 Http& Http::getInstance() {
-    auto& http = instance();
-    if (!http) http.reset(new Http());
-    return *http;
+    return Slot::get([] { return new Http(); });
 }
 
-void Http::resetForTests() { instance().reset(); }
+void Http::resetForTests() { Slot::reset(); }
 
 Http::~Http() {
     auto& runtime = Runtime::getInstance();

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/tracking/trackinglog.h"
@@ -13,10 +14,7 @@ namespace {
 using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 
-std::unique_ptr<Tracker>& instanceSlot() {
-    static std::unique_ptr<Tracker> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Tracker>;
 
 const char* architecture() {
 #if defined(__x86_64__) || defined(_M_X64)
@@ -45,12 +43,10 @@ double numberOr0(const Value& value) { return value.is_number() ? value.get<doub
 }  // namespace
 
 Tracker& Tracker::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Tracker());
-    return *slot;
+    return Slot::get([] { return new Tracker(); });
 }
 
-void Tracker::resetForTests() { instanceSlot().reset(); }
+void Tracker::resetForTests() { Slot::reset(); }
 
 Tracker::Tracker() {
     setHandler("userLoginHandler", [this](EventDispatcher&, const Value& session) { userLoginHandler(session); });

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 
 namespace qvlib::utils {
@@ -29,8 +30,7 @@ Value pairsOf(const std::string& url) {
 }  // namespace
 
 LaunchArgParser& LaunchArgParser::getInstance() {
-    static LaunchArgParser parser;  // stateless, so nothing to reset between tests
-    return parser;
+    return platform::Singleton<LaunchArgParser>::get();
 }
 
 Value LaunchArgParser::parse(const Value& arguments) const {

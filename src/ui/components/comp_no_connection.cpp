@@ -1,22 +1,19 @@
 #include "ui/components/comp_no_connection.h"
+#include "platform/singleton.h"
 
 #include <memory>
 
 namespace ui::components {
 
 namespace {
-std::unique_ptr<CompNoConnection>& slot() {
-    static std::unique_ptr<CompNoConnection> instance;
-    return instance;
-}
+using Slot = platform::Singleton<CompNoConnection>;
 }  // namespace
 
 CompNoConnection& CompNoConnection::getInstance() {
-    if (!slot()) slot().reset(new CompNoConnection());
-    return *slot();
+    return Slot::get([] { return new CompNoConnection(); });
 }
 
-void CompNoConnection::resetForTests() { slot().reset(); }
+void CompNoConnection::resetForTests() { Slot::reset(); }
 
 CompNoConnection::CompNoConnection() : group_(platform::display::Group::create()) { group_->isVisible = false; }
 
