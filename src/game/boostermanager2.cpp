@@ -6,6 +6,7 @@
 #include "game/promotionmanager.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
 
@@ -21,12 +22,7 @@ server::ServerInterface& backend() { return server::ServerInterface::getInstance
 
 std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
+using qvlib::member;
 
 void prefetchImagesOf(const Value& message) {
     auto& assets = server::RemoteAssetManager::getInstance();

@@ -6,6 +6,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "server/server.h"
 
 namespace game {
@@ -16,14 +17,8 @@ using Slot = platform::Singleton<BoosterPackManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
-
-double numberOr(const Value& value, double fallback) { return value.is_number() ? value.get<double>() : fallback; }
+using qvlib::member;
+using qvlib::numberOr;
 
 // The entry of `list` with the id of `record`, or nullptr.
 Value* sameId(Value& list, const Value& record) {

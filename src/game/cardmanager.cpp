@@ -10,6 +10,7 @@
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
+#include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
 
@@ -33,11 +34,7 @@ const Value& nothing() {
 }
 
 // The member of a record, or null.
-const Value& member(const Value& record, const char* key) {
-    if (!record.is_object()) return nothing();
-    const auto it = record.find(key);
-    return it == record.end() ? nothing() : *it;
-}
+using qvlib::member;
 
 // A number, or a text that reads as one; 0 otherwise.
 double numberOf(const Value& value) {

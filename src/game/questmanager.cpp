@@ -7,6 +7,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "server/server.h"
 
 namespace game {
@@ -19,14 +20,8 @@ qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("QUESTS"); }
 
 std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
-
-double numberOr(const Value& value, double fallback) { return value.is_number() ? value.get<double>() : fallback; }
+using qvlib::member;
+using qvlib::numberOr;
 
 // The quest ids of a region in play order.
 std::vector<std::string> questsOf(const Value& region) {

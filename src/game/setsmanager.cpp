@@ -4,6 +4,7 @@
 #include "game/hudmanager.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "ui/screens/sets/new_card_notify_comp.h"
 #include "util/rewardutil.h"
 
@@ -18,12 +19,7 @@ const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SETS"
 
 std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    const auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
+using qvlib::member;
 
 bool isUnlocked(const Value& entry) { return member(entry, "unlocked") == true; }
 

@@ -9,6 +9,7 @@
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/mathutils.h"
+#include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
 #include "ui/common/overlayhelper.h"
@@ -44,12 +45,7 @@ Value numberValue(double number) {
 
 double numberOr(const Value& value, double fallback) { return toNumber(value).value_or(fallback); }
 
-const Value& member(const Value& record, const std::string& name) {
-    static const Value none;
-    if (!record.is_object()) return none;
-    const auto it = record.find(name);
-    return it == record.end() ? none : *it;
-}
+using qvlib::member;
 
 // The metadata model's record at playerDefaults.<name> / restore.<name>, or null.
 Value modelField(const char* record, const char* name) {

@@ -15,6 +15,7 @@
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/utils/util.h"
+#include "qvlib/valuefields.h"
 #include "server/http.h"
 
 namespace server {
@@ -406,7 +407,7 @@ void ServerInterface::handleAnswer(const platform::network::Event* result) {
         return;
     }
     for (auto& element : *parsed.value) {
-        if (!element.is_object() || !element.contains("_type") || !element["_type"].is_string()) continue;
+        if (!qvlib::member(element, "_type").is_string()) continue;
         handleMessage(std::make_shared<Value>(std::move(element)));
     }
 }

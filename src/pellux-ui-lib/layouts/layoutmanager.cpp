@@ -7,6 +7,7 @@
 #include "platform/display/stage.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace pellux::layouts {
 
@@ -43,10 +44,7 @@ void mergeMissing(Value& target, const Value& source) {
     }
 }
 
-double number(const Value& entry, const char* key) {
-    const auto it = entry.find(key);
-    return it != entry.end() && it->is_number() ? it->get<double>() : 0.0;
-}
+double number(const Value& entry, const char* key) { return qvlib::numberField(entry, key).value_or(0.0); }
 
 struct AnchorFactors {
     double x;  // 0 left edge, 0.5 centre, 1 right edge

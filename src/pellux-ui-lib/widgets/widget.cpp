@@ -8,6 +8,7 @@
 #include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace pellux::widgets {
 
@@ -35,8 +36,7 @@ platform::display::Point effectiveScale(const DisplayObject* object) {
 bool WidgetOptions::has(const char* field) const { return isGiven(data, field); }
 
 double WidgetOptions::number(const char* field, double fallback) const {
-    const auto it = data.find(field);
-    return it != data.end() && it->is_number() ? it->get<double>() : fallback;
+    return qvlib::numberField(data, field).value_or(fallback);
 }
 
 ObjectPtr RendererParts::get(const std::string& role) const {
@@ -141,8 +141,8 @@ void Widgets::build(const WidgetPtr& widget, OptionsPtr options, const renderer:
         }
     }
     common::Styles::getInstance().updateOptions(opts.data);
-    if (!opts.renderer && opts.data.contains("renderer") && opts.data["renderer"].is_string())
-        opts.renderer = renderer::findRenderer(opts.data["renderer"].get<std::string>());
+    if (const Value& name = qvlib::member(opts.data, "renderer"); !opts.renderer && name.is_string())
+        opts.renderer = renderer::findRenderer(name.get<std::string>());
     if (!opts.renderer) opts.renderer = &defaultRenderer;
     if (const GroupPtr parent = opts.parent.lock()) parent->insert(widget);
 

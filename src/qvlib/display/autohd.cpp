@@ -10,6 +10,7 @@
 #include "qvlib/display/spritesheetdata.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace qvlib::display {
 
@@ -39,7 +40,7 @@ std::string descriptorName(std::string path) {
 
 double number(const Value& entry, const char* key, const char* fallbackKey) {
     for (const char* k : {key, fallbackKey}) {
-        if (entry.contains(k) && entry[k].is_number()) return entry[k].get<double>();
+        if (const auto value = numberField(entry, k)) return *value;
     }
     return platform::display::placeholderSize;
 }
@@ -283,12 +284,13 @@ sprite::SpriteSheetPtr AutoHD::newSpriteSheet(const std::string& path, const std
     std::string file = folder ? *folder + "/" + path : path;
     if (!frameWidth || !frameHeight) {
         const Value entry = getImageData(file);
-        const bool sized = entry.is_object() && entry.contains("frameWidth") && entry["frameWidth"].is_number() &&
-                           entry.contains("frameHeight") && entry["frameHeight"].is_number();
+        const auto width = numberField(entry, "frameWidth");
+        const auto height = numberField(entry, "frameHeight");
+        const bool sized = width && height;
         logger.assertThat(sized, {"autohd.newSpriteSheet: no frame size for", file});
         if (!sized) return nullptr;
-        frameWidth = entry["frameWidth"].get<double>();
-        frameHeight = entry["frameHeight"].get<double>();
+        frameWidth = width;
+        frameHeight = height;
     }
     const bool oneDot = std::count(file.begin(), file.end(), '.') == 1;
     logger.assertThat(oneDot, {"autohd.newSpriteSheet: the path needs exactly one '.':", file});

@@ -7,6 +7,7 @@
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/tracking/trackinglog.h"
 #include "qvlib/utils/util.h"
+#include "qvlib/valuefields.h"
 
 namespace qvlib::tracking {
 
@@ -39,7 +40,6 @@ std::string locationOf(const std::string& locale) {
     return std::regex_search(locale, match, pattern) ? match[1].str() : "unknown";
 }
 
-double numberOr0(const Value& value) { return value.is_number() ? value.get<double>() : 0; }
 }  // namespace
 
 Tracker& Tracker::getInstance() {
@@ -89,7 +89,7 @@ void Tracker::init(const std::string& prefix, const std::string& appVersion, boo
 void Tracker::countStart() {
     auto& settings = settings::SettingsManager::getInstance();
     if (!settings.areSettingsLoaded()) settings.loadSettings();
-    if (numberOr0(settings.getValue("tracking.numstarts")) == 0) {
+    if (numberOr(settings.getValue("tracking.numstarts"), 0) == 0) {
         const auto& system = Runtime::getInstance().system();
         logFirstStartEvent({{"model", orUnknown(system.model)},
                             {"arch", architecture()},
@@ -100,7 +100,7 @@ void Tracker::countStart() {
     } else {
         settings.setValue("tracking.hadfirststart", false);
     }
-    if (numberOr0(settings.getValue("tracking.firststartts")) == 0) {
+    if (numberOr(settings.getValue("tracking.firststartts"), 0) == 0) {
         settings.setValue("tracking.firststartts", Runtime::getInstance().wallClockSeconds());
     }
 }

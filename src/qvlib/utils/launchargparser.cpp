@@ -5,6 +5,7 @@
 
 #include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
+#include "qvlib/valuefields.h"
 
 namespace qvlib::utils {
 
@@ -35,9 +36,7 @@ LaunchArgParser& LaunchArgParser::getInstance() {
 
 Value LaunchArgParser::parse(const Value& arguments) const {
     if (arguments.is_null()) return Value();
-    if (arguments.is_object() && arguments.contains("url") && arguments["url"].is_string()) {
-        return pairsOf(arguments["url"].get<std::string>());
-    }
+    if (const Value& url = member(arguments, "url"); url.is_string()) return pairsOf(url.get<std::string>());
     if (arguments.is_object() && arguments.contains("notification")) {
         const Value& notification = arguments["notification"];
         return notification.is_object() ? notification.value("custom", Value()) : Value();

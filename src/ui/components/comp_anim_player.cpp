@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/json/json.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "ui/common/screenhelper.h"
 
 namespace ui::components {
@@ -24,10 +25,10 @@ Value documentOf(const Value& source) {
 std::shared_ptr<CompAnimPlayer> CompAnimPlayer::create(const Value& options) {
     std::shared_ptr<CompAnimPlayer> player(new CompAnimPlayer());
     player->document_ = documentOf(options.value("anim_src", Value()));
-    if (options.contains("speed") && options["speed"].is_number()) player->speed_ = options["speed"].get<double>();
+    if (const auto speed = qvlib::numberField(options, "speed")) player->speed_ = *speed;
     player->group_ = platform::display::Group::create();
-    if (options.contains("layout") && options["layout"].is_string()) {
-        ui::common::screenhelper::placeAt(*player->group_, options["layout"].get<std::string>());
+    if (const Value& layout = qvlib::member(options, "layout"); layout.is_string()) {
+        ui::common::screenhelper::placeAt(*player->group_, layout.get<std::string>());
     }
     player->group_->_quorvel_remove = [weak = std::weak_ptr<CompAnimPlayer>(player)] {
         if (const auto alive = weak.lock()) {

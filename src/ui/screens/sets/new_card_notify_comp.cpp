@@ -2,6 +2,7 @@
 
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace ui::screens::sets {
 
@@ -11,9 +12,7 @@ std::shared_ptr<NewCardNotifyComp> NewCardNotifyComp::create(const Options& opti
     std::shared_ptr<NewCardNotifyComp> banner(new NewCardNotifyComp());
     banner->group_ = platform::display::Group::create(options.parent);
     for (const auto& [key, coordinate] : {std::pair{"x", &banner->group_->x}, std::pair{"y", &banner->group_->y}}) {
-        if (options.layout.is_object() && options.layout.contains(key) && options.layout[key].is_number()) {
-            *coordinate = options.layout[key].get<double>();
-        }
+        if (const auto value = qvlib::numberField(options.layout, key)) *coordinate = *value;
     }
     const auto line = [&banner](const std::string& text, double top) {
         platform::display::TextOptions options;
@@ -38,9 +37,9 @@ NewCardNotifyComp::~NewCardNotifyComp() { exit(); }
 
 void NewCardNotifyComp::update(const Value& data) {
     if (!data.is_object()) return;
-    if (data.contains("setName") && data["setName"].is_string()) setName_ = data["setName"].get<std::string>();
-    if (data.contains("cardsInSet") && data["cardsInSet"].is_number()) cardsInSet_ = data["cardsInSet"].get<double>();
-    if (data.contains("cardCount") && data["cardCount"].is_number()) cardCount_ = data["cardCount"].get<double>();
+    if (const Value& name = qvlib::member(data, "setName"); name.is_string()) setName_ = name.get<std::string>();
+    if (const auto count = qvlib::numberField(data, "cardsInSet")) cardsInSet_ = *count;
+    if (const auto count = qvlib::numberField(data, "cardCount")) cardCount_ = *count;
     showValues();
 }
 
