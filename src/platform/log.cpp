@@ -31,6 +31,15 @@ void log(LogLevel level, const std::string& text) {
     std::fprintf(stderr, "[platform] %s: %s\n", logLevelName(level), text.c_str());
 }
 
+void writeLine(LogLevel level, const std::string& line) {
+    if (const auto* installed = SinkSlot::find(); installed && installed->sink) {
+        installed->sink(level, line);
+        return;
+    }
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 void setLogSink(LogSink sink) { SinkSlot::get().sink = std::move(sink); }
 
 }  // namespace platform

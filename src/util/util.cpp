@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -13,6 +12,7 @@
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/crypto/crypto.h"
 #include "platform/display/text.h"
+#include "platform/log.h"
 #include "platform/native/services.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
@@ -207,7 +207,8 @@ Hook generateCollectorCallback(int n, Hook fn) {
 }
 
 void logContext(std::source_location where) {
-    std::cout << where.file_name() << ": " << where.function_name() << " :" << where.line() << std::endl;
+    platform::writeLine(platform::LogLevel::debug, std::string(where.file_name()) + ": " + where.function_name() + " :" +
+                                                       std::to_string(where.line()));
 }
 
 // --- lists and maps ---

@@ -1,5 +1,6 @@
 #include "platform/runtime/runtime.h"
 
+#include "platform/log.h"
 #include "platform/singleton.h"
 
 #include <chrono>
@@ -122,7 +123,7 @@ void Runtime::advance(double ms) {
 
 void Runtime::reportUnhandledError(const UnhandledError& error) {
     errorListeners_.call(error);
-    std::fprintf(stderr, "[platform] ERROR: unhandled error %s: %s\n", error.name.c_str(), error.message.c_str());
+    log(LogLevel::error, "unhandled error " + error.name + ": " + error.message);
 }
 
 void Runtime::pump(double nowMs) {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "build_flags.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 
@@ -58,6 +58,15 @@ int levelColour(int level) {
         case WARN: return 33;
         case INFO: return 32;
         default: return 37;
+    }
+}
+
+platform::LogLevel platformLevel(int level) {
+    switch (level) {
+        case ERROR: return platform::LogLevel::error;
+        case WARN: return platform::LogLevel::warning;
+        case INFO: return platform::LogLevel::info;
+        default: return platform::LogLevel::debug;
     }
 }
 
@@ -160,11 +169,8 @@ void Logger::write(Level level, const First& first, std::initializer_list<Arg> r
         state.showLocationEverywhere || aspect.showLocation ? locationPart(first.where) : "";
     std::string line;
     line.append("[").append(levelName(level)).append("] [").append(name_).append("] ").append(location).append(text);
-    if (*state.simulator) {
-        std::cout << "\x1b[" << levelColour(level) << "m" << line << "\x1b[0m\n" << std::flush;
-    } else {
-        std::cout << line << '\n' << std::flush;
-    }
+    if (*state.simulator) line = "\x1b[" + std::to_string(levelColour(level)) + "m" + line + "\x1b[0m";
+    platform::writeLine(platformLevel(level), line);
 }
 
 Logger& getLogger(const std::string& name) { return loggerOf(name); }

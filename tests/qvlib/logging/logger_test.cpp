@@ -7,6 +7,7 @@
 #include "build_flags.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ protected:
     }
     template <typename F>
     std::string capture(F&& write) {
-        testing::internal::CaptureStdout();
+        support::LogRecorder recorder;
         write();
-        return testing::internal::GetCapturedStdout();
+        return recorder.take();
     }
 };
 
