@@ -6,6 +6,7 @@
 #include "build_flags.h"
 #include "kestrune.h"
 #include "platform/network/address_policy.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "release.h"
 
@@ -34,10 +35,7 @@ struct State {
     std::optional<AppVersion> record;
 };
 
-State& state() {
-    static State instance;
-    return instance;
-}
+State& state() { return platform::Singleton<State>::get(); }
 
 }  // namespace
 
@@ -88,11 +86,6 @@ bool useServer(const std::string& url) {
     s.server = url.back() == '/' ? url : url + "/";
     if (s.record) s.record->server_url = *s.server;
     return true;
-}
-
-void resetForTests() {
-    state().server.reset();
-    state().record.reset();
 }
 
 }  // namespace appversion

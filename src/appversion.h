@@ -44,7 +44,4 @@ const AppVersion& get();
 // refused address is logged and changes nothing. A missing final "/" is added.
 bool useServer(const std::string& url);
 
-// Forgets a chosen server (the test fixture calls this).
-void resetForTests();
-
 }  // namespace appversion

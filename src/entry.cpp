@@ -6,6 +6,7 @@
 #include "platform/runtime/runtime.h"
 #include "ui/screens/dev/dev_launcher.h"
 #include "ui/screens/dev/dev_screens.h"
+#include "qvlib/valuefields.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
@@ -16,7 +17,7 @@ namespace entry {
 void run() {
     auto& args = platform::runtime::Runtime::getInstance().launchArgs();
     // The client's --server option chooses the backend (refused unless https or loopback).
-    if (args.contains("server") && args["server"].is_string()) appversion::useServer(args["server"].get<std::string>());
+    if (const Value& server = qvlib::member(args, "server"); server.is_string()) appversion::useServer(server.get<std::string>());
 
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();

@@ -7,6 +7,7 @@
 #include "kestrune.h"
 #include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
+#include "platform/singleton.h"
 
 namespace qvimage {
 
@@ -20,10 +21,7 @@ constexpr const char* supportedOrientations[] = {"portrait"};
 // The number cut after its first decimal.
 double toOneDecimal(double value) { return std::floor(value * 10 + 1e-9) / 10; }
 
-std::unique_ptr<QvImage>& slot() {
-    static std::unique_ptr<QvImage> instance;
-    return instance;
-}
+using Slot = platform::Singleton<QvImage>;
 
 }  // namespace
 
@@ -31,13 +29,12 @@ std::unique_ptr<QvImage>& slot() {
 Value skinImageIndex() { return kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()); }
 
 QvImage& QvImage::getInstance() {
-    if (!slot()) slot().reset(new QvImage(skinImageIndex()));
-    return *slot();
+    return Slot::get([] { return new QvImage(skinImageIndex()); });
 }
 
 void QvImage::resetForTests(std::optional<Value> index) {
-    slot().reset();
-    if (index) slot().reset(new QvImage(std::move(*index)));
+    Slot::reset();
+    if (index) Slot::install(std::unique_ptr<QvImage>(new QvImage(std::move(*index))));
 }
 
 QvImage::QvImage(Value index) : index_(std::move(index)) { computeFactors(); }

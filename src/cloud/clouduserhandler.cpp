@@ -1,5 +1,6 @@
 #include "cloud/clouduserhandler.h"
 
+#include "platform/singleton.h"
 #include "qvlib/gameservices/gamenetworkv3.h"
 #include "server/lifecyclelink.h"
 #include "server/server.h"
@@ -12,19 +13,15 @@ using qvlib::gameservices::CloudV3;
 using qvlib::gameservices::GameNetworkV3;
 using server::ServerInterface;
 
-std::unique_ptr<CloudUserHandler>& slot() {
-    static std::unique_ptr<CloudUserHandler> instance;
-    return instance;
-}
+using Slot = platform::Singleton<CloudUserHandler>;
 
 }  // namespace
 
 CloudUserHandler& CloudUserHandler::getInstance() {
-    if (!slot()) slot().reset(new CloudUserHandler());
-    return *slot();
+    return Slot::get([] { return new CloudUserHandler(); });
 }
 
-void CloudUserHandler::resetForTests() { slot().reset(); }
+void CloudUserHandler::resetForTests() { Slot::reset(); }
 
 CloudUserHandler::CloudUserHandler()
     : observer_(std::make_shared<const std::function<void()>>([this] { cloudDataUpdated(); })) {

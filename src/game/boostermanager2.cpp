@@ -5,7 +5,9 @@
 #include "game/clientstatestore.h"
 #include "game/promotionmanager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
 
@@ -15,21 +17,13 @@ namespace {
 
 using platform::runtime::Runtime;
 
-std::unique_ptr<BoosterManager2>& instanceSlot() {
-    static std::unique_ptr<BoosterManager2> instance;
-    return instance;
-}
+using Slot = platform::Singleton<BoosterManager2>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
 std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
+using qvlib::member;
 
 void prefetchImagesOf(const Value& message) {
     auto& assets = server::RemoteAssetManager::getInstance();
@@ -39,12 +33,10 @@ void prefetchImagesOf(const Value& message) {
 }  // namespace
 
 BoosterManager2& BoosterManager2::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new BoosterManager2());
-    return *slot;
+    return Slot::get([] { return new BoosterManager2(); });
 }
 
-void BoosterManager2::resetForTests() { instanceSlot().reset(); }
+void BoosterManager2::resetForTests() { Slot::reset(); }
 
 BoosterManager2::BoosterManager2() {
     listener_.setHandler("boosters3ReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onOfferList(m); });

@@ -4,28 +4,21 @@
 
 #include "game/promotionmanager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "server/server.h"
 
 namespace game {
 
 namespace {
 
-std::unique_ptr<BoosterPackManager>& instanceSlot() {
-    static std::unique_ptr<BoosterPackManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<BoosterPackManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
-
-double numberOr(const Value& value, double fallback) { return value.is_number() ? value.get<double>() : fallback; }
+using qvlib::member;
+using qvlib::numberOr;
 
 // The entry of `list` with the id of `record`, or nullptr.
 Value* sameId(Value& list, const Value& record) {
@@ -47,12 +40,10 @@ void mergeById(Value& list, const Value& records) {
 }  // namespace
 
 BoosterPackManager& BoosterPackManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new BoosterPackManager());
-    return *slot;
+    return Slot::get([] { return new BoosterPackManager(); });
 }
 
-void BoosterPackManager::resetForTests() { instanceSlot().reset(); }
+void BoosterPackManager::resetForTests() { Slot::reset(); }
 
 BoosterPackManager::BoosterPackManager() {
     setHandler("boostersReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onPackList(m); });

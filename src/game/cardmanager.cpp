@@ -6,9 +6,11 @@
 
 #include "game/notificationhelper.h"
 #include "game/usermanager.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
+#include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
 
@@ -19,10 +21,7 @@ namespace {
 using qvlib::logging::DebugLogger;
 using qvlib::logging::textForm;
 
-std::unique_ptr<CardManager>& instanceSlot() {
-    static std::unique_ptr<CardManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<CardManager>;
 
 server::MetadataManager& metadata() { return server::MetadataManager::getInstance(); }
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
@@ -35,11 +34,7 @@ const Value& nothing() {
 }
 
 // The member of a record, or null.
-const Value& member(const Value& record, const char* key) {
-    if (!record.is_object()) return nothing();
-    const auto it = record.find(key);
-    return it == record.end() ? nothing() : *it;
-}
+using qvlib::member;
 
 // A number, or a text that reads as one; 0 otherwise.
 double numberOf(const Value& value) {
@@ -151,12 +146,10 @@ void setPresent(Value& record, const char* key, const Value& value) {
 std::string idKey(const Value& id) { return textForm(id); }
 
 CardManager& CardManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new CardManager());
-    return *slot;
+    return Slot::get([] { return new CardManager(); });
 }
 
-void CardManager::resetForTests() { instanceSlot().reset(); }
+void CardManager::resetForTests() { Slot::reset(); }
 
 void CardManager::installHooks() {
     getInstance();

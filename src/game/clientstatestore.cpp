@@ -1,6 +1,7 @@
 #include "game/clientstatestore.h"
 
 #include "platform/json/json.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "server/server.h"
 
@@ -8,10 +9,7 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<ClientStateStore>& instanceSlot() {
-    static std::unique_ptr<ClientStateStore> instance;
-    return instance;
-}
+using Slot = platform::Singleton<ClientStateStore>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
@@ -20,12 +18,10 @@ const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("CLIEN
 }  // namespace
 
 ClientStateStore& ClientStateStore::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new ClientStateStore());
-    return *slot;
+    return Slot::get([] { return new ClientStateStore(); });
 }
 
-void ClientStateStore::resetForTests() { instanceSlot().reset(); }
+void ClientStateStore::resetForTests() { Slot::reset(); }
 
 ClientStateStore::ClientStateStore() {
     setHandler("clientStateStoreReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onReceived(m); });

@@ -5,6 +5,7 @@
 #include "appversion.h"
 #include "game/usermanager.h"
 #include "platform/native/alerts.h"
+#include "platform/singleton.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
@@ -23,10 +24,7 @@ constexpr const char* popupOverlay = "ui.screens.overlays.facebook_popup_overlay
 constexpr const char* finishedRequestOverlay = "ui.screens.overlays.facebook_finished_request_overlay";
 constexpr std::size_t schemeLength = 8;  // "https://"
 
-std::unique_ptr<FacebookManager>& instanceSlot() {
-    static std::unique_ptr<FacebookManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<FacebookManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
@@ -35,12 +33,10 @@ bool isGiven(const Value& value) { return !value.is_null() && !(value.is_string(
 }  // namespace
 
 FacebookManager& FacebookManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new FacebookManager());
-    return *slot;
+    return Slot::get([] { return new FacebookManager(); });
 }
 
-void FacebookManager::resetForTests() { instanceSlot().reset(); }
+void FacebookManager::resetForTests() { Slot::reset(); }
 
 qvlib::facebook::graph::Facebook& FacebookManager::client() {
     return qvlib::facebook::graph::Facebook::getInstance(appversion::get().facebookAppID);

@@ -4,26 +4,22 @@
 #include "build_flags.h"
 #include "game/gamefeaturehelper.h"
 #include "game/usermanager.h"
+#include "platform/singleton.h"
 #include "server/server.h"
 
 namespace game {
 
 namespace {
 
-std::unique_ptr<GameFeatureManager>& instanceSlot() {
-    static std::unique_ptr<GameFeatureManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<GameFeatureManager>;
 
 }  // namespace
 
 GameFeatureManager& GameFeatureManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new GameFeatureManager());
-    return *slot;
+    return Slot::get([] { return new GameFeatureManager(); });
 }
 
-void GameFeatureManager::resetForTests() { instanceSlot().reset(); }
+void GameFeatureManager::resetForTests() { Slot::reset(); }
 
 GameFeatureManager::GameFeatureManager() {
     takeFeatureMap();

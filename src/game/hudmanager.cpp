@@ -2,6 +2,7 @@
 
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/display/stage.h"
+#include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/utils/valuetext.h"
@@ -16,10 +17,7 @@ namespace {
 using namespace platform::display;
 using platform::transition::Property;
 
-std::unique_ptr<HudManager>& slot() {
-    static std::unique_ptr<HudManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<HudManager>;
 
 std::shared_ptr<Text> newLine(Group* parent, const std::string& text, double y) {
     auto line = newText(parent, {.text = text, .fontSize = 14, .align = platform::draw::TextAlign::center});
@@ -47,11 +45,10 @@ ObjectPtr newButton(Group* parent, const std::string& label, double x, std::func
 }  // namespace
 
 HudManager& HudManager::getInstance() {
-    if (!slot()) slot().reset(new HudManager());
-    return *slot();
+    return Slot::get([] { return new HudManager(); });
 }
 
-void HudManager::resetForTests() { slot().reset(); }
+void HudManager::resetForTests() { Slot::reset(); }
 
 HudManager::HudManager()
     : tutorialGroup_(Group::create()), fxGroup_(Group::create()), topGroup_(Group::create()) {

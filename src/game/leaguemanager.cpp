@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 
 namespace game {
@@ -12,22 +13,17 @@ namespace {
 
 using platform::runtime::Runtime;
 
-std::unique_ptr<LeagueManager>& instanceSlot() {
-    static std::unique_ptr<LeagueManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<LeagueManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
 }  // namespace
 
 LeagueManager& LeagueManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new LeagueManager());
-    return *slot;
+    return Slot::get([] { return new LeagueManager(); });
 }
 
-void LeagueManager::resetForTests() { instanceSlot().reset(); }
+void LeagueManager::resetForTests() { Slot::reset(); }
 
 LeagueManager::LeagueManager() {
     setHandler("leagueInfoReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onLeagueInfo(m); });

@@ -24,6 +24,7 @@
 #include "game/states/suspended.h"
 #include "game/states/update_user.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
 #include "server/http.h"
@@ -37,10 +38,7 @@ namespace {
 using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 
-std::unique_ptr<LifecycleManager>& slot() {
-    static std::unique_ptr<LifecycleManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<LifecycleManager>;
 
 // Every state and the states it may move to.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& transitionTable() {
@@ -79,11 +77,10 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& transitionT
 }  // namespace
 
 LifecycleManager& LifecycleManager::getInstance() {
-    if (!slot()) slot().reset(new LifecycleManager());
-    return *slot();
+    return Slot::get([] { return new LifecycleManager(); });
 }
 
-void LifecycleManager::resetForTests() { slot().reset(); }
+void LifecycleManager::resetForTests() { Slot::reset(); }
 
 LifecycleManager::LifecycleManager() : machine_(StateMachine::create()) {
     addStates();

@@ -1,23 +1,20 @@
 #include "game/loamanager.h"
 
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "server/server.h"
 
 namespace game {
 
 namespace {
-std::unique_ptr<LoaManager>& slot() {
-    static std::unique_ptr<LoaManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<LoaManager>;
 }  // namespace
 
 LoaManager& LoaManager::getInstance() {
-    if (!slot()) slot().reset(new LoaManager());
-    return *slot();
+    return Slot::get([] { return new LoaManager(); });
 }
 
-void LoaManager::resetForTests() { slot().reset(); }
+void LoaManager::resetForTests() { Slot::reset(); }
 
 LoaManager::LoaManager() {
     setHandler("loaReceivedHandler", [this](qvlib::EventDispatcher&, const Value& message) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/json/json.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
 #include "server/server.h"
@@ -13,10 +14,11 @@ namespace game::notificationhelper {
 
 namespace {
 
-std::function<bool(const Value&)>& templateCheck() {
-    static std::function<bool(const Value&)> check;
-    return check;
-}
+struct TemplateCheck {
+    std::function<bool(const Value&)> check;
+};
+
+std::function<bool(const Value&)>& templateCheck() { return platform::Singleton<TemplateCheck>::get().check; }
 
 bool isKnownTemplate(const Value& templateId) { return templateCheck() && templateCheck()(templateId); }
 
@@ -60,8 +62,6 @@ std::optional<Stolen> readOther(const Value& notification) {
 }  // namespace
 
 void setCardTemplateCheck(std::function<bool(const Value&)> check) { templateCheck() = std::move(check); }
-
-void resetForTests() { templateCheck() = nullptr; }
 
 void processRemoteNotification(const Value& notification) {
     if (!notification.is_object()) return;

@@ -16,7 +16,5 @@ void processRemoteNotification(const Value& notification);
 // Whether a card template id is known; the card manager installs its check when it is built.
 // Until then no template is accepted.
 void setCardTemplateCheck(std::function<bool(const Value& templateId)> check);
-// Forgets the installed check (the test fixture calls this).
-void resetForTests();
 
 }  // namespace game::notificationhelper

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "server/remoteassetmanager.h"
@@ -19,10 +20,7 @@ using server::RemoteAssetManager;
 constexpr const char* questMapScreen = "ui.screens.map2.map2_screen";
 constexpr const char* landingPageScreen = "ui.screens.landingpage.landingpage_screen";
 
-std::unique_ptr<PromotionManager>& slot() {
-    static std::unique_ptr<PromotionManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<PromotionManager>;
 
 Value emptyData() { return Value{{"banners", Value::array()}, {"modifiers", Value::object()}}; }
 
@@ -48,11 +46,10 @@ void keepEarliest(std::optional<double>& earliest, const Value& record) {
 }  // namespace
 
 PromotionManager& PromotionManager::getInstance() {
-    if (!slot()) slot().reset(new PromotionManager());
-    return *slot();
+    return Slot::get([] { return new PromotionManager(); });
 }
 
-void PromotionManager::resetForTests() { slot().reset(); }
+void PromotionManager::resetForTests() { Slot::reset(); }
 
 PromotionManager::PromotionManager() : data_(std::make_shared<Value>(emptyData())) {
     setHandler("promotionsReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onPromotions(m); });

@@ -8,19 +8,14 @@
 #include "game/questmanager.h"
 #include "game/usermanager.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace game {
 
 namespace {
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
-
-double numberOr(const Value& value, double fallback) { return value.is_number() ? value.get<double>() : fallback; }
+using qvlib::member;
+using qvlib::numberOr;
 
 double processRandom() {
     static std::mt19937_64 engine{std::random_device{}()};

@@ -5,30 +5,23 @@
 #include "game/cardmanager.h"
 #include "game/usermanager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "server/server.h"
 
 namespace game {
 
 namespace {
 
-std::unique_ptr<QuestManager>& instanceSlot() {
-    static std::unique_ptr<QuestManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<QuestManager>;
 
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("QUESTS"); }
 
 std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
-
-double numberOr(const Value& value, double fallback) { return value.is_number() ? value.get<double>() : fallback; }
+using qvlib::member;
+using qvlib::numberOr;
 
 // The quest ids of a region in play order.
 std::vector<std::string> questsOf(const Value& region) {
@@ -42,12 +35,10 @@ std::vector<std::string> questsOf(const Value& region) {
 }  // namespace
 
 QuestManager& QuestManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new QuestManager());
-    return *slot;
+    return Slot::get([] { return new QuestManager(); });
 }
 
-void QuestManager::resetForTests() { instanceSlot().reset(); }
+void QuestManager::resetForTests() { Slot::reset(); }
 
 void QuestManager::installHooks() {
     getInstance();

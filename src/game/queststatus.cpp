@@ -4,15 +4,13 @@
 
 #include "game/questmanager.h"
 #include "game/rewardhelper.h"
+#include "qvlib/valuefields.h"
 
 namespace game {
 
 namespace {
 
-double numberIn(const Value& record, const char* key) {
-    auto it = record.find(key);
-    return it != record.end() && it->is_number() ? it->get<double>() : 0;
-}
+double numberIn(const Value& record, const char* key) { return qvlib::numberField(record, key).value_or(0); }
 
 }  // namespace
 

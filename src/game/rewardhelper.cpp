@@ -6,24 +6,20 @@
 #include "game/cardmanager.h"
 #include "game/promotionmanager.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace game::rewardhelper {
 
 namespace {
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
+using qvlib::member;
 
 std::string typeOf(const Value& reward) {
     const Value& type = member(reward, "type");
     return type.is_string() ? type.get<std::string>() : std::string();
 }
 
-double numberOr(const Value& value, double fallback) { return value.is_number() ? value.get<double>() : fallback; }
+using qvlib::numberOr;
 
 struct RewardImages {
     const char* card;

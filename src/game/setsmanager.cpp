@@ -2,7 +2,9 @@
 
 #include "game/clientstatestore.h"
 #include "game/hudmanager.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "ui/screens/sets/new_card_notify_comp.h"
 #include "util/rewardutil.h"
 
@@ -10,37 +12,27 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<SetsManager>& instanceSlot() {
-    static std::unique_ptr<SetsManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<SetsManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SETS"); }
 
 std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
 
-const Value& member(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    const auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
+using qvlib::member;
 
 bool isUnlocked(const Value& entry) { return member(entry, "unlocked") == true; }
 
 }  // namespace
 
 SetsManager& SetsManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
+    return Slot::get([] {
         qvlib::logging::enableAspectDebugging({"SETS", "UNKNOWN"});
-        slot.reset(new SetsManager());
-    }
-    return *slot;
+        return new SetsManager();
+    });
 }
 
-void SetsManager::resetForTests() { instanceSlot().reset(); }
+void SetsManager::resetForTests() { Slot::reset(); }
 
 SetsManager::SetsManager() {
     const auto subscribe = [this](const char* event, void (SetsManager::*handler)(const Value&)) {

@@ -1,23 +1,19 @@
 #include "game/storemanager.h"
+#include "platform/singleton.h"
 
 #include <memory>
 
 namespace game {
 
 namespace {
-std::unique_ptr<StoreManager>& instanceSlot() {
-    static std::unique_ptr<StoreManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<StoreManager>;
 }  // namespace
 
 StoreManager& StoreManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new StoreManager());
-    return *slot;
+    return Slot::get([] { return new StoreManager(); });
 }
 
-void StoreManager::resetForTests() { instanceSlot().reset(); }
+void StoreManager::resetForTests() { Slot::reset(); }
 
 void StoreManager::purchaseFinished(const Value& transaction) { emit("purchaseFinished", transaction); }
 

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "game/gamefeaturemanager.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/mathutils.h"
+#include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
 #include "ui/common/overlayhelper.h"
@@ -18,10 +20,7 @@ namespace {
 
 using platform::runtime::Runtime;
 
-std::unique_ptr<UserManager>& instanceSlot() {
-    static std::unique_ptr<UserManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<UserManager>;
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
@@ -46,12 +45,7 @@ Value numberValue(double number) {
 
 double numberOr(const Value& value, double fallback) { return toNumber(value).value_or(fallback); }
 
-const Value& member(const Value& record, const std::string& name) {
-    static const Value none;
-    if (!record.is_object()) return none;
-    const auto it = record.find(name);
-    return it == record.end() ? none : *it;
-}
+using qvlib::member;
 
 // The metadata model's record at playerDefaults.<name> / restore.<name>, or null.
 Value modelField(const char* record, const char* name) {
@@ -78,12 +72,10 @@ std::string key(const Value& templateId) { return qvlib::logging::textForm(templ
 }  // namespace
 
 UserManager& UserManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new UserManager());
-    return *slot;
+    return Slot::get([] { return new UserManager(); });
 }
 
-void UserManager::resetForTests() { instanceSlot().reset(); }
+void UserManager::resetForTests() { Slot::reset(); }
 
 UserManager::UserManager() {
     setHandler("metadataUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) {

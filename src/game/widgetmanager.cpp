@@ -1,20 +1,17 @@
 #include "game/widgetmanager.h"
+#include "platform/singleton.h"
 
 namespace game {
 
 namespace {
-std::unique_ptr<WidgetManager>& slot() {
-    static std::unique_ptr<WidgetManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<WidgetManager>;
 }  // namespace
 
 WidgetManager& WidgetManager::getInstance() {
-    if (!slot()) slot().reset(new WidgetManager());
-    return *slot();
+    return Slot::get([] { return new WidgetManager(); });
 }
 
-void WidgetManager::resetForTests() { slot().reset(); }
+void WidgetManager::resetForTests() { Slot::reset(); }
 
 void WidgetManager::registerWidget(const std::string& tutorialId, const platform::display::ObjectPtr& widget) {
     widgets_[tutorialId] = widget;

@@ -1,13 +1,13 @@
-// The slot that holds an engine singleton. It is never destroyed at exit, so the game's own
+// The storage of an engine singleton. It is never destroyed at exit, so the game's own
 // singletons, torn down after main returns, can still reach the engine from their destructors.
-// Tests replace the object in the slot through the singleton's resetForTests.
+// platform::Singleton keeps its engine tiers here.
 #pragma once
 
 #include <memory>
 
 namespace platform {
 
-template <typename T>
+template <typename T, typename Tag = T>
 std::unique_ptr<T>& engineSlot() {
     static auto* slot = new std::unique_ptr<T>();
     return *slot;

@@ -5,17 +5,17 @@
 
 #include <unistd.h>
 
+#include "platform/singleton.h"
+
 namespace platform {
 
 namespace {
-LogSink& sinkSlot() {
-    static LogSink sink;
-    return sink;
-}
-std::optional<bool>& terminalForTests() {
-    static std::optional<bool> terminal;
-    return terminal;
-}
+// What tests install: the sink, and whether every stream counts as a terminal (or as none).
+struct InstalledSink {
+    LogSink sink;
+    std::optional<bool> terminal;
+};
+using SinkSlot = Singleton<InstalledSink, SingletonTier::engine>;
 }  // namespace
 
 const char* logLevelName(LogLevel level) {
@@ -29,27 +29,33 @@ const char* logLevelName(LogLevel level) {
 }
 
 void log(LogLevel level, const std::string& text) {
-    if (const auto& sink = sinkSlot()) {
-        sink(level, text);
+    if (const auto* installed = SinkSlot::find(); installed && installed->sink) {
+        installed->sink(level, text);
         return;
     }
     std::fprintf(stderr, "[platform] %s: %s\n", logLevelName(level), text.c_str());
 }
 
-void setLogSink(LogSink sink) { sinkSlot() = std::move(sink); }
-
-void resetLogForTests() {
-    sinkSlot() = nullptr;
-    terminalForTests().reset();
+void writeLine(LogLevel level, const std::string& line) {
+    if (const auto* installed = SinkSlot::find(); installed && installed->sink) {
+        installed->sink(level, line);
+        return;
+    }
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
 }
+
+void setLogSink(LogSink sink) { SinkSlot::get().sink = std::move(sink); }
 
 bool colourAllowed(bool terminal, const char* noColor) { return terminal && (noColor == nullptr || *noColor == '\0'); }
 
 bool colourAllowed(std::FILE* stream) {
-    const bool terminal = terminalForTests().value_or(stream != nullptr && ::isatty(::fileno(stream)) == 1);
+    const auto* installed = SinkSlot::find();
+    const bool terminal = installed && installed->terminal ? *installed->terminal
+                                                           : stream != nullptr && ::isatty(::fileno(stream)) == 1;
     return colourAllowed(terminal, std::getenv("NO_COLOR"));
 }
 
-void setTerminalForTests(std::optional<bool> terminal) { terminalForTests() = terminal; }
+void setTerminalForTests(std::optional<bool> terminal) { SinkSlot::get().terminal = terminal; }
 
 }  // namespace platform

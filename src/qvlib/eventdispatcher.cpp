@@ -1,7 +1,8 @@
 #include "qvlib/eventdispatcher.h"
 
 #include <algorithm>
-#include <iostream>
+
+#include "platform/log.h"
 
 namespace qvlib {
 
@@ -24,8 +25,8 @@ void EventDispatcher::addEventListener(const std::string& name, const EventListe
     const std::string handlerName = name + "Handler";
     HandlerRef handler = listener.findHandler(handlerName);
     if (!handler) {
-        std::cout << "EventDispatcher could not add event listener for " << handlerName
-                  << ". No such function" << std::endl;
+        platform::writeLine(platform::LogLevel::warning,
+                            "EventDispatcher could not add event listener for " + handlerName + ". No such function");
         return;
     }
     auto& list = listeners_[name];

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/singleton.h"
 #include "qvlib/gameservices/init.h"
 #include "qvlib/loca/init.h"
 #include "qvlib/logging/logger.h"
@@ -15,10 +16,7 @@ namespace qvlib {
 
 namespace {
 
-std::unique_ptr<Qvlib>& slot() {
-    static std::unique_ptr<Qvlib> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Qvlib>;
 
 template <typename T>
 const T& required(const std::optional<T>& value, const char* message) {
@@ -29,11 +27,10 @@ const T& required(const std::optional<T>& value, const char* message) {
 }  // namespace
 
 Qvlib& Qvlib::getInstance() {
-    if (!slot()) slot().reset(new Qvlib());
-    return *slot();
+    return Slot::get([] { return new Qvlib(); });
 }
 
-void Qvlib::resetForTests() { slot().reset(); }
+void Qvlib::resetForTests() { Slot::reset(); }
 
 Qvlib::Qvlib() {
     registerPackage("utils", utils::init);

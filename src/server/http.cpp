@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "platform/files/files.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
 
@@ -19,10 +21,7 @@ using qvlib::network::RequestCore;
 
 constexpr std::size_t failureTimesKept = 10;
 
-std::unique_ptr<Http>& instanceSlot() {
-    static std::unique_ptr<Http> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Http>;
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("HTTP"); }
 
@@ -44,12 +43,10 @@ double RetryPacing::delayAfter(int failures) const {
 }
 
 Http& Http::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Http());
-    return *slot;
+    return Slot::get([] { return new Http(); });
 }
 
-void Http::resetForTests() { instanceSlot().reset(); }
+void Http::resetForTests() { Slot::reset(); }
 
 void Http::post(const std::string& url, std::optional<double> priority, const Value& params,
                 HttpCallback callback, const std::string& file) {

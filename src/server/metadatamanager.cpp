@@ -8,6 +8,7 @@
 #include "platform/json/json.h"
 #include "platform/native/alerts.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
@@ -26,10 +27,7 @@ using platform::files::Files;
 using qvlib::logging::DebugLogger;
 using qvlib::utils::valueText;
 
-std::unique_ptr<MetadataManager>& slot() {
-    static std::unique_ptr<MetadataManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<MetadataManager>;
 
 // The member of an object, or null.
 const Value* member(const Value& record, const std::string& key) {
@@ -93,11 +91,10 @@ void indexList(const std::shared_ptr<Value>& model, const char* listName, std::m
 }  // namespace
 
 MetadataManager& MetadataManager::getInstance() {
-    if (!slot()) slot().reset(new MetadataManager());
-    return *slot();
+    return Slot::get([] { return new MetadataManager(); });
 }
 
-void MetadataManager::resetForTests() { slot().reset(); }
+void MetadataManager::resetForTests() { Slot::reset(); }
 
 MetadataManager::MetadataManager() { loadCache(); }
 

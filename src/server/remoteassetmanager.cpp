@@ -13,6 +13,7 @@
 #include "platform/json/json.h"
 #include "platform/network/network.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
@@ -33,10 +34,7 @@ constexpr double downloadPriority = 5;
 constexpr double profilePictureSize = 100;
 constexpr double contentUnitsPerPixel = 0.25;
 
-std::unique_ptr<RemoteAssetManager>& instanceSlot() {
-    static std::unique_ptr<RemoteAssetManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<RemoteAssetManager>;
 
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("REMOTEASSET"); }
 
@@ -88,12 +86,10 @@ void collectRemoteNames(const Value& data, std::set<std::string>& seen, std::vec
 }  // namespace
 
 RemoteAssetManager& RemoteAssetManager::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new RemoteAssetManager());
-    return *slot;
+    return Slot::get([] { return new RemoteAssetManager(); });
 }
 
-void RemoteAssetManager::resetForTests() { instanceSlot().reset(); }
+void RemoteAssetManager::resetForTests() { Slot::reset(); }
 
 RemoteAssetManager::RemoteAssetManager() {
     // Rounded, so that a scale halfway between two values (0.375) is a true tie.

@@ -7,11 +7,13 @@
 #include "platform/json/json.h"
 #include "platform/network/address_policy.h"
 #include "platform/native/alerts.h"
+#include "platform/singleton.h"
 #include "platform/storage/storage.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/utils/util.h"
+#include "qvlib/valuefields.h"
 #include "server/http.h"
 #include "server/lifecyclelink.h"
 
@@ -26,10 +28,7 @@ constexpr double commandPriority = 1;
 constexpr const char* passwordAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ0123456789";
 constexpr std::size_t passwordLength = 64;
 
-std::unique_ptr<ServerInterface>& instanceSlot() {
-    static std::unique_ptr<ServerInterface> instance;
-    return instance;
-}
+using Slot = platform::Singleton<ServerInterface>;
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SERVER"); }
 
@@ -86,12 +85,10 @@ std::string gameLocale() { return qvlib::loca::LocaManager::getInstance().getLoc
 // --- building ---
 
 ServerInterface& ServerInterface::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new ServerInterface());
-    return *slot;
+    return Slot::get([] { return new ServerInterface(); });
 }
 
-void ServerInterface::resetForTests() { instanceSlot().reset(); }
+void ServerInterface::resetForTests() { Slot::reset(); }
 
 ServerInterface::ServerInterface() {
     baseUrl_ = appversion::get().server_url;
@@ -389,7 +386,7 @@ Sequence ServerInterface::request(const std::string& path, Value fields, bool be
     fields["sequence"] = ++requestCounter_;
     Http::getInstance().post(baseUrl_ + path, commandPriority, fields,
                              [](const platform::network::Event* result) {
-                                 if (auto& instance = instanceSlot()) instance->handleAnswer(result);
+                                 if (auto* instance = Slot::find()) instance->handleAnswer(result);
                              });
     return requestCounter_;
 }
@@ -427,7 +424,7 @@ void ServerInterface::handleAnswer(const platform::network::Event* result) {
         return;
     }
     for (auto& element : *parsed.value) {
-        if (!element.is_object() || !element.contains("_type") || !element["_type"].is_string()) continue;
+        if (!qvlib::member(element, "_type").is_string()) continue;
         handleMessage(std::make_shared<Value>(std::move(element)));
     }
 }

@@ -1,5 +1,6 @@
 #include "util/clientsettings.h"
 
+#include "platform/singleton.h"
 #include "qvlib/settings/settingsmanager.h"
 
 namespace util {
@@ -8,10 +9,7 @@ namespace {
 
 using qvlib::settings::SettingsManager;
 
-std::unique_ptr<ClientSettings>& slot() {
-    static std::unique_ptr<ClientSettings> instance;
-    return instance;
-}
+using Slot = platform::Singleton<ClientSettings>;
 
 double numberOr(const std::string& key, double fallback) {
     const Value value = SettingsManager::getInstance().getValue(key, fallback);
@@ -21,11 +19,10 @@ double numberOr(const std::string& key, double fallback) {
 }  // namespace
 
 ClientSettings& ClientSettings::getInstance() {
-    if (!slot()) slot().reset(new ClientSettings());
-    return *slot();
+    return Slot::get([] { return new ClientSettings(); });
 }
 
-void ClientSettings::resetForTests() { slot().reset(); }
+void ClientSettings::resetForTests() { Slot::reset(); }
 
 double ClientSettings::getMusicVolume() const { return numberOr("sound.musicVolume", 1); }
 double ClientSettings::getFxVolume() const { return numberOr("sound.fxVolume", 1); }

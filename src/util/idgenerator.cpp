@@ -1,13 +1,15 @@
 #include "util/idgenerator.h"
 
+#include "platform/singleton.h"
+
 namespace util {
 
 namespace {
-IdGenerator instance;
+using Slot = platform::Singleton<IdGenerator>;
 }
 
-IdGenerator& IdGenerator::getInstance() { return instance; }
+IdGenerator& IdGenerator::getInstance() { return Slot::get(); }
 
-void IdGenerator::resetForTests() { instance = IdGenerator(); }
+void IdGenerator::resetForTests() { Slot::reset(); }
 
 }  // namespace util

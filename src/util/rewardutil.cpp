@@ -12,6 +12,7 @@
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "ui/components/comp_flying_money.h"
 #include "util/util.h"
@@ -52,11 +53,7 @@ bool isTrue(const Value& record, const char* key) {
     return it != record.end() && *it == true;
 }
 
-double numberAt(const Value& record, const char* key) {
-    if (!record.is_object()) return 0;
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number() ? it->get<double>() : 0;
-}
+double numberAt(const Value& record, const char* key) { return qvlib::numberField(record, key).value_or(0); }
 
 bool isCardFace(const std::string& type) { return type == "Card" || type == "Cardpiece"; }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -13,8 +12,10 @@
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/crypto/crypto.h"
 #include "platform/display/text.h"
+#include "platform/log.h"
 #include "platform/native/services.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/utils/util.h"
 #include "qvlib/utils/valuetext.h"
@@ -43,16 +44,7 @@ struct EffectState {
     std::map<std::string, std::vector<unsigned char>> characterCache;
 };
 
-std::unique_ptr<EffectState>& stateSlot() {
-    static std::unique_ptr<EffectState> state;
-    return state;
-}
-
-EffectState& state() {
-    auto& slot = stateSlot();
-    if (!slot) slot = std::make_unique<EffectState>();
-    return *slot;
-}
+EffectState& state() { return platform::Singleton<EffectState>::get(); }
 
 const std::vector<unsigned char>& candidatesOf(const std::string& characterClass) {
     auto& cache = state().characterCache;
@@ -215,7 +207,8 @@ Hook generateCollectorCallback(int n, Hook fn) {
 }
 
 void logContext(std::source_location where) {
-    std::cout << where.file_name() << ": " << where.function_name() << " :" << where.line() << std::endl;
+    platform::writeLine(platform::LogLevel::debug, std::string(where.file_name()) + ": " + where.function_name() + " :" +
+                                                       std::to_string(where.line()));
 }
 
 // --- lists and maps ---
@@ -376,7 +369,5 @@ void bamTextPreloadedText(const GroupPtr& parent, const ObjectPtr& anchor, const
 }
 
 std::size_t runningTextEffects() { return state().labels.size(); }
-
-void resetForTests() { stateSlot().reset(); }
 
 }  // namespace util

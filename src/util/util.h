@@ -171,7 +171,4 @@ void bamTextPreloadedText(const GroupPtr& parent, const ObjectPtr& anchor, const
 // How many flying and popping texts are on screen.
 std::size_t runningTextEffects();
 
-// Forgets the running effects and the character cache (the test fixture calls this).
-void resetForTests();
-
 }  // namespace util

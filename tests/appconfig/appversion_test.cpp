@@ -5,6 +5,7 @@
 #include "build_flags.h"
 #include "config.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ TEST_F(AppVersionTest, ThisBuildFollowsTheFlags) {
 
 TEST_F(AppVersionTest, UseServerOverridesTheBaseAddress) {
     const std::string before = appversion::get().server_url;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(appversion::useServer("http://example.net/"));
-    testing::internal::GetCapturedStdout();
+    {
+        const support::LogRecorder quiet;
+        EXPECT_FALSE(appversion::useServer("http://example.net/"));
+    }
     EXPECT_EQ(appversion::get().server_url, before);
     EXPECT_TRUE(appversion::useServer("http://127.0.0.1:4000"));
     EXPECT_EQ(appversion::get().server_url, "http://127.0.0.1:4000/");

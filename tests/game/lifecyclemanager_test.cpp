@@ -10,6 +10,7 @@
 #include "platform/runtime/runtime.h"
 #include "server/lifecycle_probe.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenhelper.h"
 #include "ui/common/screenregistry.h"
@@ -55,9 +56,9 @@ protected:
         Runtime::getInstance().system().platformName = "Android";  // plain log lines
     }
     std::string capture(const std::function<void()>& act) {
-        testing::internal::CaptureStdout();
+        support::LogRecorder recorder;
         act();
-        return testing::internal::GetCapturedStdout();
+        return recorder.take();
     }
 };
 
@@ -77,9 +78,7 @@ TEST_F(SimulatorLifecycleTest, EveryMoveOfTheTable) {
             // Inert states, so that no state moves on by itself.
             capture([&] { server_tests::enterInertState(from); });
             auto& machine = LifecycleManager::getInstance().machineForTests();
-            testing::internal::CaptureStdout();
-            machine.triggerTo(to);
-            const std::string out = testing::internal::GetCapturedStdout();
+            const std::string out = capture([&] { machine.triggerTo(to); });
             const bool expected = allowed.at(from).count(to) > 0;
             EXPECT_EQ(*machine.getCurrentState(), expected ? to : from) << from << " -> " << to;
             const std::string line = expected ? "[INFO] [GAME] Transition from " + from + " -> " + to
@@ -100,7 +99,11 @@ TEST_F(LifecycleManagerTest, NoEditorOutsideTheSimulator) {
 TEST_F(LifecycleManagerTest, StartLogsTheFirstMove) {
     auto& lifecycle = LifecycleManager::getInstance();
     EXPECT_FALSE(lifecycle.getCurrentState());
-    EXPECT_EQ(capture([&] { lifecycle.start(); }), "[INFO] [GAME] Transition from null -> STATIC_INIT\n");
+    // The first state's drawing may add the engine's own lines after the move.
+    const std::string move = "[INFO] [GAME] Transition from null -> STATIC_INIT\n";
+    const std::string first = capture([&] { lifecycle.start(); });
+    EXPECT_TRUE(first.starts_with(move)) << first;
+    EXPECT_EQ(first.find("[GAME]", move.size()), std::string::npos) << first;
     EXPECT_EQ(capture([&] { lifecycle.start(); }), "");
 }
 

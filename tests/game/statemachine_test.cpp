@@ -4,6 +4,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ protected:
 TEST_F(StateMachineTest, NestedMoveFromEnter) {
     states["B"]->onEnter = [](StateMachine& m) { m.triggerTo("C"); };
     machine->triggerTo("A");
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     machine->triggerTo("B");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(recorder.take(),
               "[INFO] [GAME] Transition from A -> B\n[INFO] [GAME] Transition from B -> C\n");
     EXPECT_EQ(trace, (std::vector<std::string>{"enter A", "entered A", "leave A", "enter B", "leave B", "enter C",
                                                "entered C", "entered B"}));
@@ -57,13 +58,13 @@ TEST_F(StateMachineTest, NestedMoveFromEnter) {
 TEST_F(StateMachineTest, SameStateAndUnknownStates) {
     machine->triggerTo("A");
     trace.clear();
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     machine->triggerTo("A");
     machine->triggerTo("Z");
     Probe stray("Z", trace);
     machine->addTransition(stray, *states["A"]);
     machine->addTransition(*states["A"], stray);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(recorder.take(),
               "[WARN] [GAME] Transition to unknown state: Z\n"
               "[WARN] [GAME] Transition from unknown state: Z\n"
               "[WARN] [GAME] Transition to unknown state: Z\n");

@@ -13,6 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 #include "support/png.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -156,9 +157,9 @@ TEST_F(HostTest, AnErrorEscapingACallbackIsReportedAndTheLoopGoesOn) {
     bool later = false;
     runtime.performWithDelay(100, [&] { later = true; });
 
-    testing::internal::CaptureStderr();
+    support::LogRecorder recorder;
     EXPECT_EQ(host.run(), 0);
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = recorder.take();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].name, "std::out_of_range");
     EXPECT_EQ(heard[0].message, "no such card");

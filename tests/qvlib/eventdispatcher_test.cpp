@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -61,10 +62,10 @@ TEST_F(EventDispatcherTest, HandlerGetsSenderAndData) {
 
 TEST_F(EventDispatcherTest, MissingHandlerIsRefusedWithTheLine) {
     EventListener listener;
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     dispatcher.addEventListener("userDataUpdated", listener);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "EventDispatcher could not add event listener for userDataUpdatedHandler. No such function\n");
+    EXPECT_EQ(recorder.lines(), std::vector<std::string>{
+                                    "EventDispatcher could not add event listener for userDataUpdatedHandler. No such function"});
     EXPECT_FALSE(dispatcher.hasEventListeners("userDataUpdated"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -42,9 +43,10 @@ TEST_F(QvlibTest, EnableModulesLoadsEachPackageOnce) {
     table.registerPackage("utils", [&] { ++loads; });
     table.registerPackage("loca", {});
     EXPECT_EQ(&table.enableModules({}), &table);
-    testing::internal::CaptureStdout();
-    table.enableModules({"utils", "missing", "loca"});
-    testing::internal::GetCapturedStdout();
+    {
+        const support::LogRecorder quiet;
+        table.enableModules({"utils", "missing", "loca"});
+    }
     table.enableModules({"utils"});
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(table.isEnabled("utils"));

@@ -14,6 +14,7 @@
 #include "server/http.h"
 #include "server/server.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 #include "support/local_backend.h"
 #include "ui/components/comp_no_connection.h"
 
@@ -69,7 +70,7 @@ protected:
 };
 
 TEST_F(BackendE2eTest, ANewDeviceRegistersAndTheNextStartLogsInWithTheStoredAccount) {
-    testing::internal::CaptureStderr();
+    support::LogRecorder recorder;
     int registered = 0;
     qvlib::EventListener listener;
     listener.setHandler("userRegisteredHandler", [&](qvlib::EventDispatcher&, const Value&) { ++registered; });
@@ -83,7 +84,7 @@ TEST_F(BackendE2eTest, ANewDeviceRegistersAndTheNextStartLogsInWithTheStoredAcco
     EXPECT_EQ(client().getUserId(), userId);
     EXPECT_EQ(client().getPassword(), password);
     ASSERT_TRUE(logIn());
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = recorder.take();
 
     const auto accounts = backend_.control("state")["accounts"];
     EXPECT_EQ(accounts.size(), 1u);  // the second start did not register again

@@ -6,7 +6,7 @@
 
 namespace support {
 
-// Resets every singleton of the process and puts the runtime on a fresh virtual clock.
+// Resets every singleton of the process; the runtime starts again on a fresh virtual clock.
 void resetProcessState();
 
 // Gives the display layer the skin's image index, as start-up does.

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -80,11 +81,11 @@ TEST_F(GfxUtilTest, ContentAreaFollowsScaledNestedGroups) {
 }
 
 TEST_F(GfxUtilTest, AbsentObjectWarnsAndGivesNothing) {
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     EXPECT_FALSE(getContentArea(nullptr));
     EXPECT_FALSE(getScaleFactorFromToDisplayObjects(platform::display::newRect(&root(), 0, 0, 5, 5), nullptr));
     EXPECT_FALSE(getPositionRelativeToContainer(nullptr, Group::create(&root())));
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = recorder.take();
     EXPECT_NE(out.find("Display object is nil in getContentArea"), std::string::npos);
     EXPECT_NE(out.find("gfxutil_test.cpp"), std::string::npos);  // the caller's place
     EXPECT_FALSE(getWidthAndHeightFromDispObject(nullptr));
@@ -240,9 +241,9 @@ TEST_F(GfxUtilTest, DraggingMovesTheWidgetUnderTheFinger) {
     input.touch(1, TouchPhase::moved, 240, 125);  // 100 and -20 on screen: 50 and -10 in the parent
     EXPECT_DOUBLE_EQ(dragged->x, 60);
     EXPECT_DOUBLE_EQ(dragged->y, 10);
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     input.touch(1, TouchPhase::ended, 240, 125);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("hud x 60 y 10"), std::string::npos);
+    EXPECT_TRUE(recorder.has("hud x 60 y 10"));
     EXPECT_EQ(Stage::getInstance().focus(1), nullptr);
 
     input.touch(1, TouchPhase::began, 10, 10);   // begins beside it, then slides over it

@@ -6,6 +6,7 @@
 #include "game/hudmanager.h"
 #include "platform/display/stage.h"
 #include "ui/components/comp_flying_money.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -108,10 +109,10 @@ class PlaybackTest : public RewardUtilTest {
 protected:
     // Plays the rewards to their end; returns the sounds in the order they started.
     std::vector<std::string> play(const Value& rewards, int* calls) {
-        testing::internal::CaptureStdout();
+        support::LogRecorder recorder;
         playRewardAnimations(rewards, [calls] { ++*calls; });
         for (int i = 0; i < 20; ++i) Runtime::getInstance().advance(100);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = recorder.take();
         std::vector<std::string> sounds;
         for (std::size_t at = out.find("play"); at != std::string::npos; at = out.find("play", at + 1)) {
             const std::size_t end = out.find_first_of("\r\n\x1b", at);

@@ -6,6 +6,7 @@
 #include "game/questmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
+#include "qvlib/valuefields.h"
 #include "server/http.h"
 #include "server/metadatamanager.h"
 #include "server/remoteassetmanager.h"
@@ -37,12 +38,7 @@ std::vector<const Value*> entriesOf(const Value& collection) {
     return entries;
 }
 
-const Value& fieldOf(const Value& record, const char* key) {
-    static const Value absent;
-    if (!record.is_object()) return absent;
-    const auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
+using qvlib::member;
 
 void addName(std::vector<std::string>& names, const Value& name) {
     if (name.is_string() && !name.get<std::string>().empty()) names.push_back(name.get<std::string>());
@@ -96,25 +92,25 @@ void ContentUpdate::onModel(StateMachine& machine, const Value& model) {
 
 std::vector<std::string> ContentUpdate::collectImageNames(const Value& model) {
     std::vector<std::string> names;
-    for (const Value* animation : entriesOf(fieldOf(model, "animations"))) {
-        for (const Value* image : entriesOf(fieldOf(*animation, "images"))) addName(names, fieldOf(*image, "src"));
+    for (const Value* animation : entriesOf(member(model, "animations"))) {
+        for (const Value* image : entriesOf(member(*animation, "images"))) addName(names, member(*image, "src"));
     }
-    for (const Value* step : entriesOf(fieldOf(model, "tutorialv3"))) {
-        addName(names, fieldOf(fieldOf(*step, "texts"), "character"));
+    for (const Value* step : entriesOf(member(model, "tutorialv3"))) {
+        addName(names, member(member(*step, "texts"), "character"));
     }
-    for (const Value* region : entriesOf(fieldOf(model, "questRegion2"))) {
-        for (const Value* tile : entriesOf(fieldOf(*region, "tiles"))) addName(names, fieldOf(*tile, "img"));
-        for (const Value* quest : entriesOf(fieldOf(*region, "quests"))) {
+    for (const Value* region : entriesOf(member(model, "questRegion2"))) {
+        for (const Value* tile : entriesOf(member(*region, "tiles"))) addName(names, member(*tile, "img"));
+        for (const Value* quest : entriesOf(member(*region, "quests"))) {
             for (const char* key : {"button", "buttonHighlight", "buttonBorderImg", "buttonFillImg"}) {
-                addName(names, fieldOf(*quest, key));
+                addName(names, member(*quest, key));
             }
         }
     }
     // The first quest of the default region.
     if (const auto region = QuestManager::getInstance().getRegionData()) {
-        const Value& quests = fieldOf(*region, "quests");
+        const Value& quests = member(*region, "quests");
         if (quests.is_array() && !quests.empty()) {
-            for (const auto& name : QuestManager::getInstance().getImageListForQuest(fieldOf(quests[0], "quest"))) {
+            for (const auto& name : QuestManager::getInstance().getImageListForQuest(member(quests[0], "quest"))) {
                 addName(names, name);
             }
         }

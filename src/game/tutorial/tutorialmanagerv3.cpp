@@ -3,22 +3,19 @@
 #include <memory>
 
 #include "appversion.h"
+#include "platform/singleton.h"
 
 namespace game::tutorial {
 
 namespace {
-std::unique_ptr<TutorialManagerV3>& slot() {
-    static std::unique_ptr<TutorialManagerV3> instance;
-    return instance;
-}
+using Slot = platform::Singleton<TutorialManagerV3>;
 }  // namespace
 
 TutorialManagerV3& TutorialManagerV3::getInstance() {
-    if (!slot()) slot() = std::make_unique<TutorialManagerV3>();
-    return *slot();
+    return Slot::get([] { return new TutorialManagerV3(); });
 }
 
-void TutorialManagerV3::resetForTests() { slot().reset(); }
+void TutorialManagerV3::resetForTests() { Slot::reset(); }
 
 void TutorialManagerV3::setTutorial(const Value& definition) {
     if (appversion::get().cheatMode) return;

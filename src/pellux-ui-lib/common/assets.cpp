@@ -3,27 +3,23 @@
 #include "pellux-ui-lib/common/wrappedtext.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 
 namespace pellux::common {
 
 namespace {
 
-std::unique_ptr<Assets>& instanceSlot() {
-    static std::unique_ptr<Assets> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Assets>;
 
 Value optionalNumber(std::optional<double> number) { return number ? Value(*number) : Value(); }
 
 }  // namespace
 
 Assets& Assets::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance.reset(new Assets());
-    return *instance;
+    return Slot::get([] { return new Assets(); });
 }
 
-void Assets::resetForTests() { instanceSlot().reset(); }
+void Assets::resetForTests() { Slot::reset(); }
 
 void Assets::addImageLoader(ImageLoader loader, const std::string& prefix) {
     loaders_.push_back({prefix, std::move(loader)});

@@ -1,25 +1,21 @@
 #include "pellux-ui-lib/common/fonts.h"
 
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 
 namespace pellux::common {
 
 namespace {
 
-std::unique_ptr<Fonts>& instanceSlot() {
-    static std::unique_ptr<Fonts> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Fonts>;
 
 }  // namespace
 
 Fonts& Fonts::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance.reset(new Fonts());
-    return *instance;
+    return Slot::get([] { return new Fonts(); });
 }
 
-void Fonts::resetForTests() { instanceSlot().reset(); }
+void Fonts::resetForTests() { Slot::reset(); }
 
 Fonts::Fonts() : platformName_(platform::runtime::Runtime::getInstance().system().platformName) {}
 

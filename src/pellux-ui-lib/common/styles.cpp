@@ -1,15 +1,13 @@
 #include "pellux-ui-lib/common/styles.h"
 
 #include "pellux-ui-lib/common/fonts.h"
+#include "platform/singleton.h"
 
 namespace pellux::common {
 
 namespace {
 
-std::unique_ptr<Styles>& instanceSlot() {
-    static std::unique_ptr<Styles> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Styles>;
 
 Value builtinColors() {
     Value colors = {
@@ -73,12 +71,10 @@ void fillFrom(Value& options, const Value& style) {
 Value color(int r, int g, int b, int a) { return {{"r", r}, {"g", g}, {"b", b}, {"a", a}}; }
 
 Styles& Styles::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance.reset(new Styles());
-    return *instance;
+    return Slot::get([] { return new Styles(); });
 }
 
-void Styles::resetForTests() { instanceSlot().reset(); }
+void Styles::resetForTests() { Slot::reset(); }
 
 Styles::Styles() : colors_(builtinColors()), styles_(builtinStyles(colors_)) {}
 

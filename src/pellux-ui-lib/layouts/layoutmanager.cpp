@@ -5,16 +5,15 @@
 
 #include "pellux-ui-lib/layouts/default_layouts.h"
 #include "platform/display/stage.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace pellux::layouts {
 
 namespace {
 
-std::unique_ptr<LayoutManager>& instanceSlot() {
-    static std::unique_ptr<LayoutManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<LayoutManager>;
 
 std::optional<double> readNumber(const Value& value) {
     if (value.is_number()) return value.get<double>();
@@ -45,10 +44,7 @@ void mergeMissing(Value& target, const Value& source) {
     }
 }
 
-double number(const Value& entry, const char* key) {
-    const auto it = entry.find(key);
-    return it != entry.end() && it->is_number() ? it->get<double>() : 0.0;
-}
+double number(const Value& entry, const char* key) { return qvlib::numberField(entry, key).value_or(0.0); }
 
 struct AnchorFactors {
     double x;  // 0 left edge, 0.5 centre, 1 right edge
@@ -90,21 +86,19 @@ Value resolveSize(const Value& size, double reference) {
 }
 
 LayoutManager& LayoutManager::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) {
+    return Slot::get([] {
         const auto& stage = platform::display::Stage::getInstance();
-        instance = std::make_unique<LayoutManager>(ScreenMetrics{stage.contentWidth, stage.contentHeight,
-                                                                 stage.screenOriginX(), stage.screenOriginY(),
-                                                                 stage.contentScaleX(), stage.contentScaleY()});
-    }
-    return *instance;
+        return std::make_unique<LayoutManager>(ScreenMetrics{stage.contentWidth, stage.contentHeight,
+                                                             stage.screenOriginX(), stage.screenOriginY(),
+                                                             stage.contentScaleX(), stage.contentScaleY()});
+    });
 }
 
 void LayoutManager::install(const ScreenMetrics& metrics) {
-    instanceSlot() = std::make_unique<LayoutManager>(metrics);
+    Slot::install(std::make_unique<LayoutManager>(metrics));
 }
 
-void LayoutManager::resetForTests() { instanceSlot().reset(); }
+void LayoutManager::resetForTests() { Slot::reset(); }
 
 LayoutManager::LayoutManager(const ScreenMetrics& metrics)
     : metrics_(metrics),

@@ -6,16 +6,18 @@
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
 #include "pellux-ui-lib/renderer/wrappedtextrenderer.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 
 namespace pellux::renderer {
 
 namespace {
 
-std::map<std::string, const Renderer*>& registry() {
-    static std::map<std::string, const Renderer*> renderers;
-    return renderers;
-}
+struct Registry {
+    std::map<std::string, const Renderer*> renderers;
+};
+
+std::map<std::string, const Renderer*>& registry() { return platform::Singleton<Registry>::get().renderers; }
 
 }  // namespace
 
@@ -34,7 +36,5 @@ const Renderer* findRenderer(const std::string& modulePath) {
     qvlib::logging::log().err("Unknown renderer module", modulePath);
     return nullptr;
 }
-
-void resetRenderersForTests() { registry().clear(); }
 
 }  // namespace pellux::renderer

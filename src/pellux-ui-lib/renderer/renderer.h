@@ -44,6 +44,5 @@ void registerRenderer(const std::string& modulePath, const Renderer& renderer);
 // Registers the toolkit's own renderer modules under "pellux-ui-lib.renderer.<name>".
 void registerToolkitRenderers();
 const Renderer* findRenderer(const std::string& modulePath);
-void resetRenderersForTests();
 
 }  // namespace pellux::renderer

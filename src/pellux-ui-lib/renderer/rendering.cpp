@@ -6,19 +6,6 @@
 
 namespace pellux::renderer {
 
-std::string stringField(const Value& record, const char* field) {
-    if (!record.is_object()) return "";
-    const auto it = record.find(field);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
-std::optional<double> numberField(const Value& record, const char* field) {
-    if (!record.is_object()) return std::nullopt;
-    const auto it = record.find(field);
-    if (it == record.end() || !it->is_number()) return std::nullopt;
-    return it->get<double>();
-}
-
 Value readLayout(const WidgetOptions& options, bool withParent) {
     const auto parent = options.parent.lock();
     const widgets::ParentSize parentSize(parent.get());

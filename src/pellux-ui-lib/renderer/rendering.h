@@ -9,6 +9,7 @@
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "pellux-ui-lib/widgets/widget.h"
 #include "qvlib/display/autohd.h"
+#include "qvlib/valuefields.h"
 
 namespace pellux::renderer {
 
@@ -25,10 +26,8 @@ private:
     const platform::display::DisplayObject& object_;
 };
 
-// A text field of a record, "" when it holds none.
-std::string stringField(const Value& record, const char* field);
-// A number field of a record, if it holds one.
-std::optional<double> numberField(const Value& record, const char* field);
+using qvlib::numberField;
+using qvlib::stringField;
 // The options' layout entry with sizes resolved against the options' parent (the screen when
 // `withParent` is false or there is no parent).
 Value readLayout(const WidgetOptions& options, bool withParent = true);

@@ -7,6 +7,7 @@
 #include "pellux-ui-lib/renderer/rendering.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
+#include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/display/colors.h"
@@ -18,10 +19,7 @@ namespace {
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
-std::unique_ptr<Buttons>& instanceSlot() {
-    static std::unique_ptr<Buttons> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Buttons>;
 
 Value touchData(const TouchEvent& event) {
     return {{"phase", platform::display::touchPhaseName(event.phase)}, {"id", event.id}, {"x", event.x},
@@ -114,12 +112,10 @@ const DefaultButtonRenderer defaultRenderer;
 }  // namespace
 
 Buttons& Buttons::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance.reset(new Buttons());
-    return *instance;
+    return Slot::get([] { return new Buttons(); });
 }
 
-void Buttons::resetForTests() { instanceSlot().reset(); }
+void Buttons::resetForTests() { Slot::reset(); }
 
 Buttons::Buttons() {
     // The press-table keeper: "pressBegan" registers a press under its touch id, any other

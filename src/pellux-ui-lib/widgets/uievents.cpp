@@ -1,4 +1,5 @@
 #include "pellux-ui-lib/widgets/uievents.h"
+#include "platform/singleton.h"
 
 #include <vector>
 
@@ -6,20 +7,15 @@ namespace pellux::widgets {
 
 namespace {
 
-std::unique_ptr<UiEvents>& instanceSlot() {
-    static std::unique_ptr<UiEvents> instance;
-    return instance;
-}
+using Slot = platform::Singleton<UiEvents>;
 
 }  // namespace
 
 UiEvents& UiEvents::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance.reset(new UiEvents());
-    return *instance;
+    return Slot::get([] { return new UiEvents(); });
 }
 
-void UiEvents::resetForTests() { instanceSlot().reset(); }
+void UiEvents::resetForTests() { Slot::reset(); }
 
 void UiEvents::addListener(UiEventListener listener) {
     if (listener && *listener) listeners_.insert(std::move(listener));

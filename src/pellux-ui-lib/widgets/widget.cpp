@@ -5,17 +5,16 @@
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "platform/display/shapes.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace pellux::widgets {
 
 namespace {
 
-std::unique_ptr<Widgets>& instanceSlot() {
-    static std::unique_ptr<Widgets> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Widgets>;
 
 bool isGiven(const Value& data, const char* field) {
     const auto it = data.find(field);
@@ -37,8 +36,7 @@ platform::display::Point effectiveScale(const DisplayObject* object) {
 bool WidgetOptions::has(const char* field) const { return isGiven(data, field); }
 
 double WidgetOptions::number(const char* field, double fallback) const {
-    const auto it = data.find(field);
-    return it != data.end() && it->is_number() ? it->get<double>() : fallback;
+    return qvlib::numberField(data, field).value_or(fallback);
 }
 
 ObjectPtr RendererParts::get(const std::string& role) const {
@@ -116,12 +114,10 @@ void Widget::setWidgetId(const std::string& kind, const Value& value) {
 Value Widget::getWidgetId(const std::string& kind) const { return ids.value(kind, Value()); }
 
 Widgets& Widgets::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance.reset(new Widgets());
-    return *instance;
+    return Slot::get([] { return new Widgets(); });
 }
 
-void Widgets::resetForTests() { instanceSlot().reset(); }
+void Widgets::resetForTests() { Slot::reset(); }
 
 WidgetPtr Widgets::createWidget(OptionsPtr options, const renderer::Renderer& defaultRenderer) {
     WidgetPtr widget(new Widget());
@@ -145,8 +141,8 @@ void Widgets::build(const WidgetPtr& widget, OptionsPtr options, const renderer:
         }
     }
     common::Styles::getInstance().updateOptions(opts.data);
-    if (!opts.renderer && opts.data.contains("renderer") && opts.data["renderer"].is_string())
-        opts.renderer = renderer::findRenderer(opts.data["renderer"].get<std::string>());
+    if (const Value& name = qvlib::member(opts.data, "renderer"); !opts.renderer && name.is_string())
+        opts.renderer = renderer::findRenderer(name.get<std::string>());
     if (!opts.renderer) opts.renderer = &defaultRenderer;
     if (const GroupPtr parent = opts.parent.lock()) parent->insert(widget);
 

@@ -1,6 +1,6 @@
 #include "platform/app/options.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,9 +17,7 @@ namespace platform::app {
 
 namespace {
 
-std::unique_ptr<Options>& instanceSlot() {
-    return platform::engineSlot<Options>();
-}
+using Slot = platform::Singleton<Options, platform::SingletonTier::engine>;
 
 bool parseMilliseconds(const std::string& text, double& out) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 12) return false;
@@ -62,12 +60,10 @@ bool parseTimedSnapshot(const std::string& text, TimedSnapshot& out) {
 }  // namespace
 
 Options& Options::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<Options>();
-    return *slot;
+    return Slot::get([] { return new Options(); });
 }
 
-void Options::resetForTests() { instanceSlot() = std::make_unique<Options>(); }
+void Options::resetForTests() { Slot::install(std::make_unique<Options>()); }
 
 std::string usage(const std::string& program) {
     return "Usage: " + program + " [options]\n"

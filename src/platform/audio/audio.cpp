@@ -1,6 +1,6 @@
 #include "platform/audio/audio.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -15,9 +15,7 @@ namespace platform::audio {
 
 namespace {
 
-std::unique_ptr<Audio>& instanceSlot() {
-    return platform::engineSlot<Audio>();
-}
+using Slot = platform::Singleton<Audio, platform::SingletonTier::engine>;
 
 std::string resolve(const std::string& path) {
     if (std::filesystem::path(path).is_absolute()) return path;
@@ -39,12 +37,11 @@ Sound::~Sound() {
 }
 
 Audio& Audio::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Audio());
-    return *slot;
+    return Slot::get([] { return new Audio(); });
 }
 
-void Audio::resetForTests() { instanceSlot().reset(new Audio()); }
+// The old device's silent-playback timers end with its lifetime.
+void Audio::resetForTests() { Slot::install(std::unique_ptr<Audio>(new Audio())); }
 
 Audio::~Audio() {
     if (!device_) return;

@@ -1,6 +1,6 @@
 #include "platform/display/stage.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <algorithm>
 
@@ -8,9 +8,7 @@ namespace platform::display {
 
 namespace {
 
-std::unique_ptr<Stage>& instanceSlot() {
-    return platform::engineSlot<Stage>();
-}
+using Slot = platform::Singleton<Stage, platform::SingletonTier::display>;
 
 bool shown(const DisplayObject& object) { return object.isVisible && object.alpha > 0; }
 
@@ -30,14 +28,12 @@ void collectHits(const ObjectPtr& object, const Affine& parentToContent, Point c
 }  // namespace
 
 Stage& Stage::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Stage());
-    return *slot;
+    return Slot::get([] { return new Stage(); });
 }
 
 void Stage::resetForTests() {
-    if (auto& slot = instanceSlot()) slot->root_->removeSelf();
-    instanceSlot().reset(new Stage());
+    if (auto* stage = Slot::find()) stage->root_->removeSelf();
+    Slot::install(std::unique_ptr<Stage>(new Stage()));
 }
 
 Stage::Stage() : root_(Group::create()) {}

@@ -1,6 +1,6 @@
 #include "platform/files/files.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,9 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<Files>& instanceSlot() {
-    return platform::engineSlot<Files>();
-}
+using Slot = platform::Singleton<Files, platform::SingletonTier::engine>;
 
 const char* gameFolder() { return build_flags::kestrune ? "kestrune" : "zorvane"; }
 
@@ -81,20 +79,18 @@ Files::Files() {
 }
 
 Files& Files::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Files());
-    return *slot;
+    return Slot::get([] { return new Files(); });
 }
 
 void Files::resetForTests() {
     const fs::path testRoot = fs::temp_directory_path() / ("kestrune-test-" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(testRoot, ignored);
-    auto& slot = instanceSlot();
-    slot.reset(new Files());
-    slot->setRoot(BaseDir::documents, testRoot / "documents");
-    slot->setRoot(BaseDir::temporary, testRoot / "temporary");
-    slot->setRoot(BaseDir::caches, testRoot / "caches");
+    std::unique_ptr<Files> files(new Files());
+    files->setRoot(BaseDir::documents, testRoot / "documents");
+    files->setRoot(BaseDir::temporary, testRoot / "temporary");
+    files->setRoot(BaseDir::caches, testRoot / "caches");
+    Slot::install(std::move(files));
 }
 
 void Files::setRoot(BaseDir dir, fs::path root) { roots_[int(dir)] = std::move(root); }

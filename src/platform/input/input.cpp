@@ -1,6 +1,6 @@
 #include "platform/input/input.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <SDL2/SDL_keycode.h>
 
@@ -14,9 +14,7 @@ namespace platform::input {
 
 namespace {
 
-std::unique_ptr<Input>& instanceSlot() {
-    return platform::engineSlot<Input>();
-}
+using Slot = platform::Singleton<Input, platform::SingletonTier::engine>;
 
 }  // namespace
 
@@ -39,12 +37,10 @@ std::string keyNameForSdlKey(int key) {
 }
 
 Input& Input::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Input());
-    return *slot;
+    return Slot::get([] { return new Input(); });
 }
 
-void Input::resetForTests() { instanceSlot().reset(new Input()); }
+void Input::resetForTests() { Slot::install(std::unique_ptr<Input>(new Input())); }
 
 void Input::touch(int id, TouchPhase phase, double x, double y) {
     const bool ending = phase == TouchPhase::ended || phase == TouchPhase::cancelled;

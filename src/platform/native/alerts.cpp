@@ -1,6 +1,6 @@
 #include "platform/native/alerts.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,18 +11,14 @@
 namespace platform::native {
 
 namespace {
-std::unique_ptr<Alerts>& instanceSlot() {
-    return platform::engineSlot<Alerts>();
-}
+using Slot = platform::Singleton<Alerts, platform::SingletonTier::engine>;
 }  // namespace
 
 Alerts& Alerts::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Alerts());
-    return *slot;
+    return Slot::get([] { return new Alerts(); });
 }
 
-void Alerts::resetForTests() { instanceSlot().reset(); }
+void Alerts::resetForTests() { Slot::reset(); }
 
 AlertId Alerts::show(std::string title, std::string text, std::vector<std::string> buttons, Callback callback) {
     Alert alert{nextId_++, std::move(title), std::move(text), std::move(buttons)};

@@ -1,24 +1,20 @@
 #include "platform/native/extensions.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include "platform/log.h"
 
 namespace platform::native {
 
 namespace {
-std::unique_ptr<Extensions>& instanceSlot() {
-    return platform::engineSlot<Extensions>();
-}
+using Slot = platform::Singleton<Extensions, platform::SingletonTier::engine>;
 }  // namespace
 
 Extensions& Extensions::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Extensions());
-    return *slot;
+    return Slot::get([] { return new Extensions(); });
 }
 
-void Extensions::resetForTests() { instanceSlot().reset(); }
+void Extensions::resetForTests() { Slot::reset(); }
 
 std::shared_ptr<ExtensionModule> Extensions::load(std::string_view name) {
     if (const auto it = modules_.find(name); it != modules_.end()) return it->second;

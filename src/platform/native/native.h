@@ -9,10 +9,3 @@
 #include "platform/native/services.h"
 #include "platform/native/textfield.h"
 #include "platform/native/webpopup.h"
-
-namespace platform::native {
-
-// Resets every native service (the test fixture calls this).
-void resetForTests();
-
-}  // namespace platform::native

@@ -1,6 +1,6 @@
 #include "platform/native/notifications.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,18 +11,14 @@
 namespace platform::native {
 
 namespace {
-std::unique_ptr<Notifications>& instanceSlot() {
-    return platform::engineSlot<Notifications>();
-}
+using Slot = platform::Singleton<Notifications, platform::SingletonTier::engine>;
 }  // namespace
 
 Notifications& Notifications::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Notifications());
-    return *slot;
+    return Slot::get([] { return new Notifications(); });
 }
 
-void Notifications::resetForTests() { instanceSlot().reset(); }
+void Notifications::resetForTests() { Slot::reset(); }
 
 NotificationId Notifications::schedule(double delaySeconds, LocalNotification notification) {
     notification.id = nextId_++;

@@ -1,15 +1,13 @@
 #include "platform/native/textfield.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <algorithm>
 
 namespace platform::native {
 
 namespace {
-std::unique_ptr<TextFields>& instanceSlot() {
-    return platform::engineSlot<TextFields>();
-}
+using Slot = platform::Singleton<TextFields, platform::SingletonTier::engine>;
 }  // namespace
 
 void TextField::notify(const char* phase) {
@@ -35,12 +33,10 @@ void TextField::removeSelf() {
 }
 
 TextFields& TextFields::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new TextFields());
-    return *slot;
+    return Slot::get([] { return new TextFields(); });
 }
 
-void TextFields::resetForTests() { instanceSlot().reset(); }
+void TextFields::resetForTests() { Slot::reset(); }
 
 std::shared_ptr<TextField> TextFields::create(double x, double y, double width, double height, bool multiline) {
     auto field = std::make_shared<TextField>();

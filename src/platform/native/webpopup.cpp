@@ -1,6 +1,6 @@
 #include "platform/native/webpopup.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <memory>
 
@@ -10,18 +10,14 @@
 namespace platform::native {
 
 namespace {
-std::unique_ptr<WebPopup>& instanceSlot() {
-    return platform::engineSlot<WebPopup>();
-}
+using Slot = platform::Singleton<WebPopup, platform::SingletonTier::engine>;
 }  // namespace
 
 WebPopup& WebPopup::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new WebPopup());
-    return *slot;
+    return Slot::get([] { return new WebPopup(); });
 }
 
-void WebPopup::resetForTests() { instanceSlot().reset(); }
+void WebPopup::resetForTests() { Slot::reset(); }
 
 void WebPopup::show(std::string url, nlohmann::json options) {
     log(LogLevel::info, "web popup (not shown on the desktop): " + network::urlForLog(url));

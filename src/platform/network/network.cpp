@@ -1,6 +1,6 @@
 #include "platform/network/network.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <curl/curl.h>
 
@@ -14,9 +14,7 @@ namespace platform::network {
 
 namespace {
 
-std::unique_ptr<Network>& instanceSlot() {
-    return platform::engineSlot<Network>();
-}
+using Slot = platform::Singleton<Network, platform::SingletonTier::engine>;
 
 bool hasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
@@ -79,12 +77,10 @@ std::string urlForLog(std::string_view url) {
 Network::Network() : transport_(std::make_unique<CurlTransport>()) {}
 
 Network& Network::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Network());
-    return *slot;
+    return Slot::get([] { return new Network(); });
 }
 
-void Network::resetForTests() { instanceSlot().reset(); }
+void Network::resetForTests() { Slot::reset(); }
 
 void Network::setTransport(std::unique_ptr<Transport> transport) {
     // Requests of the old transport cannot complete any more.

@@ -1,6 +1,7 @@
 #include "platform/runtime/runtime.h"
 
-#include "platform/engine_slot.h"
+#include "platform/log.h"
+#include "platform/singleton.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,9 +11,7 @@
 namespace platform::runtime {
 
 namespace {
-std::unique_ptr<Runtime>& instanceSlot() {
-    return platform::engineSlot<Runtime>();
-}
+using Slot = platform::Singleton<Runtime, platform::SingletonTier::clock>;
 }  // namespace
 
 const char* appEventName(AppEvent event) {
@@ -32,12 +31,10 @@ Runtime::Runtime(bool virtualClock) : virtualClock_(virtualClock) {
 }
 
 Runtime& Runtime::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Runtime(false));
-    return *slot;
+    return Slot::get([] { return new Runtime(false); });
 }
 
-void Runtime::resetForTests() { instanceSlot().reset(new Runtime(true)); }
+void Runtime::resetForTests() { Slot::install(std::unique_ptr<Runtime>(new Runtime(true))); }
 
 std::int64_t Runtime::wallClockSeconds() const {
     if (virtualClock_) return virtualEpoch_ + static_cast<std::int64_t>(now_ / 1000.0);
@@ -133,7 +130,7 @@ void Runtime::advance(double ms) {
 
 void Runtime::reportUnhandledError(const UnhandledError& error) {
     errorListeners_.call(error);
-    std::fprintf(stderr, "[platform] ERROR: unhandled error %s: %s\n", error.name.c_str(), error.message.c_str());
+    log(LogLevel::error, "unhandled error " + error.name + ": " + error.message);
 }
 
 void Runtime::pump(double nowMs) {

@@ -1,6 +1,6 @@
 #include "platform/storage/storage.h"
 
-#include "platform/engine_slot.h"
+#include "platform/singleton.h"
 
 #include <filesystem>
 #include <system_error>
@@ -16,18 +16,14 @@ using files::BaseDir;
 using files::Files;
 
 namespace {
-std::unique_ptr<ProtectedStorage>& instanceSlot() {
-    return platform::engineSlot<ProtectedStorage>();
-}
+using Slot = platform::Singleton<ProtectedStorage, platform::SingletonTier::engine>;
 }  // namespace
 
 ProtectedStorage& ProtectedStorage::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new ProtectedStorage());
-    return *slot;
+    return Slot::get([] { return new ProtectedStorage(); });
 }
 
-void ProtectedStorage::resetForTests() { instanceSlot().reset(); }
+void ProtectedStorage::resetForTests() { Slot::reset(); }
 
 void ProtectedStorage::load() {
     if (loaded_) return;

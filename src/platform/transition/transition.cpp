@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 
 namespace platform::transition {
 
@@ -43,9 +44,12 @@ struct Tween {
 
 class Tweens {
 public:
-    static Tweens& get() {
-        static Tweens instance;
-        return instance;
+    static Tweens& get() { return platform::Singleton<Tweens, platform::SingletonTier::engine>::get(); }
+    ~Tweens() {
+        // The callbacks die after the list is empty, so one that cancels a tween finds nothing.
+        const auto doomed = std::move(tweens_);
+        tweens_.clear();
+        stopListeningWhenIdle();
     }
 
     TweenId add(Tween tween) {
@@ -72,13 +76,6 @@ public:
     }
 
     std::size_t size() const { return tweens_.size(); }
-
-    void reset() {
-        const auto doomed = std::move(tweens_);
-        tweens_.clear();
-        stopListeningWhenIdle();
-        nextId_ = 1;
-    }
 
 private:
     void stopListeningWhenIdle() {
@@ -225,6 +222,6 @@ bool resume(TweenId id) {
 
 bool isActive(TweenId id) { return Tweens::get().find(id) != nullptr; }
 std::size_t activeCount() { return Tweens::get().size(); }
-void resetForTests() { Tweens::get().reset(); }
+void resetForTests() { platform::Singleton<Tweens, platform::SingletonTier::engine>::reset(); }
 
 }  // namespace platform::transition

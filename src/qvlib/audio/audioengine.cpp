@@ -1,25 +1,21 @@
 #include "qvlib/audio/audioengine.h"
 
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 
 namespace qvlib::audio {
 
 namespace {
 
-std::unique_ptr<AudioEngine>& instanceSlot() {
-    static std::unique_ptr<AudioEngine> instance;
-    return instance;
-}
+using Slot = platform::Singleton<AudioEngine>;
 
 }  // namespace
 
 AudioEngine& AudioEngine::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance.reset(new AudioEngine());
-    return *instance;
+    return Slot::get([] { return new AudioEngine(); });
 }
 
-void AudioEngine::resetForTests() { instanceSlot().reset(); }
+void AudioEngine::resetForTests() { Slot::reset(); }
 
 void AudioEngine::init(const std::string& soundTable, bool) {
     soundTable_ = soundTable;

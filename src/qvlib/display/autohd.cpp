@@ -5,9 +5,11 @@
 
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/display/spritesheetdata.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace qvlib::display {
 
@@ -16,10 +18,7 @@ namespace {
 using platform::display::Group;
 using platform::display::ReferencePoint;
 
-std::unique_ptr<AutoHD>& slot() {
-    static std::unique_ptr<AutoHD> instance;
-    return instance;
-}
+using Slot = platform::Singleton<AutoHD>;
 
 // The next multiple of 4 device pixels strictly above `size` (0 stays 0), in content units.
 double widenToDevicePixels(double size, double contentScale) {
@@ -40,7 +39,7 @@ std::string descriptorName(std::string path) {
 
 double number(const Value& entry, const char* key, const char* fallbackKey) {
     for (const char* k : {key, fallbackKey}) {
-        if (entry.contains(k) && entry[k].is_number()) return entry[k].get<double>();
+        if (const auto value = numberField(entry, k)) return *value;
     }
     return platform::display::placeholderSize;
 }
@@ -89,9 +88,10 @@ void CountedImage::removeChildren() {
     if (released_) return;
     released_ = true;
     tags.erase("isImage");
-    if (!slot()) return;
-    --slot()->spriteCount_;
-    if (!sheetPath_.empty()) slot()->release(sheetPath_);
+    AutoHD* layer = Slot::find();
+    if (!layer) return;
+    --layer->spriteCount_;
+    if (!sheetPath_.empty()) layer->release(sheetPath_);
 }
 
 // --- counted sprites ---
@@ -105,17 +105,16 @@ void CountedSprite::removeChildren() {
     if (released_) return;
     released_ = true;
     tags.erase("isImage");
-    if (slot()) --slot()->spriteCount_;
+    if (AutoHD* layer = Slot::find()) --layer->spriteCount_;
 }
 
 // --- the layer ---
 
 AutoHD& AutoHD::getInstance() {
-    if (!slot()) slot().reset(new AutoHD());
-    return *slot();
+    return Slot::get([] { return new AutoHD(); });
 }
 
-void AutoHD::resetForTests() { slot().reset(); }
+void AutoHD::resetForTests() { Slot::reset(); }
 
 // This build carries one skin, so its index is in place from the start; start-up installs it again.
 AutoHD::AutoHD() : index_(Value::object()) { chooseResolution(); }
@@ -291,12 +290,13 @@ sprite::SpriteSheetPtr AutoHD::newSpriteSheet(const std::string& path, const std
     std::string file = folder ? *folder + "/" + path : path;
     if (!frameWidth || !frameHeight) {
         const Value entry = getImageData(file);
-        const bool sized = entry.is_object() && entry.contains("frameWidth") && entry["frameWidth"].is_number() &&
-                           entry.contains("frameHeight") && entry["frameHeight"].is_number();
+        const auto width = numberField(entry, "frameWidth");
+        const auto height = numberField(entry, "frameHeight");
+        const bool sized = width && height;
         logger.assertThat(sized, {"autohd.newSpriteSheet: no frame size for", file});
         if (!sized) return nullptr;
-        frameWidth = entry["frameWidth"].get<double>();
-        frameHeight = entry["frameHeight"].get<double>();
+        frameWidth = width;
+        frameHeight = height;
     }
     const bool oneDot = std::count(file.begin(), file.end(), '.') == 1;
     logger.assertThat(oneDot, {"autohd.newSpriteSheet: the path needs exactly one '.':", file});

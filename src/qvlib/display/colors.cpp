@@ -1,4 +1,5 @@
 #include "qvlib/display/colors.h"
+#include "qvlib/valuefields.h"
 
 #include <cmath>
 
@@ -7,9 +8,7 @@ namespace qvlib::display {
 namespace {
 
 double component(const Value& color, const char* key, double fallback) {
-    if (!color.is_object()) return fallback;
-    const auto it = color.find(key);
-    return it != color.end() && it->is_number() ? it->get<double>() : fallback;
+    return numberField(color, key).value_or(fallback);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "qvlib/qvlib.h"
+#include "qvlib/valuefields.h"
 
 namespace qvlib::display {
 
@@ -94,8 +95,8 @@ void DefaultView::initAssets(const std::string& title) {
     modalbackground = platform::display::newRect(group, -2 * width, -2 * height, 5 * width, 5 * height);
     modalbackground->setFillColor(0, 0, 0, dimmingAlpha);
     swallowTouches(*modalbackground);
-    if (theme.contains("bgasset") && theme["bgasset"].is_string()) {
-        bgimage = platform::display::newImage(group, themePath(theme["bgasset"]));
+    if (const Value& asset = member(theme, "bgasset"); asset.is_string()) {
+        bgimage = platform::display::newImage(group, themePath(asset));
         swallowTouches(*bgimage);
     }
     screentitle = platform::display::newText(group, {.text = title, .fontSize = titleFontSize});

@@ -3,22 +3,19 @@
 #include <algorithm>
 
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 
 namespace qvlib::gameservices {
 
 namespace {
-std::unique_ptr<CloudV3>& slot() {
-    static std::unique_ptr<CloudV3> instance;
-    return instance;
-}
+using Slot = platform::Singleton<CloudV3>;
 }  // namespace
 
 CloudV3& CloudV3::getInstance() {
-    if (!slot()) slot().reset(new CloudV3());
-    return *slot();
+    return Slot::get([] { return new CloudV3(); });
 }
 
-void CloudV3::resetForTests() { slot().reset(); }
+void CloudV3::resetForTests() { Slot::reset(); }
 
 void CloudV3::addObserver(const Observer& observer) {
     if (!observer || std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) return;

@@ -1,22 +1,19 @@
 #include "qvlib/gameservices/gamenetworkv3.h"
 
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 
 namespace qvlib::gameservices {
 
 namespace {
-std::unique_ptr<GameNetworkV3>& slot() {
-    static std::unique_ptr<GameNetworkV3> instance;
-    return instance;
-}
+using Slot = platform::Singleton<GameNetworkV3>;
 }  // namespace
 
 GameNetworkV3& GameNetworkV3::getInstance() {
-    if (!slot()) slot().reset(new GameNetworkV3());
-    return *slot();
+    return Slot::get([] { return new GameNetworkV3(); });
 }
 
-void GameNetworkV3::resetForTests() { slot().reset(); }
+void GameNetworkV3::resetForTests() { Slot::reset(); }
 
 void GameNetworkV3::signIn(std::function<void(bool signedIn)> callback) {
     const bool result = signInResult_;

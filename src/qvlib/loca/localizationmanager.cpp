@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/loca/tableloader.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/sinks.h"
@@ -20,7 +21,7 @@ using logging::LogParts;
 constexpr int logLevel = 3;
 constexpr const char* fallbackLocale = "en";
 
-std::unique_ptr<LocaManager> instance;
+using Slot = platform::Singleton<LocaManager>;
 
 const std::map<std::string, std::string>& localeMap() {
     static const std::map<std::string, std::string> map{
@@ -83,11 +84,10 @@ std::optional<std::string> mappedLocale(const std::string& identifier) {
 }
 
 LocaManager& LocaManager::getInstance() {
-    if (!instance) instance.reset(new LocaManager());
-    return *instance;
+    return Slot::get([] { return new LocaManager(); });
 }
 
-void LocaManager::resetForTests() { instance.reset(); }
+void LocaManager::resetForTests() { Slot::reset(); }
 
 LocaManager::LocaManager() : loader_(loadTableFromResources) {}
 

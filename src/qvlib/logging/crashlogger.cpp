@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/singleton.h"
 #include "qvlib/qvlib.h"
 #include "qvlib/utils/util.h"
 
@@ -9,10 +10,8 @@ namespace qvlib::logging {
 
 namespace {
 
-std::unique_ptr<EventConsole>& consoleSlot() {
-    static std::unique_ptr<EventConsole> console;
-    return console;
-}
+// The console of the crash report; there is one once the logger is active.
+using ConsoleSlot = platform::Singleton<EventConsole, platform::SingletonTier::game, CrashLogger>;
 
 // The identity the app set at start-up; a crash before that shows "unknown".
 template <typename Getter>
@@ -33,13 +32,13 @@ void writeWrapped(EventConsole& console, const std::string& text) {
 }  // namespace
 
 void CrashLogger::activate() {
-    if (consoleSlot()) return;
-    consoleSlot() = EventConsole::create();
+    if (ConsoleSlot::find()) return;
+    ConsoleSlot::install(EventConsole::create());
     platform::runtime::Runtime::getInstance().addUnhandledErrorListener(&CrashLogger::unhandledError);
 }
 
 void CrashLogger::unhandledError(const UnhandledError& error) {
-    auto* console = consoleSlot().get();
+    auto* console = ConsoleSlot::find();
     if (!console) return;
     console->error("GameId: " + identity(&Qvlib::getGameID));
     console->error("ClientVersion: " + identity(&Qvlib::getAppVersion));
@@ -49,8 +48,8 @@ void CrashLogger::unhandledError(const UnhandledError& error) {
     console->enable();
 }
 
-EventConsole* CrashLogger::console() { return consoleSlot().get(); }
+EventConsole* CrashLogger::console() { return ConsoleSlot::find(); }
 
-void CrashLogger::resetForTests() { consoleSlot().reset(); }
+void CrashLogger::resetForTests() { ConsoleSlot::reset(); }
 
 }  // namespace qvlib::logging

@@ -5,6 +5,7 @@
 #include "build_flags.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/logging/sinks.h"
 
@@ -22,7 +23,7 @@ constexpr const char* builtinAspects[] = {
 constexpr const char* redSequence = "\x1b[31m";
 constexpr const char* resetSequence = "\x1b[0m";
 
-std::unique_ptr<DebugLogger> instance;
+using Slot = platform::Singleton<DebugLogger>;
 
 std::string timeOfDay() {
     const std::time_t now = platform::runtime::Runtime::getInstance().wallClockSeconds();
@@ -42,11 +43,10 @@ std::vector<Value> prefixed(const char* prefix, LogParts parts) {
 }  // namespace
 
 DebugLogger& DebugLogger::getInstance() {
-    if (!instance) instance.reset(new DebugLogger());
-    return *instance;
+    return Slot::get([] { return new DebugLogger(); });
 }
 
-void DebugLogger::resetForTests() { instance.reset(); }
+void DebugLogger::resetForTests() { Slot::reset(); }
 
 DebugLogger::DebugLogger() : debugBuild_(!build_flags::release) {
     sinks_.push_back(std::make_shared<StdOutLogger>());

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,19 +9,18 @@
 #include "build_flags.h"
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 
 namespace qvlib::logging {
 
 namespace {
 
 struct Aspect {
-    std::unique_ptr<Logger> logger;
     std::optional<bool> enabled;
     bool showLocation = false;
 };
 
-// Process-wide state of the loggers. Logger objects are never destroyed, so references to
-// them stay valid across a reset; a reset only forgets the switches.
+// The switches of the loggers, process-wide; a reset forgets them.
 struct Registry {
     std::map<std::string, Aspect> aspects;
     int level = DEBUG;
@@ -30,19 +28,18 @@ struct Registry {
     bool showLocationEverywhere = false;
     std::optional<bool> simulator;
 
-    Aspect& aspect(const std::string& name) {
-        Aspect& entry = aspects[name];
-        if (!entry.logger) {
-            if (name == "UNKNOWN") entry.logger = std::make_unique<GlobalLog>();
-            else entry.logger = std::make_unique<Logger>(name);
-        }
-        return entry;
-    }
+    Aspect& aspect(const std::string& name) { return aspects[name]; }
 };
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
+Registry& registry() { return platform::Singleton<Registry>::get(); }
+
+// One logger per aspect name. Logger objects are never destroyed, so references to them stay
+// valid across resets and while the process ends.
+Logger& loggerOf(const std::string& name) {
+    static auto* loggers = new std::map<std::string, std::unique_ptr<Logger>>();
+    auto& logger = (*loggers)[name];
+    if (!logger) logger = name == "UNKNOWN" ? std::make_unique<GlobalLog>() : std::make_unique<Logger>(name);
+    return *logger;
 }
 
 const char* levelName(int level) {
@@ -61,6 +58,15 @@ int levelColour(int level) {
         case WARN: return 33;
         case INFO: return 32;
         default: return 37;
+    }
+}
+
+platform::LogLevel platformLevel(int level) {
+    switch (level) {
+        case ERROR: return platform::LogLevel::error;
+        case WARN: return platform::LogLevel::warning;
+        case INFO: return platform::LogLevel::info;
+        default: return platform::LogLevel::debug;
     }
 }
 
@@ -164,13 +170,12 @@ void Logger::write(Level level, const First& first, std::initializer_list<Arg> r
     std::string line;
     line.append("[").append(levelName(level)).append("] [").append(name_).append("] ").append(location).append(text);
     if (*state.simulator && platform::colourAllowed(stdout)) {
-        std::cout << "\x1b[" << levelColour(level) << "m" << line << "\x1b[0m\n" << std::flush;
-    } else {
-        std::cout << line << '\n' << std::flush;
+        line = "\x1b[" + std::to_string(levelColour(level)) + "m" + line + "\x1b[0m";
     }
+    platform::writeLine(platformLevel(level), line);
 }
 
-Logger& getLogger(const std::string& name) { return *registry().aspect(name).logger; }
+Logger& getLogger(const std::string& name) { return loggerOf(name); }
 
 GlobalLog& log() { return static_cast<GlobalLog&>(getLogger("UNKNOWN")); }
 
@@ -212,16 +217,6 @@ void applyBuildDefaults() {
     disableAspect({"UNKNOWN"});
 }
 
-void resetForTests() {
-    Registry& state = registry();
-    for (auto& [name, aspect] : state.aspects) {
-        aspect.enabled.reset();
-        aspect.showLocation = false;
-    }
-    state.level = DEBUG;
-    state.defaultEnabled = true;
-    state.showLocationEverywhere = false;
-    state.simulator.reset();
-}
+void resetForTests() { platform::Singleton<Registry>::reset(); }
 
 }  // namespace qvlib::logging

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/files/files.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/valuetext.h"
@@ -18,10 +19,7 @@ using platform::files::Files;
 using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 
-std::unique_ptr<MemoryLogger>& slot() {
-    static std::unique_ptr<MemoryLogger> instance;
-    return instance;
-}
+using Slot = platform::Singleton<MemoryLogger>;
 
 std::string localDateAndTime() {
     const std::time_t now = Runtime::getInstance().wallClockSeconds();
@@ -46,11 +44,10 @@ void print(const std::string& text) { DebugLogger::getInstance().msg({text}); }
 }  // namespace
 
 MemoryLogger& MemoryLogger::getInstance() {
-    if (!slot()) slot().reset(new MemoryLogger());
-    return *slot();
+    return Slot::get([] { return new MemoryLogger(); });
 }
 
-void MemoryLogger::resetForTests() { slot().reset(); }
+void MemoryLogger::resetForTests() { Slot::reset(); }
 
 MemoryLogger::MemoryLogger() {
     systemListener_ = Runtime::getInstance().addSystemListener([this](AppEvent event) { onSystemEvent(event); });

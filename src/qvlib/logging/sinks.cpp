@@ -1,12 +1,11 @@
 #include "qvlib/logging/sinks.h"
 
-#include <iostream>
-
 #include "platform/files/files.h"
+#include "platform/log.h"
 
 namespace qvlib::logging {
 
-void StdOutLogger::log(const std::string& line) { std::cout << line << std::endl; }
+void StdOutLogger::log(const std::string& line) { platform::writeLine(platform::LogLevel::info, line); }
 
 void FileLogger::log(const std::string& line) {
     platform::files::Files::getInstance().append(platform::files::BaseDir::documents, fileName_, line + "\n");

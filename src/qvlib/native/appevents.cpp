@@ -1,22 +1,18 @@
 #include "qvlib/native/appevents.h"
+#include "platform/singleton.h"
 
 #include <memory>
 
 namespace qvlib::native {
 
 namespace {
-std::unique_ptr<AppEvents>& instanceSlot() {
-    static std::unique_ptr<AppEvents> instance;
-    return instance;
-}
+using Slot = platform::Singleton<AppEvents>;
 }  // namespace
 
 AppEvents& AppEvents::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<AppEvents>();
-    return *slot;
+    return Slot::get([] { return new AppEvents(); });
 }
 
-void AppEvents::resetForTests() { instanceSlot().reset(); }
+void AppEvents::resetForTests() { Slot::reset(); }
 
 }  // namespace qvlib::native

@@ -1,37 +1,31 @@
 #include "qvlib/native/bridge.h"
 
+#include "platform/singleton.h"
 #include "qvlib/native/appevents.h"
 #include "qvlib/native/facebookmai.h"
 
 namespace qvlib::native {
 
 namespace {
-std::map<std::string, std::shared_ptr<void>, std::less<>>& bridges() {
-    static std::map<std::string, std::shared_ptr<void>, std::less<>> instance;
-    return instance;
-}
-std::unique_ptr<GlobalCallbacks>& globalsSlot() {
-    static std::unique_ptr<GlobalCallbacks> instance;
-    return instance;
-}
+using Bridges = std::map<std::string, std::shared_ptr<void>, std::less<>>;
+using BridgeSlot = platform::Singleton<Bridges, platform::SingletonTier::game, BridgeCache>;
+using Slot = platform::Singleton<GlobalCallbacks>;
 }  // namespace
 
 std::shared_ptr<void>& BridgeCache::slot(std::string_view extension) {
-    auto& all = bridges();
+    auto& all = BridgeSlot::get();
     auto it = all.find(extension);
     if (it == all.end()) it = all.emplace(std::string(extension), nullptr).first;
     return it->second;
 }
 
-void BridgeCache::resetForTests() { bridges().clear(); }
+void BridgeCache::resetForTests() { BridgeSlot::reset(); }
 
 GlobalCallbacks& GlobalCallbacks::getInstance() {
-    auto& slot = globalsSlot();
-    if (!slot) slot = std::make_unique<GlobalCallbacks>();
-    return *slot;
+    return Slot::get([] { return new GlobalCallbacks(); });
 }
 
-void GlobalCallbacks::resetForTests() { globalsSlot().reset(); }
+void GlobalCallbacks::resetForTests() { Slot::reset(); }
 
 void GlobalCallbacks::call(const std::string& name, const Value& arguments) {
     const auto it = functions_.find(name);

@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "platform/native/webpopup.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "platform/storage/storage.h"
 #include "qvlib/native/appevents.h"
 #include "qvlib/native/bridge.h"
@@ -21,10 +22,7 @@ using platform::runtime::Runtime;
 constexpr const char* tokenKey = "QVLIB_FACEBOOK_GRAPH_ACCESSTOKEN";
 constexpr const char* unknownError = "An unknown error occured.";
 
-std::unique_ptr<WebDialog>& currentDialog() {
-    static std::unique_ptr<WebDialog> instance;
-    return instance;
-}
+using DialogSlot = platform::Singleton<WebDialog>;
 
 bool isError(const Value& outcome) { return outcome.value("type", Value()) == "error"; }
 
@@ -155,7 +153,7 @@ WebDialog::WebDialog(bool answerInFragment, Completion completion)
 WebDialog::~WebDialog() { platform::input::Input::getInstance().removeKeyListener(keyListener_); }
 
 void WebDialog::open(const std::string& address, bool answerInFragment, Completion completion) {
-    currentDialog().reset(new WebDialog(answerInFragment, std::move(completion)));
+    DialogSlot::install(std::unique_ptr<WebDialog>(new WebDialog(answerInFragment, std::move(completion))));
     using platform::display::Stage;
     platform::native::WebPopup::getInstance().show(address, {{"x", 0},
                                                              {"y", 0},
@@ -164,9 +162,9 @@ void WebDialog::open(const std::string& address, bool answerInFragment, Completi
                                                              {"closeOnBackKey", false}});
 }
 
-WebDialog* WebDialog::current() { return currentDialog().get(); }
+WebDialog* WebDialog::current() { return DialogSlot::find(); }
 
-void WebDialog::resetForTests() { currentDialog().reset(); }
+void WebDialog::resetForTests() { DialogSlot::reset(); }
 
 bool WebDialog::urlRequest(const std::string& address) {
     const std::string site = build_flags::socialSiteUrl;
@@ -213,9 +211,9 @@ void WebDialog::closeOnNextTick() {
 
 // Completes once; the dialog ends and the back key goes back to the app.
 void WebDialog::complete(Value outcome) {
-    if (currentDialog().get() != this) return;
+    if (DialogSlot::find() != this) return;
     auto completion = std::move(completion_);
-    currentDialog().reset();  // destroys this dialog
+    DialogSlot::reset();  // destroys this dialog
     if (completion) completion(std::move(outcome));
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/native/androidconnectivity.h"
 
@@ -11,10 +12,7 @@ namespace net = platform::network;
 
 namespace {
 
-std::unique_ptr<ConnectivityChecker>& instance() {
-    static std::unique_ptr<ConnectivityChecker> checker;
-    return checker;
-}
+using Slot = platform::Singleton<ConnectivityChecker>;
 
 Value valueOf(const std::optional<bool>& flag) { return flag ? Value(*flag) : Value(); }
 
@@ -31,12 +29,10 @@ void logNetwork(logging::LogParts parts) {
 }  // namespace
 
 ConnectivityChecker& ConnectivityChecker::getInstance() {
-    auto& checker = instance();
-    if (!checker) checker.reset(new ConnectivityChecker());
-    return *checker;
+    return Slot::get([] { return new ConnectivityChecker(); });
 }
 
-void ConnectivityChecker::resetForTests() { instance().reset(); }
+void ConnectivityChecker::resetForTests() { Slot::reset(); }
 
 ConnectivityChecker::~ConnectivityChecker() {
     if (ping_) net::Network::getInstance().cancel(ping_);

@@ -1,5 +1,8 @@
 #include "qvlib/network/http.h"
 
+#include <iostream>
+#include "platform/files/files.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 
@@ -10,20 +13,15 @@ using platform::runtime::Runtime;
 
 namespace {
 
-std::unique_ptr<Http>& instance() {
-    static std::unique_ptr<Http> http;
-    return http;
-}
+using Slot = platform::Singleton<Http>;
 
 }  // namespace
 
 Http& Http::getInstance() {
-    auto& http = instance();
-    if (!http) http.reset(new Http());
-    return *http;
+    return Slot::get([] { return new Http(); });
 }
 
-void Http::resetForTests() { instance().reset(); }
+void Http::resetForTests() { Slot::reset(); }
 
 void Http::post(const std::string& url, std::optional<double> priority, const Value& params, HttpCallback callback,
                 const std::string& file) {

@@ -10,6 +10,7 @@
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/valuetext.h"
+#include "qvlib/valuefields.h"
 
 namespace qvlib::settings {
 
@@ -129,7 +130,7 @@ bool readAll(Database& db, const Value& hints, Value& settings, platform::sqlite
         }
         const std::string key = select.columnText(0);
         std::optional<std::string> hint;
-        if (hints.is_object() && hints.contains(key) && hints[key].is_string()) hint = hints[key].get<std::string>();
+        if (const Value& given = member(hints, key); given.is_string()) hint = given.get<std::string>();
         if (auto value = readStoredText(select.columnText(1), hint)) settings[key] = std::move(*value);
     }
 }

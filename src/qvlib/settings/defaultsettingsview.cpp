@@ -1,7 +1,6 @@
 #include "qvlib/settings/defaultsettingsview.h"
 
-#include <iostream>
-
+#include "platform/log.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/settings/settingsupdatewrapper.h"
@@ -88,7 +87,7 @@ void DefaultSettingsView::initAssets(const std::string&) {
     if (areAssetsInitialized()) return;
     DefaultView::initAssets(title);
     for (const auto& [key, shown] : getShowKeys()) {
-        std::cout << "setting " << key << std::endl;
+        platform::writeLine(platform::LogLevel::debug, "setting " + key);
         buildWidget(getSettingsManager().getSetting(key));
     }
 }

@@ -1,13 +1,14 @@
 #include "qvlib/settings/settingsmanager.h"
 
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "qvlib/settings/dbsettingsprovider.h"
 
 namespace qvlib::settings {
 
 namespace {
 
-std::unique_ptr<SettingsManager> instance;
+using Slot = platform::Singleton<SettingsManager>;
 
 // One item of a key pattern: "." any character, "%c" the character c, any other character itself.
 struct PatternItem {
@@ -54,14 +55,14 @@ private:
 }  // namespace
 
 SettingsManager& SettingsManager::getInstance() {
-    if (!instance) {
-        instance.reset(new SettingsManager());
-        instance->setProvider(std::make_shared<DBSettingsProvider>());
-    }
-    return *instance;
+    return Slot::get([] {
+        auto* manager = new SettingsManager();
+        manager->setProvider(std::make_shared<DBSettingsProvider>());
+        return manager;
+    });
 }
 
-void SettingsManager::resetForTests() { instance.reset(); }
+void SettingsManager::resetForTests() { Slot::reset(); }
 
 SettingsManager::SettingsManager() {
     setHandler("settingsLoadedHandler", [this](EventDispatcher&, const Value& data) { settingsLoadedHandler(data); });

@@ -2,10 +2,12 @@
 
 #include <regex>
 
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/tracking/trackinglog.h"
 #include "qvlib/utils/util.h"
+#include "qvlib/valuefields.h"
 
 namespace qvlib::tracking {
 
@@ -13,10 +15,7 @@ namespace {
 using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 
-std::unique_ptr<Tracker>& instanceSlot() {
-    static std::unique_ptr<Tracker> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Tracker>;
 
 const char* architecture() {
 #if defined(__x86_64__) || defined(_M_X64)
@@ -41,16 +40,13 @@ std::string locationOf(const std::string& locale) {
     return std::regex_search(locale, match, pattern) ? match[1].str() : "unknown";
 }
 
-double numberOr0(const Value& value) { return value.is_number() ? value.get<double>() : 0; }
 }  // namespace
 
 Tracker& Tracker::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Tracker());
-    return *slot;
+    return Slot::get([] { return new Tracker(); });
 }
 
-void Tracker::resetForTests() { instanceSlot().reset(); }
+void Tracker::resetForTests() { Slot::reset(); }
 
 Tracker::Tracker() {
     setHandler("userLoginHandler", [this](EventDispatcher&, const Value& session) { userLoginHandler(session); });
@@ -93,7 +89,7 @@ void Tracker::init(const std::string& prefix, const std::string& appVersion, boo
 void Tracker::countStart() {
     auto& settings = settings::SettingsManager::getInstance();
     if (!settings.areSettingsLoaded()) settings.loadSettings();
-    if (numberOr0(settings.getValue("tracking.numstarts")) == 0) {
+    if (numberOr(settings.getValue("tracking.numstarts"), 0) == 0) {
         const auto& system = Runtime::getInstance().system();
         logFirstStartEvent({{"model", orUnknown(system.model)},
                             {"arch", architecture()},
@@ -104,7 +100,7 @@ void Tracker::countStart() {
     } else {
         settings.setValue("tracking.hadfirststart", false);
     }
-    if (numberOr0(settings.getValue("tracking.firststartts")) == 0) {
+    if (numberOr(settings.getValue("tracking.firststartts"), 0) == 0) {
         settings.setValue("tracking.firststartts", Runtime::getInstance().wallClockSeconds());
     }
 }

@@ -4,16 +4,18 @@
 
 #include "build_flags.h"
 #include "platform/network/address_policy.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
 
 namespace qvlib::tracking {
 
 namespace {
-std::optional<std::string>& chosenServer() {
-    static std::optional<std::string> server;
-    return server;
-}
+struct ChosenServer {
+    std::optional<std::string> url;
+};
+
+std::optional<std::string>& chosenServer() { return platform::Singleton<ChosenServer>::get().url; }
 }  // namespace
 
 bool isLiveTracking() { return build_flags::release && !utils::Util::isSimulator(); }
@@ -36,7 +38,5 @@ bool useTrackingServer(const std::string& url) {
     chosenServer() = url.back() == '/' ? url : url + "/";
     return true;
 }
-
-void resetEndpointsForTests() { chosenServer().reset(); }
 
 }  // namespace qvlib::tracking

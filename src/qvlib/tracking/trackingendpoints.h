@@ -19,6 +19,5 @@ std::string userServiceAddress(const std::string& gameId);
 // http to a loopback host. A refused address is logged and changes nothing; a missing final
 // "/" is added.
 bool useTrackingServer(const std::string& url);
-void resetEndpointsForTests();
 
 }  // namespace qvlib::tracking

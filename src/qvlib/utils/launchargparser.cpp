@@ -3,7 +3,9 @@
 #include <cctype>
 #include <string>
 
+#include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
+#include "qvlib/valuefields.h"
 
 namespace qvlib::utils {
 
@@ -29,15 +31,12 @@ Value pairsOf(const std::string& url) {
 }  // namespace
 
 LaunchArgParser& LaunchArgParser::getInstance() {
-    static LaunchArgParser parser;  // stateless, so nothing to reset between tests
-    return parser;
+    return platform::Singleton<LaunchArgParser>::get();
 }
 
 Value LaunchArgParser::parse(const Value& arguments) const {
     if (arguments.is_null()) return Value();
-    if (arguments.is_object() && arguments.contains("url") && arguments["url"].is_string()) {
-        return pairsOf(arguments["url"].get<std::string>());
-    }
+    if (const Value& url = member(arguments, "url"); url.is_string()) return pairsOf(url.get<std::string>());
     if (arguments.is_object() && arguments.contains("notification")) {
         const Value& notification = arguments["notification"];
         return notification.is_object() ? notification.value("custom", Value()) : Value();

@@ -4,6 +4,7 @@
 
 #include "game/lifecyclemanager.h"
 #include "platform/input/input.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
 #include "server/server.h"
@@ -12,10 +13,7 @@ namespace ui::common {
 
 namespace {
 
-std::unique_ptr<BackButtonManager>& slot() {
-    static std::unique_ptr<BackButtonManager> instance;
-    return instance;
-}
+using Slot = platform::Singleton<BackButtonManager>;
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("BackButton"); }
 
@@ -24,17 +22,19 @@ void exitFn() { game::LifecycleManager::getInstance().gotoExitState(); }
 }  // namespace
 
 BackButtonManager& BackButtonManager::getInstance() {
-    if (!slot()) slot().reset(new BackButtonManager());
-    return *slot();
+    return Slot::get([] { return new BackButtonManager(); });
 }
 
-void BackButtonManager::resetForTests() { slot().reset(); }
+void BackButtonManager::resetForTests() { Slot::reset(); }
 
 BackButtonManager::BackButtonManager() {
     using qvlib::utils::Util;
     if (!Util::isAndroid() && !Util::isWindows() && !Util::isSimulator()) return;
     keyListener_ = platform::input::Input::getInstance().addKeyListener(
-        [](const platform::input::KeyEvent& event) { return slot() && slot()->handleKey(event); });
+        [](const platform::input::KeyEvent& event) {
+            auto* manager = Slot::find();
+            return manager && manager->handleKey(event);
+        });
 }
 
 BackButtonManager::~BackButtonManager() {

@@ -1,40 +1,30 @@
 #include "ui/common/imagesheet_helper.h"
 
 #include "pellux-ui-lib/common/assets.h"
+#include "pellux-ui-lib/renderer/rendering.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
+#include "util/util.h"
 
 namespace ui::common::imagesheet_helper {
 
 namespace {
 
-double numberOr(const Value& record, const char* key, double fallback) {
-    return record.is_object() && record.contains(key) && record[key].is_number() ? record[key].get<double>() : fallback;
-}
+using qvlib::numberField;
 
 // Reports the layout entry's size where it has one, else the image's own displayed size.
 class SizedImage : public pellux::layouts::SizeProvider {
 public:
     SizedImage(const platform::display::DisplayObject& image, const Value& entry) : image_(image), entry_(entry) {}
-    std::optional<double> getWidth() const override { return numberOr(entry_, "width", image_.contentWidth()); }
-    std::optional<double> getHeight() const override { return numberOr(entry_, "height", image_.contentHeight()); }
+    std::optional<double> getWidth() const override { return numberField(entry_, "width").value_or(image_.contentWidth()); }
+    std::optional<double> getHeight() const override { return numberField(entry_, "height").value_or(image_.contentHeight()); }
 
 private:
     const platform::display::DisplayObject& image_;
     const Value& entry_;
-};
-
-// A parent's own size for layouts placed inside it.
-class ObjectSize : public pellux::layouts::SizeProvider {
-public:
-    explicit ObjectSize(const platform::display::DisplayObject& object) : object_(object) {}
-    std::optional<double> getWidth() const override { return object_.width(); }
-    std::optional<double> getHeight() const override { return object_.height(); }
-
-private:
-    const platform::display::DisplayObject& object_;
 };
 
 }  // namespace
@@ -63,20 +53,20 @@ platform::display::ObjectPtr ImageGroup::addImg(const std::string& img, const Va
         if (altParent) {
             image->xScale = altParent->xScale;
             image->yScale = altParent->yScale;
-            const ObjectSize parentSize(*altParent);
+            const pellux::renderer::ObjectSize parentSize(*altParent);
             place = layouts.getDataFor(layout, &parentSize, &size);
-            const auto inContent = altParent->localToContent({numberOr(place, "x", 0), numberOr(place, "y", 0)});
+            const auto inContent = altParent->localToContent({numberField(place, "x").value_or(0), numberField(place, "y").value_or(0)});
             const auto inGroup = contentToLocal(inContent);
             place["x"] = inGroup.x;
             place["y"] = inGroup.y;
         } else {
             place = layouts.getDataFor(layout, this, &size);
         }
-        image->x = numberOr(place, "x", 0);
-        image->y = numberOr(place, "y", 0);
-        image->xScale *= numberOr(place, "imgxscale", 1);
-        image->yScale *= numberOr(place, "imgyscale", 1);
-        image->rotation = numberOr(place, "imgrotation", 0);
+        image->x = numberField(place, "x").value_or(0);
+        image->y = numberField(place, "y").value_or(0);
+        image->xScale *= numberField(place, "imgxscale").value_or(1);
+        image->yScale *= numberField(place, "imgyscale").value_or(1);
+        image->rotation = numberField(place, "imgrotation").value_or(0);
     }
     insert(image);
     return image;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/lifecyclemanager.h"
+#include "platform/singleton.h"
 #include "ui/common/screenregistry.h"
 #include "util/util.h"
 
@@ -11,10 +12,7 @@ namespace ui::common {
 
 namespace {
 
-std::unique_ptr<NavControllerV3>& slot() {
-    static std::unique_ptr<NavControllerV3> instance;
-    return instance;
-}
+using Slot = platform::Singleton<NavControllerV3>;
 
 ScreenBoard& board() { return ScreenBoard::getInstance(); }
 
@@ -35,11 +33,10 @@ void askToLeave() { game::LifecycleManager::getInstance().gotoExitState(); }
 }  // namespace
 
 NavControllerV3& NavControllerV3::getInstance() {
-    if (!slot()) slot() = std::make_unique<NavControllerV3>();
-    return *slot();
+    return Slot::get([] { return new NavControllerV3(); });
 }
 
-void NavControllerV3::resetForTests() { slot().reset(); }
+void NavControllerV3::resetForTests() { Slot::reset(); }
 
 void NavControllerV3::pushScreen(const std::string& name, const Value& params) {
     if (!history_.empty() && history_.back().name == name) return;
@@ -147,7 +144,7 @@ void NavControllerV3::resetWithoutActiveScreen() {
 void NavControllerV3::allowOverlays() {
     overlaysAllowed_ = true;
     util::onNextTick([] {
-        if (slot()) slot()->runQueueStep();
+        if (auto* controller = Slot::find()) controller->runQueueStep();
     });
 }
 

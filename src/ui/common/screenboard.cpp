@@ -9,6 +9,7 @@
 #include "pellux-ui-lib/widgets/button.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/display/colors.h"
 #include "qvlib/logging/logger.h"
@@ -21,10 +22,7 @@ namespace {
 
 using namespace platform::display;
 
-std::unique_ptr<ScreenBoard>& slot() {
-    static std::unique_ptr<ScreenBoard> instance;
-    return instance;
-}
+using Slot = platform::Singleton<ScreenBoard>;
 
 const qvlib::logging::GlobalLog& log() { return qvlib::logging::log(); }
 
@@ -44,11 +42,10 @@ void tutorialProcess() { game::tutorial::TutorialManagerV3::getInstance().proces
 }  // namespace
 
 ScreenBoard& ScreenBoard::getInstance() {
-    if (!slot()) slot().reset(new ScreenBoard());
-    return *slot();
+    return Slot::get([] { return new ScreenBoard(); });
 }
 
-void ScreenBoard::resetForTests() { slot().reset(); }
+void ScreenBoard::resetForTests() { Slot::reset(); }
 
 ScreenBoard::ScreenBoard()
     : stage_(Group::create()),

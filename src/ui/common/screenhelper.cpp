@@ -1,6 +1,7 @@
 #include "ui/common/screenhelper.h"
 
 #include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "qvlib/valuefields.h"
 
 namespace ui::common::screenhelper {
 
@@ -13,8 +14,8 @@ ScreenPtr createNewScreen() { return std::make_shared<Screen>(); }
 
 void placeAt(platform::display::DisplayObject& object, const std::string& layoutId) {
     const Value place = pellux::layouts::LayoutManager::getInstance().getDataFor(layoutId);
-    if (place.contains("x") && place["x"].is_number()) object.x = place["x"].get<double>();
-    if (place.contains("y") && place["y"].is_number()) object.y = place["y"].get<double>();
+    if (const auto x = qvlib::numberField(place, "x")) object.x = *x;
+    if (const auto y = qvlib::numberField(place, "y")) object.y = *y;
 }
 
 }  // namespace ui::common::screenhelper

@@ -2,23 +2,20 @@
 
 #include <memory>
 
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 
 namespace ui::common {
 
 namespace {
-std::unique_ptr<ScreenRegistry>& slot() {
-    static std::unique_ptr<ScreenRegistry> instance;
-    return instance;
-}
+using Slot = platform::Singleton<ScreenRegistry>;
 }  // namespace
 
 ScreenRegistry& ScreenRegistry::getInstance() {
-    if (!slot()) slot() = std::make_unique<ScreenRegistry>();
-    return *slot();
+    return Slot::get([] { return new ScreenRegistry(); });
 }
 
-void ScreenRegistry::resetForTests() { slot().reset(); }
+void ScreenRegistry::resetForTests() { Slot::reset(); }
 
 void ScreenRegistry::add(const std::string& path, ScreenFactory factory) { factories_[path] = std::move(factory); }
 

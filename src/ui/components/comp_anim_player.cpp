@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/json/json.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "ui/common/screenhelper.h"
 
 namespace ui::components {
@@ -27,9 +28,9 @@ std::shared_ptr<CompAnimPlayer> CompAnimPlayer::create(const Value& options) {
     player->group_ = view;
     player->lifetime_.bindTo(*view);
     player->document_ = documentOf(options.value("anim_src", Value()));
-    if (options.contains("speed") && options["speed"].is_number()) player->speed_ = options["speed"].get<double>();
-    if (options.contains("layout") && options["layout"].is_string()) {
-        ui::common::screenhelper::placeAt(*view, options["layout"].get<std::string>());
+    if (const auto speed = qvlib::numberField(options, "speed")) player->speed_ = *speed;
+    if (const Value& layout = qvlib::member(options, "layout"); layout.is_string()) {
+        ui::common::screenhelper::placeAt(*view, layout.get<std::string>());
     }
     view->addRemovalHook([weak = std::weak_ptr<CompAnimPlayer>(player)] {
         if (const auto self = weak.lock()) {

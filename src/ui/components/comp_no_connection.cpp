@@ -1,4 +1,5 @@
 #include "ui/components/comp_no_connection.h"
+#include "platform/singleton.h"
 
 #include <memory>
 
@@ -8,25 +9,26 @@
 namespace ui::components {
 
 namespace {
-std::shared_ptr<CompNoConnection>& slot() {
-    static std::shared_ptr<CompNoConnection> instance;
-    return instance;
-}
+// The slot keeps the banner through its view, which owns it.
+struct Banner {
+    std::shared_ptr<CompNoConnection> component;
+};
+using Slot = platform::Singleton<Banner>;
 }  // namespace
 
 CompNoConnection& CompNoConnection::getInstance() {
-    if (!slot()) {
-        const auto view = platform::display::Group::create();
-        view->isVisible = false;
-        slot() = view->own(std::shared_ptr<CompNoConnection>(new CompNoConnection()));
-        slot()->group_ = view;
-        // A banner made during an outage shows at once.
-        if (server::Http::getInstance().isOffline()) slot()->showInFront();
-    }
-    return *slot();
+    if (const auto* banner = Slot::find()) return *banner->component;
+    auto& banner = Slot::get([] { return new Banner(); });
+    const auto view = platform::display::Group::create();
+    view->isVisible = false;
+    banner.component = view->own(std::shared_ptr<CompNoConnection>(new CompNoConnection()));
+    banner.component->group_ = view;
+    // A banner made during an outage shows at once.
+    if (server::Http::getInstance().isOffline()) banner.component->showInFront();
+    return *banner.component;
 }
 
-void CompNoConnection::resetForTests() { slot().reset(); }
+void CompNoConnection::resetForTests() { Slot::reset(); }
 
 CompNoConnection::CompNoConnection() {
     queueListener_.setHandler("connectionLostHandler", [this](qvlib::EventDispatcher&, const Value&) { showInFront(); });

@@ -80,7 +80,7 @@ TEST_F(ContentUpdateTest, ImagesDownloadFiveAtATimeEachOnceThenTheUpdateEnds) {
     deliver(modelWithImages(12));
     EXPECT_EQ(filesToLoad(), true);
     advance(100);
-    EXPECT_NE(takeLog().find("Files to update: 12"), std::string::npos);
+    EXPECT_NE(log().find("Files to update: 12"), std::string::npos);
     EXPECT_EQ(downloadsOpen(), 5u);
     for (int round = 0; round < 5 && lifecycle().getCurrentState() == "CONTENT_UPDATE"; ++round) {
         answerDownloads();

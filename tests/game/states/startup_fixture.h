@@ -1,9 +1,10 @@
 // A fixture for the lifecycle's own states: the real lifecycle on the virtual clock, a recorded
-// transport under the network layer, and the console captured so that tests can read the log.
+// transport under the network layer, and the log recorded so that tests can read it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/network/recorded_transport.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace state_tests {
 
@@ -21,31 +23,15 @@ protected:
         auto transport = std::make_unique<platform::network::RecordedTransport>();
         transport_ = transport.get();
         platform::network::Network::getInstance().setTransport(std::move(transport));
-        resumeCapture();
+        recorder_.emplace();
     }
     void TearDown() override {
-        log();
+        recorder_.reset();
         GameTest::TearDown();
     }
 
-    // The console output since the last call.
-    std::string log() {
-        if (capturing_) output_ += testing::internal::GetCapturedStdout();
-        capturing_ = false;
-        std::string text = std::move(output_);
-        output_.clear();
-        return text;
-    }
-    void resumeCapture() {
-        testing::internal::CaptureStdout();
-        capturing_ = true;
-    }
-    // The log since the last call, and capturing goes on.
-    std::string takeLog() {
-        std::string text = log();
-        resumeCapture();
-        return text;
-    }
+    // The log since the last call.
+    std::string log() { return recorder_->take(); }
 
     static game::LifecycleManager& lifecycle() { return game::LifecycleManager::getInstance(); }
     static game::StateMachine& machine() { return lifecycle().machineForTests(); }
@@ -54,8 +40,7 @@ protected:
     platform::network::RecordedTransport* transport_ = nullptr;
 
 private:
-    bool capturing_ = false;
-    std::string output_;
+    std::optional<support::LogRecorder> recorder_;
 };
 
 // Whether every line appears in the text, in the given order.

@@ -30,7 +30,7 @@ TEST_F(StaticInitTest, OnlyTheLaunchImageDuringTheFirst500ms) {
     advance(499);
     EXPECT_EQ(lifecycle().getCurrentState(), "STATIC_INIT");
     EXPECT_EQ(platform::native::Notifications::getInstance().badge(), 3);
-    EXPECT_EQ(takeLog().find("Initializing UI-Lib"), std::string::npos);
+    EXPECT_EQ(log().find("Initializing UI-Lib"), std::string::npos);
     EXPECT_TRUE(qvlib::logging::isAspectEnabled("UNKNOWN"));
 
     advance(1);
@@ -115,7 +115,7 @@ TEST_F(StaticInitTest, TheProbeShowsTheBannerOnlyWhenTheBackendIsUnreachable) {
 TEST_F(StaticInitTest, MemoryWarningsAreLogged) {
     lifecycle().start();
     advance(500);
-    takeLog();
+    log();
     platform::runtime::Runtime::getInstance().dispatchMemoryWarning();
     EXPECT_NE(log().find("Received moemory warning"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace pellux::layouts {
 namespace {
@@ -110,12 +111,12 @@ TEST_F(LayoutManagerTest, LooksUpDottedIdsAndCachesWhatItFinds) {
 TEST_F(LayoutManagerTest, ReportsAOneElementSizeListAndAMissingWidgetSize) {
     LayoutManager manager(designScreen);
     manager.setLayout({{"g", {{"e", {{"width", Value::array({0.5})}, {"alignment", "topCenter"}, {"x", 0}, {"y", 0}}}}}});
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     EXPECT_EQ(manager.getLayout("g.e")["width"], Value::array({0.5}));
     const Box parent(100, 50);
     const Box noSize(std::nullopt, std::nullopt);
     const Value placed = manager.getDataFor("g.e", &parent, &noSize);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = recorder.take();
     EXPECT_NE(out.find("Width is a single-element table value in layout g.e"), std::string::npos) << out;
     EXPECT_NE(out.find("width option missing in element with layout id g.e"), std::string::npos) << out;
     EXPECT_NE(out.find("height option missing in element with layout id g.e"), std::string::npos) << out;

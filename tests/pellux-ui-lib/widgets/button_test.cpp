@@ -5,6 +5,7 @@
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace pellux::widgets {
 namespace {
@@ -54,7 +55,7 @@ using Log = std::vector<std::string>;
 TEST_F(ButtonTest, ACompletedPressRunsSoundCallbackAndRecordsInOrder) {
     const auto a = make("a");
     EXPECT_DOUBLE_EQ(a->x, 50);  // on the screen the widget's size plays no part
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     touch(a, TouchPhase::began, 70, 60);
     EXPECT_EQ(take(), (Log{"pressBegan:a"}));
     EXPECT_EQ(Buttons::getInstance().pressTable().size(), 1u);
@@ -67,7 +68,7 @@ TEST_F(ButtonTest, ACompletedPressRunsSoundCallbackAndRecordsInOrder) {
     touch(a, TouchPhase::moved, 82, 60);  // exactly the click radius: still pressed
     EXPECT_TRUE(a->clicked());
     touch(a, TouchPhase::ended, 82, 60);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = recorder.take();
     EXPECT_EQ(take(), (Log{"cb:a:a", "pressed:a", "none:a"}));
     EXPECT_TRUE(Buttons::getInstance().pressTable().empty());
     runtime.advance(100);

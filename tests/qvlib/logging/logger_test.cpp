@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ protected:
     }
     template <typename F>
     std::string capture(F&& write) {
-        testing::internal::CaptureStdout();
+        support::LogRecorder recorder;
         write();
-        return testing::internal::GetCapturedStdout();
+        return recorder.take();
     }
 };
 

@@ -58,7 +58,6 @@ protected:
         debugLogger.setLogger(debugLines_);
         debugLogger.enableLoggingForAspects({debugLogger.aspect("ASPECT_TRACKING")});
         platform::setLogSink([this](platform::LogLevel, const std::string& line) { debugLines_->log(line); });
-        testing::internal::CaptureStdout();
     }
     void TearDown() override {
         // Closing the client's kept-alive connections first lets the server stop at once.
@@ -112,9 +111,7 @@ TEST_F(TrackingEndToEndTest, FirstStartRegistersDeliversItsEventsAndLogsNoSecret
         EXPECT_EQ(bodies_[1][0]["sid"], sessionId);
     }
 
-    const std::string stdoutText = testing::internal::GetCapturedStdout();
-    std::vector<std::string> lines = debugLines_->lines();
-    lines.push_back(stdoutText);
+    const std::vector<std::string>& lines = debugLines_->lines();
     EXPECT_FALSE(lines.empty());
     for (const auto& line : lines) {
         EXPECT_EQ(line.find("SeCrEtToKeN"), std::string::npos) << line;

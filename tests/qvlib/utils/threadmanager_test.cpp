@@ -6,6 +6,7 @@
 #include "qvlib/utils/priorityqueue.h"
 #include "qvlib/utils/successive.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -64,10 +65,9 @@ TEST_F(ThreadManagerTest, FailingCoroutineIsLoggedAndDropped) {
     manager->waitTillFinished(bad, [&] { badDone = true; });
     manager->waitTillFinished(b, [&] { bDone = true; });
     manager->start();
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     advance(200);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("[ERROR] [UNKNOWN] coroutine failed with error broken bad"), std::string::npos);
+    EXPECT_TRUE(recorder.has("[ERROR] [UNKNOWN] coroutine failed with error broken bad"));
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "b"), 3);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "c"), 3);
     EXPECT_TRUE(badDone);
@@ -119,9 +119,10 @@ TEST_F(ThreadManagerTest, ExitStopsTicksAndCancelsCompletions) {
     manager->waitTillFinished(co, [&] { done = true; });
     manager->start();
     advance(1);
-    testing::internal::CaptureStdout();
-    manager->exit();
-    testing::internal::GetCapturedStdout();
+    {
+        const support::LogRecorder quiet;
+        manager->exit();
+    }
     advance(10);
     EXPECT_FALSE(done);
     manager->addCoroutine(std::make_shared<Coroutine>(job("b", 2, trace)));
@@ -147,10 +148,9 @@ TEST_F(ThreadManagerTest, ZeroBudgetStillResumesOnce) {
 TEST_F(ThreadManagerTest, LogTimings) {
     Runtime::getInstance().system().platformName = "Android";  // plain lines
     auto manager = ThreadManager::create();
-    testing::internal::CaptureStdout();
+    support::LogRecorder recorder;
     manager->logTimings();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[INFO] [UNKNOWN] timings over 0 samples : min: 0 max: 0 avg: 0 med: 0 p1: 0 p9: 0\n");
+    EXPECT_EQ(recorder.take(), "[INFO] [UNKNOWN] timings over 0 samples : min: 0 max: 0 avg: 0 med: 0 p1: 0 p9: 0\n");
 }
 
 struct Item {

@@ -6,6 +6,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventlistener.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ protected:
     }
     // Whether `fn` moves the lifecycle to the exit state (its log line names the move).
     static bool asksToLeave(const std::function<void()>& fn) {
-        testing::internal::CaptureStdout();
+        support::LogRecorder recorder;
         fn();
-        return testing::internal::GetCapturedStdout().find("-> EXIT") != std::string::npos;
+        return recorder.has("-> EXIT");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "qvlib/facebook/graph/facebook.h"
 
+#include "platform/singleton.h"
 #include "qvlib/settings/settingsmanager.h"
 
 namespace qvlib::facebook::graph {
@@ -8,20 +9,15 @@ namespace {
 
 constexpr const char* graphAddress = "https://graph.facebook.com/v2.0/";
 
-std::unique_ptr<Facebook>& instanceSlot() {
-    static std::unique_ptr<Facebook> instance;
-    return instance;
-}
+using Slot = platform::Singleton<Facebook>;
 
 }  // namespace
 
 Facebook& Facebook::getInstance(const std::string& appId) {
-    auto& slot = instanceSlot();
-    if (!slot) slot.reset(new Facebook(appId));
-    return *slot;
+    return Slot::get([&] { return new Facebook(appId); });
 }
 
-void Facebook::resetForTests() { instanceSlot().reset(); }
+void Facebook::resetForTests() { Slot::reset(); }
 
 Facebook::Facebook(std::string appId) : appId_(std::move(appId)) {
     auto& settings = qvlib::settings::SettingsManager::getInstance();

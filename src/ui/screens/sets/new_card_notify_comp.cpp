@@ -2,6 +2,7 @@
 
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 
 namespace ui::screens::sets {
 
@@ -11,9 +12,7 @@ std::shared_ptr<NewCardNotifyComp> NewCardNotifyComp::create(const Options& opti
     banner->group_ = view;
     banner->lifetime_.bindTo(*view);
     for (const auto& [key, coordinate] : {std::pair{"x", &view->x}, std::pair{"y", &view->y}}) {
-        if (options.layout.is_object() && options.layout.contains(key) && options.layout[key].is_number()) {
-            *coordinate = options.layout[key].get<double>();
-        }
+        if (const auto value = qvlib::numberField(options.layout, key)) *coordinate = *value;
     }
     const auto line = [&view](const std::string& text, double top) {
         platform::display::TextOptions options;
@@ -36,9 +35,9 @@ void NewCardNotifyComp::showValues() {
 
 void NewCardNotifyComp::update(const Value& data) {
     if (!data.is_object()) return;
-    if (data.contains("setName") && data["setName"].is_string()) setName_ = data["setName"].get<std::string>();
-    if (data.contains("cardsInSet") && data["cardsInSet"].is_number()) cardsInSet_ = data["cardsInSet"].get<double>();
-    if (data.contains("cardCount") && data["cardCount"].is_number()) cardCount_ = data["cardCount"].get<double>();
+    if (const Value& name = qvlib::member(data, "setName"); name.is_string()) setName_ = name.get<std::string>();
+    if (const auto count = qvlib::numberField(data, "cardsInSet")) cardsInSet_ = *count;
+    if (const auto count = qvlib::numberField(data, "cardCount")) cardCount_ = *count;
     showValues();
 }
 

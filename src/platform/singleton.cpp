@@ -1,0 +1,81 @@
+#include "platform/singleton.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct Entry {
+    const void* key;
+    SingletonTier tier;
+    void (*reset)();
+    std::uint64_t order;  // when the instance was made or installed
+    bool late;            // made while the registry resets
+};
+
+struct Registry {
+    std::vector<Entry> entries;
+    std::uint64_t nextOrder = 0;
+    bool resetting = false;
+};
+
+// Never destroyed: singletons torn down at exit may still register or forget themselves.
+Registry& registry() {
+    static auto* instance = new Registry();
+    return *instance;
+}
+
+// Resets, newest first, what was made during the last step.
+void dropLateInstances() {
+    auto& entries = registry().entries;
+    for (;;) {
+        const auto newestLate = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) { return e.late; });
+        if (newestLate == entries.rend()) return;
+        newestLate->late = false;
+        const auto reset = newestLate->reset;
+        reset();
+    }
+}
+
+bool stillRegistered(const Entry& entry) {
+    const auto& entries = registry().entries;
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return e.key == entry.key && e.order == entry.order; });
+}
+
+}  // namespace
+
+void resetSingletons() {
+    Registry& state = registry();
+    std::vector<Entry> due = state.entries;
+    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
+        return a.tier != b.tier ? a.tier < b.tier : a.order > b.order;
+    });
+    state.resetting = true;
+    for (const Entry& entry : due) {
+        // An earlier step may have reset it already, or made it anew.
+        if (!stillRegistered(entry)) continue;
+        entry.reset();
+        dropLateInstances();
+    }
+    state.resetting = false;
+}
+
+namespace singleton_registry {
+
+void add(const void* key, SingletonTier tier, void (*reset)(), bool made) {
+    remove(key);
+    Registry& state = registry();
+    state.entries.push_back({key, tier, reset, state.nextOrder++, made && state.resetting});
+}
+
+void remove(const void* key) {
+    std::erase_if(registry().entries, [key](const Entry& e) { return e.key == key; });
+}
+
+}  // namespace singleton_registry
+
+}  // namespace platform
