@@ -1,10 +1,7 @@
 #include "game/setsmanager.h"
 
 #include "game/clientstatestore.h"
-#include "game/hudmanager.h"
 #include "qvlib/logging/logger.h"
-#include "ui/screens/sets/new_card_notify_comp.h"
-#include "util/rewardutil.h"
 
 namespace game {
 
@@ -13,6 +10,11 @@ namespace {
 std::unique_ptr<SetsManager>& instanceSlot() {
     static std::unique_ptr<SetsManager> instance;
     return instance;
+}
+
+std::shared_ptr<SetsManager::Presenter>& presenterSlot() {
+    static std::shared_ptr<SetsManager::Presenter> presenter;
+    return presenter;
 }
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
@@ -40,7 +42,12 @@ SetsManager& SetsManager::getInstance() {
     return *slot;
 }
 
-void SetsManager::resetForTests() { instanceSlot().reset(); }
+void SetsManager::resetForTests() {
+    instanceSlot().reset();
+    presenterSlot().reset();
+}
+
+void SetsManager::setPresenter(std::shared_ptr<Presenter> presenter) { presenterSlot() = std::move(presenter); }
 
 SetsManager::SetsManager() {
     const auto subscribe = [this](const char* event, void (SetsManager::*handler)(const Value&)) {
@@ -74,12 +81,18 @@ void SetsManager::updateSets(const Value& sets) {
 void SetsManager::getRewardForSetId(const Value& setId) { lastRewardRequest_ = backend().getRewardForSetId(setId); }
 
 void SetsManager::processPendingRewards(std::function<void()> callback) {
+    auto shows = presenterSlot();
+    if (!shows) {
+        if (!pending_.empty()) logger().warn("No presenter plays the set rewards: they stay pending");
+        if (callback) callback();
+        return;
+    }
     auto taken = std::make_shared<Value>(std::exchange(pending_, Value::array()));
-    util::rewardutil::playRewardAnimations(*taken, [this, alive = std::weak_ptr(alive_), taken,
-                                                    callback = std::move(callback)] {
+    shows->playRewards(*taken, [this, alive = std::weak_ptr(alive_), taken, shows,
+                                callback = std::move(callback)] {
         if (alive.expired()) return;
         const bool afterLastSync = lastRewardRequest_ && backend().wasBeforeLastSync(*lastRewardRequest_) == false;
-        if (afterLastSync) util::rewardutil::addRewardsToUser(*taken);
+        if (afterLastSync) shows->grantRewards(*taken);
         else if (!taken->empty()) logger().info("Set rewards are not granted: their request was before the last sync");
         if (callback) callback();
     });
@@ -147,6 +160,11 @@ void SetsManager::showBanners(std::vector<Value> templateIds) {
 
 // Shows the banner of the id at `next` (skipping ids in no held set) and the rest after it.
 void SetsManager::showBanner(std::shared_ptr<std::vector<Value>> templateIds, std::size_t next) {
+    const auto shows = presenterSlot();
+    if (!shows) {
+        if (next < templateIds->size()) logger().warn("No presenter shows the new-card banners");
+        return;
+    }
     for (; next < templateIds->size(); ++next) {
         const Value& templateId = (*templateIds)[next];
         const Value* found = nullptr;
@@ -172,16 +190,10 @@ void SetsManager::showBanner(std::shared_ptr<std::vector<Value>> templateIds, st
         }
         const int before = unlocked - (selfUnlocked ? 1 : 0);
 
-        auto banner = ui::screens::sets::NewCardNotifyComp::create(
-            {{{"x", 0}, {"y", 90}, {"width", 0}, {"height", 0}, {"alignment", "topCenter"}},
-             HudManager::getInstance().getFXGroup().get()});
-        banner->enter();
-        banner->update({{"setName", member(*found, "name")}, {"cardsInSet", cards.size()}});
-        banner->animateProgress(before, before + 1, [this, alive = std::weak_ptr(alive_), banner, templateIds, next] {
-            banner->exit();
-            banner->getViewObject()->removeSelf();
-            if (!alive.expired()) showBanner(templateIds, next + 1);
-        });
+        shows->showNewCardBanner(member(*found, "name"), cards.size(), before,
+                                 [this, alive = std::weak_ptr(alive_), templateIds, next] {
+                                     if (!alive.expired()) showBanner(templateIds, next + 1);
+                                 });
         return;
     }
 }

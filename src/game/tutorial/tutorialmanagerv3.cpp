@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "appversion.h"
+#include "ui/common/screenboard.h"
 
 namespace game::tutorial {
 
@@ -19,6 +20,11 @@ TutorialManagerV3& TutorialManagerV3::getInstance() {
 }
 
 void TutorialManagerV3::resetForTests() { slot().reset(); }
+
+TutorialManagerV3::TutorialManagerV3() {
+    boardListener_.setHandler("screensChangedHandler", [this](qvlib::EventDispatcher&, const Value&) { process(); });
+    boardListener_.subscribeTo(ui::common::ScreenBoard::getInstance(), "screensChanged");
+}
 
 void TutorialManagerV3::setTutorial(const Value& definition) {
     if (appversion::get().cheatMode) return;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "game/lifecyclemanager.h"
 #include "platform/input/input.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
+#include "server/lifecyclelink.h"
 #include "server/server.h"
 
 namespace ui::common {
@@ -19,7 +19,9 @@ std::unique_ptr<BackButtonManager>& slot() {
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("BackButton"); }
 
-void exitFn() { game::LifecycleManager::getInstance().gotoExitState(); }
+void exitFn() {
+    if (auto* lifecycle = server::LifecycleLink::forMove("exit")) lifecycle->gotoExitState();
+}
 
 }  // namespace
 
@@ -88,7 +90,9 @@ bool BackButtonManager::handleKey(const platform::input::KeyEvent& event) {
         if (event.phase == "up") onBackKey();
         return true;
     }
-    if (simulator && event.phase == "up") game::LifecycleManager::getInstance().handleKey(event.keyName);
+    if (simulator && event.phase == "up") {
+        if (auto* lifecycle = server::LifecycleLink::forMove("key")) lifecycle->handleKey(event.keyName);
+    }
     return false;
 }
 
