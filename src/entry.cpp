@@ -2,7 +2,10 @@
 
 #include "appversion.h"
 #include "game/lifecyclemanager.h"
+#include "platform/app/options.h"
 #include "platform/runtime/runtime.h"
+#include "ui/screens/dev/dev_launcher.h"
+#include "ui/screens/dev/dev_screens.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
@@ -23,6 +26,8 @@ void run() {
     ui::components::CompNoConnection::getInstance();
     // The sets manager shows its banners and rewards through the screens' presenter.
     ui::screens::sets::installSetsPresenter();
+    ui::screens::dev::registerScreens();
+    ui::screens::dev::openWhenHomeShows(platform::app::Options::getInstance().open);
 
     auto& lifecycle = game::LifecycleManager::getInstance();
     lifecycle.setLaunchArgs(args);

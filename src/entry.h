@@ -1,4 +1,5 @@
-// The entry of the game: hands the launch arguments to the lifecycle manager and starts it.
+// The entry of the game: registers the screen modules, hands the launch arguments to the
+// lifecycle manager and starts it; the screens asked for with --open follow the home screen.
 // Called once by the program's main after the runtime is set up.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "imagedata_kestrune.h"
 #include "kestrune.h"
 #include "platform/display/stage.h"
+#include "qvlib/display/autohd.h"
 
 namespace qvimage {
 
@@ -24,13 +25,13 @@ std::unique_ptr<QvImage>& slot() {
     return instance;
 }
 
-// The active skin's index; this build carries only the second game's.
-Value activeIndex() { return kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()); }
-
 }  // namespace
 
+// This build carries only the second game's index.
+Value skinImageIndex() { return kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()); }
+
 QvImage& QvImage::getInstance() {
-    if (!slot()) slot().reset(new QvImage(activeIndex()));
+    if (!slot()) slot().reset(new QvImage(skinImageIndex()));
     return *slot();
 }
 
@@ -101,6 +102,14 @@ void QvImage::setScale(platform::display::DisplayObject& image, double xScale, d
 
 void QvImage::scale(platform::display::DisplayObject& image, double sx, double sy) const {
     setScale(image, xScale(image) * sx, yScale(image) * sy);
+}
+
+void install() {
+    qvlib::display::AutoHD::getInstance().setPlainImageCreation(
+        [](platform::display::Group* parent, const std::string& file, std::optional<double> x,
+           std::optional<double> y) -> platform::display::ObjectPtr {
+            return QvImage::getInstance().newImage(parent, file, x.value_or(0), y.value_or(0));
+        });
 }
 
 }  // namespace qvimage

@@ -2,6 +2,8 @@
 // double-resolution variant ("name@2.png") is taken when the image index lists it, the image's
 // centre is placed at the given position, and image scales are written and read through
 // factors that follow the screen's size (both 1 on every screen of the 320 x 480 design).
+// `install()` at start-up makes it the display layer's plain image creation, so every image of a
+// file the skin's index does not draw is made here.
 #pragma once
 
 #include <memory>
@@ -67,5 +69,11 @@ private:
     double writeFactor_ = 1;
     double readFactor_ = 1;
 };
+
+// The active skin's image index (empty for a skin whose index is not built in).
+Value skinImageIndex();
+
+// Makes QvImage::newImage the plain image creation of the display layer (qvlib.display.autohd).
+void install();
 
 }  // namespace qvimage

@@ -4,6 +4,7 @@
 
 #include "game/clientstatestore.h"
 #include "game/promotionmanager.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
@@ -61,8 +62,6 @@ BoosterManager2::BoosterManager2() {
     });
     listener_.subscribeTo(PromotionManager::getInstance(), "promotionsUpdated");
 }
-
-BoosterManager2::~BoosterManager2() { cancelRefreshTimer(); }
 
 void BoosterManager2::requestBoosters() { backend().requestBoosters3(); }
 
@@ -140,15 +139,15 @@ void BoosterManager2::startRefreshTimer() {
         requestBoosters();
         return;
     }
-    refreshTimer_ = runtime.performWithDelay(delay * 1000, [this] {
-        refreshTimer_.reset();
+    refreshTimer_ = lifetime_.performWithDelay(delay * 1000, [this] {
+        refreshTimer_ = 0;
         requestBoosters();
     });
 }
 
 void BoosterManager2::cancelRefreshTimer() {
-    if (refreshTimer_) Runtime::getInstance().cancel(*refreshTimer_);
-    refreshTimer_.reset();
+    lifetime_.cancel(refreshTimer_);
+    refreshTimer_ = 0;
 }
 
 }  // namespace game

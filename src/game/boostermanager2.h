@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
@@ -25,7 +25,6 @@ public:
 
     static BoosterManager2& getInstance();
     static void resetForTests();
-    ~BoosterManager2() override;
 
     void requestBoosters();
     const Value& getBoosters() const { return boosters_; }
@@ -53,7 +52,8 @@ private:
     Value boosters_ = Value::array();
     std::map<std::string, std::size_t> positions_;
     Value banners_ = Value::array();
-    std::optional<platform::runtime::TimerId> refreshTimer_;
+    platform::runtime::Lifetime::Id refreshTimer_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game

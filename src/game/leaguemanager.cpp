@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 
 namespace game {
@@ -35,10 +36,6 @@ LeagueManager::LeagueManager() {
     for (const char* event : {"leagueInfoReceived", "leagueListReceived", "leagueRewardReceived"}) {
         subscribeTo(backend(), event);
     }
-}
-
-LeagueManager::~LeagueManager() {
-    if (endTimer_) Runtime::getInstance().cancel(*endTimer_);
 }
 
 void LeagueManager::requestLeagueInfo() { backend().requestLeagueInfo(); }
@@ -92,12 +89,10 @@ Value LeagueManager::stamped(const Value& message) const {
 }
 
 void LeagueManager::startEndTimer(double serverTime) {
-    auto& runtime = Runtime::getInstance();
-    if (endTimer_) runtime.cancel(*endTimer_);
-    const double now = static_cast<double>(runtime.wallClockSeconds());
+    lifetime_.cancelAll();
+    const double now = static_cast<double>(Runtime::getInstance().wallClockSeconds());
     const double delayMs = std::round(std::max(0.0, backend().convertServerToLocalTime(serverTime) - now) * 1000);
-    endTimer_ = runtime.performWithDelay(delayMs, [this] {
-        endTimer_.reset();
+    lifetime_.performWithDelay(delayMs, [this] {
         active_ = false;
         requestLeagueInfo();
         emit("leagueFinished", Value::object());

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
@@ -18,7 +18,6 @@ class LeagueManager : public qvlib::EventDispatcher, public qvlib::EventListener
 public:
     static LeagueManager& getInstance();
     static void resetForTests();
-    ~LeagueManager() override;
 
     void requestLeagueInfo();
     void requestLeague();
@@ -43,7 +42,7 @@ private:
     Value leagueRewards_ = Value::object();
     bool active_ = false;
     server::Sequence requestSequence_;
-    std::optional<platform::runtime::TimerId> endTimer_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game

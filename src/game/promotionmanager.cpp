@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "server/remoteassetmanager.h"
@@ -65,10 +66,6 @@ PromotionManager::PromotionManager() : data_(std::make_shared<Value>(emptyData()
     }
 }
 
-PromotionManager::~PromotionManager() {
-    if (refreshTimer_) Runtime::getInstance().cancel(refreshTimer_);
-}
-
 std::vector<std::string> PromotionManager::getAssetList() const {
     std::vector<std::string> images;
     for (const auto& banner : getBanners()) images.push_back(banner["image"].get<std::string>());
@@ -83,7 +80,7 @@ double PromotionManager::modifier(const std::string& name) const {
 }
 
 void PromotionManager::reset() {
-    if (refreshTimer_) Runtime::getInstance().cancel(refreshTimer_);
+    lifetime_.cancel(refreshTimer_);
     refreshTimer_ = 0;
     data_ = std::make_shared<Value>(emptyData());
 }
@@ -109,25 +106,21 @@ void PromotionManager::onPromotions(const Value& message) {
 }
 
 void PromotionManager::setRefreshTimer(std::optional<double> earliestEnd) {
-    auto& runtime = Runtime::getInstance();
-    if (refreshTimer_) runtime.cancel(refreshTimer_);
+    lifetime_.cancel(refreshTimer_);
     refreshDelay_ = maxRefreshDelayMs;
     if (earliestEnd) {
-        const double untilEnd = (*earliestEnd - static_cast<double>(runtime.wallClockSeconds())) * 1000;
+        const double untilEnd = (*earliestEnd - static_cast<double>(Runtime::getInstance().wallClockSeconds())) * 1000;
         refreshDelay_ = std::clamp(untilEnd, minRefreshDelayMs, maxRefreshDelayMs);
     }
-    refreshTimer_ = runtime.performWithDelay(refreshDelay_, [this] {
+    refreshTimer_ = lifetime_.performWithDelay(refreshDelay_, [this] {
         refreshTimer_ = 0;
         server::ServerInterface::getInstance().requestPromotions();
     });
 }
 
 void PromotionManager::whenImagesCached(const Value& data, std::function<void()> done) {
-    std::weak_ptr<PromotionManager*> self = self_;
     RemoteAssetManager::getInstance().prefetchFiles(RemoteAssetManager::extractPrefetchableFiles(data),
-                                                    [self, done = std::move(done)] {
-                                                        if (self.lock()) done();
-                                                    });
+                                                    lifetime_.guard(std::move(done)));
 }
 
 void PromotionManager::onPopups(const Value& message) {

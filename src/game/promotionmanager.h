@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
@@ -27,7 +27,6 @@ public:
 
     static PromotionManager& getInstance();
     static void resetForTests();
-    ~PromotionManager() override;
 
     const Value& getBanners() const { return (*data_)["banners"]; }
     std::vector<std::string> getAssetList() const;
@@ -58,9 +57,9 @@ private:
 
     std::shared_ptr<Value> data_;
     std::vector<Value> pendingPopups_;
-    platform::runtime::TimerId refreshTimer_ = 0;
+    platform::runtime::Lifetime::Id refreshTimer_ = 0;
     double refreshDelay_ = 0;
-    std::shared_ptr<PromotionManager*> self_ = std::make_shared<PromotionManager*>(this);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game

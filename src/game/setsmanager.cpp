@@ -88,14 +88,12 @@ void SetsManager::processPendingRewards(std::function<void()> callback) {
         return;
     }
     auto taken = std::make_shared<Value>(std::exchange(pending_, Value::array()));
-    shows->playRewards(*taken, [this, alive = std::weak_ptr(alive_), taken, shows,
-                                callback = std::move(callback)] {
-        if (alive.expired()) return;
+    shows->playRewards(*taken, lifetime_.guard([this, taken, shows, callback = std::move(callback)] {
         const bool afterLastSync = lastRewardRequest_ && backend().wasBeforeLastSync(*lastRewardRequest_) == false;
         if (afterLastSync) shows->grantRewards(*taken);
         else if (!taken->empty()) logger().info("Set rewards are not granted: their request was before the last sync");
         if (callback) callback();
-    });
+    }));
 }
 
 Value SetsManager::getPlayedAnimations() const { return ClientStateStore::getInstance().get(playedAnimationsKey); }
@@ -191,9 +189,7 @@ void SetsManager::showBanner(std::shared_ptr<std::vector<Value>> templateIds, st
         const int before = unlocked - (selfUnlocked ? 1 : 0);
 
         shows->showNewCardBanner(member(*found, "name"), cards.size(), before,
-                                 [this, alive = std::weak_ptr(alive_), templateIds, next] {
-                                     if (!alive.expired()) showBanner(templateIds, next + 1);
-                                 });
+                                 lifetime_.guard([this, templateIds, next] { showBanner(templateIds, next + 1); }));
         return;
     }
 }

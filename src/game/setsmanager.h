@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
@@ -86,8 +87,7 @@ private:
     bool automatic_ = true;
     bool blocked_ = false;
     std::vector<Value> queued_;
-    // Lets banner completions that outlive the instance do nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -8,6 +11,10 @@ namespace {
 LogSink& sinkSlot() {
     static LogSink sink;
     return sink;
+}
+std::optional<bool>& terminalForTests() {
+    static std::optional<bool> terminal;
+    return terminal;
 }
 }  // namespace
 
@@ -31,6 +38,18 @@ void log(LogLevel level, const std::string& text) {
 
 void setLogSink(LogSink sink) { sinkSlot() = std::move(sink); }
 
-void resetLogForTests() { sinkSlot() = nullptr; }
+void resetLogForTests() {
+    sinkSlot() = nullptr;
+    terminalForTests().reset();
+}
+
+bool colourAllowed(bool terminal, const char* noColor) { return terminal && (noColor == nullptr || *noColor == '\0'); }
+
+bool colourAllowed(std::FILE* stream) {
+    const bool terminal = terminalForTests().value_or(stream != nullptr && ::isatty(::fileno(stream)) == 1);
+    return colourAllowed(terminal, std::getenv("NO_COLOR"));
+}
+
+void setTerminalForTests(std::optional<bool> terminal) { terminalForTests() = terminal; }
 
 }  // namespace platform

@@ -309,10 +309,8 @@ void RemoteAssetManager::download(const RemoteImage& image, std::function<void(b
     if (!isNew) return;
 
     const std::uint64_t id = entry->second.id;
-    std::weak_ptr<RemoteAssetManager*> self = self_;
-    auto finished = [self, address = image.address, fileName = image.fileName, id] {
-        if (const auto alive = self.lock()) (*alive)->finish(address, fileName, id);
-    };
+    auto finished = lifetime_.guard(
+        [this, address = image.address, fileName = image.fileName, id] { finish(address, fileName, id); });
     if (networkFn_) {
         networkFn_(image.address, image.fileName, [finished, fileName = image.fileName] {
             if (qvlib::utils::Util::isIPhone()) qvlib::native::icloud().excludeFromiCloudBackup(fileName);

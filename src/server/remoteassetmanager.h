@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/display/display_object.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 
 namespace server {
@@ -120,8 +121,7 @@ private:
     std::map<std::string, double> fetchTimes_;
     std::map<std::string, Shipped> shipped_;
     std::uint64_t nextDownloadId_ = 0;
-    // Lets a late download answer find out whether this instance still exists.
-    std::shared_ptr<RemoteAssetManager*> self_ = std::make_shared<RemoteAssetManager*>(this);
+    platform::runtime::Lifetime lifetime_;
 };
 
 // Wires the cache for the game: its loader for both prefixes in the toolkit's assets, downloads

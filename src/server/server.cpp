@@ -106,14 +106,30 @@ ServerInterface::ServerInterface() {
         if (const auto id = textOf(data)) newTrackingSessionHandler(*id);
     });
     buildMessageTable();
-    notificationListener_ =
+    const auto listener =
         Runtime::getInstance().addNotificationListener([this](const Value& event) { notificationHandler(event); });
+    lifetime_.hold([listener] { Runtime::getInstance().removeNotificationListener(listener); });
+    if (Runtime::getInstance().system().platformName == "Android") registerAndroidPush();
 }
 
-ServerInterface::~ServerInterface() {
-    for (auto id : timers_) Runtime::getInstance().cancel(id);
-    Runtime::getInstance().removeNotificationListener(notificationListener_);
+// The handler belongs to this listener, so the manager never calls it after this client is gone.
+void ServerInterface::registerAndroidPush() {
+    androidPush_ = std::make_unique<qvlib::utils::AndroidPushManager>(appversion::get().gcmSender);
+    setHandler("tokenReceivedHandler",
+               [this](qvlib::EventDispatcher&, const Value& data) { onAndroidPushToken(data); });
+    subscribeTo(*androidPush_, "tokenReceived");
+    androidPush_->registerDevice();
 }
+
+void ServerInterface::onAndroidPushToken(const Value& data) {
+    unsubscribeFrom(*androidPush_, "tokenReceived");
+    const auto token = textOf(data.value("apid", Value()));
+    if (!token) return;
+    deviceToken_ = token;
+    if (sessionId_) registerToken(*token, devicePushTokenName());
+}
+
+ServerInterface::~ServerInterface() = default;
 
 // --- stored account ---
 
@@ -211,15 +227,12 @@ void ServerInterface::login(bool force) {
         return;
     }
     waitingForTrackingSession_ = true;
-    auto id = std::make_shared<platform::runtime::TimerId>(0);
-    *id = Runtime::getInstance().performWithDelay(trackingSessionWaitMs, [this, id] {
-        timers_.erase(*id);
+    lifetime_.performWithDelay(trackingSessionWaitMs, [this] {
         if (!sessionId_ && waitingForTrackingSession_) {
             waitingForTrackingSession_ = false;
             login(true);
         }
     });
-    timers_.insert(*id);
 }
 
 void ServerInterface::newTrackingSessionHandler(const std::string& sessionId) {

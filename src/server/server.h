@@ -8,6 +8,10 @@
 // The password lives in the platform's protected storage, never in the settings database, and
 // no log line carries a password, a session id or a token. Answers never come back as return
 // values; a request function returns at most the command's sequence number.
+//
+// On Android it registers the device for pushes when it is built; the first registration id
+// becomes the device's push token, sent as "pushtoken/android" at once when a session exists,
+// else after the next login.
 #pragma once
 
 #include <functional>
@@ -19,9 +23,11 @@
 #include <vector>
 
 #include "platform/network/network.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
+#include "qvlib/utils/androidpushmanager.h"
 #include "qvlib/value.h"
 
 namespace server {
@@ -197,6 +203,8 @@ private:
 
     ServerInterface();
     void buildMessageTable();
+    void registerAndroidPush();
+    void onAndroidPushToken(const Value& data);
     void readStoredAccount();
     void storeAccount(const Value& data);
     void forgetAccount();
@@ -230,8 +238,8 @@ private:
     std::optional<double> clockOffset_;
     std::map<std::string, MessageHandler> messageTable_;
     ManagerHooks hooks_;
-    std::set<platform::runtime::TimerId> timers_;
-    platform::ListenerId notificationListener_ = 0;
+    std::unique_ptr<qvlib::utils::AndroidPushManager> androidPush_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 // The current base address.

@@ -6,7 +6,6 @@ namespace util {
 
 namespace {
 
-using platform::runtime::Runtime;
 using qvlib::settings::SettingsManager;
 
 std::unique_ptr<ClientSettings>& slot() {
@@ -28,10 +27,6 @@ ClientSettings& ClientSettings::getInstance() {
 
 void ClientSettings::resetForTests() { slot().reset(); }
 
-ClientSettings::~ClientSettings() {
-    if (saveTimer_) Runtime::getInstance().cancel(saveTimer_);
-}
-
 double ClientSettings::getMusicVolume() const { return numberOr("sound.musicVolume", 1); }
 double ClientSettings::getFxVolume() const { return numberOr("sound.fxVolume", 1); }
 
@@ -47,11 +42,8 @@ bool ClientSettings::isGoogleCloudEnabled() const {
 
 void ClientSettings::setGoogleCloudEnabled(bool flag) {
     SettingsManager::getInstance().setValue("googleCloud.connected", flag);
-    if (saveTimer_) Runtime::getInstance().cancel(saveTimer_);
-    saveTimer_ = Runtime::getInstance().performWithDelay(saveDelayMs, [this] {
-        saveTimer_ = 0;
-        SettingsManager::getInstance().saveSettings();
-    });
+    lifetime_.cancelAll();
+    lifetime_.performWithDelay(saveDelayMs, [] { SettingsManager::getInstance().saveSettings(); });
 }
 
 }  // namespace util

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 
 namespace util {
 
@@ -15,7 +15,6 @@ public:
 
     static ClientSettings& getInstance();
     static void resetForTests();
-    ~ClientSettings();
 
     double getMusicVolume() const;             // "sound.musicVolume", default 1
     double getFxVolume() const;                // "sound.fxVolume", default 1
@@ -26,7 +25,7 @@ public:
 
 private:
     ClientSettings() = default;
-    platform::runtime::TimerId saveTimer_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace util

@@ -68,38 +68,30 @@ std::shared_ptr<CompAnimPlayer> createPlayer(const std::string& animation) {
     return player;
 }
 
-// Starts the player; when it ends it is removed and `onEnd` is called. The start callback keeps
-// the player alive while it plays; removing the player early lets it go.
+// Starts the player; when it ends it is removed and `onEnd` is called. The stage keeps the
+// player's view, and the view the player; removing the player early ends it without `onEnd`.
 void playOnce(const std::shared_ptr<CompAnimPlayer>& player,
               const std::map<std::string, platform::display::ObjectPtr>& templates, Callback onEnd) {
-    auto keep = std::make_shared<std::shared_ptr<CompAnimPlayer>>(player);
-    const auto& view = player->getViewObject();
-    view->_quorvel_remove = [previous = view->_quorvel_remove, weak = std::weak_ptr(keep)] {
-        if (previous) previous();
-        if (const auto slot = weak.lock()) slot->reset();
-    };
     player->start(
-        [keep, onEnd = std::move(onEnd)] {
-            const auto alive = *keep;
-            if (alive) alive->getViewObject()->removeSelf();
+        [weak = std::weak_ptr(player), onEnd = std::move(onEnd)] {
+            if (const auto self = weak.lock()) self->getViewObject()->removeSelf();
             if (onEnd) onEnd();
         },
         templates);
 }
 
 // The amount flies to the HUD's counter of the kind and is added when it lands; when it cannot
-// fly (no HUD), it is added at once so that the grant is never lost.
+// fly (no HUD) or its view is removed before it lands, it is added at once, so that the grant is
+// never lost.
 void flyMoney(double amount, const std::string& kind, void (game::UserManager::*add)(double)) {
     auto flying = ui::components::CompFlyingMoney::create();
-    platform::display::Stage::getInstance().root().insert(flying->getViewObject());
-    const auto land = [amount, add] { (game::UserManager::getInstance().*add)(amount); };
-    const bool flies = flying->showMoneyFlying(amount, {{"x", 0}, {"y", 0}}, [view = flying->getViewObject(), land] {
-        view->removeSelf();
-        land();
+    const auto view = flying->getViewObject();
+    platform::display::Stage::getInstance().root().insert(view);
+    view->addRemovalHook([amount, add] { (game::UserManager::getInstance().*add)(amount); });
+    const bool flies = flying->showMoneyFlying(amount, {{"x", 0}, {"y", 0}}, [weak = std::weak_ptr(view)] {
+        if (const auto landed = weak.lock()) landed->removeSelf();
     }, kind);
-    if (flies) return;
-    flying->getViewObject()->removeSelf();
-    land();
+    if (!flies) view->removeSelf();
 }
 
 void grantCardpiece(const Value& templateId) {

@@ -6,8 +6,7 @@ Id SafeTimerV2::performWithDelay(double delayMs, std::function<void()> fn, std::
     const Id id = IdGenerator::getInstance().getId();
     const int firings = iterations.value_or(1);
     timers_[id].remaining = firings;
-    timers_[id].handle = platform::runtime::Runtime::getInstance().performWithDelay(
-        delayMs, [this, id, fn = std::move(fn)] { fire(id, fn); }, firings);
+    timers_[id].handle = lifetime_.performWithDelay(delayMs, [this, id, fn = std::move(fn)] { fire(id, fn); }, firings);
     return id;
 }
 
@@ -22,14 +21,13 @@ void SafeTimerV2::fire(Id id, const std::function<void()>& fn) {
 
 void SafeTimerV2::cancel(Id id) {
     if (const auto it = timers_.find(id); it != timers_.end()) {
-        platform::runtime::Runtime::getInstance().cancel(it->second.handle);
+        lifetime_.cancel(it->second.handle);
     }
 }
 
 void SafeTimerV2::cancelAll() {
-    auto timers = std::move(timers_);
     timers_.clear();
-    for (const auto& [id, timer] : timers) platform::runtime::Runtime::getInstance().cancel(timer.handle);
+    lifetime_.cancelAll();
 }
 
 }  // namespace util

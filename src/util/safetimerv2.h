@@ -1,13 +1,14 @@
-// A per-owner set of platform timers. The owner starts its timers through one of these and
-// cancels them all at once when it leaves; destroying the object cancels them too, so a timer
-// never calls back into an owner that is gone.
+// A per-owner set of platform timers, a face over the engine's lifetime handle with the game's
+// ids. The owner starts its timers through one of these and cancels them all at once when it
+// leaves; destroying the object cancels them too, so a timer never calls back into an owner that
+// is gone.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <optional>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "util/idgenerator.h"
 
 namespace util {
@@ -15,7 +16,6 @@ namespace util {
 class SafeTimerV2 {
 public:
     SafeTimerV2() = default;
-    ~SafeTimerV2() { cancelAll(); }
     SafeTimerV2(const SafeTimerV2&) = delete;
     SafeTimerV2& operator=(const SafeTimerV2&) = delete;
 
@@ -32,12 +32,13 @@ public:
 
 private:
     struct Timer {
-        platform::runtime::TimerId handle = 0;
+        platform::runtime::Lifetime::Id handle = 0;
         int remaining = 1;
     };
     void fire(Id id, const std::function<void()>& fn);
 
     std::map<Id, Timer> timers_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace util

@@ -7,13 +7,16 @@ namespace transitionx = qvlib::display::transitionx;
 
 namespace {
 
-transition::TweenId startTween(const platform::display::ObjectPtr& target, transition::Params params) {
-    return transition::to(target, std::move(params));
+using platform::runtime::Lifetime;
+
+Lifetime::Id startTween(Lifetime& lifetime, const platform::display::ObjectPtr& target, transition::Params params) {
+    return lifetime.to(target, std::move(params));
 }
 
-transition::TweenId startTween(const platform::display::ObjectPtr& target, transitionx::Params params) {
-    if (params.onUpdate) return transitionx::to(target, std::move(params));
-    return transition::to(target, std::move(static_cast<transition::Params&>(params)));
+Lifetime::Id startTween(Lifetime& lifetime, const platform::display::ObjectPtr& target, transitionx::Params params) {
+    if (!params.onUpdate) return lifetime.to(target, std::move(static_cast<transition::Params&>(params)));
+    const transition::TweenId tween = transitionx::to(target, std::move(params));
+    return tween == 0 ? 0 : lifetime.hold([tween] { transition::cancel(tween); });
 }
 
 }  // namespace
@@ -35,10 +38,13 @@ std::optional<Id> SafeTransition::start(const platform::display::ObjectPtr& targ
     const Id id = IdGenerator::getInstance().getId();
     params.onComplete = [this, id, onComplete = std::move(params.onComplete)] {
         const auto callback = onComplete;  // forgetting the id must not end the caller's function
-        tweens_.erase(id);
+        if (const auto it = tweens_.find(id); it != tweens_.end()) {
+            lifetime_.cancel(it->second);  // releases a held step tween; a plain one is forgotten already
+            tweens_.erase(it);
+        }
         if (callback) callback();
     };
-    const transition::TweenId handle = startTween(target, std::move(params));
+    const Lifetime::Id handle = startTween(lifetime_, target, std::move(params));
     if (handle == 0) return std::nullopt;
     tweens_[id] = handle;
     return id;
@@ -47,15 +53,14 @@ std::optional<Id> SafeTransition::start(const platform::display::ObjectPtr& targ
 void SafeTransition::cancel(std::optional<Id> id) {
     if (!id) return;
     if (const auto it = tweens_.find(*id); it != tweens_.end()) {
-        transition::cancel(it->second);
+        lifetime_.cancel(it->second);
         tweens_.erase(it);
     }
 }
 
 void SafeTransition::cancelAll() {
-    auto tweens = std::move(tweens_);
     tweens_.clear();
-    for (const auto& [id, handle] : tweens) transition::cancel(handle);
+    lifetime_.cancelAll();
 }
 
 }  // namespace util

@@ -1,5 +1,5 @@
-// A per-owner set of tweens. The owner starts its tweens through one of these and cancels them
-// all at once when it leaves; a tween starts only on a display object that is still alive, and
+// A per-owner set of tweens, a face over the engine's lifetime handle with the game's ids. The
+// owner starts its tweens through one of these and cancels them all at once when it leaves; a tween starts only on a display object that is still alive, and
 // destroying the object cancels its tweens.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/display/display_object.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/transition/transition.h"
 #include "qvlib/display/transitionx.h"
 #include "util/idgenerator.h"
@@ -16,7 +17,6 @@ namespace util {
 class SafeTransition {
 public:
     SafeTransition() = default;
-    ~SafeTransition() { cancelAll(); }
     SafeTransition(const SafeTransition&) = delete;
     SafeTransition& operator=(const SafeTransition&) = delete;
 
@@ -40,7 +40,8 @@ private:
     template <class Params>
     std::optional<Id> start(const platform::display::ObjectPtr& target, Params params, bool force);
 
-    std::map<Id, platform::transition::TweenId> tweens_;
+    std::map<Id, platform::runtime::Lifetime::Id> tweens_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace util

@@ -151,7 +151,7 @@ std::shared_ptr<EffectLabel> makeLabel(const GroupPtr& parent, const std::string
 
     state().labels.add(label);
     const std::weak_ptr<EffectLabel> weakLabel = label;
-    inherit(label->_quorvel_remove, [weakLabel] {
+    label->addRemovalHook([weakLabel] {
         if (auto removed = weakLabel.lock()) state().labels.remove(removed);
     });
     return label;

@@ -69,9 +69,9 @@ void lockIfExists(const P& target) {
 }
 
 // Replaces the hook by one that first runs the previous hook (when set), then fn (when set).
+// Removal work goes to `DisplayObject::addRemovalHook`, never chained onto `_quorvel_remove`.
 void inherit(Hook& hook, Hook fn);
-// The field form: chains fn onto the hook the object keeps under `key`
-// (`inherit(*widget, &DisplayObject::_quorvel_remove, [this] { destroy(); })`).
+// The field form: chains fn onto the hook the object keeps under `key`.
 template <typename T, typename C>
     requires std::derived_from<T, C>
 void inherit(T& object, Hook C::*key, Hook fn) {

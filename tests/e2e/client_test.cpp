@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <sys/wait.h>
+
+#include "support/png.h"
 
 namespace {
 
@@ -38,24 +38,20 @@ TEST_F(ClientTest, HeadlessRunWritesTheLaunchScreenSnapshot) {
               0);
     ASSERT_TRUE(fs::exists(snapshot));
 
-    SDL_Surface* loaded = IMG_Load(snapshot.string().c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, 320);
-    EXPECT_EQ(s->h, 480);
+    const support::Picture s = support::readPng(snapshot.string());
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s.width(), 320);
+    EXPECT_EQ(s.height(), 480);
     // The placeholder fills the screen and carries its name: more than one colour, none black.
-    std::set<Uint32> colours;
+    std::set<std::uint32_t> colours;
     bool black = false;
-    for (int y = 0; y < s->h; y += 4) {
-        for (int x = 0; x < s->w; x += 4) {
-            const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffff;
+    for (int y = 0; y < s.height(); y += 4) {
+        for (int x = 0; x < s.width(); x += 4) {
+            const std::uint32_t p = s.pixel(x, y);
             colours.insert(p);
             black = black || p == 0;
         }
     }
-    SDL_FreeSurface(s);
     EXPECT_GT(colours.size(), 1u);
     EXPECT_FALSE(black);
 }

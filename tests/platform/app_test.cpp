@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/app/host.h"
 #include "platform/app/options.h"
 #include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/png.h"
 
 namespace {
 
@@ -70,9 +74,32 @@ TEST_F(OptionsTest, ServerMustBeHttpsOrLoopbackHttp) {
     }
 }
 
+TEST_F(OptionsTest, ReadsTheHarnessOptions) {
+    const auto result = parseOptions({"--open", "ui.screens.dev.tap_screen", "--open",
+                                      "ui.screens.overlays.levelup={\"level\":3,\"text\":\"a=b\"}", "--input",
+                                      "taps.jsonl", "--snapshot-at", "1500:first.png", "--snapshot-at",
+                                      "300:C:/shots/second.png", "--scale", "1.5"});
+    ASSERT_FALSE(result.exitCode) << result.message;
+    const Options& o = result.options;
+    ASSERT_EQ(o.open.size(), 2u);
+    EXPECT_EQ(o.open[0].path, "ui.screens.dev.tap_screen");
+    EXPECT_TRUE(o.open[0].params.is_null());
+    EXPECT_EQ(o.open[1].path, "ui.screens.overlays.levelup");
+    EXPECT_EQ(o.open[1].params, (nlohmann::json{{"level", 3}, {"text", "a=b"}}));
+    EXPECT_EQ(o.inputScript, "taps.jsonl");
+    ASSERT_EQ(o.timedSnapshots.size(), 2u);
+    EXPECT_EQ(o.timedSnapshots[0].atMs, 1500);
+    EXPECT_EQ(o.timedSnapshots[0].file, "first.png");
+    EXPECT_EQ(o.timedSnapshots[1].file, "C:/shots/second.png");  // split at the first colon
+    EXPECT_EQ(o.scale, 1.5);
+}
+
 TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--unknown"}, {"--snapshot"}, {"--quit-after", "soon"}, {"--quit-after", "-5"}, {"--locale", ""}};
+        {"--unknown"}, {"--snapshot"}, {"--quit-after", "soon"}, {"--quit-after", "-5"}, {"--locale", ""},
+        {"--open", "=1"}, {"--open", "ui.screens.dev.tap_screen={broken"}, {"--snapshot-at", "1500"},
+        {"--snapshot-at", "soon:a.png"}, {"--snapshot-at", "100:"}, {"--scale", "0"}, {"--scale", "9"},
+        {"--scale", "-1"}, {"--scale", "1."}, {"--input"}};
     for (const auto& args : bad) {
         const auto result = parseOptions(args);
         EXPECT_EQ(result.exitCode, 2) << args[0];
@@ -80,10 +107,41 @@ TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
     }
     const auto help = parseOptions({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.message.find("--quit-after"), std::string::npos);
+    for (const char* option : {"--quit-after", "--open", "--input", "--snapshot-at", "--scale"}) {
+        EXPECT_NE(help.message.find(option), std::string::npos) << option;
+    }
 }
 
 }  // namespace
+
+TEST_F(HostTest, HeadlessScaleSizesTheSnapshots) {
+    const auto file = std::filesystem::temp_directory_path() / ("host_scale_" + std::to_string(::getpid()) + ".png");
+    platform::app::Options options;
+    options.headless = true;
+    options.quitAfterMs = 0;
+    options.scale = 2;
+    options.snapshotFile = file.string();
+    platform::app::Host host(options);
+    ASSERT_TRUE(host.open());
+    EXPECT_EQ(host.run(), 0);
+    const support::Picture picture = support::readPng(file.string());
+    std::filesystem::remove(file);
+    EXPECT_EQ(picture.width(), 640);
+    EXPECT_EQ(picture.height(), 960);
+}
+
+TEST_F(HostTest, ATimedSnapshotWhoseTimeNeverCameFailsTheRun) {
+    platform::app::Options options;
+    options.headless = true;
+    options.quitAfterMs = 0;
+    options.timedSnapshots = {{60000, "never.png"}};
+    platform::app::Host host(options);
+    ASSERT_TRUE(host.open());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host.run(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("the run ended before the snapshot never.png"),
+              std::string::npos);
+}
 
 TEST_F(HostTest, AnErrorEscapingACallbackIsReportedAndTheLoopGoesOn) {
     platform::app::Options options;

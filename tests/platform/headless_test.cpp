@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <filesystem>
 
 #include "platform/display/image.h"
@@ -11,6 +8,7 @@
 #include "platform/display/text.h"
 #include "platform/headless/headless_device.h"
 #include "support/fixture.h"
+#include "support/png.h"
 
 namespace {
 
@@ -22,19 +20,13 @@ protected:
         std::filesystem::remove(file);
         support::GameTest::TearDown();
     }
-    // Draws one frame and reads the snapshot back (ARGB8888).
-    SDL_Surface* snapshot(headless::HeadlessDevice& device) {
+    // Draws one frame and reads the snapshot back.
+    support::Picture snapshot(headless::HeadlessDevice& device) {
         device.drawing().beginFrame({0, 0, 0, 1});
         display::Stage::getInstance().render(device.drawing());
         EXPECT_TRUE(device.drawing().savePng(file.string()));
         device.drawing().endFrame();
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(loaded);
-        return pixels;
-    }
-    static Uint32 pixel(SDL_Surface* s, int x, int y) {
-        return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffff;
+        return support::readPng(file.string());
     }
     std::filesystem::path file = std::filesystem::temp_directory_path() /
                                  ("headless_test_" + std::to_string(::getpid()) + ".png");
@@ -57,20 +49,19 @@ TEST_F(HeadlessTest, SnapshotShowsTheDisplayListScaledLetterbox) {
     blue->setFillColor(0, 0, 1);
     display::newText(&root, {.text = "Kestrune", .left = 10, .top = 300, .fontSize = 20});
 
-    SDL_Surface* s = snapshot(*device);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, 640);
-    EXPECT_EQ(s->h, 960);
-    EXPECT_EQ(pixel(s, 70, 70), 0xff0000u);     // content (35, 35)
-    EXPECT_EQ(pixel(s, 250, 70), 0x000000u);    // the hidden rectangle
-    EXPECT_EQ(pixel(s, 400, 400), 0x0000ffu);   // inside the mask
-    EXPECT_EQ(pixel(s, 440, 440), 0x000000u);   // outside the mask
+    const support::Picture s = snapshot(*device);
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s.width(), 640);
+    EXPECT_EQ(s.height(), 960);
+    EXPECT_EQ(s.pixel(70, 70), 0xff0000u);     // content (35, 35)
+    EXPECT_EQ(s.pixel(250, 70), 0x000000u);    // the hidden rectangle
+    EXPECT_EQ(s.pixel(400, 400), 0x0000ffu);   // inside the mask
+    EXPECT_EQ(s.pixel(440, 440), 0x000000u);   // outside the mask
     bool textDrawn = false;
     for (int x = 20; x < 300 && !textDrawn; ++x) {
-        for (int y = 600; y < 660 && !textDrawn; ++y) textDrawn = pixel(s, x, y) != 0;
+        for (int y = 600; y < 660 && !textDrawn; ++y) textDrawn = s.pixel(x, y) != 0;
     }
     EXPECT_TRUE(textDrawn);
-    SDL_FreeSurface(s);
 }
 
 TEST_F(HeadlessTest, MissingImageDrawsATintedPlaceholder) {
@@ -79,11 +70,10 @@ TEST_F(HeadlessTest, MissingImageDrawsATintedPlaceholder) {
     auto image = display::newImageRect(&display::Stage::getInstance().root(), "missing.png", 100, 100);
     image->x = 160;
     image->y = 240;
-    SDL_Surface* s = snapshot(*device);
-    ASSERT_NE(s, nullptr);
-    EXPECT_NE(pixel(s, 120, 210), 0u);
-    EXPECT_EQ(pixel(s, 5, 5), 0u);
-    SDL_FreeSurface(s);
+    const support::Picture s = snapshot(*device);
+    ASSERT_FALSE(s.empty());
+    EXPECT_NE(s.pixel(120, 210), 0u);
+    EXPECT_EQ(s.pixel(5, 5), 0u);
 }
 
 }  // namespace

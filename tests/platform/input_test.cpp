@@ -8,6 +8,8 @@
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
+#include "platform/input/script.h"
+#include "platform/log.h"
 #include "support/fixture.h"
 
 namespace {
@@ -146,6 +148,61 @@ TEST(KeyNames, EscapeAndBackspaceAreTheBackKey) {
     EXPECT_EQ(input::keyNameForSdlKey(SDLK_e), "e");
     EXPECT_EQ(input::keyNameForSdlKey(SDLK_7), "7");
     EXPECT_EQ(input::keyNameForSdlKey(SDLK_F5), "");
+}
+
+// A script drives the same input layer as the window: a tap, a drag that is no tap, a key
+// press; steps run in time order once their time has come, and bad lines are logged and skipped.
+TEST_F(InputTest, AScriptFeedsTouchesDragsAndKeysWhenTheirTimeComes) {
+    std::vector<std::string> errors;
+    platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });
+    auto button = display::newRect(&stage(), 0, 0, 100, 100);
+    record(button, "button", true);
+    int taps = 0;
+    button->addTapListener([&](const display::TapEvent&) { return ++taps > 0; });
+    std::vector<std::string> keys;
+    Input::getInstance().addKeyListener([&](const input::KeyEvent& key) {
+        keys.push_back(key.phase + ":" + key.keyName);
+        return true;
+    });
+    auto script = input::InputScript::parse(
+        "{\"t\": 100, \"kind\": \"touch\", \"x\": 50, \"y\": 50}\n"
+        "\n"
+        "# the drag\n"
+        "{\"t\": 300, \"kind\": \"drag\", \"x\": 90, \"y\": 50}\n"
+        "{\"t\": 200, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 10, \"y\": 50}\n"
+        "{\"t\": 400, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 90, \"y\": 50}\n"
+        "{\"t\": 500, \"kind\": \"key\", \"key\": \"back\"}\n"
+        "{\"t\": 500, \"kind\": \"touch\", \"x\": \"left\", \"y\": 1}\n"
+        "{\"t\": -1, \"kind\": \"key\", \"key\": \"a\"}\n"
+        "{\"t\": 500, \"kind\": \"key\", \"phase\": \"pressed\", \"key\": \"a\"}\n"
+        "[1, 2]\n"
+        "{\"t\": 500, \"kind\": \"touch\"",
+        "taps.jsonl");
+    EXPECT_EQ(script.steps().size(), 5u);
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_NE(errors[0].find("taps.jsonl line 8: a touch step needs numbers \"x\" and \"y\""), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[4].find("line 12: no JSON"), std::string::npos) << errors[4];
+
+    script.feedDue(99);
+    EXPECT_TRUE(log.empty());
+    script.feedDue(150);
+    EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:ended"}));
+    EXPECT_EQ(taps, 1);
+    script.feedDue(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:ended", "button:began", "button:moved",
+                                             "button:ended"}));
+    EXPECT_EQ(taps, 1);  // the drag went too far to be a tap
+    EXPECT_EQ(keys, (std::vector<std::string>{"down:back", "up:back"}));
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(InputTest, AMissingScriptIsLoggedAndPlaysNothing) {
+    std::vector<std::string> errors;
+    platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });
+    EXPECT_FALSE(input::InputScript::load("/nonexistent/taps.jsonl"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/nonexistent/taps.jsonl cannot be read"), std::string::npos);
 }
 
 }  // namespace

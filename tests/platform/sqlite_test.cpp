@@ -3,6 +3,7 @@
 
 #include "platform/files/files.h"
 #include "platform/log.h"
+#include "platform/sqlite/move_aside.h"
 #include "platform/sqlite/sqlite.h"
 #include "support/fixture.h"
 
@@ -127,6 +128,60 @@ TEST_F(SqliteTest, ErrorsOfStatementsAreClear) {
     EXPECT_NE(insert.error().message.find("no such table"), std::string::npos);
     EXPECT_FALSE(insert.run());
     EXPECT_FALSE(Database::open(Files::getInstance().root(BaseDir::documents) / "missing" / "x.db").isOpen());
+}
+
+// A damaged file beside the journals of its last run, and a journal left aside by an earlier
+// damage: the whole set is kept aside as it was and the fresh file opens clean.
+TEST_F(SqliteTest, ADamagedFileMovesAsideWithItsJournalsAndAFreshOneOpens) {
+    using platform::sqlite::Error;
+    auto& files = Files::getInstance();
+    const std::string damaged(4096, 'Z');
+    struct Case {
+        const char* name;
+        bool damagedFile;    // else a sound file whose set-up reports damage on its first run
+    };
+    for (const Case c : {Case{"open", true}, Case{"set-up", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.damagedFile) {
+            ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db", damaged));
+        } else {
+            ASSERT_TRUE(Database::open(BaseDir::documents, "db/queue.db").exec("CREATE TABLE old (v)"));
+        }
+        ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db-wal", "the old run's log"));
+        ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db.corrupt-shm", "an earlier damage"));
+        int setUps = 0;
+        auto opened = platform::sqlite::openOrMoveAside(BaseDir::documents, "db/queue.db", ".corrupt", [&](Database& db) {
+            if (++setUps == 1 && !c.damagedFile) return Error{platform::sqlite::ErrorKind::corrupt, 11, "malformed"};
+            return db.exec("CREATE TABLE IF NOT EXISTS queue (v)") ? Error{} : db.error();
+        });
+        ASSERT_TRUE(opened.db.isOpen()) << opened.error.message;
+        EXPECT_FALSE(opened.error) << opened.error.message;
+        EXPECT_TRUE(opened.movedAside);
+        EXPECT_TRUE(opened.damage.isCorrupt());
+        EXPECT_EQ(setUps, c.damagedFile ? 1 : 2);
+        ASSERT_TRUE(opened.db.prepare("INSERT INTO queue (v) VALUES (1)").run());
+        auto count = opened.db.prepare("SELECT COUNT(*) FROM queue");
+        ASSERT_EQ(count.step(), Step::row);
+        EXPECT_EQ(count.columnInt64(0), 1);
+
+        if (c.damagedFile) EXPECT_EQ(files.read(BaseDir::documents, "db/queue.db.corrupt"), damaged);
+        EXPECT_TRUE(files.exists(BaseDir::documents, "db/queue.db.corrupt"));
+        EXPECT_EQ(files.read(BaseDir::documents, "db/queue.db.corrupt-wal"), "the old run's log");
+        // The shared-memory index SQLite made for the damaged file replaced the earlier one.
+        EXPECT_NE(files.read(BaseDir::documents, "db/queue.db.corrupt-shm"), "an earlier damage");
+        opened.db.close();
+        for (const char* name : {"db/queue.db", "db/queue.db-wal", "db/queue.db-shm", "db/queue.db.corrupt",
+                                 "db/queue.db.corrupt-wal", "db/queue.db.corrupt-shm"}) {
+            files.remove(BaseDir::documents, name);
+        }
+    }
+}
+
+TEST_F(SqliteTest, AnUnsafeNameOpensNothingAndMovesNothing) {
+    auto opened = platform::sqlite::openOrMoveAside(BaseDir::documents, "../settings.db", ".corrupt", nullptr);
+    EXPECT_FALSE(opened.db.isOpen());
+    EXPECT_EQ(opened.error.kind, platform::sqlite::ErrorKind::cannotOpen);
+    EXPECT_FALSE(opened.movedAside);
 }
 
 }  // namespace

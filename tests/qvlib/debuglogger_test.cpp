@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/files/files.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/sinks.h"
@@ -57,10 +58,13 @@ TEST_F(DebugLoggerTest, ErrAndFailedAssertionsRaiseInDebugBuilds) {
     logger().assertThat(false);
 }
 
-TEST_F(DebugLoggerTest, ColoursMarkWarningsRed) {
+TEST_F(DebugLoggerTest, ColoursMarkWarningsRedOnATerminalOnly) {
     logger().enableColors();
+    platform::setTerminalForTests(false);
+    logger().warn({"plain"});
+    platform::setTerminalForTests(true);
     logger().warn({"w"});
-    EXPECT_EQ(lines(), (std::vector<std::string>{"WARNING:  w", "\x1b[31m", "\x1b[0m"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"WARNING:  plain", "WARNING:  w", "\x1b[31m", "\x1b[0m"}));
 }
 
 struct LogmsgCase {

@@ -5,9 +5,11 @@
 #include "build_flags.h"
 #include "lifecycle_probe.h"
 #include "platform/crypto/crypto.h"
+#include "platform/native/extensions.h"
 #include "platform/network/recorded_transport.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/storage.h"
+#include "qvlib/native/androidpush.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "server/rcdata.h"
 #include "server/server.h"
@@ -100,6 +102,29 @@ TEST_F(ServerTest, APushTokenFromThePlatformIsRegisteredWithTheSession) {
     Runtime::getInstance().dispatchNotification({{"type", "remoteRegistration"}, {"token", "tok"}});
     EXPECT_EQ(openPath().rfind("pushtoken/", 0), 0u) << openPath();
     EXPECT_EQ(reply(Value::array())["token"], "tok");
+}
+
+// A GCM extension that answers every registration with the same id.
+class AnsweringGcm : public platform::native::ExtensionModule, public qvlib::native::AndroidPush {
+public:
+    bool isFrameworkAvailable() override { return true; }
+    Registration getGCMRegister(const std::string&) override {
+        ++asks;
+        return {"reg-1", std::nullopt};
+    }
+    void getGCMUnregister() override {}
+    int asks = 0;
+};
+
+TEST_F(ServerTest, OnAndroidTheRegistrationIdBecomesThePushTokenSentAfterTheLogin) {
+    Runtime::getInstance().system().platformName = "Android";
+    const auto gcm = std::make_shared<AnsweringGcm>();
+    platform::native::Extensions::getInstance().add("androidgcm", gcm);
+    loggedIn();  // builds the client, which registers the device before it has a session
+    EXPECT_EQ(gcm->asks, 1);
+    EXPECT_EQ(openPath(), "pushtoken/android");
+    EXPECT_EQ(reply(Value::array())["token"], "reg-1");
+    EXPECT_TRUE(transport_->openRequests().empty());
 }
 
 TEST_F(ServerTest, CommandsBeforeLoginAreHeldAndGoOutBeforeTheLoginEvent) {

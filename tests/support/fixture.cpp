@@ -145,4 +145,6 @@ void resetProcessState() {
     platform::runtime::Runtime::resetForTests();
 }
 
+void installSkinImageIndex() { qvlib::display::AutoHD::getInstance().setImageData(qvimage::skinImageIndex()); }
+
 }  // namespace support

@@ -9,6 +9,9 @@ namespace support {
 // Resets every singleton of the process and puts the runtime on a fresh virtual clock.
 void resetProcessState();
 
+// Gives the display layer the skin's image index, as start-up does.
+void installSkinImageIndex();
+
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override { resetProcessState(); }

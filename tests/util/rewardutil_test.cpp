@@ -73,6 +73,17 @@ TEST_F(RewardUtilTest, GrantsEachTypeLocally) {
     }
 }
 
+TEST_F(RewardUtilTest, MoneyWhoseFlightIsRemovedIsGrantedOnce) {
+    game::HudManager::getInstance().resetHud();
+    const double before = coins();
+    Value reward = {{"type", "Money"}, {"amount", 100}};
+    addRewardToUser(reward);
+    platform::display::Stage::getInstance().root().children().back()->removeSelf();
+    EXPECT_EQ(coins(), before + 100);
+    Runtime::getInstance().advance(ui::components::CompFlyingMoney::flightMs * 2);
+    EXPECT_EQ(coins(), before + 100);
+}
+
 TEST_F(RewardUtilTest, GrantDetails) {
     Value unnumbered = {{"type", "StaminaPotion"}};
     addRewardToUser(unnumbered);

@@ -30,10 +30,7 @@ std::shared_ptr<CloudLoginSilent> CloudLoginSilent::create() { return std::make_
 std::string CloudLoginSilent::getName() const { return "CLOUD_LOGIN_SILENT"; }
 
 void CloudLoginSilent::enter(StateMachine& machine) {
-    std::weak_ptr<bool> alive = alive_;
-    const auto next = [alive, &machine] {
-        if (alive.lock()) machine.triggerTo("FACEBOOK_LOGIN_SILENT");
-    };
+    const auto next = lifetime_.guard([&machine] { machine.triggerTo("FACEBOOK_LOGIN_SILENT"); });
 
     logger().info("Initializing Cloud-Subsystem ...");
     auto& cloud = CloudV3::getInstance();

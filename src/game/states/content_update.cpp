@@ -148,19 +148,16 @@ void ContentUpdate::prefetch(StateMachine& machine, const std::vector<std::strin
     }
     const auto total = static_cast<double>(names.size());
     auto done = std::make_shared<double>(0);
-    std::weak_ptr<bool> alive = alive_;
-    const util::Hook collector = util::generateCollectorCallback(static_cast<int>(names.size()),
-                                                                 [this, alive, &machine, run] {
-                                                                     if (alive.lock()) finish(machine, run);
-                                                                 });
+    const util::Hook collector = util::generateCollectorCallback(
+        static_cast<int>(names.size()), lifetime_.guard([this, &machine, run] { finish(machine, run); }));
     for (const auto& name : names) {
         if (!running_ || run != run_) return;
-        RemoteAssetManager::getInstance().prefetchFile(name, [this, alive, done, total, collector, run](int) {
-            if (!alive.lock() || !running_ || run != run_) return;
+        RemoteAssetManager::getInstance().prefetchFile(name, lifetime_.guard([this, done, total, collector, run](int) {
+            if (!running_ || run != run_) return;
             *done += 1;
             HudManager::getInstance().setContentUpdateProgress(*done, total);
             collector();
-        });
+        }));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/statemachine.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventlistener.h"
 #include "qvlib/utils/coroutine.h"
 #include "qvlib/utils/threadmanager.h"
@@ -45,7 +46,7 @@ private:
     bool running_ = false;
     // Counts the models taken; a report of an earlier run finishes nothing.
     unsigned run_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game::states

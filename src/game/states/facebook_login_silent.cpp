@@ -12,10 +12,7 @@ std::string FacebookLoginSilent::getName() const { return "FACEBOOK_LOGIN_SILENT
 void FacebookLoginSilent::enter(StateMachine& machine) {
     auto& facebook = FacebookManager::getInstance();
     if (!qvlib::utils::Util::isWindows() && facebook.isLoggedIn()) {
-        std::weak_ptr<bool> alive = alive_;
-        facebook.getProfile([alive, &machine](const Value&) {
-            if (alive.lock()) machine.triggerTo("GAMECENTER_LOGIN");
-        });
+        facebook.getProfile(lifetime_.guard([&machine](const Value&) { machine.triggerTo("GAMECENTER_LOGIN"); }));
         return;
     }
     machine.triggerTo("GAMECENTER_LOGIN");

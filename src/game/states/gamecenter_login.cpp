@@ -32,10 +32,9 @@ std::shared_ptr<GamecenterLogin> GamecenterLogin::create() { return std::make_sh
 std::string GamecenterLogin::getName() const { return "GAMECENTER_LOGIN"; }
 
 void GamecenterLogin::enter(StateMachine& machine) {
-    std::weak_ptr<bool> alive = alive_;
-    const auto next = [alive, &machine] {
-        if (alive.lock() && machine.getCurrentState() == "GAMECENTER_LOGIN") machine.triggerTo("LOGIN");
-    };
+    const auto next = lifetime_.guard([&machine] {
+        if (machine.getCurrentState() == "GAMECENTER_LOGIN") machine.triggerTo("LOGIN");
+    });
 
     logger().info("Initializing Game Network Subsystem ... ");
     auto& gameNetwork = qvlib::gameservices::GameNetworkV3::getInstance();

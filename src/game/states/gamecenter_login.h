@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/statemachine.h"
+#include "platform/runtime/lifetime.h"
 
 namespace game::states {
 
@@ -17,7 +18,7 @@ public:
 
 private:
     // Lives as long as this state; late callbacks of sign-ins check it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game::states

@@ -5,11 +5,7 @@
 
 namespace game::states {
 
-using platform::runtime::Runtime;
-
 std::shared_ptr<Maintenance> Maintenance::create() { return std::make_shared<Maintenance>(); }
-
-Maintenance::~Maintenance() { cancelQuery(); }
 
 std::string Maintenance::getName() const { return "MAINTENANCE"; }
 
@@ -36,10 +32,7 @@ void Maintenance::onMaintenanceAnswer(StateMachine& machine, const Value& answer
         const Value text = answer.value("msg", Value());
         HudManager::getInstance().showCustomText(text.is_string() ? text.get<std::string>() : std::string());
         cancelQuery();
-        queryTimer_ = Runtime::getInstance().performWithDelay(queryDelayMs, [this] {
-            queryTimer_ = 0;
-            server::ServerInterface::getInstance().isMaintenanceMode();
-        });
+        lifetime_.performWithDelay(queryDelayMs, [] { server::ServerInterface::getInstance().isMaintenanceMode(); });
     } else if (maintenance == false) {
         HudManager::getInstance().hideCustomText();
         machine.getSharedContext()["force_home_scene"] = true;
@@ -47,10 +40,6 @@ void Maintenance::onMaintenanceAnswer(StateMachine& machine, const Value& answer
     }
 }
 
-void Maintenance::cancelQuery() {
-    if (!queryTimer_) return;
-    Runtime::getInstance().cancel(queryTimer_);
-    queryTimer_ = 0;
-}
+void Maintenance::cancelQuery() { lifetime_.cancelAll(); }
 
 }  // namespace game::states

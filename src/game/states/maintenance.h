@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/statemachine.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventlistener.h"
 
 namespace game::states {
@@ -17,7 +17,6 @@ public:
     static constexpr double queryDelayMs = 10000;
 
     static std::shared_ptr<Maintenance> create();
-    ~Maintenance() override;
     std::string getName() const override;
     void enter(StateMachine& machine) override;
     void leave(StateMachine& machine) override;
@@ -27,7 +26,7 @@ private:
     void cancelQuery();
 
     std::unique_ptr<qvlib::EventListener> listener_;
-    platform::runtime::TimerId queryTimer_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game::states

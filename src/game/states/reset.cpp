@@ -5,13 +5,7 @@
 
 namespace game::states {
 
-using platform::runtime::Runtime;
-
 std::shared_ptr<Reset> Reset::create() { return std::make_shared<Reset>(); }
-
-Reset::~Reset() {
-    if (restartTimer_) Runtime::getInstance().cancel(restartTimer_);
-}
 
 std::string Reset::getName() const { return "RESET"; }
 
@@ -21,11 +15,8 @@ void Reset::enter(StateMachine& machine) {
     hud.hideHud();
     server::MetadataManager::getInstance().reset();
     machine.getSharedContext()["resetHUD"] = true;
-    if (restartTimer_) Runtime::getInstance().cancel(restartTimer_);
-    restartTimer_ = Runtime::getInstance().performWithDelay(restartDelayMs, [this, &machine] {
-        restartTimer_ = 0;
-        machine.triggerTo("BOOTUP");
-    });
+    lifetime_.cancelAll();
+    lifetime_.performWithDelay(restartDelayMs, [&machine] { machine.triggerTo("BOOTUP"); });
 }
 
 }  // namespace game::states

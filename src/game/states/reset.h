@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/statemachine.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 
 namespace game::states {
 
@@ -15,12 +15,11 @@ public:
     static constexpr double restartDelayMs = 1;
 
     static std::shared_ptr<Reset> create();
-    ~Reset() override;
     std::string getName() const override;
     void enter(StateMachine& machine) override;
 
 private:
-    platform::runtime::TimerId restartTimer_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game::states

@@ -65,12 +65,10 @@ void ServerSynced::enter(StateMachine& machine) {
     chooseScreen(context);
     for (const char* key : {"content_update_done", "force_home_scene", "supressTutorialInit"}) context.erase(key);
 
-    std::weak_ptr<bool> alive = alive_;
-    util::onNextTick([this, alive, &machine] {
-        if (!alive.lock()) return;
+    util::onNextTick(lifetime_.guard([this, &machine] {
         UserManager::getInstance().checkLevelUp();
         handOverLaunchNotification(machine.getSharedContext());
-    });
+    }));
 }
 
 void ServerSynced::chooseScreen(const Value& context) {

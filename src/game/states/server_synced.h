@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/statemachine.h"
+#include "platform/runtime/lifetime.h"
 
 namespace game::states {
 
@@ -27,7 +28,7 @@ private:
     void handOverLaunchNotification(const Value& context);
 
     bool launchNotificationHandled_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::runtime::Lifetime lifetime_;
 };
 
 // The home screen: the landing page, or the game-feature manager's fallback while it is locked.

@@ -11,7 +11,10 @@
 #include "platform/display/stage.h"
 #include "platform/native/alerts.h"
 #include "platform/native/notifications.h"
+#include "platform/runtime/runtime.h"
+#include "qvimage.h"
 #include "qvlib/audio/audioengine.h"
+#include "qvlib/display/autohd.h"
 #include "qvlib/facebook/graph/facebook.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/loca/localizationmanager.h"
@@ -54,18 +57,11 @@ int countOf(const Value& value) { return value.is_number() ? value.get<int>() : 
 
 std::shared_ptr<StaticInit> StaticInit::create() { return std::make_shared<StaticInit>(); }
 
-StaticInit::~StaticInit() {
-    auto& runtime = Runtime::getInstance();
-    if (startTimer_) runtime.cancel(startTimer_);
-    if (memoryListener_) runtime.removeMemoryWarningListener(memoryListener_);
-}
-
 std::string StaticInit::getName() const { return "STATIC_INIT"; }
 
 void StaticInit::enter(StateMachine& machine) {
     showLaunchImage();
-    startTimer_ = Runtime::getInstance().performWithDelay(startDelayMs, [this, &machine] {
-        startTimer_ = 0;
+    lifetime_.performWithDelay(startDelayMs, [this, &machine] {
         startAudioSession();
         configureBuild();
         initFramework();
@@ -162,9 +158,12 @@ void StaticInit::initSocialClient() {
     qvlib::native::facebookmai().init(appId);
 }
 
-// The skin's fonts and styles, the layout tables, the toolkit's renderers and the HUD layers.
+// The skin's image index, fonts and styles, the display layer's resolution handling with the
+// double-resolution image creation, the layout tables, the toolkit's renderers and the HUD layers.
 void StaticInit::initToolkit() {
     logger().info("Initializing UI-Lib ...");
+    auto& display = qvlib::display::AutoHD::getInstance();
+    display.setImageData(qvimage::skinImageIndex());
     if (kestrune::enabled()) {
         ui::layouts::loadKsFonts();
         ui::layouts::loadKsStyles();
@@ -172,6 +171,9 @@ void StaticInit::initToolkit() {
         ui::layouts::loadZoFonts();
         ui::layouts::loadZoStyles();
     }
+    display.useImageAutoHD(true);
+    display.useTextAutoHD(true);
+    qvimage::install();
     ui::layouts::loadLayouts();
     pellux::renderer::registerToolkitRenderers();
     HudManager::getInstance();
@@ -217,11 +219,12 @@ void StaticInit::probeConnection() {
 
 void StaticInit::watchMemoryWarnings() {
     if (memoryListener_) return;
-    memoryListener_ = Runtime::getInstance().addMemoryWarningListener([] {
+    const auto listener = Runtime::getInstance().addMemoryWarningListener([] {
         logger().warn("Received moemory warning");
         logger().debug("Texture memory used before:", Runtime::getInstance().textureMemoryUsed());
         logger().debug("Texture memory used after:", Runtime::getInstance().textureMemoryUsed());
     });
+    memoryListener_ = lifetime_.hold([listener] { Runtime::getInstance().removeMemoryWarningListener(listener); });
 }
 
 }  // namespace game::states

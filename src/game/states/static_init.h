@@ -9,7 +9,7 @@
 
 #include "game/statemachine.h"
 #include "platform/display/display_object.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "util/connectionping.h"
 
 namespace game::states {
@@ -20,7 +20,6 @@ public:
     static constexpr const char* launchImage = "Default-Portrait@2x.png";
 
     static std::shared_ptr<StaticInit> create();
-    ~StaticInit() override;
     std::string getName() const override;
     void enter(StateMachine& machine) override;
     void leave(StateMachine& machine) override;
@@ -42,9 +41,9 @@ private:
     void watchMemoryWarnings();
 
     platform::display::ObjectPtr launchImage_;
-    platform::runtime::TimerId startTimer_ = 0;
     std::unique_ptr<util::ConnectionPing> ping_;
-    platform::ListenerId memoryListener_ = 0;
+    platform::runtime::Lifetime::Id memoryListener_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game::states

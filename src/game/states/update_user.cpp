@@ -129,13 +129,10 @@ void UpdateUser::leave(StateMachine&) {
 // "promotions" counts only once the banner images of the promotions are in the cache.
 void UpdateUser::prefetchPromotionImages() {
     const unsigned run = run_;
-    std::weak_ptr<bool> alive = alive_;
     server::RemoteAssetManager::getInstance().prefetchFiles(PromotionManager::getInstance().getAssetList(),
-                                                            [this, alive, run] {
-                                                                if (alive.lock() && run == run_ && listener_) {
-                                                                    synchronizer_.set(promotionsFlag);
-                                                                }
-                                                            });
+                                                            lifetime_.guard([this, run] {
+                                                                if (run == run_ && listener_) synchronizer_.set(promotionsFlag);
+                                                            }));
 }
 
 // A player logged in to the social network syncs its requests and friends; for anyone else those

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/statemachine.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventlistener.h"
 #include "util/synchronizer.h"
 
@@ -29,7 +30,7 @@ private:
     std::unique_ptr<qvlib::EventListener> listener_;
     // Counts the entries; a prefetch that reports after its run was left does nothing.
     unsigned run_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game::states

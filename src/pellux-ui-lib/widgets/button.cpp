@@ -148,11 +148,9 @@ ButtonPtr Buttons::createBtn(OptionsPtr options) {
         const ButtonPtr self = weak.lock();
         return self && self->handleTouch(event);
     });
-    auto baseHook = std::move(button->_quorvel_remove);
-    button->_quorvel_remove = [weak, baseHook] {
-        if (baseHook) baseHook();
+    button->addRemovalHook([weak] {
         if (const ButtonPtr self = weak.lock()) self->forgetRegistration();
-    };
+    });
     return button;
 }
 

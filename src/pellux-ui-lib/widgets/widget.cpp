@@ -163,13 +163,13 @@ void Widgets::build(const WidgetPtr& widget, OptionsPtr options, const renderer:
         outline->setStrokeColor(1, 0, 0, 1);
     }
 
-    // The removal hook announces every id as gone; widget types chain their own work after it.
+    // The first removal hook announces every id as gone; widget types add their own after it.
     std::weak_ptr<Widget> weak = widget;
-    widget->_quorvel_remove = [weak] {
+    widget->addRemovalHook([weak] {
         const WidgetPtr self = weak.lock();
         if (!self) return;
         for (const auto& [kind, value] : self->ids.items()) Widgets::getInstance().fire({"destroy", self, kind, value});
-    };
+    });
     widget->setEventId(opts.data.value("eventid", Value()));
     if (createdHook_) createdHook_(widget);
     for (const char* kind : {"helpId", "tutorialId"}) {

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <thread>
 #include <typeinfo>
@@ -13,6 +15,7 @@
 #include "platform/audio/audio.h"
 #include "platform/display/stage.h"
 #include "platform/headless/headless_device.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/window_device.h"
 
@@ -43,13 +46,17 @@ Host::~Host() = default;
 
 bool Host::open() {
     if (options_.headless) {
-        device_ = headless::HeadlessDevice::create(static_cast<int>(display::Stage::contentWidth),
-                                                   static_cast<int>(display::Stage::contentHeight));
+        const double scale = options_.scale.value_or(1);
+        device_ = headless::HeadlessDevice::create(static_cast<int>(std::lround(display::Stage::contentWidth * scale)),
+                                                   static_cast<int>(std::lround(display::Stage::contentHeight * scale)));
     } else {
-        device_ = sdl::WindowDevice::create("Kestrune");
+        device_ = sdl::WindowDevice::create("Kestrune", options_.scale.value_or(sdl::WindowDevice::defaultScale));
         audio::Audio::getInstance().openDevice();
     }
     if (!device_) return false;
+    if (!options_.inputScript.empty()) script_ = input::InputScript::load(options_.inputScript);
+    std::stable_sort(options_.timedSnapshots.begin(), options_.timedSnapshots.end(),
+                     [](const TimedSnapshot& a, const TimedSnapshot& b) { return a.atMs < b.atMs; });
     std::signal(SIGTERM, onTerminate);
     std::signal(SIGINT, onTerminate);
     return true;
@@ -59,12 +66,23 @@ bool Host::quitDue(double nowMs) const {
     return signalled || Runtime::getInstance().quitRequested() || (options_.quitAfterMs && nowMs >= *options_.quitAfterMs);
 }
 
-void Host::drawFrame(bool snapshot, bool& snapshotOk) {
+bool Host::drawFrame(const std::vector<std::string>& snapshotFiles) {
     draw::Backend& drawing = device_->drawing();
     drawing.beginFrame(background);
     display::Stage::getInstance().render(drawing);
-    if (snapshot) snapshotOk = drawing.savePng(options_.snapshotFile);
+    bool written = true;
+    for (const std::string& file : snapshotFiles) written = drawing.savePng(file) && written;
     drawing.endFrame();
+    return written;
+}
+
+std::vector<std::string> Host::takeDueSnapshots(double nowMs) {
+    std::vector<std::string> files;
+    const auto& snapshots = options_.timedSnapshots;
+    for (; nextSnapshot_ < snapshots.size() && snapshots[nextSnapshot_].atMs <= nowMs; ++nextSnapshot_) {
+        files.push_back(snapshots[nextSnapshot_].file);
+    }
+    return files;
 }
 
 int Host::run() {
@@ -76,28 +94,33 @@ int Host::run() {
 
     Runtime& runtime = Runtime::getInstance();
     runtime.dispatchSystemEvent(AppEvent::start);
-    bool unused = false;
+    bool snapshotsOk = true;
     auto nextFrame = started;
     while (true) {
         device_->pollEvents();
         const double now = elapsedMs();
         if (quitDue(now)) break;
         try {
+            if (script_) script_->feedDue(now);
             runtime.pump(now);
         } catch (const std::exception& error) {
             runtime.reportUnhandledError({errorName(error), error.what(), ""});
         }
-        drawFrame(false, unused);
+        snapshotsOk = drawFrame(takeDueSnapshots(now)) && snapshotsOk;
         nextFrame += std::chrono::duration_cast<Clock::duration>(frame);
         if (nextFrame < Clock::now()) nextFrame = Clock::now();  // never run to catch up
         std::this_thread::sleep_until(nextFrame);
     }
     runtime.dispatchSystemEvent(AppEvent::exit);
 
-    if (options_.snapshotFile.empty()) return 0;
-    bool snapshotOk = false;
-    drawFrame(true, snapshotOk);
-    return snapshotOk ? 0 : 1;
+    for (std::size_t i = nextSnapshot_; i < options_.timedSnapshots.size(); ++i) {
+        const TimedSnapshot& missed = options_.timedSnapshots[i];
+        log(LogLevel::error, "app: the run ended before the snapshot " + missed.file + " at " +
+                                 std::to_string(static_cast<long long>(missed.atMs)) + " ms");
+        snapshotsOk = false;
+    }
+    if (!options_.snapshotFile.empty()) snapshotsOk = drawFrame({options_.snapshotFile}) && snapshotsOk;
+    return snapshotsOk ? 0 : 1;
 }
 
 }  // namespace platform::app

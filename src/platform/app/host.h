@@ -1,12 +1,17 @@
 // The host: opens the back end the options ask for and runs the main loop on the real clock
-// (60 frames per second): input and window events, the runtime's timers and frame listeners,
-// then the display list is drawn. SIGTERM and SIGINT end the loop like closing the window.
+// (60 frames per second): input and window events, the steps of the input script, the
+// runtime's timers and frame listeners, then the display list is drawn and the snapshots that
+// are due are written. SIGTERM and SIGINT end the loop like closing the window.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/app/device.h"
 #include "platform/app/options.h"
+#include "platform/input/script.h"
 
 namespace platform::app {
 
@@ -18,15 +23,21 @@ public:
     // Opens the window or the headless surface; false (logged) when that fails.
     bool open();
     // Runs until a quit is requested, the window closes, a signal arrives or the quit-after time
-    // has passed; then sends the exit event and writes the snapshot. The process exit code.
+    // has passed; then sends the exit event and writes the snapshot. The process exit code: 1
+    // when a snapshot could not be written or its time never came.
     int run();
 
 private:
     bool quitDue(double nowMs) const;
-    void drawFrame(bool snapshot, bool& snapshotOk);
+    // Draws a frame and writes it to each of the files; false when one could not be written.
+    bool drawFrame(const std::vector<std::string>& snapshotFiles);
+    // The files of the timed snapshots due by `nowMs` that are not written yet.
+    std::vector<std::string> takeDueSnapshots(double nowMs);
 
     Options options_;
     std::unique_ptr<Device> device_;
+    std::optional<input::InputScript> script_;
+    std::size_t nextSnapshot_ = 0;  // options_.timedSnapshots is kept in time order
 };
 
 }  // namespace platform::app

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/files/files.h"
+#include "platform/json/json.h"
 #include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
 
@@ -26,6 +27,38 @@ bool parseMilliseconds(const std::string& text, double& out) {
     return true;
 }
 
+constexpr double maxScale = 8;
+
+// A positive decimal number up to maxScale ("2", "1.5").
+bool parseScale(const std::string& text, double& out) {
+    if (text.empty() || text.size() > 8 || text.find_first_not_of("0123456789.") != std::string::npos ||
+        std::count(text.begin(), text.end(), '.') > 1 || text.front() == '.' || text.back() == '.') {
+        return false;
+    }
+    out = std::stod(text);
+    return out > 0 && out <= maxScale;
+}
+
+// "PATH" or "PATH=JSON"; the error text, empty when the request was read.
+std::string parseOpenRequest(const std::string& text, OpenRequest& out) {
+    const auto equals = text.find('=');
+    out.path = text.substr(0, equals);
+    if (out.path.empty()) return "--open needs a module path";
+    if (equals == std::string::npos) return "";
+    auto parsed = json::parse(std::string_view(text).substr(equals + 1));
+    if (!parsed) return "--open " + out.path + ": the params are no JSON (" + parsed.error + ")";
+    out.params = std::move(*parsed.value);
+    return "";
+}
+
+// "MS:FILE"; false when either part is missing or MS is no number of milliseconds.
+bool parseTimedSnapshot(const std::string& text, TimedSnapshot& out) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size()) return false;
+    out.file = text.substr(colon + 1);
+    return parseMilliseconds(text.substr(0, colon), out.atMs);
+}
+
 }  // namespace
 
 Options& Options::getInstance() {
@@ -40,7 +73,14 @@ std::string usage(const std::string& program) {
     return "Usage: " + program + " [options]\n"
            "  --headless          run without a window (drawing offscreen)\n"
            "  --snapshot FILE     write a PNG of the screen at exit\n"
+           "  --snapshot-at MS:FILE  write a PNG of the screen MS milliseconds after the start\n"
+           "                      (repeatable)\n"
+           "  --scale N           pixels per design unit of the window and the snapshots\n"
+           "                      (default 1 headless, 1.5 in a window)\n"
            "  --quit-after MS     quit after MS milliseconds\n"
+           "  --open PATH[=JSON]  open the screen or overlay registered at PATH, with the JSON\n"
+           "                      params, once the home screen shows (repeatable)\n"
+           "  --input FILE        play the touches, drags and keys of a script (JSON lines)\n"
            "  --server URL        backend base address (https, or http on a loopback host)\n"
            "  --tracking-server URL  analytics service base address (same rule)\n"
            "  --documents DIR     folder for settings, caches and databases\n"
@@ -69,8 +109,9 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             o.headless = true;
             continue;
         }
-        static const char* const valued[] = {"--snapshot", "--quit-after", "--server",   "--tracking-server",
-                                             "--documents", "--platform",  "--model",    "--locale"};
+        static const char* const valued[] = {"--snapshot", "--snapshot-at", "--scale",           "--quit-after",
+                                             "--open",     "--input",       "--server",          "--tracking-server",
+                                             "--documents", "--platform",   "--model",           "--locale"};
         if (std::find(std::begin(valued), std::end(valued), arg) == std::end(valued)) {
             return fail("unknown option " + arg);
         }
@@ -78,6 +119,20 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
         const std::string& value = args[++i];
         if (arg == "--snapshot") {
             o.snapshotFile = value;
+        } else if (arg == "--snapshot-at") {
+            TimedSnapshot snapshot;
+            if (!parseTimedSnapshot(value, snapshot)) return fail("--snapshot-at needs MS:FILE, such as 1500:shot.png");
+            o.timedSnapshots.push_back(std::move(snapshot));
+        } else if (arg == "--scale") {
+            double scale = 0;
+            if (!parseScale(value, scale)) return fail("--scale needs a number above 0 and at most 8");
+            o.scale = scale;
+        } else if (arg == "--open") {
+            OpenRequest request;
+            if (const std::string error = parseOpenRequest(value, request); !error.empty()) return fail(error);
+            o.open.push_back(std::move(request));
+        } else if (arg == "--input") {
+            o.inputScript = value;
         } else if (arg == "--quit-after") {
             double ms = 0;
             if (!parseMilliseconds(value, ms)) return fail("--quit-after needs a number of milliseconds");

@@ -5,11 +5,29 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace platform::app {
+
+// A screen or overlay to open once the home screen shows (--open PATH[=JSON]).
+struct OpenRequest {
+    std::string path;
+    nlohmann::json params;  // null when none were given
+};
+
+// A snapshot taken while the program runs (--snapshot-at MS:FILE).
+struct TimedSnapshot {
+    double atMs = 0;
+    std::string file;
+};
 
 struct Options {
     bool headless = false;
     std::string snapshotFile;        // empty: no snapshot
+    std::vector<TimedSnapshot> timedSnapshots;
+    std::optional<double> scale;     // pixels per design unit; none: 1 headless, 1.5 in a window
+    std::vector<OpenRequest> open;
+    std::string inputScript;         // empty: no scripted input
     std::optional<double> quitAfterMs;
     std::string serverUrl;           // empty: the built-in backend address
     std::string trackingServerUrl;   // empty: the built-in analytics service address

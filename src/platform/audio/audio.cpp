@@ -15,8 +15,6 @@ namespace platform::audio {
 
 namespace {
 
-using runtime::Runtime;
-
 std::unique_ptr<Audio>& instanceSlot() {
     return platform::engineSlot<Audio>();
 }
@@ -46,14 +44,7 @@ Audio& Audio::getInstance() {
     return *slot;
 }
 
-void Audio::resetForTests() {
-    if (auto& slot = instanceSlot()) {
-        for (int ch = 1; ch <= channelCount; ++ch) {
-            if (slot->at(ch).endTimer) Runtime::getInstance().cancel(slot->at(ch).endTimer);
-        }
-    }
-    instanceSlot().reset(new Audio());
-}
+void Audio::resetForTests() { instanceSlot().reset(new Audio()); }
 
 Audio::~Audio() {
     if (!device_) return;
@@ -135,7 +126,7 @@ int Audio::play(const SoundPtr& sound, const PlayOptions& options) {
 }
 
 void Audio::finishSilentlyAfter(int channel, double ms) {
-    at(channel).endTimer = Runtime::getInstance().performWithDelay(ms, [this, channel] {
+    at(channel).endTimer = lifetime_.performWithDelay(ms, [this, channel] {
         at(channel).endTimer = 0;
         endChannel(channel);
     });
@@ -143,7 +134,7 @@ void Audio::finishSilentlyAfter(int channel, double ms) {
 
 void Audio::endChannel(int channel) {
     Channel& c = at(channel);
-    if (c.endTimer) Runtime::getInstance().cancel(c.endTimer);
+    lifetime_.cancel(c.endTimer);
     if (deviceChannel(c)) Mix_HaltChannel(channel - 1);
     c.endTimer = 0;
     c.playing = false;
@@ -163,7 +154,7 @@ void Audio::pause(int channel) {
         if (!isChannelPlaying(ch)) return;
         c.paused = true;
         if (deviceChannel(c)) Mix_Pause(ch - 1);
-        if (c.endTimer) Runtime::getInstance().pause(c.endTimer);
+        lifetime_.pause(c.endTimer);
     });
 }
 
@@ -174,7 +165,7 @@ void Audio::resume(int channel) {
         if (!c.paused) return;
         c.paused = false;
         if (deviceChannel(c)) Mix_Resume(ch - 1);
-        if (c.endTimer) Runtime::getInstance().resume(c.endTimer);
+        lifetime_.resume(c.endTimer);
     });
 }
 
@@ -187,7 +178,7 @@ void Audio::fadeOut(int channel, double ms) {
             Mix_FadeOutChannel(ch - 1, static_cast<int>(ms));
             return;
         }
-        if (c.endTimer) Runtime::getInstance().cancel(c.endTimer);
+        lifetime_.cancel(c.endTimer);
         finishSilentlyAfter(ch, ms);
     });
 }
@@ -201,7 +192,7 @@ void Audio::rewind(const SoundPtr& sound) {
         if (deviceChannel(c)) {
             Mix_PlayChannel(ch - 1, sound->chunk, c.loops < 0 ? -1 : c.loops);
         } else if (c.loops >= 0) {
-            if (c.endTimer) Runtime::getInstance().cancel(c.endTimer);
+            lifetime_.cancel(c.endTimer);
             finishSilentlyAfter(ch, sound->durationMs * (c.loops + 1));
         }
     }

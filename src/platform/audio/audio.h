@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
 
 struct Mix_Chunk;
@@ -87,7 +88,7 @@ private:
         bool playing = false;
         bool paused = false;
         double volume = 1;
-        runtime::TimerId endTimer = 0;  // silent playback
+        runtime::Lifetime::Id endTimer = 0;  // silent playback
     };
 
     SoundPtr load(const std::string& path, bool stream);
@@ -106,6 +107,7 @@ private:
     double master_ = 1;
     std::array<Channel, channelCount> channels_{};
     std::vector<Request> requests_;
+    runtime::Lifetime lifetime_;
 };
 
 }  // namespace platform::audio

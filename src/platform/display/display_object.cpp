@@ -1,6 +1,7 @@
 #include "platform/display/display_object.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::display {
 
@@ -20,17 +21,32 @@ void DisplayObject::runRemoval() {
     if (removed_ || removing_) return;
     removing_ = true;
     removeChildren();
-    if (_quorvel_remove) {
-        const auto hook = _quorvel_remove;
-        hook();
-    }
-    // The hook often holds the object itself; dropping it breaks that cycle.
-    _quorvel_remove = nullptr;
+    runRemovalHooks();
     removed_ = true;
     removing_ = false;
     touch_.clear();
     tap_.clear();
     if (parent_) parent_->detach(this);
+}
+
+void DisplayObject::runRemovalHooks() {
+    // Each hook is dropped once it has run: hooks often hold the object itself. A hook may add
+    // another, which then runs in its turn.
+    if (auto first = std::exchange(_quorvel_remove, nullptr)) first();
+    for (std::size_t i = 0; i < removalHooks_.size(); ++i) {
+        if (auto hook = std::exchange(removalHooks_[i], nullptr)) hook();
+    }
+    removalHooks_.clear();
+    _quorvel_remove = nullptr;
+}
+
+void DisplayObject::addRemovalHook(std::function<void()> hook) {
+    if (!hook) return;
+    if (removed_) {
+        hook();
+        return;
+    }
+    removalHooks_.push_back(std::move(hook));
 }
 
 void DisplayObject::toFront() {

@@ -6,8 +6,13 @@
 // reference point places that point of its children's bounds at its x and y.
 //
 // Removing an object runs the removal hooks of its subtree: children from the last to the first,
-// each child's own children before the child, then the object's hook; each hook runs once, the
-// object is marked removed and detached from its parent.
+// each child's own children before the child, then the object's own hooks. An object's hooks are
+// one list: the `_quorvel_remove` slot is its first entry, then the hooks of `addRemovalHook` in
+// the order they were added. Each hook runs once; then the object is marked removed and detached
+// from its parent.
+//
+// An object owns the components built on it (`own`): a component lives exactly as long as its
+// view. The component refers to its view weakly, so the two never keep each other alive.
 #pragma once
 
 #include <functional>
@@ -59,7 +64,7 @@ public:
     bool isHitTestable = false;
     Color fill{1, 1, 1, 1};
     draw::Stroke stroke;
-    // Runs once when the object or an ancestor is removed.
+    // Runs once when the object or an ancestor is removed, before the hooks of `addRemovalHook`.
     std::function<void()> _quorvel_remove;
     std::map<std::string, Tag> tags;
 
@@ -67,6 +72,17 @@ public:
     void setStrokeColor(float r, float g, float b, float a = 1) { stroke.color = {r, g, b, a}; }
 
     bool _quorvel_object_removed() const { return removed_; }
+    // Adds a hook that runs once when the object or an ancestor is removed (after the hooks added
+    // before it); on an object removed already it runs at once.
+    void addRemovalHook(std::function<void()> hook);
+    // Keeps `component` until the object is destroyed and hands back a handle to it that shares
+    // the object's ownership: holding the handle keeps the view, and with it the component, alive.
+    template <typename T>
+    std::shared_ptr<T> own(std::shared_ptr<T> component) {
+        T* const raw = component.get();
+        owned_.push_back(std::move(component));
+        return std::shared_ptr<T>(shared_from_this(), raw);
+    }
     Group* parent() const { return parent_; }
     // Removes the object and its subtree (see above); false when it was already removed.
     bool removeSelf();
@@ -119,6 +135,7 @@ protected:
 
 private:
     void runRemoval();
+    void runRemovalHooks();
 
     friend class Group;
     Group* parent_ = nullptr;
@@ -127,6 +144,9 @@ private:
     bool removed_ = false;
     HandlerList<TouchEvent> touch_;
     HandlerList<TapEvent> tap_;
+    std::vector<std::function<void()>> removalHooks_;
+    // Declared last among the members, so components are released after the object's own parts.
+    std::vector<std::shared_ptr<void>> owned_;
 };
 
 using ObjectPtr = std::shared_ptr<DisplayObject>;

@@ -12,10 +12,7 @@ void RecordedTransport::start(RequestId id, const Request& request, Done done) {
     waiting_.emplace_back(id, std::move(done));
     if (!responder_) return;
     if (auto reply = responder_(request)) {
-        std::weak_ptr<RecordedTransport*> self = self_;
-        runtime::Runtime::getInstance().performWithDelay(0, [self, id, reply = std::move(*reply)] {
-            if (const auto transport = self.lock()) (*transport)->answer(id, reply.status, reply.body);
-        });
+        lifetime_.performWithDelay(0, [this, id, reply = std::move(*reply)] { answer(id, reply.status, reply.body); });
     }
 }
 

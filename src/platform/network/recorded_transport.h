@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/network/network.h"
+#include "platform/runtime/lifetime.h"
 
 namespace platform::network {
 
@@ -47,8 +48,7 @@ private:
     std::vector<Recorded> requests_;
     std::vector<std::pair<RequestId, Done>> waiting_;
     Responder responder_;
-    // Lets a pending timer find out whether this transport still exists.
-    std::shared_ptr<RecordedTransport*> self_ = std::make_shared<RecordedTransport*>(this);
+    runtime::Lifetime lifetime_;
 };
 
 }  // namespace platform::network

@@ -58,7 +58,14 @@ TimerId Runtime::performWithDelay(double delayMs, std::function<void()> callback
     return id;
 }
 
-bool Runtime::cancel(TimerId id) { return timers_.erase(id) != 0; }
+bool Runtime::cancel(TimerId id) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return false;
+    // The callback goes after the timer has left the list: what it owns may cancel other timers.
+    const auto callback = std::move(it->second.callback);
+    timers_.erase(it);
+    return true;
+}
 
 bool Runtime::pause(TimerId id) {
     auto it = timers_.find(id);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
@@ -17,19 +18,17 @@ using display::TouchPhase;
 using runtime::AppEvent;
 using runtime::Runtime;
 
-// The window opens at one and a half times the design size.
-constexpr int initialWidth = static_cast<int>(Stage::contentWidth * 1.5);
-constexpr int initialHeight = static_cast<int>(Stage::contentHeight * 1.5);
-
 }  // namespace
 
-std::unique_ptr<WindowDevice> WindowDevice::create(const char* title) {
+std::unique_ptr<WindowDevice> WindowDevice::create(const char* title, double scale) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platform::log(platform::LogLevel::error, "sdl: no display: " + std::string(SDL_GetError()));
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initialWidth,
-                                          initialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int width = static_cast<int>(std::lround(Stage::contentWidth * scale));
+    const int height = static_cast<int>(std::lround(Stage::contentHeight * scale));
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) {
         platform::log(platform::LogLevel::error, "sdl: no window: " + std::string(SDL_GetError()));

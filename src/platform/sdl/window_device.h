@@ -17,8 +17,12 @@ namespace platform::sdl {
 
 class WindowDevice : public app::Device {
 public:
-    // Opens the window, or gives nullptr (logged) when there is no display.
-    static std::unique_ptr<WindowDevice> create(const char* title);
+    // Window pixels per design unit when the options ask for none.
+    static constexpr double defaultScale = 1.5;
+
+    // Opens the window at `scale` times the design size, or gives nullptr (logged) when there
+    // is no display.
+    static std::unique_ptr<WindowDevice> create(const char* title, double scale = defaultScale);
     ~WindowDevice() override;
     WindowDevice(const WindowDevice&) = delete;
     WindowDevice& operator=(const WindowDevice&) = delete;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
 #include <utility>
 
 #include "platform/log.h"
@@ -147,9 +148,24 @@ Database Database::open(const std::filesystem::path& path) {
     database.db_ = db;
     // The journal switch is the first read of the file, so a damaged file shows here.
     if (!database.exec("PRAGMA journal_mode=WAL") || !database.exec("PRAGMA synchronous=NORMAL")) {
+        if (database.error_.isCorrupt()) database.keepJournalsOnClose();
         sqlite3_close_v2(std::exchange(database.db_, nullptr));
     }
     return database;
+}
+
+Database Database::open(files::BaseDir dir, std::string_view name) {
+    auto& files = files::Files::getInstance();
+    const auto path = files.pathFor(dir, name);
+    if (!path) {
+        Database refused{std::string(name)};
+        refused.error_ = {ErrorKind::cannotOpen, SQLITE_CANTOPEN, "the name " + std::string(name) + " is not safe"};
+        return refused;
+    }
+    // A folder that cannot be made shows as a database that cannot be opened.
+    std::error_code ignored;
+    std::filesystem::create_directories(path->parent_path(), ignored);
+    return open(*path);
 }
 
 Database::Database(Database&& other) noexcept
@@ -166,6 +182,11 @@ Database& Database::operator=(Database&& other) noexcept {
 }
 
 Database::~Database() { close(); }
+
+void Database::keepJournalsOnClose() {
+    int keep = 1;
+    if (db_) sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+}
 
 void Database::close() {
     // close_v2 waits for statements that are still alive, so the order of destruction is free.

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/files.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -94,6 +96,9 @@ public:
     // Opens (creating when missing) the database file and switches it to WAL mode; check
     // `isOpen()` and `error()`.
     static Database open(const std::filesystem::path& path);
+    // The same for the file `name` of a base directory, whose folder is made when missing; a
+    // name that is not safe gives a closed database with a cannotOpen error.
+    static Database open(files::BaseDir dir, std::string_view name);
 
     Database() = default;
     Database(Database&& other) noexcept;
@@ -112,6 +117,10 @@ public:
 
     std::int64_t changes() const;
     std::int64_t lastInsertRowId() const;
+    // Closing normally ends the write-ahead log and deletes it; a damaged file keeps its
+    // journals as they are, so they can be moved aside with it (done by `open` for damage it
+    // meets itself).
+    void keepJournalsOnClose();
     void close();
 
 private:

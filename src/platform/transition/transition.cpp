@@ -62,14 +62,19 @@ public:
     }
 
     bool erase(TweenId id) {
-        const bool erased = tweens_.erase(id) != 0;
+        const auto it = tweens_.find(id);
+        if (it == tweens_.end()) return false;
+        // The callbacks go after the tween has left the list: what they own may cancel other tweens.
+        const Tween doomed = std::move(it->second);
+        tweens_.erase(it);
         stopListeningWhenIdle();
-        return erased;
+        return true;
     }
 
     std::size_t size() const { return tweens_.size(); }
 
     void reset() {
+        const auto doomed = std::move(tweens_);
         tweens_.clear();
         stopListeningWhenIdle();
         nextId_ = 1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "imagedata_kestrune.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/spritesheetdata.h"
@@ -119,7 +118,7 @@ AutoHD& AutoHD::getInstance() {
 void AutoHD::resetForTests() { slot().reset(); }
 
 // This build carries one skin, so its index is in place from the start; start-up installs it again.
-AutoHD::AutoHD() : index_(imagedata_kestrune::getImageData()) { chooseResolution(); }
+AutoHD::AutoHD() : index_(Value::object()) { chooseResolution(); }
 
 void AutoHD::setImageData(Value index) {
     index_ = index.is_object() ? std::move(index) : Value::object();
@@ -208,7 +207,10 @@ platform::display::ObjectPtr AutoHD::newImage(Group* parent, const std::string& 
             path = *dummy_;
         }
     }
-    if (!imageLayer_ || !imageExists(path)) return platform::display::newImage(parent, path, x.value_or(0), y.value_or(0));
+    if (!imageLayer_ || !imageExists(path)) {
+        if (plainImage_) return plainImage_(parent, path, x, y);
+        return platform::display::newImage(parent, path, x.value_or(0), y.value_or(0));
+    }
 
     const Value& entry = index_[path];
     const double width = number(entry, "width", "frameWidth");
@@ -252,7 +254,11 @@ std::shared_ptr<FixedText> AutoHD::newTextFixed(Group* parent, const std::string
     auto object = std::make_shared<FixedText>(options);
     object->setText(text);
     object->align = align;
-    object->x = x + object->width() / 2;
+    // A single line of the text layer puts the edge its alignment keeps at x (its centre unless
+    // aligned "left" or "right"); a boxed or plain text puts its left edge there.
+    const double halfWidth = object->width() / 2;
+    const bool singleLine = textLayer_ && !(width && height);
+    object->x = !singleLine || align == "left" ? x + halfWidth : align == "right" ? x - halfWidth : x;
     object->y = y + object->height() / 2;
     if (parent) parent->insert(object);
     return object;

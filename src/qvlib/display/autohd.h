@@ -5,6 +5,7 @@
 // changes.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,10 @@ public:
     // Texture memory in use above which releasing a sheet runs a full collection.
     static constexpr std::int64_t textureMemoryLimit = 72'351'744;
 
+    // Makes the image of a file that the index does not draw (x, y as `newImage` takes them).
+    using PlainImageCreation = std::function<platform::display::ObjectPtr(
+        platform::display::Group* parent, const std::string& file, std::optional<double> x, std::optional<double> y)>;
+
     static AutoHD& getInstance();
     static void resetForTests();
 
@@ -76,6 +81,9 @@ public:
     void useTextAutoHD(bool on) { textLayer_ = on; }
     // Drawn instead of blank paths and paths the index lacks.
     void setDummyImage(std::string path) { dummy_ = std::move(path); }
+    // Replaces the plain image creation, which by default is the platform's with the image's
+    // top-left corner at (x, y); an empty function restores that.
+    void setPlainImageCreation(PlainImageCreation creation) { plainImage_ = std::move(creation); }
 
     // (sheet, frame number) of the path at this resolution, loading the sheet on first use;
     // nothing when the index names no sheet for it.
@@ -90,8 +98,10 @@ public:
     platform::display::ObjectPtr newImage(platform::display::Group* parent, const std::string& path,
                                           std::optional<double> x = std::nullopt,
                                           std::optional<double> y = std::nullopt);
-    // A text with its top-left corner at (x, y), then addressed by its centre. With a box, width
-    // and height are widened to the next multiple of 4 device pixels strictly above them.
+    // A text with its top at y, addressed by its centre afterwards. A single line has its left
+    // edge, centre or right edge at x by `align` (the centre for anything but "left" and
+    // "right"); a boxed text has its box's left edge at x. With a box, width and height are
+    // widened to the next multiple of 4 device pixels strictly above them.
     std::shared_ptr<FixedText> newTextFixed(platform::display::Group* parent, const std::string& text, double x,
                                             double y, std::optional<double> width, std::optional<double> height,
                                             const std::string& font, std::optional<double> size,
@@ -136,6 +146,7 @@ private:
     bool imageLayer_ = true;
     bool textLayer_ = true;
     std::optional<std::string> dummy_;
+    PlainImageCreation plainImage_;
     double factor_ = 1;
     std::string infix_ = ".";
     std::string sheetKey_ = "sheet";

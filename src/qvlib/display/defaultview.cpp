@@ -17,7 +17,6 @@ using platform::display::ObjectPtr;
 using platform::display::Stage;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
-using platform::runtime::Runtime;
 
 constexpr double dimmingAlpha = 70 / 255.0;
 
@@ -80,10 +79,7 @@ DefaultView::DefaultView() : theme(defaultTheme()) {
     displaygroup->isVisible = false;
 }
 
-DefaultView::~DefaultView() {
-    Runtime::getInstance().cancel(exitCleanup_);
-    displaygroup->removeSelf();
-}
+DefaultView::~DefaultView() { displaygroup->removeSelf(); }
 
 void DefaultView::setTheme(const Value& record) {
     if (!record.is_object()) return;
@@ -160,11 +156,8 @@ void DefaultView::destroy() {
 
 bool DefaultView::emitExit() {
     emit("closeView", Value::object());
-    Runtime::getInstance().cancel(exitCleanup_);
-    exitCleanup_ = Runtime::getInstance().performWithDelay(exitCleanupDelayMs, [this] {
-        exitCleanup_ = 0;
-        cleanup();
-    });
+    lifetime_.cancelAll();
+    lifetime_.performWithDelay(exitCleanupDelayMs, [this] { cleanup(); });
     return true;
 }
 

@@ -9,7 +9,7 @@
 
 #include "platform/display/display_object.h"
 #include "platform/display/text.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/displaygroupcontainer.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
@@ -59,7 +59,7 @@ private:
     void layout();
 
     bool assetsInitialized_ = false;
-    platform::runtime::TimerId exitCleanup_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::display

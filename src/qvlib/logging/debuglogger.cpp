@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "build_flags.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/logging/sinks.h"
@@ -89,7 +90,7 @@ std::optional<std::string> DebugLogger::msg(LogParts parts) {
 }
 
 void DebugLogger::markRed() {
-    if (!colors_) return;
+    if (!colors_ || !platform::colourAllowed(stdout)) return;
     deliver({redSequence});
     deliver({resetSequence});
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "build_flags.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
 
 namespace qvlib::logging {
@@ -162,7 +163,7 @@ void Logger::write(Level level, const First& first, std::initializer_list<Arg> r
         state.showLocationEverywhere || aspect.showLocation ? locationPart(first.where) : "";
     std::string line;
     line.append("[").append(levelName(level)).append("] [").append(name_).append("] ").append(location).append(text);
-    if (*state.simulator) {
+    if (*state.simulator && platform::colourAllowed(stdout)) {
         std::cout << "\x1b[" << levelColour(level) << "m" << line << "\x1b[0m\n" << std::flush;
     } else {
         std::cout << line << '\n' << std::flush;

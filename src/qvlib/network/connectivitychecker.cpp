@@ -8,7 +8,6 @@
 namespace qvlib::network {
 
 namespace net = platform::network;
-using platform::runtime::Runtime;
 
 namespace {
 
@@ -40,7 +39,6 @@ ConnectivityChecker& ConnectivityChecker::getInstance() {
 void ConnectivityChecker::resetForTests() { instance().reset(); }
 
 ConnectivityChecker::~ConnectivityChecker() {
-    Runtime::getInstance().cancel(pollTimer_);
     if (ping_) net::Network::getInstance().cancel(ping_);
 }
 
@@ -97,9 +95,8 @@ void ConnectivityChecker::networkListener(const Value& report) {
 }
 
 void ConnectivityChecker::setCheckInterval(double ms) {
-    auto& runtime = Runtime::getInstance();
-    runtime.cancel(pollTimer_);
-    pollTimer_ = runtime.performWithDelay(ms, [this] { checkConnectivity(); }, 0);
+    lifetime_.cancel(pollTimer_);
+    pollTimer_ = lifetime_.performWithDelay(ms, [this] { checkConnectivity(); }, 0);
 }
 
 void ConnectivityChecker::informAboutStatus() {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/network/network.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 
 namespace qvlib::network {
@@ -37,8 +37,9 @@ private:
     std::optional<bool> reachable_;
     std::optional<bool> wifi_;
     std::optional<bool> cellular_;
-    platform::runtime::TimerId pollTimer_ = 0;
+    platform::runtime::Lifetime::Id pollTimer_ = 0;
     platform::network::RequestId ping_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::network

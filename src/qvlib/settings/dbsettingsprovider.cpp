@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/files/files.h"
+#include "platform/sqlite/move_aside.h"
 #include "platform/sqlite/sqlite.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
@@ -15,7 +16,6 @@ namespace qvlib::settings {
 namespace {
 
 using platform::files::BaseDir;
-using platform::files::Files;
 using platform::sqlite::Database;
 
 constexpr platform::sqlite::Sql createTable =
@@ -100,16 +100,9 @@ Value numberValue(double number) {
     return number;
 }
 
-std::optional<std::filesystem::path> databasePath() {
-    auto& files = Files::getInstance();
-    std::error_code ignored;  // a folder that cannot be made shows as a database that cannot be opened
-    std::filesystem::create_directories(files.root(BaseDir::documents), ignored);
-    return files.pathFor(BaseDir::documents, settingsFileName);
-}
-
 // Opens the file and makes sure the table exists; an unusable file is left closed.
-Database openWithTable(const std::filesystem::path& path, platform::sqlite::Error& error) {
-    Database db = Database::open(path);
+Database openWithTable(platform::sqlite::Error& error) {
+    Database db = Database::open(BaseDir::documents, settingsFileName);
     if (!db.isOpen()) {
         error = db.error();
         return db;
@@ -119,23 +112,6 @@ Database openWithTable(const std::filesystem::path& path, platform::sqlite::Erro
         db.close();
     }
     return db;
-}
-
-// Keeps the damaged file and its journals under the corrupt name, so nothing stored is lost.
-void moveAside() {
-    auto& files = Files::getInstance();
-    for (const char* journal : {"", "-wal", "-shm"}) {
-        const std::string name = std::string(settingsFileName) + journal;
-        if (!files.exists(BaseDir::documents, name)) continue;
-        const auto content = files.read(BaseDir::documents, name);
-        const std::string aside = std::string(settingsFileName) + corruptFileSuffix + journal;
-        if (content && files.write(BaseDir::documents, aside, *content)) {
-            files.remove(BaseDir::documents, name);
-        } else {
-            log().error("Could not move the damaged", name, "aside; it stays in place");
-            return;
-        }
-    }
 }
 
 bool readAll(Database& db, const Value& hints, Value& settings, platform::sqlite::Error& error) {
@@ -191,23 +167,24 @@ std::optional<Value> readStoredText(const std::string& stored, const std::option
 
 void DBSettingsProvider::fetch(const Value& hints) {
     Value settings = Value::object();
-    platform::sqlite::Error error;
-    if (const auto path = databasePath()) {
-        Database db = openWithTable(*path, error);
-        if (db.isOpen() && !readAll(db, hints, settings, error)) settings = Value::object();
-        db.close();
-        if (error.isCorrupt()) {
-            log().error("settings.db is damaged (", error.message, "); it is kept as settings.db.corrupt and the",
-                        "settings start from their defaults");
-            moveAside();
-            error = {};
-            openWithTable(*path, error);  // a fresh, empty file in its place
-        } else if (error) {
-            log().error("settings.db could not be read (", error.message, "); the settings start from their",
-                        "defaults and nothing is written to the file until it has been read");
-        }
+    auto opened = platform::sqlite::openOrMoveAside(
+        BaseDir::documents, settingsFileName, corruptFileSuffix, [&](Database& db) {
+            settings = Value::object();
+            platform::sqlite::Error error;
+            if (!db.exec(createTable)) return db.error();
+            if (!readAll(db, hints, settings, error)) settings = Value::object();
+            return error;
+        });
+    opened.db.close();
+    if (opened.movedAside) {
+        log().error("settings.db is damaged (", opened.damage.message, "); it is kept as settings.db.corrupt and the",
+                    "settings start from their defaults");
     }
-    unread_ = static_cast<bool>(error);
+    if (opened.error) {
+        log().error("settings.db could not be read (", opened.error.message, "); the settings start from their",
+                    "defaults and nothing is written to the file until it has been read");
+    }
+    unread_ = static_cast<bool>(opened.error);
     emit("settingsLoaded", Value{{"settings", settings}});
 }
 
@@ -218,9 +195,7 @@ bool DBSettingsProvider::mayWrite(const std::string& what) const {
 
 void DBSettingsProvider::deleteKey(const std::string& key) {
     if (!mayWrite("the deletion of " + key)) return;
-    const auto path = databasePath();
-    if (!path) return;
-    Database db = Database::open(*path);
+    Database db = Database::open(BaseDir::documents, settingsFileName);
     if (!db.isOpen()) return;
     db.prepare(deleteRow).bind(1, key).run();
     auto& logger = logging::DebugLogger::getInstance();
@@ -229,20 +204,16 @@ void DBSettingsProvider::deleteKey(const std::string& key) {
 
 void DBSettingsProvider::saveKey(const std::string& key, const Value& value) {
     if (!mayWrite(key)) return;
-    const auto path = databasePath();
-    if (!path) return;
     platform::sqlite::Error error;
-    Database db = openWithTable(*path, error);
+    Database db = openWithTable(error);
     if (!db.isOpen()) return;
     db.prepare(upsertRow).bind(1, key).bind(2, storedForm(value)).run();
 }
 
 void DBSettingsProvider::save(const Value& settings) {
-    if (!mayWrite("the full save")) return;
-    const auto path = databasePath();
-    if (!path || !settings.is_object()) return;
+    if (!mayWrite("the full save") || !settings.is_object()) return;
     platform::sqlite::Error error;
-    Database db = openWithTable(*path, error);
+    Database db = openWithTable(error);
     if (!db.isOpen()) return;
     db.exec("BEGIN;");
     auto upsert = db.prepare(upsertRow);

@@ -23,14 +23,10 @@ void FileSettingsProvider::fetch(const Value&) {
     emit("settingsLoaded", Value{{"settings", *parsed.value}});
 }
 
-FileSettingsProvider::~FileSettingsProvider() { platform::runtime::Runtime::getInstance().cancel(saveTimer_); }
-
 void FileSettingsProvider::save(const Value& settings) {
-    auto& runtime = platform::runtime::Runtime::getInstance();
-    runtime.cancel(saveTimer_);
-    saveTimer_ = runtime.performWithDelay(saveDelayMs, [directory = directory_, name = fileName_,
-                                                        text = settings.dump()]() mutable {
-        directory.createFileAndWriteContent(name, text);
+    lifetime_.cancelAll();
+    lifetime_.performWithDelay(saveDelayMs, [this, text = settings.dump()] {
+        directory_.createFileAndWriteContent(fileName_, text);
     });
 }
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/lifetime.h"
 #include "qvlib/io/directoryinterface.h"
 #include "qvlib/settings/settingsprovider.h"
-#include "platform/runtime/runtime.h"
 
 namespace qvlib::settings {
 
@@ -17,7 +17,6 @@ public:
     static constexpr double saveDelayMs = 1000;
 
     explicit FileSettingsProvider(std::string fileName);
-    ~FileSettingsProvider() override;
 
     void fetch(const Value& hints) override;
     void save(const Value& settings) override;
@@ -25,7 +24,7 @@ public:
 private:
     std::string fileName_;
     io::DirectoryInterface directory_;
-    platform::runtime::TimerId saveTimer_ = 0;  // the pending write, cancelled with the provider
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::settings

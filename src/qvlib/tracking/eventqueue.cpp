@@ -1,10 +1,10 @@
 #include "qvlib/tracking/eventqueue.h"
 
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "platform/files/files.h"
 #include "platform/runtime/runtime.h"
+#include "platform/sqlite/move_aside.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/tracking/trackinglog.h"
 
@@ -19,35 +19,29 @@ const logging::Logger& logger() { return logging::getLogger("TRACKING"); }
 
 EventQueue::EventQueue() {
     open();
-    std::weak_ptr<int> alive = alive_;
-    exitListener_ = Runtime::getInstance().addSystemListener([this, alive](AppEvent event) {
-        if (event != AppEvent::exit) return;
-        Runtime::getInstance().performWithDelay(10, [this, alive] {
-            if (alive.lock()) db_.close();
-        });
+    const auto listener = Runtime::getInstance().addSystemListener([this](AppEvent event) {
+        if (event == AppEvent::exit) lifetime_.performWithDelay(10, [this] { db_.close(); });
     });
+    lifetime_.hold([listener] { Runtime::getInstance().removeSystemListener(listener); });
 }
 
-EventQueue::~EventQueue() { Runtime::getInstance().removeSystemListener(exitListener_); }
+EventQueue::~EventQueue() = default;
 
-// A damaged file is moved aside (kept as "tracking.db.corrupt") and a fresh queue is started.
+// A damaged file is moved aside with its journals (kept as "tracking.db.corrupt") and a fresh
+// queue is started.
 void EventQueue::open() {
-    const auto path = platform::files::Files::getInstance().pathFor(platform::files::BaseDir::documents, fileName);
-    if (!path) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(path->parent_path(), ignored);
-    db_ = platform::sqlite::Database::open(*path);
-    if (db_.error().isCorrupt()) {
+    auto opened = platform::sqlite::openOrMoveAside(
+        platform::files::BaseDir::documents, fileName, ".corrupt", [](platform::sqlite::Database& db) {
+            if (db.exec("CREATE TABLE IF NOT EXISTS tracking (id INTEGER PRIMARY KEY, time, content)")) {
+                return platform::sqlite::Error{};
+            }
+            return db.error();
+        });
+    if (opened.movedAside) {
         logger().error("The tracking queue is damaged; it is kept as tracking.db.corrupt and a new one begins");
-        db_.close();
-        auto aside = *path;
-        aside += ".corrupt";
-        std::filesystem::rename(*path, aside, ignored);
-        db_ = platform::sqlite::Database::open(*path);
     }
-    if (!db_.isOpen() || !db_.exec("CREATE TABLE IF NOT EXISTS tracking (id INTEGER PRIMARY KEY, time, content)")) {
-        logger().error("The tracking queue cannot be opened:", db_.error().message);
-    }
+    if (opened.error) logger().error("The tracking queue cannot be opened:", opened.error.message);
+    db_ = std::move(opened.db);
 }
 
 void EventQueue::push(const std::string& content) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/listener_list.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/sqlite/sqlite.h"
 
 namespace qvlib::tracking {
@@ -32,8 +32,7 @@ private:
     void open();
 
     platform::sqlite::Database db_;
-    platform::ListenerId exitListener_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::tracking

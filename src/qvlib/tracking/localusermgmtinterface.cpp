@@ -5,12 +5,8 @@
 namespace qvlib::tracking {
 
 namespace {
-using platform::runtime::Runtime;
-
 constexpr const char* fakeUserId = "k3x9q-7tm2w-b5r8z";
 }  // namespace
-
-LocalUserMgmtInterface::~LocalUserMgmtInterface() { Runtime::getInstance().cancel(timer_); }
 
 Value LocalUserMgmtInterface::fakeSession() {
     const Value products = {{"net.pellux.kestrune.premium_600", {{"rank", 1}}}};
@@ -21,11 +17,8 @@ Value LocalUserMgmtInterface::fakeSession() {
 }
 
 void LocalUserMgmtInterface::login(bool, const std::optional<std::string>&, const std::optional<std::string>&) {
-    Runtime::getInstance().cancel(timer_);
-    timer_ = Runtime::getInstance().performWithDelay(answerDelayMs, [this] {
-        timer_ = 0;
-        loginCallback();
-    });
+    lifetime_.cancelAll();
+    lifetime_.performWithDelay(answerDelayMs, [this] { loginCallback(); });
 }
 
 void LocalUserMgmtInterface::loginCallback() {

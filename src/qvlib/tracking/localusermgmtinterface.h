@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/tracking/usermgmtinterface.h"
 
 namespace qvlib::tracking {
@@ -13,7 +13,6 @@ class LocalUserMgmtInterface : public UserMgmtInterface {
 public:
     static constexpr double answerDelayMs = 1000;
 
-    ~LocalUserMgmtInterface() override;
 
     void login(bool deleteId = false, const std::optional<std::string>& appVersion = std::nullopt,
                const std::optional<std::string>& locale = std::nullopt) override;
@@ -23,7 +22,7 @@ public:
     static Value fakeSession();
 
 private:
-    platform::runtime::TimerId timer_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::tracking

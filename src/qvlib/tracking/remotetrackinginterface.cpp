@@ -1,6 +1,7 @@
 #include "qvlib/tracking/remotetrackinginterface.h"
 
 #include "platform/json/json.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/tracking/trackinglog.h"
 
@@ -19,8 +20,6 @@ RemoteTrackingInterface::RemoteTrackingInterface(std::string url, int batchSize,
       clockStart_(Runtime::getInstance().getTimer()) {}
 
 RemoteTrackingInterface::~RemoteTrackingInterface() {
-    stopTimer();
-    Runtime::getInstance().cancel(followUp_);
     if (request_) platform::network::Network::getInstance().cancel(request_);
 }
 
@@ -51,18 +50,12 @@ void RemoteTrackingInterface::flush() {
 
 void RemoteTrackingInterface::startTimer() {
     if (timer_) return;
-    std::weak_ptr<int> alive = alive_;
-    timer_ = Runtime::getInstance().performWithDelay(
-        timerDelaySeconds_ * 1000,
-        [this, alive] {
-            if (alive.lock()) processQueue();
-        },
-        0);
+    timer_ = lifetime_.performWithDelay(timerDelaySeconds_ * 1000, [this] { processQueue(); }, 0);
 }
 
 void RemoteTrackingInterface::stopTimer() {
     if (!timer_) return;
-    Runtime::getInstance().cancel(timer_);
+    lifetime_.cancel(timer_);
     timer_ = 0;
 }
 
@@ -81,11 +74,8 @@ void RemoteTrackingInterface::processQueue() {
     request.url = url_;
     request.headers = {{"Content-Type", "application/json"}};
     request.body = batchBody(events);
-    std::weak_ptr<int> alive = alive_;
     request_ = platform::network::Network::getInstance().request(
-        std::move(request), [this, alive](const platform::network::Event& answer) {
-            if (alive.lock()) trackCallback(answer);
-        });
+        std::move(request), lifetime_.guard([this](const platform::network::Event& answer) { trackCallback(answer); }));
 }
 
 std::string RemoteTrackingInterface::batchBody(const std::vector<std::string>& events) const {
@@ -111,10 +101,8 @@ void RemoteTrackingInterface::trackCallback(const platform::network::Event& answ
     }
     queue_.removehead(numEventsInProgress_);
     numEventsInProgress_ = 0;
-    std::weak_ptr<int> alive = alive_;
-    Runtime::getInstance().cancel(followUp_);
-    followUp_ = Runtime::getInstance().performWithDelay(followUpMs, [this, alive] {
-        if (!alive.lock()) return;
+    lifetime_.cancel(followUp_);
+    followUp_ = lifetime_.performWithDelay(followUpMs, [this] {
         followUp_ = 0;
         processQueue();
     });

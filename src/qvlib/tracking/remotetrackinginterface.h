@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/network/network.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/tracking/eventqueue.h"
 #include "qvlib/tracking/trackinginterface.h"
 
@@ -54,12 +54,12 @@ private:
     std::string sessionId_ = sessionPlaceholder;
     bool hasSession_ = false;
     int numEventsInProgress_ = 0;
-    platform::runtime::TimerId timer_ = 0;
-    platform::runtime::TimerId followUp_ = 0;
+    platform::runtime::Lifetime::Id timer_ = 0;
+    platform::runtime::Lifetime::Id followUp_ = 0;
     platform::network::RequestId request_ = 0;
     double clockStart_;
     EventQueue queue_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::tracking

@@ -8,7 +8,6 @@
 namespace qvlib::tracking {
 
 namespace {
-using platform::runtime::Runtime;
 
 const logging::Logger& logger() { return logging::getLogger("TRACKING"); }
 
@@ -38,7 +37,6 @@ std::optional<Value> sessionOf(const platform::network::Event& answer) {
 RemoteUserMgmtInterface::RemoteUserMgmtInterface(std::string baseAddress) : sessionServer_(std::move(baseAddress)) {}
 
 RemoteUserMgmtInterface::~RemoteUserMgmtInterface() {
-    Runtime::getInstance().cancel(retry_);
     if (request_) platform::network::Network::getInstance().cancel(request_);
 }
 
@@ -74,13 +72,12 @@ void RemoteUserMgmtInterface::send(const std::string& address, Phase phase, bool
                                    const std::optional<std::string>& locale) {
     platform::network::Request request;
     request.url = address;
-    std::weak_ptr<int> alive = alive_;
     request_ = platform::network::Network::getInstance().request(
-        std::move(request), [this, alive, phase, deleteId, appVersion, locale](const platform::network::Event& answer) {
-            if (!alive.lock()) return;
+        std::move(request),
+        lifetime_.guard([this, phase, deleteId, appVersion, locale](const platform::network::Event& answer) {
             request_ = 0;
             answered(answer, phase, deleteId, appVersion, locale);
-        });
+        }));
 }
 
 void RemoteUserMgmtInterface::answered(const platform::network::Event& answer, Phase phase, bool deleteId,
@@ -107,11 +104,7 @@ void RemoteUserMgmtInterface::answered(const platform::network::Event& answer, P
         return;
     }
     if (requestAttempts_ <= maxAttempts) {
-        std::weak_ptr<int> alive = alive_;
-        retry_ = Runtime::getInstance().performWithDelay(retryDelayMs, [this, alive, registration, deleteId, appVersion,
-                                                                        locale] {
-            if (!alive.lock()) return;
-            retry_ = 0;
+        lifetime_.performWithDelay(retryDelayMs, [this, registration, deleteId, appVersion, locale] {
             logging::log().msg(registration ? "[Tracking, remoteusermgmt] retry register"
                                             : "[Tracking, remoteusermgmt] retry login");
             login(deleteId, appVersion, locale);

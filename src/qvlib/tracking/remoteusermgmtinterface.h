@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/network/network.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/io/directoryinterface.h"
 #include "qvlib/tracking/usermgmtinterface.h"
 
@@ -51,8 +51,7 @@ private:
     int requestAttempts_ = 1;
     io::DirectoryInterface documents_{platform::files::BaseDir::documents};
     platform::network::RequestId request_ = 0;
-    platform::runtime::TimerId retry_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::tracking

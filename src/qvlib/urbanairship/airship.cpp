@@ -19,10 +19,19 @@ Airship::Airship(std::string appKey, std::string appSecret, std::string androidA
     setHandler("tokenReceivedHandler", [this](EventDispatcher&, const Value& data) { emit("tokenReceived", data); });
 }
 
+Airship::~Airship() {
+    if (notificationListener_) platform::runtime::Runtime::getInstance().removeNotificationListener(notificationListener_);
+}
+
 void Airship::setInterface(std::shared_ptr<AirshipInterface> interface) {
     if (interface_) unsubscribeFrom(*interface_, "tokenReceived");
     interface_ = std::move(interface);
     if (interface_) subscribeTo(*interface_, "tokenReceived");
+    // Removed by the destructor, so the listener never outlives this Airship.
+    if (!notificationListener_) {
+        notificationListener_ = platform::runtime::Runtime::getInstance().addNotificationListener(
+            [this](const Value& event) { onNotification(event); });
+    }
 }
 
 void Airship::onNotification(const Value& event) {

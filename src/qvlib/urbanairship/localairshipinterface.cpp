@@ -6,12 +6,6 @@
 
 namespace qvlib::urbanairship {
 
-namespace {
-using platform::runtime::Runtime;
-}  // namespace
-
-LocalAirshipInterface::~LocalAirshipInterface() { Runtime::getInstance().cancel(timer_); }
-
 void LocalAirshipInterface::registerDevice(const std::string& appKey, const std::string& appSecret,
                                            const std::optional<std::string>& deviceToken, const std::string&) {
     token_ = deviceToken;
@@ -21,9 +15,8 @@ void LocalAirshipInterface::registerDevice(const std::string& appKey, const std:
     const Value request = {{"method", "PUT"},
                            {"headers", {{"Authorization", authorization(appKey, appSecret)}, {"Content-Type", "application/json"}}},
                            {"body", ""}};
-    Runtime::getInstance().cancel(timer_);
-    timer_ = Runtime::getInstance().performWithDelay(1000, [this, request] {
-        timer_ = 0;
+    lifetime_.cancelAll();
+    lifetime_.performWithDelay(1000, [this, request] {
         emit("registerDevice", request);
         emit("tokenReceived", {{"token", token_ ? Value(*token_) : Value()}});
     });

@@ -3,14 +3,13 @@
 // shows a native alert.
 #pragma once
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/urbanairship/airshipinterface.h"
 
 namespace qvlib::urbanairship {
 
 class LocalAirshipInterface : public AirshipInterface {
 public:
-    ~LocalAirshipInterface() override;
 
     // Throws std::runtime_error when the key or the secret is missing.
     void registerDevice(const std::string& appKey, const std::string& appSecret,
@@ -19,7 +18,7 @@ public:
 
 private:
     std::optional<std::string> token_;
-    platform::runtime::TimerId timer_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::urbanairship

@@ -18,13 +18,11 @@ void RemoteAirshipInterface::registerDevice(const std::string& appKey, const std
 
 void RemoteAirshipInterface::send(std::optional<platform::network::Request> request) {
     if (!request) return;
-    std::weak_ptr<int> alive = alive_;
     request_ = platform::network::Network::getInstance().request(
-        std::move(*request), [this, alive](const platform::network::Event& answer) {
-            if (!alive.lock()) return;
+        std::move(*request), lifetime_.guard([this](const platform::network::Event& answer) {
             request_ = 0;
             if (isRegistered(answer)) emit("tokenReceived", {{"token", token_ ? Value(*token_) : Value()}});
-        });
+        }));
 }
 
 }  // namespace qvlib::urbanairship

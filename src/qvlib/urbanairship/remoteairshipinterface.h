@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/runtime/lifetime.h"
 #include "qvlib/urbanairship/airshipinterface.h"
 
 namespace qvlib::urbanairship {
@@ -27,7 +28,7 @@ protected:
 
 private:
     platform::network::RequestId request_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::urbanairship

@@ -11,7 +11,6 @@
 namespace qvlib::utils {
 
 namespace {
-using platform::runtime::Runtime;
 
 constexpr std::array<const char*, 6> gcmErrors{"SERVICE_NOT_AVAILABLE", "ACCOUNT_MISSING",         "AUTHENTICATION_FAILED",
                                                "INVALID_SENDER",        "PHONE_REGISTRATION_ERROR", "INVALID_PARAMETERS"};
@@ -22,8 +21,6 @@ bool isGcmError(const std::string& answer) {
 }  // namespace
 
 AndroidPushManager::AndroidPushManager(std::string senderId) : senderId_(std::move(senderId)) {}
-
-AndroidPushManager::~AndroidPushManager() { Runtime::getInstance().cancel(retry_); }
 
 void AndroidPushManager::registerDevice() {
     if (senderId_.empty()) throw std::runtime_error("Can't register device for GMC. no androidAppID set!");
@@ -37,10 +34,7 @@ void AndroidPushManager::registerDevice() {
         logging::DebugLogger::getInstance().msg({"Registering device for GMC"});
         if (retries_ < retryLimit) {
             ++retries_;
-            retry_ = Runtime::getInstance().performWithDelay(retryDelayMs, [this] {
-                retry_ = 0;
-                registerDevice();
-            });
+            lifetime_.performWithDelay(retryDelayMs, [this] { registerDevice(); });
         } else {
             emit("registerFailed", {{"error", "TO_MUCH_ATTEMPTS"}});
             logging::log().msg("Stopping registering device for GMC. To much attempts.");

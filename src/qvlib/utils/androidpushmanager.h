@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 
 namespace qvlib::utils {
@@ -18,7 +18,6 @@ public:
     static constexpr double retryDelayMs = 20000;
 
     explicit AndroidPushManager(std::string senderId);
-    ~AndroidPushManager() override;
 
     // Throws std::runtime_error without a sender id.
     void registerDevice();
@@ -27,7 +26,7 @@ public:
 private:
     std::string senderId_;
     int retries_ = 0;
-    platform::runtime::TimerId retry_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::utils

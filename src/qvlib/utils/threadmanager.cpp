@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "build_flags.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 
 namespace qvlib::utils {
@@ -22,11 +23,6 @@ ThreadManager::ThreadManager(const Options& options)
     : maxRunTime_(options.maxRunTime.value_or(25)),
       interval_(options.interval.value_or(5)),
       timing_(!build_flags::release) {}
-
-ThreadManager::~ThreadManager() {
-    if (tickTimer_) Runtime::getInstance().cancel(*tickTimer_);
-    for (const auto id : completionTimers_) Runtime::getInstance().cancel(id);
-}
 
 // The runtime's clock stands still within one callback, so the budget is measured on the
 // steady clock in the app; on the virtual clock the runtime's own time is used.
@@ -70,10 +66,8 @@ void ThreadManager::start() {
 }
 
 void ThreadManager::exit() {
-    if (tickTimer_) Runtime::getInstance().cancel(*tickTimer_);
-    tickTimer_.reset();
-    for (const auto id : completionTimers_) Runtime::getInstance().cancel(id);
-    completionTimers_.clear();
+    lifetime_.cancelAll();
+    tickTimer_ = 0;
     started_ = false;
     if (!build_flags::release) logTimings();
 }
@@ -84,8 +78,8 @@ std::string ThreadManager::statusOf(const CoroutinePtr& co) const {
 }
 
 void ThreadManager::scheduleTick(double delay) {
-    tickTimer_ = Runtime::getInstance().performWithDelay(delay, [this] {
-        tickTimer_.reset();
+    tickTimer_ = lifetime_.performWithDelay(delay, [this] {
+        tickTimer_ = 0;
         tick();
     });
 }
@@ -115,14 +109,7 @@ void ThreadManager::step() {
     Record& record = records_[co];
     record.status = co->status();
     if (record.status == "dead") {
-        if (auto callback = std::exchange(record.callback, nullptr)) {
-            auto id = std::make_shared<platform::runtime::TimerId>();
-            *id = Runtime::getInstance().performWithDelay(1, [this, id, callback] {
-                std::erase(completionTimers_, *id);
-                callback();
-            });
-            completionTimers_.push_back(*id);
-        }
+        if (auto callback = std::exchange(record.callback, nullptr)) lifetime_.performWithDelay(1, std::move(callback));
         coroutines_.erase(coroutines_.begin() + static_cast<std::ptrdiff_t>(cursor_));
     }
     ++cursor_;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/utils/coroutine.h"
 
 namespace qvlib::utils {
@@ -28,7 +28,6 @@ public:
     using CoroutinePtr = std::shared_ptr<Coroutine>;
 
     static std::unique_ptr<ThreadManager> create(const Options& options = {});
-    ~ThreadManager();
 
     void abortCoroutine(const CoroutinePtr& co);
     void addCoroutine(const CoroutinePtr& co);
@@ -62,10 +61,10 @@ private:
     std::size_t cursor_ = 0;
     std::map<CoroutinePtr, Record> records_;
     bool started_ = false;
-    std::optional<platform::runtime::TimerId> tickTimer_;
-    std::vector<platform::runtime::TimerId> completionTimers_;
+    platform::runtime::Lifetime::Id tickTimer_ = 0;
     std::vector<double> samples_;
     bool timing_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::utils

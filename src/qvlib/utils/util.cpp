@@ -577,22 +577,12 @@ void Util::removeEventListeners(ListenerRegistry& registry) {
     for (const auto id : registry.ids) Runtime::getInstance().removeSystemListener(id);
 }
 
-platform::runtime::TimerId Util::addPerformWithDelay(const TimerRegistry& registry, double delayMs,
-                                                     std::function<void()> fn, int iterations) {
-    auto id = std::make_shared<platform::runtime::TimerId>(0);
-    std::weak_ptr<std::vector<platform::runtime::TimerId>> weak = registry;
-    *id = Runtime::getInstance().performWithDelay(delayMs, [weak, id, fn = std::move(fn)] {
-        if (auto ids = weak.lock()) std::erase(*ids, *id);
-        fn();
-    }, iterations);
-    registry->push_back(*id);
-    return *id;
+platform::runtime::Lifetime::Id Util::addPerformWithDelay(const TimerRegistry& registry, double delayMs,
+                                                          std::function<void()> fn, int iterations) {
+    return registry->performWithDelay(delayMs, std::move(fn), iterations);
 }
 
-void Util::removePerformWithDelays(const TimerRegistry& registry) {
-    for (const auto id : *registry) Runtime::getInstance().cancel(id);
-    registry->clear();
-}
+void Util::removePerformWithDelays(const TimerRegistry& registry) { registry->cancelAll(); }
 
 std::pair<int, int> Util::changeViewRect(std::optional<int> oldHigh, std::optional<int> oldLow, int newHigh,
                                          int newLow, const std::function<void(int, bool)>& fn) {

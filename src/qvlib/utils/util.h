@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/value.h"
 
@@ -186,11 +187,11 @@ public:
     static platform::ListenerId addEventListener(ListenerRegistry& registry,
                                                  std::function<void(platform::runtime::AppEvent)> listener);
     static void removeEventListeners(ListenerRegistry& registry);
-    // Runtime timers, all cancelled at once; a timer leaves the registry when it fires.
-    using TimerRegistry = std::shared_ptr<std::vector<platform::runtime::TimerId>>;
-    static TimerRegistry makeTimerRegistry() { return std::make_shared<std::vector<platform::runtime::TimerId>>(); }
-    static platform::runtime::TimerId addPerformWithDelay(const TimerRegistry& registry, double delayMs,
-                                                          std::function<void()> fn, int iterations = 1);
+    // Runtime timers, all cancelled at once; a timer leaves the registry after its last firing.
+    using TimerRegistry = std::shared_ptr<platform::runtime::Lifetime>;
+    static TimerRegistry makeTimerRegistry() { return std::make_shared<platform::runtime::Lifetime>(); }
+    static platform::runtime::Lifetime::Id addPerformWithDelay(const TimerRegistry& registry, double delayMs,
+                                                               std::function<void()> fn, int iterations = 1);
     static void removePerformWithDelays(const TimerRegistry& registry);
 
     // Which positions enter (true) and leave (false) a visible window; returns the new window.

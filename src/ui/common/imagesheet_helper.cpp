@@ -5,7 +5,6 @@
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
-#include "util/util.h"
 
 namespace ui::common::imagesheet_helper {
 
@@ -103,10 +102,9 @@ void ImageGroup::exit() {
 
 std::shared_ptr<ImageGroup> createImageGroup(platform::display::ImageSheetPtr sheet) {
     auto group = std::make_shared<ImageGroup>(std::move(sheet));
-    util::inherit(*group, &platform::display::DisplayObject::_quorvel_remove,
-                  [weak = std::weak_ptr<ImageGroup>(group)] {
-                      if (const auto g = weak.lock()) g->destroy();
-                  });
+    group->addRemovalHook([weak = std::weak_ptr<ImageGroup>(group)] {
+        if (const auto g = weak.lock()) g->destroy();
+    });
     return group;
 }
 

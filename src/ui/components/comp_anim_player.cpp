@@ -22,23 +22,23 @@ Value documentOf(const Value& source) {
 }  // namespace
 
 std::shared_ptr<CompAnimPlayer> CompAnimPlayer::create(const Value& options) {
-    std::shared_ptr<CompAnimPlayer> player(new CompAnimPlayer());
+    const auto view = platform::display::Group::create();
+    const auto player = view->own(std::shared_ptr<CompAnimPlayer>(new CompAnimPlayer()));
+    player->group_ = view;
+    player->lifetime_.bindTo(*view);
     player->document_ = documentOf(options.value("anim_src", Value()));
     if (options.contains("speed") && options["speed"].is_number()) player->speed_ = options["speed"].get<double>();
-    player->group_ = platform::display::Group::create();
     if (options.contains("layout") && options["layout"].is_string()) {
-        ui::common::screenhelper::placeAt(*player->group_, options["layout"].get<std::string>());
+        ui::common::screenhelper::placeAt(*view, options["layout"].get<std::string>());
     }
-    player->group_->_quorvel_remove = [weak = std::weak_ptr<CompAnimPlayer>(player)] {
-        if (const auto alive = weak.lock()) {
-            platform::runtime::Runtime::getInstance().cancel(alive->endTimer_);
-            alive->giveBack();
+    view->addRemovalHook([weak = std::weak_ptr<CompAnimPlayer>(player)] {
+        if (const auto self = weak.lock()) {
+            self->giveBack();
+            self->onComplete_ = nullptr;
         }
-    };
+    });
     return player;
 }
-
-CompAnimPlayer::~CompAnimPlayer() { platform::runtime::Runtime::getInstance().cancel(endTimer_); }
 
 double CompAnimPlayer::getLength() const {
     const Value& duration = document_.is_object() ? document_.value("duration", Value(0)) : Value(0);
@@ -54,12 +54,12 @@ void CompAnimPlayer::start(std::function<void()> onComplete,
         std::weak_ptr<platform::display::DisplayObject> parent;
         if (object->parent()) parent = object->parent()->shared_from_this();
         borrowed_.push_back({object, parent, object->x, object->y});
-        group_->insert(object);
+        getViewObject()->insert(object);
         object->x = 0;
         object->y = 0;
     }
-    platform::runtime::Runtime::getInstance().cancel(endTimer_);
-    endTimer_ = platform::runtime::Runtime::getInstance().performWithDelay(getLength(), [this] { finish(); });
+    lifetime_.cancel(endTimer_);
+    endTimer_ = lifetime_.performWithDelay(getLength(), [this] { finish(); });
 }
 
 void CompAnimPlayer::finish() {

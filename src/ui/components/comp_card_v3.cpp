@@ -3,9 +3,10 @@
 namespace ui::components {
 
 std::shared_ptr<CompCardV3> CompCardV3::create(const Value& options) {
-    std::shared_ptr<CompCardV3> card(new CompCardV3());
+    const auto view = platform::display::Group::create();
+    const auto card = view->own(std::shared_ptr<CompCardV3>(new CompCardV3()));
     card->options_ = options;
-    card->group_ = platform::display::Group::create();
+    card->group_ = view;
     return card;
 }
 

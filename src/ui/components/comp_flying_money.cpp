@@ -2,18 +2,17 @@
 
 #include "game/hudmanager.h"
 #include "platform/display/text.h"
-#include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "ui/common/screenhelper.h"
 
 namespace ui::components {
 
-using platform::runtime::Runtime;
-
 std::shared_ptr<CompFlyingMoney> CompFlyingMoney::create(const Value&) {
-    std::shared_ptr<CompFlyingMoney> component(new CompFlyingMoney());
-    component->group_ = platform::display::Group::create();
-    ui::common::screenhelper::placeAt(*component->group_, "default.center");
+    const auto view = platform::display::Group::create();
+    const auto component = view->own(std::shared_ptr<CompFlyingMoney>(new CompFlyingMoney()));
+    component->group_ = view;
+    component->lifetime_.bindTo(*view);
+    ui::common::screenhelper::placeAt(*view, "default.center");
     return component;
 }
 
@@ -25,16 +24,16 @@ bool CompFlyingMoney::showMoneyFlying(double amount, const Value& position, std:
     }
     platform::display::TextOptions text;
     text.text = qvlib::logging::textForm(Value(amount));
-    auto label = platform::display::newText(group_.get(), text);
+    auto label = platform::display::newText(getViewObject().get(), text);
     const auto at = [&position](const char* key) {
         const Value& value = position.is_object() && position.contains(key) ? position[key] : Value();
         return value.is_number() ? value.get<double>() : 0.0;
     };
     label->x = at("x");
     label->y = at("y");
-    Runtime::getInstance().performWithDelay(flightMs, [self = shared_from_this(), label, callback = std::move(callback)] {
+    lifetime_.performWithDelay(flightMs, [this, label, callback = std::move(callback)] {
         label->removeSelf();
-        if (self->entered_ && callback) callback();
+        if (entered_ && callback) callback();
     });
     return true;
 }

@@ -6,6 +6,8 @@
 #include "platform/display/stage.h"
 #include "platform/native/alerts.h"
 #include "platform/native/notifications.h"
+#include "qvimage.h"
+#include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/qvlib.h"
 #include "qvlib/settings/settingsmanager.h"
@@ -57,6 +59,20 @@ TEST_F(StaticInitTest, StepsRunInOrderThenBootupAndTheLoginChain) {
     EXPECT_EQ(lifecycle().getCurrentState(), "LOGIN");
     // Every framework package of the start-up is known.
     EXPECT_TRUE(qvlib::Qvlib::getInstance().isEnabled("gameservices"));
+}
+
+TEST_F(StaticInitTest, ImagesOfFilesOutsideTheIndexAreMadeByTheDoubleResolutionCreation) {
+    lifecycle().start();
+    advance(500);
+    auto& display = qvlib::display::AutoHD::getInstance();
+    const auto image = display.newImage(nullptr, "assets/gfx/not_in_the_index.png", 10, 20);
+    EXPECT_TRUE(image->tags.count("_qvimage"));
+    EXPECT_DOUBLE_EQ(image->x, 10);  // its centre
+    EXPECT_DOUBLE_EQ(image->y, 20);
+    // The view editor's mode reaches the images made after it.
+    qvimage::QvImage::getInstance().setEditorMode();
+    EXPECT_DOUBLE_EQ(display.newImage(nullptr, "assets/gfx/not_in_the_index.png")->xScale, 0.25);
+    EXPECT_FALSE(display.newImage(nullptr, "assets/gfx/hud/topbar/moneybar_glow.png")->tags.count("_qvimage"));
 }
 
 TEST_F(StaticInitTest, EachStartIsCounted) {

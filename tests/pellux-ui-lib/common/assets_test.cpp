@@ -15,6 +15,7 @@ class AssetsTest : public support::GameTest {
 protected:
     void SetUp() override {
         support::GameTest::SetUp();
+        support::installSkinImageIndex();
         listener.setHandler("addedAssetHandler", [this](qvlib::EventDispatcher&, const Value& data) { requests.push_back(data); });
         listener.subscribeTo(Assets::getInstance().getDispatcher(), "addedAsset");
     }

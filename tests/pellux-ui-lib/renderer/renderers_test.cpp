@@ -216,7 +216,9 @@ TEST_F(RendererTest, MultiLineGroupSkipsEmptyLinesWithoutAGap) {
     const auto& first = group->children()[0];
     const auto& second = group->children()[1];
     EXPECT_NEAR(second->y - first->y, 14, 1e-9);
-    EXPECT_NEAR(first->contentBounds().xMin, first->width() / 2, 1e-6);  // begins at its former centre
+    // Each line is made centred on x = 0; aligned "left", every line then begins there.
+    EXPECT_NEAR(first->contentBounds().xMin, 0, 1e-6);
+    EXPECT_NEAR(second->contentBounds().xMin, 0, 1e-6);
     EXPECT_FLOAT_EQ(first->fill.r, 1);  // the palette's white
 }
 

@@ -15,6 +15,7 @@ class AutoHDSpritesTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        support::installSkinImageIndex();
         qvlib::logging::DebugLogger::getInstance().setDebugBuild(false);
     }
     AutoHD& hd() { return AutoHD::getInstance(); }

@@ -18,6 +18,10 @@ const std::string background = "assets/gfx/hud/topbar/topbar_bg.png";
 
 class AutoHDTest : public support::GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        support::installSkinImageIndex();
+    }
     AutoHD& hd() { return AutoHD::getInstance(); }
 };
 
@@ -96,6 +100,30 @@ TEST_F(AutoHDTest, BoxedTextsWidenToAMultipleOfFourDevicePixels) {
     const double edge = line->contentBounds().xMax;
     line->changeText("a longer right text");
     EXPECT_NEAR(line->contentBounds().xMax, edge, 1e-6);
+}
+
+TEST_F(AutoHDTest, TextsPutTheEdgeTheirAlignmentKeepsAtX) {
+    struct Case {
+        const char* align;
+        bool boxed;
+        bool textLayer;
+        double edge;  // which point of the text lands at x: 0 its left edge, 1 its right edge
+    };
+    const Case cases[] = {
+        {"left", false, true, 0},   {"center", false, true, 0.5}, {"right", false, true, 1},
+        {"other", false, true, 0.5}, {"right", true, true, 0},     {"right", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        hd().useTextAutoHD(c.textLayer);
+        const auto text = c.boxed ? hd().newTextFixed(nullptr, "Kestrune", 100, 20, 80, 30, "", 12, c.align)
+                                  : hd().newTextFixed(nullptr, "Kestrune", 100, 20, std::nullopt, std::nullopt, "", 12,
+                                                      c.align);
+        const auto bounds = text->contentBounds();
+        ASSERT_GT(bounds.width(), 10) << c.align;
+        EXPECT_NEAR(bounds.xMin + c.edge * bounds.width(), 100, 1e-6)
+            << c.align << (c.boxed ? " boxed" : "") << (c.textLayer ? "" : " plain");
+        EXPECT_NEAR(bounds.yMin, 20, 1e-6) << c.align;
+    }
 }
 
 struct FrameCase {

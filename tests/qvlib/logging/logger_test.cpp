@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "build_flags.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 
@@ -82,11 +83,27 @@ TEST_F(LoggerTest, SourceLocationsPerAspect) {
     EXPECT_EQ(capture([] { getLogger("GAME").info("g"); }), "[INFO] [GAME] g\n");
 }
 
-TEST_F(LoggerTest, SimulatorLinesAreColoured) {
+TEST_F(LoggerTest, SimulatorLinesAreColouredOnATerminalOnly) {
     Runtime::getInstance().system().platformName = "Desktop";
     resetForTests();
+    platform::setTerminalForTests(true);
     EXPECT_EQ(capture([] { getLogger("GAME").error("e"); }), "\x1b[31m[ERROR] [GAME] e\x1b[0m\n");
     EXPECT_EQ(capture([] { getLogger("GAME").info("i"); }), "\x1b[32m[INFO] [GAME] i\x1b[0m\n");
+    platform::setTerminalForTests(false);
+    EXPECT_EQ(capture([] { getLogger("GAME").info("i"); }), "[INFO] [GAME] i\n");
+}
+
+TEST(LogColourTest, OnlyATerminalWithoutNoColorGetsColours) {
+    struct Case {
+        bool terminal;
+        const char* noColor;
+        bool coloured;
+    };
+    const Case cases[] = {{true, nullptr, true}, {true, "", true}, {true, "1", false}, {false, nullptr, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::colourAllowed(c.terminal, c.noColor), c.coloured)
+            << c.terminal << " " << (c.noColor ? c.noColor : "(unset)");
+    }
 }
 
 TEST_F(LoggerTest, BuildDefaults) {

@@ -39,12 +39,14 @@ TEST_F(EventQueueTest, StoresTextsUnchangedAndSurvivesARestart) {
     EXPECT_EQ(reopened.head(1), Texts{tricky});
 }
 
-TEST_F(EventQueueTest, DamagedFileIsKeptAsideAndANewQueueBegins) {
+TEST_F(EventQueueTest, DamagedFileIsKeptAsideWithItsJournalAndANewQueueBegins) {
     ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, EventQueue::fileName, std::string(4096, 'x')));
+    ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, "tracking.db-wal", "the old log"));
     EventQueue queue;
     queue.push("a");
-    EXPECT_EQ(queue.head(1), Texts{"a"});
+    EXPECT_EQ(queue.head(5), Texts{"a"});
     EXPECT_EQ(Files::getInstance().read(BaseDir::documents, "tracking.db.corrupt"), std::string(4096, 'x'));
+    EXPECT_EQ(Files::getInstance().read(BaseDir::documents, "tracking.db.corrupt-wal"), "the old log");
 }
 
 }  // namespace

@@ -69,6 +69,22 @@ TEST_F(AirshipTest, IosTokenIsAnnouncedOnlyWhenTheServiceAccepts) {
     EXPECT_EQ(transport_->requests().size(), 2u);
 }
 
+TEST_F(AirshipTest, PlatformNotificationsReachTheInterfaceFromTheFirstOneOnUntilTheAirshipIsGone) {
+    const Value registration = {{"type", "remoteRegistration"}, {"token", "ab12"}};
+    {
+        Airship airship("key", "secret", "sender");
+        Runtime::getInstance().dispatchNotification(registration);
+        EXPECT_TRUE(transport_->requests().empty());
+        airship.setInterface(std::make_shared<RemoteAirshipInterface>(api));
+        airship.setInterface(std::make_shared<RemoteAirshipInterface>(api));  // still heard once
+        Runtime::getInstance().dispatchNotification(registration);
+        ASSERT_EQ(transport_->requests().size(), 1u);
+        EXPECT_EQ(lastRequest().url, std::string(api) + "/api/device_tokens/ab12");
+    }
+    Runtime::getInstance().dispatchNotification(registration);
+    EXPECT_EQ(transport_->requests().size(), 1u);
+}
+
 TEST_F(AirshipTest, AndroidWithBothIdsAnnouncesAtOnceAndAfterRegistration) {
     platform::native::Extensions::getInstance().add("androidgcm", std::make_shared<BothIds>());
     RemoteAndroidAirshipInterface android(api);

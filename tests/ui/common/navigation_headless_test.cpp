@@ -1,10 +1,9 @@
 // Two screens and an overlay in a headless run: snapshots show the fade through black, the grey
 // blocker under the overlay and a skin image drawn from its sheet as a placeholder of its size.
 #include <gtest/gtest.h>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "game/hudmanager.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
 #include "support/fixture.h"
+#include "support/png.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 
@@ -37,6 +37,7 @@ class NavigationHeadlessTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        support::installSkinImageIndex();
         device = headless::HeadlessDevice::create(320, 480);
         // The skin's layout table: "default.center" places every screen's view.
         ui::layouts::iphone::installLayoutTable();
@@ -58,20 +59,15 @@ protected:
         GameTest::TearDown();
     }
     // Draws a frame, writes it as PNG and reads the pixel back (0xRRGGBB).
-    Uint32 pixel(int x, int y) {
+    std::uint32_t pixel(int x, int y) {
         device->drawing().beginFrame({0, 0, 0, 1});
         display::Stage::getInstance().render(device->drawing());
         EXPECT_TRUE(device->drawing().savePng(file.string()));
         device->drawing().endFrame();
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        const Uint32 value = static_cast<const Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff;
-        SDL_FreeSurface(argb);
-        SDL_FreeSurface(loaded);
-        return value;
+        return support::readPng(file.string()).pixel(x, y);
     }
-    static int red(Uint32 p) { return int(p >> 16 & 0xff); }
-    static int green(Uint32 p) { return int(p >> 8 & 0xff); }
+    static int red(std::uint32_t p) { return int(p >> 16 & 0xff); }
+    static int green(std::uint32_t p) { return int(p >> 8 & 0xff); }
     static void advance(double ms) { runtime::Runtime::getInstance().advance(ms); }
 
     std::unique_ptr<headless::HeadlessDevice> device;
@@ -105,7 +101,7 @@ TEST_F(NavigationHeadlessTest, FadeBlockerAndSkinPlaceholderShowAtTheirMoments) 
     EXPECT_EQ(pixel(160, 240 - 25), 0x00ff00u);
 
     nav.queueOverlay("test.overlay");
-    const Uint32 dimmed = pixel(10, 10);
+    const std::uint32_t dimmed = pixel(10, 10);
     EXPECT_NEAR(green(dimmed), 255 * (1 - 0.58), 3);
     EXPECT_EQ(pixel(160, 240), 0x0000ffu);
     nav.popOverlay();

@@ -1,10 +1,8 @@
 // A screen of the toolkit's widgets on the Kestrune tables, drawn headless and touched.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/input/input.h"
 #include "support/fixture.h"
+#include "support/png.h"
 #include "ui/layouts/ks_fonts.h"
 #include "ui/layouts/ks_styles.h"
 #include "ui/layouts/layouts.h"
@@ -64,15 +63,15 @@ protected:
         std::filesystem::remove(file);
         support::GameTest::TearDown();
     }
-    static Uint32 pixel(SDL_Surface* s, double x, double y) {
-        return static_cast<const Uint32*>(s->pixels)[static_cast<int>(y) * s->pitch / 4 + static_cast<int>(x)] & 0xffffff;
+    static std::uint32_t pixel(const support::Picture& s, double x, double y) {
+        return s.pixel(static_cast<int>(x), static_cast<int>(y));
     }
     // Whether a pixel of the content box (one pixel per unit) differs from `background`.
-    static bool drawnIn(SDL_Surface* s, const Value& quad, Uint32 background) {
+    static bool drawnIn(const support::Picture& s, const Value& quad, std::uint32_t background) {
         const double x0 = std::max(0.0, quad["x"].get<double>() - quad["dx"].get<double>());
         const double y0 = std::max(0.0, quad["y"].get<double>() - quad["dy"].get<double>());
-        const double x1 = std::min<double>(s->w, quad["x"].get<double>() + quad["dx"].get<double>());
-        const double y1 = std::min<double>(s->h, quad["y"].get<double>() + quad["dy"].get<double>());
+        const double x1 = std::min<double>(s.width(), quad["x"].get<double>() + quad["dx"].get<double>());
+        const double y1 = std::min<double>(s.height(), quad["y"].get<double>() + quad["dy"].get<double>());
         for (double x = x0; x < x1; ++x)
             for (double y = y0; y < y1; ++y)
                 if (pixel(s, x, y) != background) return true;
@@ -99,19 +98,15 @@ TEST_F(TestScreenTest, RendersWhereTheLayoutTablePlacesTheWidgets) {
     platform::display::Stage::getInstance().render(device->drawing());
     ASSERT_TRUE(device->drawing().savePng(file.string()));
     device->drawing().endFrame();
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(s, nullptr);
+    const support::Picture s = support::readPng(file.string());
+    ASSERT_FALSE(s.empty());
 
-    const Uint32 background = 0x000060;  // 96 / 255 cut to 0.376, drawn as 0x5f or 0x60
+    const std::uint32_t background = 0x000060;  // 96 / 255 cut to 0.376, drawn as 0x5f or 0x60
     EXPECT_NEAR(pixel(s, 5, 5), background, 1);
     EXPECT_NEAR(pixel(s, 160, 130), 0xc80000, 0x10000);  // the 250 x 250 panel at the centre
     EXPECT_TRUE(drawnIn(s, headline->getContentQuad(), pixel(s, 5, 5)));
     EXPECT_TRUE(drawnIn(s, caption->front->getContentQuad(), pixel(s, 160, 130)));
     EXPECT_TRUE(drawnIn(s, button->getContentQuad(), pixel(s, 5, 5))) << button->getContentQuad();  // missing art
-    SDL_FreeSurface(s);
 }
 
 TEST_F(TestScreenTest, ATouchOnTheButtonFiresItsCallbackAndUiEvents) {

@@ -11,17 +11,15 @@ namespace ui::screens::intro {
 std::shared_ptr<IntroScreen> IntroScreen::create() { return std::make_shared<IntroScreen>(); }
 
 void IntroScreen::enter() {
-    *entered_ = true;
     game::ClientStateStore::getInstance().set("wasIntroShown", true);
-    util::onNextTick([entered = entered_] {
-        if (!*entered) return;
+    util::onNextTick(lifetime_.guard([] {
         auto& navigation = common::NavControllerV3::getInstance();
         navigation.reset();
         navigation.pushScreen(game::states::homeScreen());
-    });
+    }));
 }
 
-void IntroScreen::exit() { *entered_ = false; }
+void IntroScreen::exit() { lifetime_.cancelAll(); }
 
 void registerScreens() {
     common::ScreenRegistry::getInstance().add(

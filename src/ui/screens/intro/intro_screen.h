@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/runtime/lifetime.h"
 #include "ui/common/screenhelper.h"
 
 namespace ui::screens::intro {
@@ -18,8 +19,8 @@ public:
     void exit() override;
 
 private:
-    // False once the screen has exited; the deferred switch to the home screen checks it.
-    std::shared_ptr<bool> entered_ = std::make_shared<bool>(false);
+    // Exiting drops the deferred switch to the home screen.
+    platform::runtime::Lifetime lifetime_;
 };
 
 // Registers the screen's module path with the screen registry.

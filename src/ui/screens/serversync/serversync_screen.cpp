@@ -30,7 +30,7 @@ std::shared_ptr<ServersyncScreen> ServersyncScreen::create(const Value&) {
     auto screen = std::make_shared<ServersyncScreen>();
     screen->build();
     std::weak_ptr<ServersyncScreen> weak = screen;
-    util::inherit(*screen, &platform::display::DisplayObject::_quorvel_remove, [weak] {
+    screen->addRemovalHook([weak] {
         if (const auto self = weak.lock()) self->destroy();
     });
     return screen;

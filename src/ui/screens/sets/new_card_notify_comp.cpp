@@ -5,21 +5,21 @@
 
 namespace ui::screens::sets {
 
-using platform::runtime::Runtime;
-
 std::shared_ptr<NewCardNotifyComp> NewCardNotifyComp::create(const Options& options) {
-    std::shared_ptr<NewCardNotifyComp> banner(new NewCardNotifyComp());
-    banner->group_ = platform::display::Group::create(options.parent);
-    for (const auto& [key, coordinate] : {std::pair{"x", &banner->group_->x}, std::pair{"y", &banner->group_->y}}) {
+    const auto view = platform::display::Group::create(options.parent);
+    const auto banner = view->own(std::shared_ptr<NewCardNotifyComp>(new NewCardNotifyComp()));
+    banner->group_ = view;
+    banner->lifetime_.bindTo(*view);
+    for (const auto& [key, coordinate] : {std::pair{"x", &view->x}, std::pair{"y", &view->y}}) {
         if (options.layout.is_object() && options.layout.contains(key) && options.layout[key].is_number()) {
             *coordinate = options.layout[key].get<double>();
         }
     }
-    const auto line = [&banner](const std::string& text, double top) {
+    const auto line = [&view](const std::string& text, double top) {
         platform::display::TextOptions options;
         options.text = text;
         options.top = top;
-        return platform::display::newText(banner->group_.get(), options);
+        return platform::display::newText(view.get(), options);
     };
     line(_T("Card added to Set:"), 0);
     banner->nameLabel_ = line("", 14);
@@ -34,8 +34,6 @@ void NewCardNotifyComp::showValues() {
                             qvlib::logging::textForm(Value(cardsInSet_)));
 }
 
-NewCardNotifyComp::~NewCardNotifyComp() { exit(); }
-
 void NewCardNotifyComp::update(const Value& data) {
     if (!data.is_object()) return;
     if (data.contains("setName") && data["setName"].is_string()) setName_ = data["setName"].get<std::string>();
@@ -49,17 +47,13 @@ void NewCardNotifyComp::animateProgress(double from, double to, std::function<vo
     progress_ = {from, to};
     cardCount_ = from;
     showValues();
-    timer_ = Runtime::getInstance().performWithDelay(2 * slideMs + holdMs, [this, to, onDone = std::move(onDone)]() mutable {
-        timer_.reset();
+    lifetime_.performWithDelay(2 * slideMs + holdMs, [this, to, onDone = std::move(onDone)]() mutable {
         cardCount_ = to;
         showValues();
         if (auto done = std::move(onDone)) done();
     });
 }
 
-void NewCardNotifyComp::exit() {
-    if (timer_) Runtime::getInstance().cancel(*timer_);
-    timer_.reset();
-}
+void NewCardNotifyComp::exit() { lifetime_.cancelAll(); }
 
 }  // namespace ui::screens::sets

@@ -1,7 +1,8 @@
 // The new-card banner: "Card added to Set:", the set name and a progress bar. Its art and tweens
 // are the card collection's own; until they exist the banner keeps its labels and the bar's
 // values, shows them as three text lines ("Card added to Set:", the name, "count/maximum") and
-// reports the end of its slide-in, hold and slide-out after their total time.
+// reports the end of its slide-in, hold and slide-out after their total time. The banner is owned
+// by its view; removing the view ends the animation without `onDone`.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,7 @@
 
 #include "platform/display/display_object.h"
 #include "platform/display/text.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 
 namespace ui::screens::sets {
@@ -25,10 +26,10 @@ public:
         Value layout;  // {x, y, width, height, alignment}
         platform::display::Group* parent = nullptr;
     };
+    // The handle shares the ownership of the view.
     static std::shared_ptr<NewCardNotifyComp> create(const Options& options);
-    ~NewCardNotifyComp();
 
-    const platform::display::GroupPtr& getViewObject() const { return group_; }
+    platform::display::GroupPtr getViewObject() const { return group_.lock(); }
     void enter() {}
     // Fields used, each only when given: `setName`, `cardsInSet` (the bar's maximum), `cardCount`.
     void update(const Value& data);
@@ -46,14 +47,14 @@ private:
     NewCardNotifyComp() = default;
     void showValues();
 
-    platform::display::GroupPtr group_;
+    std::weak_ptr<platform::display::Group> group_;
     std::shared_ptr<platform::display::Text> nameLabel_;
     std::shared_ptr<platform::display::Text> progressLabel_;
     std::string setName_;
     double cardsInSet_ = 0;
     double cardCount_ = 0;
     std::optional<std::pair<double, double>> progress_;
-    std::optional<platform::runtime::TimerId> timer_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace ui::screens::sets

@@ -1,0 +1,15 @@
+#include "ui/screens/dev/dev_screens.h"
+
+#include "ui/common/screenregistry.h"
+#include "ui/screens/dev/tap_screen.h"
+
+namespace ui::screens::dev {
+
+void registerScreens() {
+    common::ScreenRegistry::getInstance().add(
+        TapScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return TapScreen::create();
+        });
+}
+
+}  // namespace ui::screens::dev
