@@ -11,6 +11,7 @@
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
 #include "ui/screens/serversync/serversync_screen.h"
+#include "ui/screens/sets/sets_presenter.h"
 
 namespace entry {
 
@@ -24,6 +25,8 @@ void run() {
     ui::screens::landingpage::registerScreens();
     // The banner hears the request queue from the first request on.
     ui::components::CompNoConnection::getInstance();
+    // The sets manager shows its banners and rewards through the screens' presenter.
+    ui::screens::sets::installSetsPresenter();
     ui::screens::dev::registerScreens();
     ui::screens::dev::openWhenHomeShows(platform::app::Options::getInstance().open);
 

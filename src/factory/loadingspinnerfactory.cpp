@@ -39,7 +39,7 @@ platform::display::GroupPtr create(double width, double height) {
 
     auto tween = std::make_shared<platform::transition::TweenId>(0);
     turn(icon, tween);
-    spinner->_quorvel_remove = [tween] { platform::transition::cancel(*tween); };
+    spinner->addRemovalHook([tween] { platform::transition::cancel(*tween); });
     return spinner;
 }
 

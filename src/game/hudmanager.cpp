@@ -58,6 +58,8 @@ HudManager::HudManager()
     Group& root = Stage::getInstance().root();
     for (const GroupPtr& layer : {ui::common::ScreenBoard::getInstance().getStage(), tutorialGroup_, fxGroup_, topGroup_})
         root.insert(layer);
+    boardListener_.setHandler("fadeRaisedHandler", [this](qvlib::EventDispatcher&, const Value&) { hudToFront(); });
+    boardListener_.subscribeTo(ui::common::ScreenBoard::getInstance(), "fadeRaised");
     exitListener_.setHandler("backButtonPressedHandler", [this](qvlib::EventDispatcher&, const Value&) {
         answerExit(false);
     });

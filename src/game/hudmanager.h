@@ -1,7 +1,8 @@
 // The HUD: the layers on the stage root, the waiting indicator with the server-wait banner, the
 // content-update progress and the exit question. Back to front the stage root holds the screen
 // board's transition blocker, the board stage (screens, overlays and the HUD bars), the tutorial
-// group, the FX group and the top group.
+// group, the FX group and the top group. Whenever the board raises its fade rectangle
+// ("fadeRaised") the HUD bars go above it.
 //
 // The status and menu bars, the banner and the exit question are the common components' own;
 // until they exist the HUD shows plain stand-ins of them (an empty group per bar, a text line
@@ -93,6 +94,7 @@ private:
     std::function<void(bool)> exitCallback_;
     // Takes the back key ("backButtonPressed") while the exit question is shown.
     qvlib::EventListener exitListener_;
+    qvlib::EventListener boardListener_;
 };
 
 }  // namespace game

@@ -32,12 +32,12 @@ public:
     void gotoInvalidSessionMode() override;
     void gotoServerErrorMode() override;
     void gotoShopMode();
-    void gotoExitState();
+    void gotoExitState() override;
     void reset() override;
     std::optional<std::string> getCurrentState() const;
 
     // A key released in the development simulator (its key name, "e", "d", ...).
-    void handleKey(const std::string& keyName);
+    void handleKey(const std::string& keyName) override;
 
     // The machine, for tests that drive it directly.
     StateMachine& machineForTests() { return *machine_; }

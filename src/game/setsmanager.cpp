@@ -1,18 +1,26 @@
 #include "game/setsmanager.h"
 
 #include "game/clientstatestore.h"
-#include "game/hudmanager.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
-#include "ui/screens/sets/new_card_notify_comp.h"
-#include "util/rewardutil.h"
 
 namespace game {
 
 namespace {
 
 using Slot = platform::Singleton<SetsManager>;
+
+// The presenter lives in a slot of its own: it is installed at start-up, before the manager exists.
+struct PresenterHolder {
+    std::shared_ptr<SetsManager::Presenter> presenter;
+};
+using PresenterSlot = platform::Singleton<PresenterHolder>;
+
+std::shared_ptr<SetsManager::Presenter> presenter() {
+    const auto* holder = PresenterSlot::find();
+    return holder ? holder->presenter : nullptr;
+}
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SETS"); }
@@ -33,6 +41,10 @@ SetsManager& SetsManager::getInstance() {
 }
 
 void SetsManager::resetForTests() { Slot::reset(); }
+
+void SetsManager::setPresenter(std::shared_ptr<Presenter> presenter) {
+    PresenterSlot::get([] { return new PresenterHolder(); }).presenter = std::move(presenter);
+}
 
 SetsManager::SetsManager() {
     const auto subscribe = [this](const char* event, void (SetsManager::*handler)(const Value&)) {
@@ -66,10 +78,16 @@ void SetsManager::updateSets(const Value& sets) {
 void SetsManager::getRewardForSetId(const Value& setId) { lastRewardRequest_ = backend().getRewardForSetId(setId); }
 
 void SetsManager::processPendingRewards(std::function<void()> callback) {
+    auto shows = presenter();
+    if (!shows) {
+        if (!pending_.empty()) logger().warn("No presenter plays the set rewards: they stay pending");
+        if (callback) callback();
+        return;
+    }
     auto taken = std::make_shared<Value>(std::exchange(pending_, Value::array()));
-    util::rewardutil::playRewardAnimations(*taken, lifetime_.guard([this, taken, callback = std::move(callback)] {
+    shows->playRewards(*taken, lifetime_.guard([this, taken, shows, callback = std::move(callback)] {
         const bool afterLastSync = lastRewardRequest_ && backend().wasBeforeLastSync(*lastRewardRequest_) == false;
-        if (afterLastSync) util::rewardutil::addRewardsToUser(*taken);
+        if (afterLastSync) shows->grantRewards(*taken);
         else if (!taken->empty()) logger().info("Set rewards are not granted: their request was before the last sync");
         if (callback) callback();
     }));
@@ -137,6 +155,11 @@ void SetsManager::showBanners(std::vector<Value> templateIds) {
 
 // Shows the banner of the id at `next` (skipping ids in no held set) and the rest after it.
 void SetsManager::showBanner(std::shared_ptr<std::vector<Value>> templateIds, std::size_t next) {
+    const auto shows = presenter();
+    if (!shows) {
+        if (next < templateIds->size()) logger().warn("No presenter shows the new-card banners");
+        return;
+    }
     for (; next < templateIds->size(); ++next) {
         const Value& templateId = (*templateIds)[next];
         const Value* found = nullptr;
@@ -162,17 +185,8 @@ void SetsManager::showBanner(std::shared_ptr<std::vector<Value>> templateIds, st
         }
         const int before = unlocked - (selfUnlocked ? 1 : 0);
 
-        auto banner = ui::screens::sets::NewCardNotifyComp::create(
-            {{{"x", 0}, {"y", 90}, {"width", 0}, {"height", 0}, {"alignment", "topCenter"}},
-             HudManager::getInstance().getFXGroup().get()});
-        banner->enter();
-        banner->update({{"setName", member(*found, "name")}, {"cardsInSet", cards.size()}});
-        const auto showNext = lifetime_.guard([this, templateIds, next] { showBanner(templateIds, next + 1); });
-        banner->animateProgress(before, before + 1, [banner, showNext] {
-            banner->exit();
-            banner->getViewObject()->removeSelf();
-            showNext();
-        });
+        shows->showNewCardBanner(member(*found, "name"), cards.size(), before,
+                                 lifetime_.guard([this, templateIds, next] { showBanner(templateIds, next + 1); }));
         return;
     }
 }

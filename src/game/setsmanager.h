@@ -4,6 +4,10 @@
 //
 // Emits (no data): "setsReceived" (a sets message was taken), "newCardsUnlocked" (new cards
 // joined sets), "cardSetRewardReceied" (a set reward was queued and the sets updated).
+//
+// What it shows and grants goes through its presenter, which the screens' layer installs at
+// start-up (ui/screens/sets); without one the banners are skipped and the rewards stay pending,
+// each with a log line.
 #pragma once
 
 #include <functional>
@@ -22,11 +26,27 @@ namespace game {
 
 class SetsManager : public qvlib::EventDispatcher {
 public:
+    // The banners and rewards as the player sees them.
+    class Presenter {
+    public:
+        virtual ~Presenter() = default;
+        // Shows the new-card banner of a set of `cardsInSet` cards, counts its unlocked cards up
+        // from `unlockedBefore` by one, removes it, then calls `done`.
+        virtual void showNewCardBanner(const Value& setName, std::size_t cardsInSet, int unlockedBefore,
+                                       std::function<void()> done) = 0;
+        // Plays the rewards one after another, then calls `done`.
+        virtual void playRewards(const Value& rewards, std::function<void()> done) = 0;
+        // Grants each reward of the list to the local player state.
+        virtual void grantRewards(Value& rewards) = 0;
+    };
+
     static constexpr const char* playedAnimationsKey = "playedCardAnimations";
     static constexpr const char* newCardsUnlockedKey = "newCardsUnlocked";
 
     static SetsManager& getInstance();
+    // Also removes the presenter.
     static void resetForTests();
+    static void setPresenter(std::shared_ptr<Presenter> presenter);
 
     // The held sets, in the backend's order (empty before the first sets message).
     const Value& getSets() const { return sets_; }

@@ -1,7 +1,11 @@
-// The lifecycle moves that backend answers and the device cloud call for. The game's lifecycle
-// sits above this layer, so its manager registers itself here when it is built and leaves when
-// it is destroyed; a move asked while none is registered is logged and dropped.
+// The lifecycle moves that layers below the game call for: backend answers and the device cloud
+// (error, maintenance, a dropped session, a reset), the navigation (leaving the game) and the
+// development simulator's typed key words. The game's lifecycle sits above them all, so its
+// manager registers itself here when it is built and leaves when it is destroyed; a move asked
+// while none is registered is logged and dropped.
 #pragma once
+
+#include <string>
 
 namespace server {
 
@@ -10,7 +14,10 @@ public:
     virtual void gotoServerErrorMode() = 0;
     virtual void gotoMaintenanceMode() = 0;
     virtual void gotoInvalidSessionMode() = 0;
+    virtual void gotoExitState() = 0;
     virtual void reset() = 0;
+    // A key released in the development simulator (its key name, "e", "d", ...).
+    virtual void handleKey(const std::string& keyName) = 0;
 
     // Registers link (nullptr: none).
     static void attach(LifecycleLink* link);

@@ -8,6 +8,7 @@
 #include "game/usermanager.h"
 #include "platform/display/text.h"
 #include "ui/screens/sets/new_card_notify_comp.h"
+#include "ui/screens/sets/sets_presenter.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class SetsTest : public player_tests::PlayerStateTest {
 protected:
     void SetUp() override {
         PlayerStateTest::SetUp();
+        ui::screens::sets::installSetsPresenter();
         receive({{{"_type", "user"}, {"id", "42"}}});
         listen(sets(), {"setsReceived", "newCardsUnlocked", "cardSetRewardReceied"});
     }
@@ -181,6 +183,21 @@ TEST_F(SetsTest, SetsMessageProcessesQueuedRewardsOnlyWhenAutomatic) {
     Runtime::getInstance().advance(1000);
     EXPECT_EQ(potions(), 2) << "a second processing grants nothing";
     EXPECT_EQ(heardCount("setsReceived"), 3u);
+}
+
+TEST_F(SetsTest, WithoutAPresenterNoBannerShowsAndTheRewardsStayPending) {
+    SetsManager::setPresenter(nullptr);
+    setsMessage(Value::array({cardSet("s1", 3)}));
+    backend().emit("newCardsReceived", {{"cards", {"c3"}}, {"updatedCardSets", Value::array({cardSet("s1", 4)})}});
+    EXPECT_EQ(heardCount("newCardsUnlocked"), 1u);
+    EXPECT_EQ(banners(), 0u);
+    sets().handleRewardsAutomatically(false);
+    rewardAnswer(2);
+    int calls = 0;
+    sets().processPendingRewards([&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(sets().getPendingRewards().size(), 1u);
+    EXPECT_EQ(potions(), 0);
 }
 
 TEST_F(SetsTest, UpdatedSetsReplaceByIdAndUnknownOnesAreAppended) {

@@ -1,5 +1,6 @@
 // Every `#include "…"` of src/ points at its own layer or a lower one of the layer table in
-// docs/architecture.md (section "Layers"), unless the table's exceptions list it.
+// docs/architecture.md (section "Layers"), unless the table's exceptions list it; and each layer's
+// library in src/CMakeLists.txt is declared with the paths of its row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@ struct LayerTable {
     std::map<std::string, int> modules;  // module path without extension ("util/rewardutil") -> layer
     std::optional<int> otherTopLevel;    // the `*` row
     std::set<std::pair<std::string, std::string>> exceptions;  // {file, include}
+    std::map<std::string, std::set<std::string>> libraries;    // "ui_base" -> {"ui/common/", "ui/layouts/"}
 };
 
 std::vector<std::string> backticked(const std::string& cell) {
@@ -39,7 +41,7 @@ std::vector<std::string> cellsOf(const std::string& row) {
     return cells;
 }
 
-// Reads the rows of the section "## Layers": `| N | paths | … |` is a layer, `| `file` | `include` | why |`
+// Reads the rows of the section "## Layers": `| N | paths | library | … |` is a layer, `| `file` | `include` | why |`
 // a sanctioned exception.
 LayerTable parseLayerTable(const std::string& markdown) {
     LayerTable table;
@@ -54,10 +56,17 @@ LayerTable parseLayerTable(const std::string& markdown) {
         std::smatch number;
         if (std::regex_match(cells[0], number, layerNumber)) {
             const int layer = std::stoi(number[1]);
+            std::set<std::string>* library = nullptr;
+            if (cells.size() > 3) {
+                std::stringstream name(cells[2]);
+                std::string word;
+                if (name >> word) library = &table.libraries[word];
+            }
             for (const auto& name : backticked(cells[1])) {
                 if (name == "*") table.otherTopLevel = layer;
                 else if (name.back() == '/') table.folders[name] = layer;
                 else table.modules[name] = layer;
+                if (library) library->insert(name);
             }
         } else if (const auto file = backticked(cells[0]), include = backticked(cells[1]);
                    file.size() == 1 && include.size() == 1) {
@@ -113,6 +122,18 @@ std::vector<std::string> violations(const LayerTable& table, const std::vector<s
         }
     }
     return found;
+}
+
+// The path entries of each `game_library(name PATHS … LINKS …)` in a CMake text.
+std::map<std::string, std::set<std::string>> declaredLibraries(const std::string& cmake) {
+    std::map<std::string, std::set<std::string>> libraries;
+    static const std::regex declaration(R"(game_library\(\s*(\w+)\s+PATHS\s+([^)]*?)\s+LINKS\b)");
+    for (std::sregex_iterator it(cmake.begin(), cmake.end(), declaration), end; it != end; ++it) {
+        std::stringstream paths((*it)[2].str());
+        auto& entries = libraries[(*it)[1]];
+        for (std::string path; paths >> path;) entries.insert(path);
+    }
+    return libraries;
 }
 
 std::string readFile(const fs::path& path) {
@@ -173,6 +194,13 @@ TEST(LayerTableTest, AnUpwardIncludeIsNamedWithFileAndLineAndTheRestPass) {
                          "stray/s.h: in no layer of the table",
                          "ui/common/d.h:1: includes \"ui/view.h\" (layer 3 above layer 2)",
                          "ui/view.h:1: includes \"entry.h\" (layer 4 above layer 3)"}));
+}
+
+TEST(LayerTableTest, EachLayerIsTheLibraryDeclaredWithItsPaths) {
+    const fs::path source = GAME_SOURCE_DIR;
+    const LayerTable table = parseLayerTable(readFile(source / "docs" / "architecture.md"));
+    ASSERT_FALSE(table.libraries.empty()) << "the layer table names no libraries";
+    EXPECT_EQ(declaredLibraries(readFile(source / "src" / "CMakeLists.txt")), table.libraries);
 }
 
 TEST(IncludeDirectionTest, EverySourceIncludesOnlyItsOwnLayerAndLowerOnes) {

@@ -4,6 +4,7 @@
 
 #include "appversion.h"
 #include "platform/singleton.h"
+#include "ui/common/screenboard.h"
 
 namespace game::tutorial {
 
@@ -16,6 +17,11 @@ TutorialManagerV3& TutorialManagerV3::getInstance() {
 }
 
 void TutorialManagerV3::resetForTests() { Slot::reset(); }
+
+TutorialManagerV3::TutorialManagerV3() {
+    boardListener_.setHandler("screensChangedHandler", [this](qvlib::EventDispatcher&, const Value&) { process(); });
+    boardListener_.subscribeTo(ui::common::ScreenBoard::getInstance(), "screensChanged");
+}
 
 void TutorialManagerV3::setTutorial(const Value& definition) {
     if (appversion::get().cheatMode) return;

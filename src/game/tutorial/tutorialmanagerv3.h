@@ -1,5 +1,6 @@
-// The tutorial manager: holds the tutorial triggers and, whenever the live screens change,
-// evaluates them against the current state. A trigger whose condition holds is started once.
+// The tutorial manager: holds the tutorial triggers and, whenever the live screens change (the
+// screen board's "screensChanged", heard from its creation on), evaluates them against the
+// current state. A trigger whose condition holds is started once.
 // The tutorial steps themselves register their triggers here; the definition of the steps comes
 // with the game-data model after each full synchronisation.
 #pragma once
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
 
 namespace game::tutorial {
@@ -23,6 +25,7 @@ class TutorialManagerV3 {
 public:
     static TutorialManagerV3& getInstance();
     static void resetForTests();
+    TutorialManagerV3();
 
     // Takes the tutorial definition of the game-data model; ignored in cheat mode.
     void setTutorial(const Value& definition);
@@ -40,6 +43,7 @@ private:
     };
     std::vector<Entry> triggers_;
     Value definition_;
+    qvlib::EventListener boardListener_;
 };
 
 }  // namespace game::tutorial

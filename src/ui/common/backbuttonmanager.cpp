@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "game/lifecyclemanager.h"
 #include "platform/input/input.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
+#include "server/lifecyclelink.h"
 #include "server/server.h"
 
 namespace ui::common {
@@ -17,7 +17,9 @@ using Slot = platform::Singleton<BackButtonManager>;
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("BackButton"); }
 
-void exitFn() { game::LifecycleManager::getInstance().gotoExitState(); }
+void exitFn() {
+    if (auto* lifecycle = server::LifecycleLink::forMove("exit")) lifecycle->gotoExitState();
+}
 
 }  // namespace
 
@@ -88,7 +90,9 @@ bool BackButtonManager::handleKey(const platform::input::KeyEvent& event) {
         if (event.phase == "up") onBackKey();
         return true;
     }
-    if (simulator && event.phase == "up") game::LifecycleManager::getInstance().handleKey(event.keyName);
+    if (simulator && event.phase == "up") {
+        if (auto* lifecycle = server::LifecycleLink::forMove("key")) lifecycle->handleKey(event.keyName);
+    }
     return false;
 }
 

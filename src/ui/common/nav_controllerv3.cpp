@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/lifecyclemanager.h"
 #include "platform/singleton.h"
+#include "server/lifecyclelink.h"
 #include "ui/common/screenregistry.h"
 #include "util/util.h"
 
@@ -28,7 +28,9 @@ bool replaceableQueued(const Value& params) {
     return !flag.is_null() && flag != Value(false);
 }
 
-void askToLeave() { game::LifecycleManager::getInstance().gotoExitState(); }
+void askToLeave() {
+    if (auto* lifecycle = server::LifecycleLink::forMove("exit")) lifecycle->gotoExitState();
+}
 
 }  // namespace
 

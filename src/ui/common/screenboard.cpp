@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "game/hudmanager.h"
-#include "game/tutorial/tutorialmanagerv3.h"
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/button.h"
@@ -36,8 +34,6 @@ std::shared_ptr<Rect> newTouchBlocker(Group* parent, const char* colorName) {
     rect->addTapListener([](const TapEvent&) { return true; });
     return rect;
 }
-
-void tutorialProcess() { game::tutorial::TutorialManagerV3::getInstance().process(); }
 
 }  // namespace
 
@@ -101,7 +97,7 @@ void ScreenBoard::createScreen(const std::string& name, const Value& params, con
         entries_.push_back({name, instance, blocker, params});
         stage_->insert(instance);
         instance->enter();
-        tutorialProcess();
+        emit("screensChanged");
     }
     // Also when the module built nothing: the screen never stays black.
     if (fade) fadeFromBlack();
@@ -121,7 +117,7 @@ void ScreenBoard::destroyEntry(const BoardEntry& entry) {
 void ScreenBoard::raiseForFade() {
     fadeRect_->toFront();
     fadeRect_->isVisible = true;
-    game::HudManager::getInstance().hudToFront();
+    emit("fadeRaised");
 }
 
 void ScreenBoard::fadeToBlack(std::function<void()> done) {
@@ -203,7 +199,7 @@ void ScreenBoard::destroyAll() {
         entries_.pop_back();
         destroyEntry(top);
     }
-    tutorialProcess();
+    emit("screensChanged");
 }
 
 }  // namespace ui::common

@@ -3,6 +3,10 @@
 // (300 ms each way) while a transparent blocker on the stage root swallows every touch; every
 // overlay stands over a grey blocker that dims what lies beneath. The navigation controller
 // decides what to show; the board keeps no history.
+//
+// Emits (no data): "screensChanged" after a screen entered and after every screen was destroyed
+// (the tutorial evaluates its triggers), "fadeRaised" when the fade rectangle comes to the front
+// (the HUD goes above it).
 #pragma once
 
 #include <memory>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "platform/display/shapes.h"
+#include "qvlib/eventdispatcher.h"
 #include "ui/common/screenhelper.h"
 
 namespace ui::common {
@@ -23,7 +28,7 @@ struct BoardEntry {
     Value params;                               // as handed to the module, null when none
 };
 
-class ScreenBoard {
+class ScreenBoard : public qvlib::EventDispatcher {
 public:
     static constexpr double fadeMs = 300;
 
@@ -32,7 +37,7 @@ public:
     ScreenBoard(const ScreenBoard&) = delete;
     ScreenBoard& operator=(const ScreenBoard&) = delete;
     // Removes the board's display objects, which ends a running fade without its callback.
-    ~ScreenBoard();
+    ~ScreenBoard() override;
 
     // Replaces every live screen with a new base screen, through black when `fade` is set.
     // Returns the restore params of the base screen that is left (null when it has none).
@@ -60,7 +65,7 @@ public:
     void popTopScreen();
     // Removes the top entry only while an overlay is live.
     void popOverlayScreen();
-    // Destroys every entry, top first, then lets the tutorial evaluate its triggers.
+    // Destroys every entry, top first, then emits "screensChanged".
     void destroyAll();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/lifecyclemanager.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventlistener.h"
@@ -16,6 +17,11 @@ using ui::common::BackButtonManager;
 
 class BackButtonTest : public support::GameTest {
 protected:
+    // As at start-up, the lifecycle is there to take the exit.
+    void SetUp() override {
+        GameTest::SetUp();
+        game::LifecycleManager::getInstance();
+    }
     BackButtonManager& back() { return BackButtonManager::getInstance(); }
     // Sends the key's press and release; true when both were consumed.
     static bool press(const std::string& key) {
