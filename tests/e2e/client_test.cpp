@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/wait.h>
+#include <unistd.h>
 
+#include "support/client_process.h"
 #include "support/png.h"
 
 namespace {
@@ -22,10 +22,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     int runClient(const std::string& arguments) {
-        const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + GAME_BINARY_DIR +
-                                    "/src/kestrune' " + arguments + " > '" + (dir / "output.txt").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return support::runClientProcess(arguments, dir / "output.txt").exitCode;
     }
 
     fs::path dir;

@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "support/local_backend.h"
+#include "support/client_process.h"
 #include "support/png.h"
 
 namespace {
@@ -25,41 +21,14 @@ int red(std::uint32_t p) { return int(p >> 16 & 0xff); }
 int green(std::uint32_t p) { return int(p >> 8 & 0xff); }
 int blue(std::uint32_t p) { return int(p & 0xff); }
 
-class HarnessTest : public ::testing::Test {
+class HarnessTest : public support::ClientProcessTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("harness_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "documents");
-        ASSERT_TRUE(backend.start());
-    }
-    void TearDown() override {
-        backend.stop();
-        fs::remove_all(dir);
-    }
-
-    // Runs the client with the options after the backend's; its exit code and console output.
-    int runClient(const std::string& options, std::string& output) {
-        const fs::path log = dir / "output.txt";
-        const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + GAME_BINARY_DIR +
-                                    "/src/kestrune' --headless --documents '" + (dir / "documents").string() +
-                                    "' --server " + backend.baseUrl() + " --tracking-server " + backend.baseUrl() +
-                                    " " + options + " > '" + log.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    HarnessTest() : ClientProcessTest("harness_test") {}
 
     // A design point of a picture taken at the harness scale.
     static std::uint32_t at(const support::Picture& picture, int x, int y) {
         return picture.pixel(x * scale, y * scale);
     }
-
-    fs::path dir;
-    support::LocalBackend backend;
 };
 
 TEST_F(HarnessTest, OpensADevScreenTapsItByScriptAndPhotographsBothMoments) {
@@ -69,16 +38,14 @@ TEST_F(HarnessTest, OpensADevScreenTapsItByScriptAndPhotographsBothMoments) {
                              "{\"t\": 7600, \"kind\": \"swipe\"}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
-    std::string output;
     // The first start (registration, content update, intro) shows the home screen within about
     // three seconds; the pictures leave room for a slow machine.
-    ASSERT_EQ(runClient("--scale " + std::to_string(scale) +
-                            " --quit-after 9000 --open ui.screens.dev.tap_screen --open ui.screens.dev.missing"
-                            " --input '" + script.string() + "' --snapshot-at 7000:'" + before.string() +
-                            "' --snapshot-at 8500:'" + after.string() + "'",
-                        output),
-              0)
-        << output;
+    const auto run = runClient("--scale " + std::to_string(scale) +
+                               " --quit-after 9000 --open ui.screens.dev.tap_screen --open ui.screens.dev.missing"
+                               " --input '" + script.string() + "' --snapshot-at 7000:'" + before.string() +
+                               "' --snapshot-at 8500:'" + after.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.dev.tap_screen"), std::string::npos) << output;
     EXPECT_NE(output.find("no screen or overlay is registered at ui.screens.dev.missing"), std::string::npos);
     EXPECT_NE(output.find("input.jsonl line 3: \"kind\" must be"), std::string::npos);

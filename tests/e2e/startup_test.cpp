@@ -3,46 +3,24 @@
 // in with the stored account, skips the update and synchronises.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "support/local_backend.h"
+#include "support/client_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public support::ClientProcessTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("startup_test_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "documents");
-        ASSERT_TRUE(backend.start());
-    }
-    void TearDown() override {
-        backend.stop();
-        fs::remove_all(dir);
-    }
+    StartupTest() : ClientProcessTest("startup_test") {}
 
     // Runs the client for `ms` of real time; its console output.
-    std::string runClient(int ms) {
-        const fs::path output = dir / "output.txt";
-        const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + GAME_BINARY_DIR +
-                                    "/src/kestrune' --headless --quit-after " + std::to_string(ms) + " --documents '" +
-                                    (dir / "documents").string() + "' --server " + backend.baseUrl() +
-                                    " --tracking-server " + backend.baseUrl() + " > '" + output.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-        std::ifstream in(output);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+    std::string runFor(int ms) {
+        const auto run = runClient("--quit-after " + std::to_string(ms));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run.output;
     }
 
     static ::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& lines) {
@@ -61,12 +39,10 @@ protected:
         return count;
     }
 
-    fs::path dir;
-    support::LocalBackend backend;
 };
 
 TEST_F(StartupTest, FirstStartUpdatesTheContentAndTheSecondLogsInWithTheStoredAccount) {
-    const std::string first = runClient(6000);
+    const std::string first = runFor(6000);
     EXPECT_TRUE(inOrder(first, {"Transition from null -> STATIC_INIT", "STATIC_INIT -> BOOTUP",
                                 "Initializing Tracking ...", "BOOTUP -> NOT_LOGGED_IN",
                                 "NOT_LOGGED_IN -> CLOUD_LOGIN_SILENT", "CLOUD_LOGIN_SILENT -> FACEBOOK_LOGIN_SILENT",
@@ -78,7 +54,7 @@ TEST_F(StartupTest, FirstStartUpdatesTheContentAndTheSecondLogsInWithTheStoredAc
     const auto state = backend.control("state");
     ASSERT_EQ(state["accounts"].size(), 1u);
 
-    const std::string second = runClient(3000);
+    const std::string second = runFor(3000);
     EXPECT_TRUE(inOrder(second, {"STATIC_INIT -> BOOTUP", "GAMECENTER_LOGIN -> LOGIN", "LOGIN -> UPDATE_USER",
                                  "UPDATE_USER -> SERVER_SYNCED"}));
     EXPECT_EQ(second.find("CONTENT_UPDATE"), std::string::npos);

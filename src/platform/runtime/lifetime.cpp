@@ -131,23 +131,18 @@ bool Lifetime::cancel(Id id) {
     return true;
 }
 
-bool Lifetime::pause(Id id) {
-    const auto it = state_->entries.find(id);
-    if (it == state_->entries.end()) return false;
-    switch (it->second.kind) {
-    case State::Kind::timer: return Runtime::getInstance().pause(it->second.handle);
-    case State::Kind::tween: return transition::pause(it->second.handle);
-    case State::Kind::subscription: return false;
-    }
-    return false;
-}
+bool Lifetime::pause(Id id) { return setPaused(id, true); }
 
-bool Lifetime::resume(Id id) {
+bool Lifetime::resume(Id id) { return setPaused(id, false); }
+
+bool Lifetime::setPaused(Id id, bool paused) {
     const auto it = state_->entries.find(id);
     if (it == state_->entries.end()) return false;
+    const auto handle = it->second.handle;
     switch (it->second.kind) {
-    case State::Kind::timer: return Runtime::getInstance().resume(it->second.handle);
-    case State::Kind::tween: return transition::resume(it->second.handle);
+    case State::Kind::timer:
+        return paused ? Runtime::getInstance().pause(handle) : Runtime::getInstance().resume(handle);
+    case State::Kind::tween: return paused ? transition::pause(handle) : transition::resume(handle);
     case State::Kind::subscription: return false;
     }
     return false;

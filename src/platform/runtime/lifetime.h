@@ -67,6 +67,7 @@ public:
     bool ended() const;
 
 private:
+    bool setPaused(Id id, bool paused);
     struct State;
     struct Token {
         std::weak_ptr<const State> state;

@@ -1,0 +1,41 @@
+// The real client as a child process: headless, in a folder of its own, and (for the fixture)
+// against a local backend started for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/local_backend.h"
+
+namespace support {
+
+struct ClientRun {
+    int exitCode = -1;   // -1 when the client did not end normally
+    std::string output;  // its console output, both streams
+};
+
+// Runs `kestrune <arguments>` with the dummy video and audio drivers; the output goes through
+// `outputFile`.
+ClientRun runClientProcess(const std::string& arguments, const std::filesystem::path& outputFile);
+
+class ClientProcessTest : public ::testing::Test {
+protected:
+    // `name` tells the test's folder apart from other suites running at once.
+    explicit ClientProcessTest(std::string name) : name_(std::move(name)) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the client headless on the test's documents folder against the backend, with
+    // `options` after those.
+    ClientRun runClient(const std::string& options);
+
+    std::filesystem::path dir;
+    LocalBackend backend;
+
+private:
+    std::string name_;
+};
+
+}  // namespace support
