@@ -17,9 +17,7 @@ std::string longText() {
     return text;
 }
 
-FitRequest request(const std::string& text) {
-    return {text, {200, 160}, std::nullopt, 16, 0, true, 0.5, false};
-}
+FitRequest request(const std::string& text) { return {text, {200, 160}, std::nullopt, 16, 0, true, 0.5, false}; }
 
 void fitMiss(benchmark::State& state) {
     const std::string text = longText();

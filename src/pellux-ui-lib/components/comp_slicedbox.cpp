@@ -89,7 +89,8 @@ void SlicedBox::update(const WidgetOptions& call) {
 
 std::shared_ptr<SlicedBox> create(const WidgetOptions& options) {
     auto containerOptions = std::make_shared<WidgetOptions>();
-    containerOptions->data = {{"layout", options.has("layout") ? options.data["layout"] : Value("slicedbox.container")}};
+    containerOptions->data = {
+        {"layout", options.has("layout") ? options.data["layout"] : Value("slicedbox.container")}};
     if (options.has("helpId")) containerOptions->data["helpId"] = options.data["helpId"];
     containerOptions->parent = options.parent;
     auto box = std::make_shared<SlicedBox>();

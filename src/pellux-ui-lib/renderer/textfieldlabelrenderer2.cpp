@@ -14,8 +14,9 @@ const TextfieldLabelRenderer2 textfieldlabelrenderer2;
 namespace {
 
 constexpr const char* boxError = "textfieldlabelrenderer2: textfield width and height must be values greater than 0!";
-constexpr const char* redrawFields[] = {"txt",         "font",    "fontSize", "txtColor", "txtAlignHorizontal",
-                                        "txtAlignVertical", "lineSpacing", "fitText", "fitStep",  "debugRect"};
+constexpr const char* redrawFields[] = {
+    "txt",         "font",    "fontSize", "txtColor", "txtAlignHorizontal", "txtAlignVertical",
+    "lineSpacing", "fitText", "fitStep",  "debugRect"};
 
 // The options of one redraw: the call's value of a field, else the creation's.
 class Effective {
@@ -28,8 +29,12 @@ public:
         return none;
     }
     bool has(const char* field) const { return call_.has(field) || creation_.has(field); }
-    std::optional<double> number(const char* field) const { return (*this)[field].is_number() ? std::optional((*this)[field].get<double>()) : std::nullopt; }
-    std::optional<std::string> string(const char* field) const { return (*this)[field].is_string() ? std::optional((*this)[field].get<std::string>()) : std::nullopt; }
+    std::optional<double> number(const char* field) const {
+        return (*this)[field].is_number() ? std::optional((*this)[field].get<double>()) : std::nullopt;
+    }
+    std::optional<std::string> string(const char* field) const {
+        return (*this)[field].is_string() ? std::optional((*this)[field].get<std::string>()) : std::nullopt;
+    }
 
 private:
     const WidgetOptions& call_;
@@ -102,8 +107,10 @@ void drawText(Widget& widget, const Effective& options, const common::TextBox& b
         const common::TextExtent extent = common::textMetrics().measure(line, font, fitted.fontSize);
         if (y + extent.height > box.height) break;
         double left = 0;
-        if (horizontal == "center") left = (box.width - extent.width) / 2;
-        else if (horizontal == "right") left = box.width - extent.width;
+        if (horizontal == "center")
+            left = (box.width - extent.width) / 2;
+        else if (horizontal == "right")
+            left = box.width - extent.width;
         left -= box.width / 2;
         if (shadowColor.is_object()) make(line, shadowColor, extent, left + shadowX, y + shadowY);
         make(line, options["txtColor"], extent, left, y);
@@ -112,8 +119,10 @@ void drawText(Widget& widget, const Effective& options, const common::TextBox& b
     }
 
     double top = -box.height / 2;
-    if (vertical == "center") top += (box.height - blockHeight) / 2;
-    else if (vertical == "bottom") top += box.height - blockHeight;
+    if (vertical == "center")
+        top += (box.height - blockHeight) / 2;
+    else if (vertical == "bottom")
+        top += box.height - blockHeight;
     auto& fields = widget.renderer.lists["txtFields"];
     for (auto& [text, centreX, centreY] : placed) {
         text->x = centreX;

@@ -43,7 +43,8 @@ void TiledContainerRenderer::update(Widget& widget, const WidgetOptions& call) c
     const int rows = tileHeight > 0 ? static_cast<int>(std::floor(*widget.renderer.h / tileHeight)) + 1 : 1;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            auto tile = images.empty() ? first : common::Assets::getInstance().getImage(call.data["img"].get<std::string>());
+            auto tile =
+                images.empty() ? first : common::Assets::getInstance().getImage(call.data["img"].get<std::string>());
             widget.insert(tile);
             tile->x = startX + column * tileWidth;
             tile->y = startY + row * tileHeight;

@@ -83,14 +83,16 @@ void InputRenderer::update(Widget& widget, const WidgetOptions& call) const {
         widget.renderer.parts["rect"] = rect;
     }
 
-    if (input->android_platform_) input->buildAndroid(call, left, top, width, height, opacity, multiLine);
-    else input->buildNative(call, left, top, width, height, multiLine);
+    if (input->android_platform_)
+        input->buildAndroid(call, left, top, width, height, opacity, multiLine);
+    else
+        input->buildNative(call, left, top, width, height, multiLine);
 }
 
 void Input::update(const WidgetOptions& call) { inputRenderer.update(*this, call); }
 
-void Input::buildAndroid(const WidgetOptions& call, double left, double top, double width, double height,
-                         int opacity, bool multiLine) {
+void Input::buildAndroid(const WidgetOptions& call, double left, double top, double width, double height, int opacity,
+                         bool multiLine) {
     removeField();  // a shown Android input goes before the next is made
     android_ = qvlib::native::NativeAndroidInput::create();
     android_->setInputFilter(allowed());
@@ -137,8 +139,10 @@ void Input::buildNative(const WidgetOptions& call, double left, double top, doub
 
 void Input::setFocus(bool focus) {
     if (android_) {
-        if (focus) android_->showKeyboard();
-        else android_->hideKeyboard();
+        if (focus)
+            android_->showKeyboard();
+        else
+            android_->hideKeyboard();
         return;
     }
     if (!field_) return;

@@ -107,8 +107,8 @@ void Slider::setCurrentValue(double value) {
 void Slider::update(const WidgetOptions& call) {
     sliderRenderer.update(*this, call);
     if (call.cb) initOptions->cb = call.cb;
-    for (auto [field, target] : {std::pair{"valuerange", &valuerange}, {"valueborder", &valueborder},
-                                 {"displayBorder", &displayBorder}})
+    for (auto [field, target] :
+         {std::pair{"valuerange", &valuerange}, {"valueborder", &valueborder}, {"displayBorder", &displayBorder}})
         if (call.has(field)) *target = call.data[field];
     computeScale();
 }

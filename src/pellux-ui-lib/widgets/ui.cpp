@@ -13,9 +13,7 @@ namespace {
 
 std::string idText(const Value& id) { return qvlib::logging::textForm(id); }
 
-double orderOf(const Value& entry) {
-    return qvlib::numberField(qvlib::member(entry, "widget"), "order").value_or(0);
-}
+double orderOf(const Value& entry) { return qvlib::numberField(qvlib::member(entry, "widget"), "order").value_or(0); }
 
 bool hasOrder(const Value& entry) { return qvlib::numberField(qvlib::member(entry, "widget"), "order").has_value(); }
 
@@ -126,7 +124,8 @@ void Ui::createFromLayout(LayoutTarget& target, const std::string& groupId, cons
 }
 
 std::vector<WidgetPtr> Ui::createIterated(const GroupPtr& parent, const Value& layoutId, int count) {
-    return createIterated(parent, layoutId, std::vector<Value>(static_cast<std::size_t>(std::max(0, count)), Value::object()));
+    return createIterated(parent, layoutId,
+                          std::vector<Value>(static_cast<std::size_t>(std::max(0, count)), Value::object()));
 }
 
 std::vector<WidgetPtr> Ui::createIterated(const GroupPtr& parent, const Value& layoutId,

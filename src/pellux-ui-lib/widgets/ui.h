@@ -72,7 +72,8 @@ public:
     // `count` widgets of the entry with `iterationIndex` 1, 2, ...; an empty place where one failed.
     std::vector<WidgetPtr> createIterated(const GroupPtr& parent, const Value& layoutId, int count);
     // One widget per item, each item's fields copied into its own options.
-    std::vector<WidgetPtr> createIterated(const GroupPtr& parent, const Value& layoutId, const std::vector<Value>& items);
+    std::vector<WidgetPtr> createIterated(const GroupPtr& parent, const Value& layoutId,
+                                          const std::vector<Value>& items);
 
 private:
     Ui() = default;

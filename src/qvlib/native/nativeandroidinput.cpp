@@ -20,7 +20,8 @@ std::vector<std::string> charactersOf(const std::string& text) {
 }
 
 std::string firstText(const Value& arguments) {
-    return arguments.is_array() && !arguments.empty() && arguments[0].is_string() ? arguments[0].get<std::string>() : "";
+    return arguments.is_array() && !arguments.empty() && arguments[0].is_string() ? arguments[0].get<std::string>()
+                                                                                  : "";
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ public:
     // Shows the native field. x, y, width, height and the size are content units, passed on in
     // device pixels; the extension receives c4, c3, c2, c1 as red, green, blue and background
     // alpha.
-    void showInput(const std::string& text, double fontSize, double x, double y, double width, double height,
-                   int c1, int c2, int c3, int c4, bool multiLine);
+    void showInput(const std::string& text, double fontSize, double x, double y, double width, double height, int c1,
+                   int c2, int c3, int c4, bool multiLine);
     std::string getText();
     // With the text last given to showInput.
     void showKeyboard();

@@ -14,7 +14,7 @@ inline void installSizedImages() {
             const std::string size = name.substr(5);
             const auto cross = size.find('x');
             return platform::display::newRect(nullptr, 0, 0, std::stod(size.substr(0, cross)),
-                                               std::stod(size.substr(cross + 1)));
+                                              std::stod(size.substr(cross + 1)));
         },
         "size/");
 }

@@ -39,7 +39,11 @@ TEST_F(TextFitTest, BreaksAtSpacesMarksAndCutsTheLastWordOfAParagraph) {
         return s;
     };
     const BreakCase cases[] = {
-        {"first two words fit, the third goes down", "aa bb cc", 100, false, {{"aa bb", 90}, {"aa bb cc", 130}},
+        {"first two words fit, the third goes down",
+         "aa bb cc",
+         100,
+         false,
+         {{"aa bb", 90}, {"aa bb cc", 130}},
          {"aa bb", "cc"}},
         {"a line exactly as wide as the box stays whole", "aa bb", 100, false, {{"aa bb", 100}}, {"aa bb"}},
         {"newline", "aa\nbb", 100, false, {}, {"aa", "bb"}},
@@ -51,10 +55,19 @@ TEST_F(TextFitTest, BreaksAtSpacesMarksAndCutsTheLastWordOfAParagraph) {
         {"no line breaks joins without a space", "aa\nbb", 100, true, {}, {"aabb"}},
         {"only white space", "   ", 100, false, {}, {"   "}},
         {"ASCII cut", "abcdefghij", 100, false, {{"abcdefghij", 150}}, {"abcdef", "ghij"}},
-        {"ASCII word before another word is not cut", "abcdefghij kl", 100, false, {{"abcdefghij", 150}},
+        {"ASCII word before another word is not cut",
+         "abcdefghij kl",
+         100,
+         false,
+         {{"abcdefghij", 150}},
          {"abcdefghij", "kl"}},
         {"three-byte cut", wide, 100, false, {{wide, 240}, {repeat(8), 80}}, {repeat(4), repeat(8)}},
-        {"a tail still too wide is cut again", "abcdefghijklmnopqrst", 50, false, {}, {"abcd", "efgh", "ijkl", "mnop", "qrst"}},
+        {"a tail still too wide is cut again",
+         "abcdefghijklmnopqrst",
+         50,
+         false,
+         {},
+         {"abcd", "efgh", "ijkl", "mnop", "qrst"}},
         {"a word too wide for one character keeps its first", "abc", 1, false, {}, {"a", "b", "c"}},
     };
     for (const auto& c : cases) {
@@ -93,7 +106,8 @@ TEST_F(TextFitTest, ShrinksByTheStepToTheFirstSizeThatFits) {
         {"huge spacing leaves one line", "aaaa bbbb", {60, 100}, 1, 9999, 8},
         {"negative spacing lets more lines fit", "aaaa bbbb cccc", {60, 32}, 1, -4, 12},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(shrinkToFit(c.text, "", 12, c.step, c.spacing, c.box, false), c.size) << c.name;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(shrinkToFit(c.text, "", 12, c.step, c.spacing, c.box, false), c.size) << c.name;
     EXPECT_DOUBLE_EQ(shrinkToFit("abcdefghijkl", "", 1.5, 1, 0, {1, 1}, false), 1.5);
 }
 

@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         support::GameTest::SetUp();
         common::testing::installSizedImages();
-        layouts::LayoutManager::getInstance().setLayout({{"t", {{"panel", {{"x", 10}, {"y", 20}, {"width", 80}, {"height", 40}}}}}});
+        layouts::LayoutManager::getInstance().setLayout(
+            {{"t", {{"panel", {{"x", 10}, {"y", 20}, {"width", 80}, {"height", 40}}}}}});
     }
     static WidgetOptions options(Value data) {
         WidgetOptions result;
@@ -29,13 +30,19 @@ protected:
     }
 };
 
-const Value corners = {{"topLeft", "size/10x10"}, {"topRight", "size/10x10"}, {"bottomLeft", "size/10x10"},
-                       {"bottomRight", "size/10x10"}};
+const Value corners = {
+    {"topLeft", "size/10x10"}, {"topRight", "size/10x10"}, {"bottomLeft", "size/10x10"}, {"bottomRight", "size/10x10"}};
 
 TEST_F(SlicedBoxTest, NinePiecesStretchBetweenTheirCornersInTheirOrder) {
-    const auto box = create(options({{"width", 100}, {"height", 60}, {"background", "size/50x30"}, {"corner", corners},
-                                     {"border", {{"horiTop", "size/20x4"}, {"horiBottom", "size/20x4"},
-                                                 {"vertiLeft", "size/4x20"}, {"vertiRight", "size/4x20"}}}}));
+    const auto box = create(options({{"width", 100},
+                                     {"height", 60},
+                                     {"background", "size/50x30"},
+                                     {"corner", corners},
+                                     {"border",
+                                      {{"horiTop", "size/20x4"},
+                                       {"horiBottom", "size/20x4"},
+                                       {"vertiLeft", "size/4x20"},
+                                       {"vertiRight", "size/4x20"}}}}));
     expectAt(box->background, 0, 0, 2, 2);
     expectAt(box->imageCornerTopLeft, -45, -25, 1, 1);
     expectAt(box->imageCornerTopRight, 45, -25, 1, 1);
@@ -53,9 +60,10 @@ TEST_F(SlicedBoxTest, NinePiecesStretchBetweenTheirCornersInTheirOrder) {
 }
 
 TEST_F(SlicedBoxTest, EdgesWithoutCornersSpanTheSideAndOneSizeKeepsTheOther) {
-    const auto box = create(options({{"width", 100}, {"height", 60},
-                                     {"border", {{"vertiLeft", "size/4x20"}, {"vertiRight", "size/4x20"},
-                                                 {"horiTop", "size/20x4"}}}}));
+    const auto box = create(
+        options({{"width", 100},
+                 {"height", 60},
+                 {"border", {{"vertiLeft", "size/4x20"}, {"vertiRight", "size/4x20"}, {"horiTop", "size/20x4"}}}}));
     EXPECT_DOUBLE_EQ(box->imageBorderLeft->yScale, 3);
     EXPECT_DOUBLE_EQ(box->imageBorderTop->xScale, 5);
     box->update(options({{"height", 80}}));
@@ -66,8 +74,13 @@ TEST_F(SlicedBoxTest, EdgesWithoutCornersSpanTheSideAndOneSizeKeepsTheOther) {
 }
 
 TEST_F(SlicedBoxTest, TheBoxKeepsTheEntrysPlaceAndClampsBelowItsCorners) {
-    const auto box = create(options({{"layout", "t.panel"}, {"width", 15}, {"x", 5}, {"helpId", "h"},
-                                     {"tutorialId", "t"}, {"corner", corners}, {"border", {{"horiTop", "size/20x4"}}}}));
+    const auto box = create(options({{"layout", "t.panel"},
+                                     {"width", 15},
+                                     {"x", 5},
+                                     {"helpId", "h"},
+                                     {"tutorialId", "t"},
+                                     {"corner", corners},
+                                     {"border", {{"horiTop", "size/20x4"}}}}));
     const auto plain = create(options({{"layout", "t.panel"}}));
     EXPECT_DOUBLE_EQ(box->x, plain->x + 5) << "placed with the entry's width";
     EXPECT_DOUBLE_EQ(box->y, plain->y);

@@ -71,14 +71,20 @@ struct AlignCase {
 TEST_F(TextfieldLabel2Test, LinesAlignInTheBoxCentredOnTheWidget) {
     // Two lines 40 and 20 wide, 20 high, in a box of 100 x 100 centred on the widget.
     const AlignCase cases[] = {
-        {"left", "top", -50, -50},  {"center", "center", -20, -20}, {"right", "bottom", 10, 10},
+        {"left", "top", -50, -50},
+        {"center", "center", -20, -20},
+        {"right", "bottom", 10, 10},
         {"middle", "middle", -50, -50},  // unknown values count as left and top
     };
     metrics->widths = {{"abcd", 40}, {"ab", 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.horizontal) + "/" + c.vertical);
-        const auto widget = label({{"layout", "t.box"}, {"txt", "abcd\nab"}, {"fontSize", 20}, {"txtColor", white},
-                                   {"txtAlignHorizontal", c.horizontal}, {"txtAlignVertical", c.vertical}});
+        const auto widget = label({{"layout", "t.box"},
+                                   {"txt", "abcd\nab"},
+                                   {"fontSize", 20},
+                                   {"txtColor", white},
+                                   {"txtAlignHorizontal", c.horizontal},
+                                   {"txtAlignVertical", c.vertical}});
         const auto lines = shown(widget);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_DOUBLE_EQ(lines[0].left, c.firstLeft);
@@ -90,9 +96,12 @@ TEST_F(TextfieldLabel2Test, LinesAlignInTheBoxCentredOnTheWidget) {
 }
 
 TEST_F(TextfieldLabel2Test, ShadowsGoBeforeTheirLinesAndLinesBelowTheBoxAreLeftOut) {
-    const auto widget = label({{"layout", "t.box"}, {"txt", "a\nb\nc\nd\ne\nf"}, {"fontSize", 30},
-                               {"txtColor", white}, {"shadowColor", {{"r", 0}, {"g", 0}, {"b", 0}}}});
-    const std::vector<Shown> expected = {{"a", -49.5, -49.5}, {"a", -50, -50}, {"b", -49.5, -19.5},
+    const auto widget = label({{"layout", "t.box"},
+                               {"txt", "a\nb\nc\nd\ne\nf"},
+                               {"fontSize", 30},
+                               {"txtColor", white},
+                               {"shadowColor", {{"r", 0}, {"g", 0}, {"b", 0}}}});
+    const std::vector<Shown> expected = {{"a", -49.5, -49.5}, {"a", -50, -50},    {"b", -49.5, -19.5},
                                          {"b", -50, -20},     {"c", -49.5, 10.5}, {"c", -50, 10}};
     EXPECT_EQ(shown(widget), expected);
     const auto& fields = widget->renderer.lists["txtFields"];
@@ -124,15 +133,21 @@ TEST_F(TextfieldLabel2Test, UpdatesRedrawWhatTheyNameInTheCreationOptions) {
 }
 
 TEST_F(TextfieldLabel2Test, TwoLabelsShareFittedResultsWithinTheCacheAge) {
-    const Value fitted = {{"layout", "t.box"}, {"txt", "abcdefghij abcdefghij abcdefghij abcdefghij abcdefghij"},
-                          {"fontSize", 30}, {"txtColor", white}, {"fitText", true}};
+    const Value fitted = {{"layout", "t.box"},
+                          {"txt", "abcdefghij abcdefghij abcdefghij abcdefghij abcdefghij"},
+                          {"fontSize", 30},
+                          {"txtColor", white},
+                          {"fitText", true}};
     const auto first = label(fitted);
-    const double size = std::dynamic_pointer_cast<platform::display::Text>(first->renderer.lists["txtFields"].at(0))->fontSize();
+    const double size =
+        std::dynamic_pointer_cast<platform::display::Text>(first->renderer.lists["txtFields"].at(0))->fontSize();
     EXPECT_LT(size, 30);
     Value unfitted = fitted;
     unfitted.erase("fitText");
     const auto second = label(unfitted);
-    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<platform::display::Text>(second->renderer.lists["txtFields"].at(0))->fontSize(), size);
+    EXPECT_DOUBLE_EQ(
+        std::dynamic_pointer_cast<platform::display::Text>(second->renderer.lists["txtFields"].at(0))->fontSize(),
+        size);
 }
 
 TEST_F(TextfieldLabel2Test, ABoxWithoutWidthIsLoggedAndTheLabelIsNotCreated) {

@@ -47,7 +47,8 @@ std::vector<Value> rows(std::initializer_list<const char*> ids, const char* type
 class ListView2Test : public support::GameTest {
 protected:
     ListViewPtr makeList(Options options = {}) {
-        options.touchGrp = touchArea = platform::display::newRect(&platform::display::Stage::getInstance().root(), 0, 0, 320, 480);
+        options.touchGrp = touchArea =
+            platform::display::newRect(&platform::display::Stage::getInstance().root(), 0, 0, 320, 480);
         auto list = ListView::create(nullptr, std::move(options));
         list->setAdapter(adapter);
         return list;
@@ -60,7 +61,8 @@ protected:
         list->touchListener(event);
     }
     // A drag from y0 by each of `steps`, ended as `end`.
-    static void drag(const ListViewPtr& list, double y0, std::initializer_list<double> steps, TouchPhase end = TouchPhase::ended) {
+    static void drag(const ListViewPtr& list, double y0, std::initializer_list<double> steps,
+                     TouchPhase end = TouchPhase::ended) {
         touch(list, TouchPhase::began, y0);
         touch(list, TouchPhase::moved, y0);
         double y = y0;

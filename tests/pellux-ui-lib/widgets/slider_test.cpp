@@ -20,8 +20,10 @@ protected:
     }
     SliderPtr slider(Value extra) {
         auto options = std::make_shared<WidgetOptions>();
-        options->data = {{"img", "size/200x10"}, {"sliderimg", "size/10x10"},
-                         {"displayBorder", {{"min", -10}, {"max", 10}}}, {"valuerange", {{"min", 0}, {"max", 100}}}};
+        options->data = {{"img", "size/200x10"},
+                         {"sliderimg", "size/10x10"},
+                         {"displayBorder", {{"min", -10}, {"max", 10}}},
+                         {"valuerange", {{"min", 0}, {"max", 100}}}};
         if (extra.is_object()) options->data.update(extra);
         options->cb = [this](WidgetOptions&) { ++calls; };
         return createSlider(options);
@@ -72,8 +74,14 @@ TEST_F(SliderTest, ValueRangesNotStartingAtZeroMapTheWholeTrack) {
     const RangeCase cases[] = {
         {"from 0, no border: the whole lengthened track", {}, -110, 110, 0, 50, 25, -55},
         {"from 100", {{"valuerange", {{"min", 100}, {"max", 200}}}}, -110, 110, 0, 150, 125, -55},
-        {"from 100 with a border", {{"valuerange", {{"min", 100}, {"max", 200}}}, {"valueborder", {{"min", 150}, {"max", 175}}}},
-         0, 55, -200, 150, 200, 110},
+        {"from 100 with a border",
+         {{"valuerange", {{"min", 100}, {"max", 200}}}, {"valueborder", {{"min", 150}, {"max", 175}}}},
+         0,
+         55,
+         -200,
+         150,
+         200,
+         110},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

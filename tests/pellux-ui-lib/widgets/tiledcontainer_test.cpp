@@ -17,8 +17,9 @@ protected:
         support::GameTest::SetUp();
         common::testing::installSizedImages();
         layouts::LayoutManager::getInstance().setLayout(
-            {{"t", {{"panel", {{"x", 0}, {"y", 0}, {"width", 40}, {"height", 100}}},
-                    {"grid", {{"x", 0}, {"y", 0}, {"width", 100}, {"height", 50}}}}}});
+            {{"t",
+              {{"panel", {{"x", 0}, {"y", 0}, {"width", 40}, {"height", 100}}},
+               {"grid", {{"x", 0}, {"y", 0}, {"width", 100}, {"height", 50}}}}}});
     }
     static WidgetPtr panel(Value data) {
         auto options = std::make_shared<WidgetOptions>();
@@ -32,8 +33,8 @@ protected:
     }
 };
 
-const Value tiles = {{"layout", "t.panel"}, {"tileTop", "size/40x30"}, {"tileMiddle", "size/40x15"},
-                     {"tileBottom", "size/40x30"}};
+const Value tiles = {
+    {"layout", "t.panel"}, {"tileTop", "size/40x30"}, {"tileMiddle", "size/40x15"}, {"tileBottom", "size/40x30"}};
 
 TEST_F(TiledTest, MiddleTilesFillTheGapAndTheBottomCoversTheOverlap) {
     const auto widget = panel(tiles);

@@ -16,14 +16,22 @@ protected:
         Ui::install();
         layouts::LayoutManager::getInstance().setLayout(
             {{"t",
-              {{"row", {{"x", 10}, {"y", 20}, {"width", 30}, {"height", 10}, {"iterationOffsetY", 15},
-                        {"widget", {{"widgetType", "container"}}}}},
+              {{"row",
+                {{"x", 10},
+                 {"y", 20},
+                 {"width", 30},
+                 {"height", 10},
+                 {"iterationOffsetY", 15},
+                 {"widget", {{"widgetType", "container"}}}}},
                {"first", {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"order", 1}}}}},
-               {"inner", {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"parent", "first"}, {"order", 1.5}}}}},
+               {"inner",
+                {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"parent", "first"}, {"order", 1.5}}}}},
                {"plain", {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}}}}},
-               {"orphan", {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"parent", "last"}, {"order", 2}}}}},
+               {"orphan",
+                {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"parent", "last"}, {"order", 2}}}}},
                {"last", {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"order", 3}}}}},
-               {"badRenderer", {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"rendererPath", "x.y"}}}}}}}});
+               {"badRenderer",
+                {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"rendererPath", "x.y"}}}}}}}});
     }
     static OptionsPtr options(Value data) {
         auto result = std::make_shared<WidgetOptions>();

@@ -47,8 +47,10 @@ public:
         auto rowOptions = options({{"layout", at(0, 0, 280, rowHeight)}});
         rowOptions->renderer = &pellux::renderer::rectrenderer;
         auto row = Ui::createContainer(rowOptions);
-        auto labelOptions = options({{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}}, {"txt", ""},
-                                     {"fontSize", 14}, {"txtColor", white}});
+        auto labelOptions = options({{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}},
+                                     {"txt", ""},
+                                     {"fontSize", 14},
+                                     {"txtColor", white}});
         labelOptions->parent = row;
         row->renderer.parts["rowLabel"] = Ui::createLabel(labelOptions);
         return row;
@@ -58,7 +60,8 @@ public:
         auto row = std::static_pointer_cast<pellux::widgets::Widget>(widget);
         const int number = element["number"].get<int>();
         WidgetOptions colour;
-        colour.data = {{"color", number % 2 ? Value{{"r", 60}, {"g", 110}, {"b", 200}, {"a", 255}} : Value{{"r", 200}, {"g", 120}, {"b", 50}, {"a", 255}}}};
+        colour.data = {{"color", number % 2 ? Value{{"r", 60}, {"g", 110}, {"b", 200}, {"a", 255}}
+                                            : Value{{"r", 200}, {"g", 120}, {"b", 50}, {"a", 255}}}};
         row->update(colour);
         WidgetOptions text;
         text.data = {{"txt", "Row " + std::to_string(number)}};
@@ -88,27 +91,41 @@ void ToolkitScreen::build() {
     // Covers the rows that scroll above the list's area.
     auto header = platform::display::newRect(content.get(), 0, 0, Stage::contentWidth, listTop);
     header->setFillColor(0.14f, 0.16f, 0.2f);
-    auto title = qvlib::display::newTextFixed(content.get(), "Toolkit", 0, 0, std::nullopt, std::nullopt, "", 16, "center");
+    auto title =
+        qvlib::display::newTextFixed(content.get(), "Toolkit", 0, 0, std::nullopt, std::nullopt, "", 16, "center");
     title->x = Stage::contentWidth / 2;
     title->y = 14;
 
     Value labelEntry = at(0, -175, 300, 56);
-    labelEntry["widget"] = {{"widgetType", "label"}, {"rendererPath", "pellux-ui-lib.renderer.textfieldlabelrenderer2"}};
+    labelEntry["widget"] = {{"widgetType", "label"},
+                            {"rendererPath", "pellux-ui-lib.renderer.textfieldlabelrenderer2"}};
     label_ = Ui::getInstance().create(
         options({{"layout", labelEntry},
-                 {"txt", "A long text wraps into the lines of its box and shrinks until the whole of it fits.\n"
-                         "A newline starts a line of its own."},
-                 {"fontSize", 20}, {"fitText", true}, {"fitStep", 0.5}, {"txtColor", white}, {"shadowColor", black},
-                 {"txtAlignHorizontal", "center"}, {"txtAlignVertical", "center"}}));
+                 {"txt",
+                  "A long text wraps into the lines of its box and shrinks until the whole of it fits.\n"
+                  "A newline starts a line of its own."},
+                 {"fontSize", 20},
+                 {"fitText", true},
+                 {"fitStep", 0.5},
+                 {"txtColor", white},
+                 {"shadowColor", black},
+                 {"txtAlignHorizontal", "center"},
+                 {"txtAlignVertical", "center"}}));
     if (label_) content->insert(label_);
 
     WidgetOptions panelOptions;
     panelOptions.data = {{"layout", at(-60, -95, 170, 70)},
                          {"background", std::string(frame) + "5.png"},
-                         {"corner", {{"topLeft", std::string(frame) + "1.png"}, {"topRight", std::string(frame) + "3.png"},
-                                     {"bottomLeft", std::string(frame) + "7.png"}, {"bottomRight", std::string(frame) + "9.png"}}},
-                         {"border", {{"horiTop", std::string(frame) + "2.png"}, {"horiBottom", std::string(frame) + "8.png"},
-                                     {"vertiLeft", std::string(frame) + "4.png"}, {"vertiRight", std::string(frame) + "6.png"}}}};
+                         {"corner",
+                          {{"topLeft", std::string(frame) + "1.png"},
+                           {"topRight", std::string(frame) + "3.png"},
+                           {"bottomLeft", std::string(frame) + "7.png"},
+                           {"bottomRight", std::string(frame) + "9.png"}}},
+                         {"border",
+                          {{"horiTop", std::string(frame) + "2.png"},
+                           {"horiBottom", std::string(frame) + "8.png"},
+                           {"vertiLeft", std::string(frame) + "4.png"},
+                           {"vertiRight", std::string(frame) + "6.png"}}}};
     panel_ = pellux::components::create(panelOptions);
     content->insert(panel_);
 
