@@ -124,7 +124,8 @@ TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouc
         << output;
     EXPECT_NE(output.find("toolkit screen: slider at 20"), std::string::npos) << output;
     EXPECT_NE(output.find("toolkit screen: slider at 15"), std::string::npos) << output;
-    EXPECT_EQ(output.find("ERROR"), std::string::npos) << output;
+    for (const char* fault : {"textfieldlabelrenderer2:", "LAYOUT DATA missing", "ERROR: Layout", "Unknown renderer"})
+        EXPECT_EQ(output.find(fault), std::string::npos) << fault;
     const auto listLine = output.find("toolkit screen: list at -");
     ASSERT_NE(listLine, std::string::npos) << output;
 

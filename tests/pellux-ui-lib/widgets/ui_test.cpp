@@ -95,6 +95,29 @@ TEST_F(UiTest, CreateFromLayoutBuildsInOrderInsideNamedParents) {
     EXPECT_EQ(tabs.widgets.count("main_type2"), 0u) << "an entry without a section is logged and left out";
 }
 
+TEST_F(UiTest, AnEntryThatThrowsStopsTheGroupWithItsNameAndPlace) {
+    auto& ui = Ui::getInstance();
+    ui.registerComponent("test.failing", [](OptionsPtr) -> WidgetPtr { throw WidgetError("cannot draw"); });
+    const Value section = {{"widgetType", "container"}, {"order", 1}};
+    layouts::LayoutManager::getInstance().setLayout(
+        {{"g",
+          {{"made", {{"x", 0}, {"y", 0}, {"widget", section}}},
+           {"failing",
+            {{"x", 0},
+             {"y", 0},
+             {"widget", {{"widgetType", "component"}, {"componentPath", "test.failing"}, {"order", 2}}}}},
+           {"never", {{"x", 0}, {"y", 0}, {"widget", {{"widgetType", "container"}, {"order", 3}}}}}}}});
+    LayoutTarget target;
+    try {
+        ui.createFromLayout(target, "g", {});
+        FAIL() << "no error";
+    } catch (const WidgetError& error) {
+        EXPECT_STREQ(error.what(), "Could not create layout: failing index:2");
+    }
+    EXPECT_EQ(target.widgets.count("made"), 1u) << "widgets made before stay";
+    EXPECT_EQ(target.widgets.count("never"), 0u);
+}
+
 TEST_F(UiTest, CreateIteratedPlacesRowsAndKeepsItemsApart) {
     auto& ui = Ui::getInstance();
     const auto rows = ui.createIterated(nullptr, "t.row", 3);
