@@ -43,7 +43,10 @@ std::shared_ptr<ListView> ListView::create(const GroupPtr& parent, Options optio
     list->show();
     if (!list->options_.noTouch) {
         // The lifetime takes the listener off when the list goes.
-        const auto handler = [self](const TouchEvent& event) { return self->touchListener(event); };
+        const auto handler = [weak = std::weak_ptr<ListView>(list)](const TouchEvent& event) {
+            const auto alive = weak.lock();
+            return alive && alive->touchListener(event);
+        };
         if (const auto& target = list->options_.touchGrp) {
             const auto id = target->addTouchListener(handler);
             std::weak_ptr<platform::display::DisplayObject> weak = target;
