@@ -1,6 +1,6 @@
-// The developer harness in one run of the real client, headless against the local backend:
-// --open shows the tap test screen once the home screen is up, an --input script taps its
-// button, and two --snapshot-at pictures show the screen before and after the tap.
+// The developer harness in runs of the real client, headless against the local backend: --open
+// shows a developer screen once the home screen is up, an --input script touches it, and two
+// --snapshot-at pictures show the screen before and after the touches.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -65,6 +65,55 @@ TEST_F(HarnessTest, OpensADevScreenTapsItByScriptAndPhotographsBothMoments) {
     for (const auto& [x, y] : {std::pair{20, 20}, std::pair{300, 460}, std::pair{20, 300}}) {
         EXPECT_EQ(at(first, x, y), at(second, x, y)) << x << "," << y;
     }
+}
+
+TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouches) {
+    const fs::path script = dir / "input.jsonl";
+    // The slider's knob (at value 50, the track 100 wide at the design centre) is pulled to the
+    // left, then the list below y 290 is dragged up.
+    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 130, \"y\": 215}\n"
+                             "{\"t\": 7550, \"kind\": \"drag\", \"x\": 125, \"y\": 215}\n"
+                             "{\"t\": 7600, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 125, \"y\": 215}\n"
+                             "{\"t\": 7700, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 420}\n"
+                             "{\"t\": 7720, \"kind\": \"drag\", \"x\": 160, \"y\": 400}\n"
+                             "{\"t\": 7740, \"kind\": \"drag\", \"x\": 160, \"y\": 385}\n"
+                             "{\"t\": 7760, \"kind\": \"drag\", \"x\": 160, \"y\": 380}\n"
+                             "{\"t\": 7780, \"kind\": \"drag\", \"x\": 160, \"y\": 379}\n"
+                             "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 379}\n";
+    const fs::path before = dir / "before.png";
+    const fs::path after = dir / "after.png";
+    std::string output;
+    ASSERT_EQ(runClient("--scale " + std::to_string(scale) +
+                            " --quit-after 9500 --open ui.screens.dev.toolkit_screen --input '" + script.string() +
+                            "' --snapshot-at 7000:'" + before.string() + "' --snapshot-at 9000:'" + after.string() + "'",
+                        output),
+              0)
+        << output;
+    EXPECT_NE(output.find("toolkit screen: slider at 20"), std::string::npos) << output;
+    EXPECT_NE(output.find("toolkit screen: slider at 15"), std::string::npos) << output;
+    for (const char* fault : {"textfieldlabelrenderer2:", "LAYOUT DATA missing", "ERROR: Layout", "Unknown renderer"})
+        EXPECT_EQ(output.find(fault), std::string::npos) << fault;
+    const auto listLine = output.find("toolkit screen: list at -");
+    ASSERT_NE(listLine, std::string::npos) << output;
+
+    const support::Picture first = support::readPng(before.string());
+    const support::Picture second = support::readPng(after.string());
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    // The first row (blue, 280 wide, 36 high from y 298) before the drag; the rows moved after it.
+    const std::uint32_t firstRow = at(first, 40, 310);
+    EXPECT_GT(blue(firstRow), red(firstRow) + 60) << std::hex << firstRow;
+    int moved = 0;
+    for (int y = 296; y < 380; ++y) moved += at(first, 40, y) != at(second, 40, y);
+    EXPECT_GT(moved, 4) << "the rows' edges moved";
+    // The knob left the middle of the track for its left part.
+    EXPECT_NE(at(first, 112, 215), at(second, 112, 215));
+    EXPECT_NE(at(first, 160, 200), at(second, 160, 200));
+    // The fitted label, the panels and the text field's background stand where they were.
+    for (const auto& [x, y] : {std::pair{20, 145}, std::pair{260, 110}, std::pair{160, 255}, std::pair{5, 250}})
+        EXPECT_EQ(at(first, x, y), at(second, x, y)) << x << "," << y;
+    EXPECT_EQ(at(first, 160, 255) & 0xffffff, 0u) << "the text field's black background";
+    EXPECT_GT(red(at(first, 5, 250)) + blue(at(first, 5, 250)), 0) << "the screen's background, not black";
 }
 
 }  // namespace

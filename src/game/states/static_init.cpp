@@ -6,6 +6,7 @@
 #include "game/hudmanager.h"
 #include "kestrune.h"
 #include "pellux-ui-lib/renderer/renderer.h"
+#include "pellux-ui-lib/widgets/ui.h"
 #include "platform/audio/audio.h"
 #include "platform/display/image.h"
 #include "platform/display/stage.h"
@@ -159,7 +160,8 @@ void StaticInit::initSocialClient() {
 }
 
 // The skin's image index, fonts and styles, the display layer's resolution handling with the
-// double-resolution image creation, the layout tables, the toolkit's renderers and the HUD layers.
+// double-resolution image creation, the layout tables, the toolkit's renderers and widget factory
+// and the HUD layers.
 void StaticInit::initToolkit() {
     logger().info("Initializing UI-Lib ...");
     auto& display = qvlib::display::AutoHD::getInstance();
@@ -176,6 +178,7 @@ void StaticInit::initToolkit() {
     qvimage::install();
     ui::layouts::loadLayouts();
     pellux::renderer::registerToolkitRenderers();
+    pellux::widgets::Ui::install();
     HudManager::getInstance();
 }
 

@@ -5,6 +5,8 @@
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
+#include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
+#include "pellux-ui-lib/renderer/tiledcontainerrenderer.h"
 #include "pellux-ui-lib/renderer/wrappedtextrenderer.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
@@ -27,6 +29,8 @@ void registerToolkitRenderers() {
     registerRenderer("pellux-ui-lib.renderer.rectrenderer", rectrenderer);
     registerRenderer("pellux-ui-lib.renderer.shadowedlabelrenderer", shadowedlabelrenderer);
     registerRenderer("pellux-ui-lib.renderer.textfieldlabelrenderer", textfieldlabelrenderer);
+    registerRenderer("pellux-ui-lib.renderer.textfieldlabelrenderer2", textfieldlabelrenderer2);
+    registerRenderer("pellux-ui-lib.renderer.tiledcontainerrenderer", tiledcontainerrenderer);
     registerRenderer("pellux-ui-lib.renderer.wrappedtextrenderer", wrappedtextrenderer);
 }
 

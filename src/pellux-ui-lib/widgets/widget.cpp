@@ -61,8 +61,22 @@ std::optional<double> ParentSize::getHeight() const {
     return group_->height();
 }
 
+void RendererParts::removeList(const std::string& role) {
+    const auto it = lists.find(role);
+    if (it == lists.end()) return;
+    for (const auto& object : it->second)
+        if (object) object->removeSelf();
+    lists.erase(it);
+}
+
 void Widget::update(const WidgetOptions& call) {
-    if (const auto* module = rendererModule()) module->update(*this, call);
+    const auto* module = rendererModule();
+    if (!module) return;
+    try {
+        module->update(*this, call);
+    } catch (const WidgetError& error) {
+        qvlib::logging::log().err(error.what());
+    }
 }
 
 void Widget::changeParent(const GroupPtr& newParent) {
@@ -121,7 +135,13 @@ void Widgets::resetForTests() { Slot::reset(); }
 
 WidgetPtr Widgets::createWidget(OptionsPtr options, const renderer::Renderer& defaultRenderer) {
     WidgetPtr widget(new Widget());
-    build(widget, std::move(options), defaultRenderer);
+    try {
+        build(widget, std::move(options), defaultRenderer);
+    } catch (const WidgetError& error) {
+        qvlib::logging::log().err(error.what());
+        widget->removeSelf();
+        return nullptr;
+    }
     return widget;
 }
 

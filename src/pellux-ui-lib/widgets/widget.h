@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,26 @@ struct WidgetOptions {
 };
 using OptionsPtr = std::shared_ptr<WidgetOptions>;
 
-// The display children of a widget by role (`txt`, `txt2`, `img`, `icn`, `rect`, ...) and the
-// natural size of what was drawn.
+// The display children of a widget by role (`txt`, `txt2`, `img`, `icn`, `rect`, ...), the roles
+// that hold a list (`txtFields`, `images`, ...), and the natural size of what was drawn.
 struct RendererParts {
     std::map<std::string, ObjectPtr> parts;
+    std::map<std::string, std::vector<ObjectPtr>> lists;
     std::optional<double> w;
     std::optional<double> h;
 
     ObjectPtr get(const std::string& role) const;
     // Removes the part under `role` from the display, if any, and forgets it.
     void removePart(const std::string& role);
+    // Removes every object of the list under `role` from the display and forgets the list.
+    void removeList(const std::string& role);
+};
+
+// What a widget type throws when its options cannot draw it; the widget base logs it, and a
+// widget being created is then not created.
+class WidgetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class Widget : public Group, public layouts::SizeProvider {
@@ -65,7 +76,7 @@ public:
     std::optional<double> getWidth() const override { return widthFunction ? widthFunction() : std::nullopt; }
     std::optional<double> getHeight() const override { return heightFunction ? heightFunction() : std::nullopt; }
 
-    // Redraws what `call` names (the widget type's update).
+    // Redraws what `call` names (the widget type's update); a WidgetError is logged.
     virtual void update(const WidgetOptions& call);
 
     void show() { isVisible = true; }
@@ -116,8 +127,10 @@ public:
     static Widgets& getInstance();
     static void resetForTests();
 
+    // nullptr (and a log line) when the renderer throws a WidgetError.
     WidgetPtr createWidget(OptionsPtr options, const renderer::Renderer& defaultRenderer);
-    // Runs the creation steps on a widget made by a widget type's constructor.
+    // Runs the creation steps on a widget made by a widget type's constructor; a WidgetError
+    // passes to the caller.
     void build(const WidgetPtr& widget, OptionsPtr options, const renderer::Renderer& defaultRenderer);
 
     void setCreatedListener(std::function<void(const WidgetPtr&)> hook) { createdHook_ = std::move(hook); }

@@ -2,6 +2,7 @@
 
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/tap_screen.h"
+#include "ui/screens/dev/toolkit_screen.h"
 
 namespace ui::screens::dev {
 
@@ -9,6 +10,10 @@ void registerScreens() {
     common::ScreenRegistry::getInstance().add(
         TapScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
             return TapScreen::create();
+        });
+    common::ScreenRegistry::getInstance().add(
+        ToolkitScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return ToolkitScreen::create();
         });
 }
 
