@@ -82,13 +82,12 @@ TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouc
                              "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 379}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
-    std::string output;
-    ASSERT_EQ(runClient("--scale " + std::to_string(scale) +
-                            " --quit-after 9500 --open ui.screens.dev.toolkit_screen --input '" + script.string() +
-                            "' --snapshot-at 7000:'" + before.string() + "' --snapshot-at 9000:'" + after.string() + "'",
-                        output),
-              0)
-        << output;
+    const auto run = runClient("--scale " + std::to_string(scale) +
+                               " --quit-after 9500 --open ui.screens.dev.toolkit_screen --input '" + script.string() +
+                               "' --snapshot-at 7000:'" + before.string() + "' --snapshot-at 9000:'" + after.string() +
+                               "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("toolkit screen: slider at 20"), std::string::npos) << output;
     EXPECT_NE(output.find("toolkit screen: slider at 15"), std::string::npos) << output;
     for (const char* fault : {"textfieldlabelrenderer2:", "LAYOUT DATA missing", "ERROR: Layout", "Unknown renderer"})
