@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/fight/abilities.h"
+#include "game/fight/fightlog.h"
 #include "qvlib/logging/logger.h"
 
 namespace game {

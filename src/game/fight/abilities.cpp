@@ -4,13 +4,12 @@
 #include <array>
 #include <string_view>
 
+#include "game/fight/fightlog.h"
 #include "qvlib/logging/logger.h"
 
 namespace game::fight {
 
 namespace {
-
-using qvlib::logging::DebugLogger;
 
 FightTarget refOf(const CardState& card) { return {card.playerId, card.id}; }
 FightTarget refOf(const PlayerState& player) { return {player.id, 0}; }
@@ -18,13 +17,6 @@ FightTarget refOf(const PlayerState& player) { return {player.id, 0}; }
 std::string label(const FightTarget& target) {
     return target.isPlayer() ? std::to_string(target.pid)
                              : std::to_string(target.pid) + ":" + std::to_string(target.id);
-}
-
-// Bad card data: `err` ends the simulation in debug builds; elsewhere the line is logged and the
-// caller goes on without the effect.
-void reportBadData(const std::string& what, const std::string& detail) {
-    DebugLogger::getInstance().err({what, detail});
-    qvlib::logging::getLogger("FIGHT").warn(what, detail);
 }
 
 // Where a direction points from the acting card: off the board, at a card, or at an empty slot.

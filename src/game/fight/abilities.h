@@ -16,16 +16,8 @@
 #include <vector>
 
 #include "game/fight/records.h"
-#include "qvlib/logging/debuglogger.h"
 
 namespace game::fight {
-
-// A line of the fight's debug log (debug builds only); the parts are joined by blanks.
-template <typename... Parts>
-void debugLine(const Parts&... parts) {
-    auto& logger = qvlib::logging::DebugLogger::getInstance();
-    if (logger.isDebugBuild()) logger.msg({Value(parts)...});
-}
 
 using PendingEvents = std::vector<std::shared_ptr<const TriggerEvent>>;
 
