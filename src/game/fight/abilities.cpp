@@ -40,11 +40,14 @@ Aim resolve(FightState& state, const CardState& self, const std::string& directi
     } else if (direction == "self") {
         slot = i;
     } else if (direction == "front") {
-        pid = opponent, slot = 6 - i;
+        pid = opponent;
+        slot = 6 - i;
     } else if (direction == "frontLeft") {
-        pid = opponent, slot = 7 - i;
+        pid = opponent;
+        slot = 7 - i;
     } else if (direction == "frontRight") {
-        pid = opponent, slot = 5 - i;
+        pid = opponent;
+        slot = 5 - i;
     } else {
         reportBadData("unknown direction", direction);
         return {Aim::emptySlot, nullptr, direction};
