@@ -20,7 +20,7 @@ namespace game {
 
 // Registered as the server layer's lifecycle link while it lives; a restored connection of the
 // request queue resets it unless the game is synced.
-class LifecycleManager : public server::LifecycleLink {
+class LifecycleManager final : public server::LifecycleLink {
 public:
     static LifecycleManager& getInstance();
     static void resetForTests();
