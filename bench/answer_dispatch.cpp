@@ -88,6 +88,7 @@ private:
 std::vector<Exchange> syncExchanges;
 std::map<std::string, const Exchange*> exchangeByPath;
 std::size_t syncBytes = 0;
+std::size_t answersServed = 0;  // replayed answers, so that a replay that skipped some shows
 constexpr int maxFramesPerSync = 10000;
 constexpr std::size_t modelBytes = 1'000'000;
 
@@ -144,6 +145,7 @@ bool recordSynchronisation() {
         const auto found = request.url.rfind(base, 0) == 0 ? exchangeByPath.find(request.url.substr(base.size()))
                                                              : exchangeByPath.end();
         if (found == exchangeByPath.end()) return RecordedTransport::Answer{200, "[]"};
+        ++answersServed;
         const Json body = Json::parse(request.body, nullptr, false);
         const std::string sequence = R"([{"_type":"sequence","sequence":)" + body.value("sequence", Json(0)).dump() + "}";
         const std::string& rest = found->second->restText;
@@ -158,12 +160,14 @@ void answerDispatch(benchmark::State& state) {
     auto& queue = server::Http::getInstance();
     auto& runtime = platform::runtime::Runtime::getInstance();
     for (auto _ : state) {
+        answersServed = 0;
         for (const Exchange& exchange : syncExchanges) backend.request(exchange.path, exchange.fields);
         // The dispatch steps pass on the virtual clock, at no cost.
         for (int frame = 0; queue.pendingCount() + queue.runningCount() > 0; ++frame) {
             if (frame == maxFramesPerSync) return state.SkipWithError("the replayed synchronisation never ended");
             runtime.advance(platform::runtime::Runtime::frameMs);
         }
+        if (answersServed != syncExchanges.size()) return state.SkipWithError("the replay left answers out");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * syncBytes));
 }
@@ -186,5 +190,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     return bench::runWithRatios(argc, argv,
-                                {{"answer decode and dispatch / bare parse", "answerDispatch", "bareParse", 1.5}});
+                                {{"answer decode and dispatch / bare parse", "answerDispatch", "bareParse", 1.5,
+                                  bench::Clock::cpu}});
 }

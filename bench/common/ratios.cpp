@@ -17,14 +17,20 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            const std::string name = run.run_name.function_name;
-            const auto found = fastest.find(name);
-            fastest[name] = found == fastest.end() ? seconds : std::min(found->second, seconds);
+            const double iterations = static_cast<double>(run.iterations);
+            keepFastest(fastest[Clock::real], run.run_name.function_name, run.real_accumulated_time / iterations);
+            keepFastest(fastest[Clock::cpu], run.run_name.function_name, run.cpu_accumulated_time / iterations);
         }
     }
 
-    std::map<std::string, double> fastest;
+    // Seconds per iteration of the fastest repetition, by clock and benchmark.
+    std::map<Clock, std::map<std::string, double>> fastest;
+
+private:
+    static void keepFastest(std::map<std::string, double>& times, const std::string& name, double seconds) {
+        const auto found = times.find(name);
+        times[name] = found == times.end() ? seconds : std::min(found->second, seconds);
+    }
 };
 
 std::string formatted(const char* format, double value) {
@@ -48,14 +54,15 @@ int runWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
 
     std::printf("\n");
     for (const RatioGoal& goal : goals) {
-        const auto measured = reporter.fastest.find(goal.measured);
-        const auto baseline = reporter.fastest.find(goal.baseline);
-        if (measured == reporter.fastest.end() || baseline == reporter.fastest.end() || baseline->second <= 0) {
+        const auto& times = reporter.fastest[goal.clock];
+        const auto measured = times.find(goal.measured);
+        const auto baseline = times.find(goal.baseline);
+        if (measured == times.end() || baseline == times.end() || baseline->second <= 0) {
             printFigure(goal.label, "not run", "goal at most " + formatted("%.1fx", goal.goal));
             continue;
         }
         const double ratio = measured->second / baseline->second;
-        printFigure(goal.label, formatted("%.2fx", ratio),
+        printFigure(goal.label + (goal.clock == Clock::cpu ? " (CPU)" : ""), formatted("%.2fx", ratio),
                     "goal at most " + formatted("%.1fx", goal.goal) + (ratio <= goal.goal ? ": met" : ": MISSED"));
     }
     std::fflush(stdout);

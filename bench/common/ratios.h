@@ -8,11 +8,17 @@
 
 namespace bench {
 
+// Which time a ratio compares: the wall clock where waiting belongs to the cost (the network, the
+// disk), the processor time where the work is all computation (it leaves out the time other
+// processes of a busy machine take).
+enum class Clock { real, cpu };
+
 struct RatioGoal {
     std::string label;     // what the ratio compares
     std::string measured;  // the benchmark of our code, by its full name ("answerDispatch")
     std::string baseline;  // the bare benchmark it is compared with
     double goal;           // the ratio it should stay below
+    Clock clock = Clock::real;
 };
 
 // Runs the benchmarks of the program and prints the ratios; the exit code is 0, also when a goal
