@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace support {
+#include "support/process_state.h"
 
-// Resets every singleton of the process; the runtime starts again on a fresh virtual clock.
-void resetProcessState();
+namespace support {
 
 // Gives the display layer the skin's image index, as start-up does.
 void installSkinImageIndex();

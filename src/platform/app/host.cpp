@@ -16,6 +16,7 @@
 #include "platform/display/stage.h"
 #include "platform/headless/headless_device.h"
 #include "platform/log.h"
+#include "platform/network/network.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/window_device.h"
 
@@ -62,6 +63,42 @@ bool Host::open() {
     return true;
 }
 
+double Host::elapsedMs() const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
+}
+
+void Host::guarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Runtime::getInstance().reportUnhandledError({errorName(error), error.what(), ""});
+    }
+}
+
+void Host::waitForFrame(Clock::time_point frameDue) {
+    Runtime& runtime = Runtime::getInstance();
+    network::Network& network = network::Network::getInstance();
+    for (auto now = Clock::now(); now < frameDue; now = Clock::now()) {
+        auto wake = frameDue;
+        if (const auto timerDue = runtime.nextTimerDue()) {
+            const auto timerAt =
+                started_ + std::chrono::ceil<Clock::duration>(std::chrono::duration<double, std::milli>(*timerDue));
+            wake = std::min(wake, timerAt);
+        }
+        if (wake > now) {
+            const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+            if (!network.awaitActivity(static_cast<int>(waitMs))) std::this_thread::sleep_until(wake);
+        }
+        // Nothing runs once the run is over, as at a frame.
+        const double nowMs = elapsedMs();
+        if (quitDue(nowMs)) return;
+        guarded([&] {
+            runtime.runDueTimers(nowMs);
+            network.handleActivity();
+        });
+    }
+}
+
 bool Host::quitDue(double nowMs) const {
     return signalled || Runtime::getInstance().quitRequested() || (options_.quitAfterMs && nowMs >= *options_.quitAfterMs);
 }
@@ -87,29 +124,25 @@ std::vector<std::string> Host::takeDueSnapshots(double nowMs) {
 
 int Host::run() {
     if (!device_) return 1;
-    using Clock = std::chrono::steady_clock;
-    const auto started = Clock::now();
-    auto elapsedMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
+    started_ = Clock::now();
     const auto frame = std::chrono::duration<double, std::milli>(Runtime::frameMs);
 
     Runtime& runtime = Runtime::getInstance();
     runtime.dispatchSystemEvent(AppEvent::start);
     bool snapshotsOk = true;
-    auto nextFrame = started;
+    auto nextFrame = started_;
     while (true) {
         device_->pollEvents();
         const double now = elapsedMs();
         if (quitDue(now)) break;
-        try {
+        guarded([&] {
             if (script_) script_->feedDue(now);
             runtime.pump(now);
-        } catch (const std::exception& error) {
-            runtime.reportUnhandledError({errorName(error), error.what(), ""});
-        }
+        });
         snapshotsOk = drawFrame(takeDueSnapshots(now)) && snapshotsOk;
         nextFrame += std::chrono::duration_cast<Clock::duration>(frame);
         if (nextFrame < Clock::now()) nextFrame = Clock::now();  // never run to catch up
-        std::this_thread::sleep_until(nextFrame);
+        waitForFrame(nextFrame);
     }
     runtime.dispatchSystemEvent(AppEvent::exit);
 

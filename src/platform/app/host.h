@@ -1,9 +1,13 @@
 // The host: opens the back end the options ask for and runs the main loop on the real clock
 // (60 frames per second): input and window events, the steps of the input script, the
 // runtime's timers and frame listeners, then the display list is drawn and the snapshots that
-// are due are written. SIGTERM and SIGINT end the loop like closing the window.
+// are due are written. Between frames it waits on the network's connections, so an answer is
+// completed when it arrives and a timer runs when it falls due, not at the next frame.
+// SIGTERM and SIGINT end the loop like closing the window.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,13 +32,21 @@ public:
     int run();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    double elapsedMs() const;
     bool quitDue(double nowMs) const;
+    // Handles network completions and due timers until `frameDue`.
+    void waitForFrame(Clock::time_point frameDue);
+    // Runs main-loop work; an error that escapes is reported and the loop goes on.
+    void guarded(const std::function<void()>& work);
     // Draws a frame and writes it to each of the files; false when one could not be written.
     bool drawFrame(const std::vector<std::string>& snapshotFiles);
     // The files of the timed snapshots due by `nowMs` that are not written yet.
     std::vector<std::string> takeDueSnapshots(double nowMs);
 
     Options options_;
+    Clock::time_point started_;
     std::unique_ptr<Device> device_;
     std::optional<input::InputScript> script_;
     std::size_t nextSnapshot_ = 0;  // options_.timedSnapshots is kept in time order

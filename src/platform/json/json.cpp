@@ -4,26 +4,29 @@ namespace platform::json {
 
 namespace {
 
-// Counts the nesting depth and stops at the first parse error or at too deep a nesting.
-class DepthCheck : public nlohmann::json::json_sax_t {
-public:
-    explicit DepthCheck(std::size_t maxDepth) : maxDepth_(maxDepth) {}
+// nlohmann's own tree builder, stopped at the first parse error or at too deep a nesting: the
+// depth is counted in the pass that builds the tree, so outside text is read only once.
+class LimitedTreeBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    using Builder = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return enter(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return leave(); }
-    bool start_array(std::size_t) override { return enter(); }
-    bool end_array() override { return leave(); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& e) override {
+public:
+    LimitedTreeBuilder(nlohmann::json& result, std::size_t maxDepth)
+        : Builder(result, /*allow_exceptions=*/false), maxDepth_(maxDepth) {}
+
+    bool start_object(std::size_t elements) { return enter() && Builder::start_object(elements); }
+    bool end_object() {
+        --depth_;
+        return Builder::end_object();
+    }
+    bool start_array(std::size_t elements) { return enter() && Builder::start_array(elements); }
+    bool end_array() {
+        --depth_;
+        return Builder::end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
         error_ = "not valid JSON at byte " + std::to_string(position) + ": " + e.what();
-        return false;
+        return Builder::parse_error(position, token, e);
     }
 
     const std::string& error() const { return error_; }
@@ -34,10 +37,6 @@ private:
             error_ = "nested deeper than " + std::to_string(maxDepth_) + " levels";
             return false;
         }
-        return true;
-    }
-    bool leave() {
-        --depth_;
         return true;
     }
 
@@ -54,14 +53,10 @@ ParseResult parse(std::string_view text, const Limits& limits) {
         result.error = "larger than " + std::to_string(limits.maxBytes) + " bytes";
         return result;
     }
-    DepthCheck check(limits.maxDepth);
-    if (!nlohmann::json::sax_parse(text, &check)) {
-        result.error = check.error().empty() ? "not valid JSON" : check.error();
-        return result;
-    }
-    auto value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
-        result.error = "not valid JSON";
+    nlohmann::json value;
+    LimitedTreeBuilder builder(value, limits.maxDepth);
+    if (!nlohmann::json::sax_parse(text, &builder) || builder.is_errored()) {
+        result.error = builder.error().empty() ? "not valid JSON" : builder.error();
         return result;
     }
     result.value = std::move(value);

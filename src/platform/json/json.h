@@ -1,6 +1,6 @@
 // Safe decoding of JSON that comes from outside (backend answers, cache and settings files).
-// A counting pass checks the size and the nesting depth before a tree is built, because copying
-// or dumping a very deeply nested tree overflows the stack.
+// The size is checked first and the nesting depth while the tree is built (a document nested too
+// deep stops the parse), because copying or dumping a very deeply nested tree overflows the stack.
 #pragma once
 
 #include <cstddef>

@@ -174,6 +174,12 @@ void CurlTransport::watchFrames() {
     }
 }
 
+bool CurlTransport::awaitActivity(int maxMs) {
+    if (transfers_.empty()) return false;
+    curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr);
+    return true;
+}
+
 void CurlTransport::poll() {
     if (transfers_.empty()) return;
     if (options_.frameWaitMs > 0) curl_multi_poll(multi_, nullptr, 0, options_.frameWaitMs, nullptr);

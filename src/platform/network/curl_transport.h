@@ -27,6 +27,8 @@ public:
 
     void start(RequestId id, const Request& request, Done done) override;
     void cancel(RequestId id) override;
+    bool awaitActivity(int maxMs) override;
+    void handleActivity() override { poll(); }
     // Moves every transfer on and completes the finished ones.
     void poll();
 

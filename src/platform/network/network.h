@@ -4,7 +4,9 @@
 // never calls its completion. Failed requests are logged without their query string.
 //
 // The curl transport is polled by a frame listener on the runtime while it has transfers, so
-// completions arrive during `Runtime::pump` (the app's frames) or `Runtime::advance` (tests).
+// completions arrive during `Runtime::pump` (the app's frames) or `Runtime::advance` (tests);
+// between frames the app's host waits on the connections (`awaitActivity`) and completes what
+// arrives at once (`handleActivity`).
 #pragma once
 
 #include <cstdint>
@@ -52,6 +54,14 @@ public:
     virtual ~Transport() = default;
     virtual void start(RequestId id, const Request& request, Done done) = 0;
     virtual void cancel(RequestId id) = 0;
+    // Waits at most `maxMs` for activity on the connections of the running transfers; false at
+    // once when there is nothing to wait on.
+    virtual bool awaitActivity(int maxMs) {
+        (void)maxMs;
+        return false;
+    }
+    // Moves the transfers on and completes the finished ones (the frames do this too).
+    virtual void handleActivity() {}
 };
 
 // Whether url is an http or https address with a host.
@@ -72,6 +82,9 @@ public:
     RequestId request(Request request, Completion completion);
     bool cancel(RequestId id);
     bool isPending(RequestId id) const { return pending_.count(id) != 0; }
+    // Between frames: wait for the transport's connections, then complete what has arrived.
+    bool awaitActivity(int maxMs) { return transport_->awaitActivity(maxMs); }
+    void handleActivity() { transport_->handleActivity(); }
     std::size_t pendingCount() const { return pending_.size(); }
 
     // The desktop reports no reachability changes, so callers poll instead.

@@ -134,11 +134,22 @@ void Runtime::reportUnhandledError(const UnhandledError& error) {
 }
 
 void Runtime::pump(double nowMs) {
-    if (nowMs > now_) {
-        runTimersUntil(nowMs);
-        now_ = nowMs;
-    }
+    runDueTimers(nowMs);
     runFrame();
+}
+
+void Runtime::runDueTimers(double nowMs) {
+    if (nowMs <= now_) return;
+    runTimersUntil(nowMs);
+    now_ = nowMs;
+}
+
+std::optional<double> Runtime::nextTimerDue() const {
+    std::optional<double> earliest;
+    for (const auto& [id, timer] : timers_) {
+        if (!timer.paused && (!earliest || timer.due < *earliest)) earliest = timer.due;
+    }
+    return earliest;
 }
 
 }  // namespace platform::runtime

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ public:
     void advance(double ms);
     // One frame on the real clock: runs the timers due by `nowMs`, then the frame listeners.
     void pump(double nowMs);
+    // Between frames on the real clock: runs the timers due by `nowMs` and moves the clock there,
+    // so that work done next (a network completion) starts its own timers from the present.
+    void runDueTimers(double nowMs);
+    // When the earliest running timer falls due, if any.
+    std::optional<double> nextTimerDue() const;
     // Sets the wall clock of the virtual clock (seconds since the epoch at getTimer() == 0).
     void setVirtualWallClock(std::int64_t epochSeconds) { virtualEpoch_ = epochSeconds; }
 

@@ -167,6 +167,8 @@ std::optional<Value> readStoredText(const std::string& stored, const std::option
 }
 
 void DBSettingsProvider::fetch(const Value& hints) {
+    // The file may be moved aside or replaced below; later writes open it again.
+    closeWriter();
     Value settings = Value::object();
     auto opened = platform::sqlite::openOrMoveAside(
         BaseDir::documents, settingsFileName, corruptFileSuffix, [&](Database& db) {
@@ -194,35 +196,43 @@ bool DBSettingsProvider::mayWrite(const std::string& what) const {
     return !unread_;
 }
 
+bool DBSettingsProvider::openWriter() {
+    if (writer_.isOpen()) return true;
+    platform::sqlite::Error error;
+    writer_ = openWithTable(error);
+    if (writer_.isOpen()) upsert_ = writer_.prepare(upsertRow);
+    if (upsert_.isValid()) return true;
+    closeWriter();
+    return false;
+}
+
+void DBSettingsProvider::closeWriter() {
+    upsert_ = {};
+    writer_.close();
+}
+
 void DBSettingsProvider::deleteKey(const std::string& key) {
-    if (!mayWrite("the deletion of " + key)) return;
-    Database db = Database::open(BaseDir::documents, settingsFileName);
-    if (!db.isOpen()) return;
-    db.prepare(deleteRow).bind(1, key).run();
+    if (!mayWrite("the deletion of " + key) || !openWriter()) return;
+    if (!writer_.prepare(deleteRow).bind(1, key).run()) closeWriter();
     auto& logger = logging::DebugLogger::getInstance();
     logger.logmsg(3, logger.aspect("ASPECT_SETTINGS"), 3, {"DBSettingsProvider: deleted key", key});
 }
 
+// A failed statement closes the connection, so that the next write starts on a fresh one.
 void DBSettingsProvider::saveKey(const std::string& key, const Value& value) {
-    if (!mayWrite(key)) return;
-    platform::sqlite::Error error;
-    Database db = openWithTable(error);
-    if (!db.isOpen()) return;
-    db.prepare(upsertRow).bind(1, key).bind(2, storedForm(value)).run();
+    if (!mayWrite(key) || !openWriter()) return;
+    upsert_.reset();
+    if (!upsert_.bind(1, key).bind(2, storedForm(value)).run()) closeWriter();
 }
 
 void DBSettingsProvider::save(const Value& settings) {
-    if (!mayWrite("the full save") || !settings.is_object()) return;
-    platform::sqlite::Error error;
-    Database db = openWithTable(error);
-    if (!db.isOpen()) return;
-    db.exec("BEGIN;");
-    auto upsert = db.prepare(upsertRow);
+    if (!mayWrite("the full save") || !settings.is_object() || !openWriter()) return;
+    writer_.exec("BEGIN;");
     for (const auto& [key, value] : settings.items()) {
-        upsert.reset();
-        upsert.bind(1, key).bind(2, storedForm(value)).run();
+        upsert_.reset();
+        upsert_.bind(1, key).bind(2, storedForm(value)).run();
     }
-    db.exec("COMMIT;");
+    if (!writer_.exec("COMMIT;")) closeWriter();
 }
 
 }  // namespace qvlib::settings

@@ -1,6 +1,8 @@
 // The settings provider the manager uses: the SQLite file "settings.db" in the documents
-// directory, one table `settings` (settingskey, value). Each operation opens the file, runs its
-// statements with bound parameters and closes it again.
+// directory, one table `settings` (settingskey, value), statements with bound parameters only.
+// A fetch opens the file, reads it and closes it again; the writes go through one connection that
+// the first write after a fetch opens and that stays open (opening, switching the journal and
+// closing again, which checkpoints the log to disk, cost many times the write itself).
 //
 // Stored texts come in two forms: bare, the value's text form ("42", "true", "nil"), and tagged,
 // "!DB_TYPE_SEPERATOR!" kind "!DB_TYPE_SEPERATOR!" text, which keeps the value's kind. Every write
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sqlite/sqlite.h"
 #include "qvlib/settings/settingsprovider.h"
 
 namespace qvlib::settings {
@@ -45,8 +48,13 @@ public:
 private:
     // Whether a write may go to the file; logs the refusal of `what` while it is unread.
     bool mayWrite(const std::string& what) const;
+    // The connection of the writes, opened (with the table) when needed; false when it cannot be.
+    bool openWriter();
+    void closeWriter();
 
     bool unread_ = false;
+    platform::sqlite::Database writer_;
+    platform::sqlite::Statement upsert_;  // prepared on writer_, so declared after it
 };
 
 }  // namespace qvlib::settings

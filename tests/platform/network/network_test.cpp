@@ -195,6 +195,20 @@ TEST_F(CurlNetworkTest, ACompletionMayStartTheNextRequest) {
 
 // ---------------------------------------------------------------- rules of every transport
 
+// The host's wait between frames: the answer completes as soon as it has arrived, with no frame.
+TEST_F(CurlNetworkTest, AnAnswerCompletesBetweenFramesWhileTheHostWaitsOnIt) {
+    EXPECT_FALSE(network().awaitActivity(1000));  // nothing runs: no wait at all
+    send(get(http.url("/hello")));
+    for (int wait = 0; wait < 400 && events.empty(); ++wait) {
+        EXPECT_TRUE(network().awaitActivity(50));
+        network().handleActivity();
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].response, "hi");
+    EXPECT_EQ(Runtime::getInstance().frameCount(), 0u);
+    EXPECT_FALSE(network().awaitActivity(1000));
+}
+
 class NetworkRulesTest : public NetworkTestBase {
 protected:
     void SetUp() override {

@@ -88,6 +88,27 @@ TEST_F(RuntimeTest, FrameListenerRemovedDuringDispatchIsNotCalledAgain) {
     EXPECT_EQ(second, 0);
 }
 
+// Between frames the host runs the due timers and moves the clock, so a timer started next counts
+// its delay from that moment rather than from the last frame.
+TEST_F(RuntimeTest, TimersRunBetweenFramesAndTheClockMovesWithThem) {
+    std::vector<double> fired;
+    rt().performWithDelay(20, [&] { fired.push_back(rt().getTimer()); });
+    rt().performWithDelay(5, [] {}, 0);
+    rt().pause(rt().performWithDelay(1, [] {}));
+    EXPECT_EQ(rt().nextTimerDue(), 5.0);
+    rt().runDueTimers(12);
+    EXPECT_EQ(rt().getTimer(), 12.0);
+    EXPECT_EQ(rt().nextTimerDue(), 15.0);
+    EXPECT_EQ(rt().frameCount(), 0u);
+    rt().performWithDelay(20, [&] { fired.push_back(rt().getTimer()); });
+    rt().runDueTimers(31.5);
+    EXPECT_EQ(fired, (std::vector<double>{20.0}));
+    rt().runDueTimers(32);
+    EXPECT_EQ(fired, (std::vector<double>{20.0, 32.0}));
+    rt().runDueTimers(10);  // the clock never goes back
+    EXPECT_EQ(rt().getTimer(), 32.0);
+}
+
 TEST_F(RuntimeTest, WallClockMovesWithTheVirtualClock) {
     rt().setVirtualWallClock(1000);
     rt().advance(2500);

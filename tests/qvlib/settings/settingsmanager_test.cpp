@@ -200,11 +200,12 @@ TEST_F(SettingsTest, CorruptDatabaseIsKeptAsideAndTheGameStartsFromDefaults) {
 TEST_F(SettingsTest, LockedDatabaseIsNotOverwrittenWithDefaults) {
     settings().setValue("server.userid", "player-1");
     settings().setValue("audio.music.volume", 0.8);
+    // That run ends (and lets go of the file); the next one starts while another process holds it.
+    SettingsManager::resetForTests();
     {
         auto other = platform::sqlite::Database::open(*Files::getInstance().pathFor(BaseDir::documents, "settings.db"));
         ASSERT_TRUE(other.exec("PRAGMA locking_mode=EXCLUSIVE;"));
         ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE;"));
-        SettingsManager::resetForTests();
         settings().loadSettingsWithDefaults(Value{{"audio", {{"music", {{"volume", 0.5}}}}}});
         EXPECT_TRUE(settings().areSettingsLoaded());
         EXPECT_EQ(settings().getValue("audio.music.volume"), 0.5);
