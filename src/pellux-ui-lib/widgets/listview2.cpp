@@ -18,6 +18,14 @@ using platform::transition::Property;
 
 namespace {
 
+// A linear tween of one property to `value` over `timeMs`.
+platform::transition::Params tweenOf(double timeMs, Property property, double value) {
+    platform::transition::Params params;
+    params.time = timeMs;
+    params.to = {{property, value}};
+    return params;
+}
+
 // Beyond a bound the list follows the finger at a fifth of its motion and closes a fifth of
 // the excess per frame; a release glides on, slowing by 0.9 per frame.
 constexpr double beyondBoundDamping = 1.25;
@@ -132,7 +140,7 @@ ElementGroupPtr ListView::groupFor(const Value& element, const Value& id, const 
     if (const auto shown = adapter_->getParent(group->widget)) group->insert(shown);
     known_[id] = {type, group};
     group->alpha = 0;
-    lifetime_.to(group, {{options_.spawnTime}, {{Property::alpha, 1}}});
+    lifetime_.to(group, tweenOf(options_.spawnTime, Property::alpha, 1));
     return group;
 }
 
@@ -164,7 +172,7 @@ void ListView::moveTo(double position) {
 
 void ListView::startTransition(double timeMs, double position) {
     animated = true;
-    lifetime_.to(actionGrp, {{timeMs}, {{isHorizontal ? Property::x : Property::y, position}}});
+    lifetime_.to(actionGrp, tweenOf(timeMs, isHorizontal ? Property::x : Property::y, position));
 }
 
 void ListView::hide() {
@@ -260,7 +268,7 @@ void ListView::placeScrollbar() {
     if (std::abs(lastVel) < scrollbarRestSpeed) {
         if (!scrollbarShown_) return;
         scrollbarShown_ = false;
-        scrollbarFade_ = lifetime_.to(scrollbar, {{scrollbarFadeMs}, {{Property::alpha, 0}}});
+        scrollbarFade_ = lifetime_.to(scrollbar, tweenOf(scrollbarFadeMs, Property::alpha, 0));
     } else if (!scrollbarShown_) {
         if (scrollbarFade_) lifetime_.cancel(*scrollbarFade_);
         scrollbarFade_.reset();

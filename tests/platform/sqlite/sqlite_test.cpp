@@ -164,7 +164,9 @@ TEST_F(SqliteTest, ADamagedFileMovesAsideWithItsJournalsAndAFreshOneOpens) {
         ASSERT_EQ(count.step(), Step::row);
         EXPECT_EQ(count.columnInt64(0), 1);
 
-        if (c.damagedFile) EXPECT_EQ(files.read(BaseDir::documents, "db/queue.db.corrupt"), damaged);
+        if (c.damagedFile) {
+            EXPECT_EQ(files.read(BaseDir::documents, "db/queue.db.corrupt"), damaged);
+        }
         EXPECT_TRUE(files.exists(BaseDir::documents, "db/queue.db.corrupt"));
         EXPECT_EQ(files.read(BaseDir::documents, "db/queue.db.corrupt-wal"), "the old run's log");
         // The shared-memory index SQLite made for the damaged file replaced the earlier one.
