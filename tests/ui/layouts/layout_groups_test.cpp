@@ -101,13 +101,13 @@ TEST_F(LayoutGroupsTest, GroupsHoldTheirEntries) {
     EXPECT_EQ(iphone::fullscreenViewLayout().size(), 2u);
 }
 
-TEST_F(LayoutGroupsTest, ButtonFieldsStandOnTheirEntries) {
+TEST_F(LayoutGroupsTest, ImageAndButtonFieldsStandOnTheirEntries) {
     const Value& table = install(ScreenMetrics{}).table();
     std::map<std::string, std::map<std::string, int>> groupsWith;
     for (const auto& [group, entries] : table.items()) {
         if (!entries.is_object()) continue;
         for (const auto& [name, entry] : entries.items())
-            for (const char* field : {"textY", "icnY"})
+            for (const char* field : {"textY", "icnY", "imgrotation"})
                 if (entry.is_object() && entry.contains(field)) ++groupsWith[field][group];
     }
     // Caption offsets on the test scenes' and the developer screens' buttons, icon offsets on
@@ -115,6 +115,9 @@ TEST_F(LayoutGroupsTest, ButtonFieldsStandOnTheirEntries) {
     EXPECT_EQ(groupsWith["textY"], (std::map<std::string, int>{{"card3test", 10}, {"completeanimations", 10},
                                                                {"userinfo", 17}}));
     EXPECT_EQ(groupsWith["icnY"], (std::map<std::string, int>{{"album", 3}, {"home", 2}}));
+    // Turned images: every arrow but the front ones, and the level-up panel's upright separator.
+    EXPECT_EQ(groupsWith["imgrotation"], (std::map<std::string, int>{{"cardArrows", 13}, {"cardFullscreen", 6},
+                                                                     {"cardv2", 13}, {"levelUp", 1}}));
 }
 
 struct Resolved {

@@ -12,7 +12,7 @@ constexpr double arrowScale = 0.5;
 struct Arrow {
     const char* name;
     double x, y;
-    double rotation;  // 0: drawn pointing the right way
+    double rotation;  // 0: the front arrow, drawn pointing the right way
 };
 
 Value glow(double x, double y, double xScale, double yScale) {
@@ -50,7 +50,7 @@ Value cardV2Layout() {
     static const Arrow arrows[] = {
         {"fightFront", 0, -36, 0},          {"fightFrontRight", 22, -34, 45}, {"fightFrontLeft", -22, -34, -45},
         {"healLeft", -28, 0, -90},          {"healRight", 28, 0, 90},         {"magicLeft", -28, 12, -90},
-        {"magicRight", 28, 12, 90},         {"fightFrontEnemy", 0, 36, 0},    {"fightFrontRightEnemy", -22, 34, 225},
+        {"magicRight", 28, 12, 90},         {"fightFrontEnemy", 0, 36, 180},   {"fightFrontRightEnemy", -22, 34, 225},
         {"fightFrontLeftEnemy", 22, 34, 135}, {"healLeftEnemy", 28, 0, 90},  {"healRightEnemy", -28, 0, -90},
         {"magicLeftEnemy", 28, -12, 90},    {"magicRightEnemy", -28, -12, -90},
     };
