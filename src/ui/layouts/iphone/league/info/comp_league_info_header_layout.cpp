@@ -1,0 +1,10 @@
+#include "ui/layouts/iphone/feature_layouts.h"
+#include "ui/layouts/iphone/layout_entry.h"
+
+namespace ui::layouts::iphone::league::info {
+
+Value headerLayout() {
+    return {{"background", box(0, 0, 0, 0, "center")}, {"headlineLbl", box(0, 0, 300, 50, "center")}};
+}
+
+}  // namespace ui::layouts::iphone::league::info
