@@ -30,23 +30,23 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 std::optional<Popup> popupOf(const std::string& id) {
     const std::string image = unlockImages;
     if (id == "evolve") {
-        return Popup{"Card Fusing Unlocked!", "Combine two identical cards to power up.", Value::object(),
+        return Popup{_K("Card Fusing Unlocked!"), _K("Combine two identical cards to power up."), Value::object(),
                      image + "unlock_fuse.png", true, "evolve", "enhanceEvolveUnlocked"};
     }
     if (id == "enhance") {
-        return Popup{"Card Training Unlocked!", "Sacrifice weak cards to level strong cards up.", Value::object(),
-                     image + "unlock_train.png", true, "enhance", "enhanceEvolveUnlocked"};
+        return Popup{_K("Card Training Unlocked!"), _K("Sacrifice weak cards to level strong cards up."),
+                     Value::object(), image + "unlock_train.png", true, "enhance", "enhanceEvolveUnlocked"};
     }
     if (id == "pvp") {
-        return Popup{"Arena Unlocked!", "Fight against other player", Value::object(), image + "unlock_pvp.png", false,
-                     std::nullopt, "pvpUnlocked"};
+        return Popup{_K("Arena Unlocked!"), _K("Fight against other player"), Value::object(),
+                     image + "unlock_pvp.png", false, std::nullopt, "pvpUnlocked"};
     }
     if (id == "leagues") {
-        return Popup{"Leagues Unlocked!", "Get to the Top!", Value::object(), image + "unlock_pvp.png", false,
+        return Popup{_K("Leagues Unlocked!"), _K("Get to the Top!"), Value::object(), image + "unlock_pvp.png", false,
                      std::nullopt, "leaguesUnlocked"};
     }
     if (contains(id, "cardslot")) {
-        return Popup{"Card Slot Unlocked!", "Your deck can now hold #numCards# cards.",
+        return Popup{_K("Card Slot Unlocked!"), _K("Your deck can now hold #numCards# cards."),
                      {{"numCards", UserManager::getInstance().getUnlockedDeckSLotsCount()}},
                      image + "unlock_cardslot.png", true, "unlock_" + id, "deckSlotUnlocked"};
     }

@@ -30,6 +30,7 @@
 #include "server/http.h"
 #include "server/server.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/common/screenregistry.h"
 
 namespace game {
 
@@ -166,11 +167,17 @@ void LifecycleManager::handleKey(const std::string& keyName) {
     }
 }
 
+// EDITOR has no way out, so it is entered only when the view editor comes with this build.
 void LifecycleManager::onEdit() {
+    if (!ui::common::ScreenRegistry::getInstance().has(states::Editor::screen)) {
+        qvlib::logging::getLogger("GAME").warn("Key word edit ignored: no screen", states::Editor::screen);
+        return;
+    }
     keyWordsActive_ = false;
     machine_->triggerTo("EDITOR");
 }
 
+// The navigation logs a screen nobody registered and opens nothing.
 void LifecycleManager::onTest() { ui::common::NavControllerV3::getInstance().pushScreen("ui.screens.test.animation_screen"); }
 void LifecycleManager::onLoa() { ui::common::NavControllerV3::getInstance().pushScreen("ui.screens.test.loa_screen"); }
 

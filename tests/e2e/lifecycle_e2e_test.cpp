@@ -1,9 +1,12 @@
 // The whole game in this process, on the virtual clock, against the local backend: the first
 // start runs the login chain and the full synchronisation into the synced game, and each
-// interruption (background, maintenance, a dropped session, a server error) leads back there.
+// interruption (background, maintenance, a dropped session, a server error, a broken or late
+// answer) leads back there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +17,11 @@
 #include "platform/native/alerts.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/tracking/trackingendpoints.h"
+#include "server/http.h"
 #include "server/server.h"
 #include "support/fixture.h"
 #include "support/local_backend.h"
+#include "support/log_recorder.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenhelper.h"
 #include "ui/common/screenregistry.h"
@@ -69,6 +74,28 @@ protected:
         const auto received = backend_.control("state")["received"];
         for (const auto& command : received) count += command["path"] == path;
         return count;
+    }
+
+    // The alert that ERROR shows, when it is open.
+    static std::optional<platform::native::Alert> errorAlert() {
+        const auto open = platform::native::Alerts::getInstance().openAlerts();
+        const auto error = std::find_if(open.begin(), open.end(), [](const auto& a) { return a.title == "One moment..."; });
+        if (error == open.end()) return std::nullopt;
+        return *error;
+    }
+    // Presses the error alert's button that starts over.
+    static bool pressTheErrorAlert() {
+        const auto error = errorAlert();
+        return error && platform::native::Alerts::getInstance().press(error->id, 1);
+    }
+
+    // Nothing waits in the request queue or runs.
+    static bool queueIdle() {
+        const auto& http = server::Http::getInstance();
+        return http.pendingCount() == 0 && http.runningCount() == 0;
+    }
+    static bool settled() {
+        return state() == "SERVER_SYNCED" && server::ServerInterface::getInstance().isLoggedIn() && queueIdle();
     }
 
     // Moves the wall clock on while the game is in the background (no timers run meanwhile).
@@ -138,15 +165,96 @@ TEST_F(LifecycleE2eTest, AServerErrorAsksTheAlertThenStartsOverFromBootup) {
     backend_.control("fault", {{"kind", "error"}, {"errorcode", 99}});
     server::ServerInterface::getInstance().requestUserData("me");
     ASSERT_TRUE(pumpUntil([] { return state() == "ERROR"; }));
-    auto& alerts = platform::native::Alerts::getInstance();
-    const auto open = alerts.openAlerts();
-    const auto error = std::find_if(open.begin(), open.end(), [](const auto& alert) { return alert.title == "One moment..."; });
-    ASSERT_NE(error, open.end());
+    const auto error = errorAlert();
+    ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "Oops - we lost connection. Let's try again!");
-    ASSERT_TRUE(alerts.press(error->id, 1));
+    ASSERT_TRUE(pressTheErrorAlert());
     ASSERT_TRUE(resync());
     EXPECT_EQ(commandsReceived("login"), 2u);
     EXPECT_EQ(homeScreensBuilt_, 2);
+}
+
+// The first state the game moved to from SERVER_SYNCED in these log lines; empty when it stayed.
+std::string firstMoveFromSynced(const std::string& log) {
+    const std::string move = "Transition from SERVER_SYNCED -> ";
+    const auto at = log.find(move);
+    if (at == std::string::npos) return "";
+    const auto start = at + move.size();
+    return log.substr(start, log.find_first_of(" \n", start) - start);
+}
+
+// Each fault hits the next command while a second one waits behind it. The game survives it in the
+// state the backend protocol names for it, comes back to SERVER_SYNCED once the fault is over, and
+// every numbered command reached the backend and was answered exactly once: retried after a
+// failed attempt, never sent twice after an answer, never dropped from the queue.
+TEST_F(LifecycleE2eTest, FaultsAreSurvivedWithoutLosingACommand) {
+    struct Case {
+        const char* what;
+        nlohmann::json fault;  // null: maintenance
+        const char* leavesTo;  // "": the game stays in SERVER_SYNCED
+    };
+    const Case cases[] = {
+        {"a dropped connection", {{"kind", "drop"}}, ""},
+        {"a status 500", {{"kind", "status"}, {"status", 500}}, ""},
+        {"a body that is not JSON", {{"kind", "badjson"}}, "ERROR"},
+        {"an empty body", {{"kind", "empty"}}, "ERROR"},
+        {"a document nested 100000 deep", {{"kind", "deep"}, {"depth", 100000}}, "ERROR"},
+        {"an older sequence", {{"kind", "oldsequence"}}, "ERROR"},
+        {"a 5 s delay", {{"kind", "delay"}, {"ms", 5000}}, ""},
+        {"maintenance", nullptr, "MAINTENANCE"},
+        // A new account is registered and logged in under the synced game.
+        {"error 2, unknown user", {{"kind", "error"}, {"errorcode", 2}}, ""},
+        {"error -1, invalid session", {{"kind", "error"}, {"errorcode", -1}}, "INVALID_SESSION"},
+        {"error 4, authentication failed", {{"kind", "error"}, {"errorcode", 4}}, ""},
+        {"error 17, a server error", {{"kind", "error"}, {"errorcode", 17}}, "ERROR"},
+        // The one fault the game does not come back from: it asks for the store and ends.
+        {"error 1, unsupported client", {{"kind", "error"}, {"errorcode", 1}}, "NOT_SUPPORTED_CLIENT"},
+    };
+    auto& client = server::ServerInterface::getInstance();
+    ASSERT_TRUE(pumpUntil(settled));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::LogRecorder recorder;
+        if (c.fault.is_null()) {
+            backend_.control("config", {{"maintenance", true}, {"maintenanceMsg", "Back in a moment"}});
+        } else {
+            backend_.control("fault", c.fault);
+        }
+        client.requestUserData("me");  // takes the fault
+        client.requestLeagueInfo();     // waits behind it
+        ASSERT_TRUE(pumpUntil([] { return state() != "SERVER_SYNCED" || settled(); }));
+        EXPECT_EQ(firstMoveFromSynced(recorder.take()), c.leavesTo);
+
+        const std::string leftTo = c.leavesTo;
+        if (leftTo == "NOT_SUPPORTED_CLIENT") {
+            ASSERT_TRUE(pumpUntil(queueIdle));
+            const auto open = platform::native::Alerts::getInstance().openAlerts();
+            const auto outdated = [](const auto& alert) { return alert.title == "Outdated Version"; };
+            EXPECT_TRUE(std::any_of(open.begin(), open.end(), outdated));
+        }
+        if (c.fault.is_null()) backend_.control("config", {{"maintenance", false}});
+        if (leftTo == "ERROR") {
+            // Starting over resets the queue, so the player answers once the commands are out.
+            ASSERT_TRUE(pumpUntil([] { return errorAlert() && queueIdle(); })) << recorder.take();
+            ASSERT_TRUE(pressTheErrorAlert());
+        }
+        if (leftTo != "NOT_SUPPORTED_CLIENT") {
+            ASSERT_TRUE(resync()) << recorder.take();
+            ASSERT_TRUE(pumpUntil(settled)) << recorder.take();
+        }
+
+        std::map<long long, int> answers;
+        const auto received = backend_.control("state")["received"];
+        for (const auto& command : received) {
+            if (!command["sequence"].is_number_integer()) continue;
+            answers[command["sequence"].get<long long>()] += command["answered"].get<bool>() ? 1 : 0;
+        }
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(answers.begin()->first, 1);
+        EXPECT_EQ(answers.rbegin()->first, static_cast<long long>(answers.size())) << "a numbered command never came";
+        for (const auto& [sequence, count] : answers) EXPECT_EQ(count, 1) << "sequence " << sequence;
+        EXPECT_EQ(client.getLastAcceptedSequence(), answers.rbegin()->first);
+    }
 }
 
 }  // namespace

@@ -167,28 +167,56 @@ TEST_F(LifecycleManagerTest, LaunchArgsGoToTheSharedContext) {
     EXPECT_EQ(lifecycle.machineForTests().getSharedContext()["launchArgs"], Value({{"url", "x://y"}}));
 }
 
-TEST_F(SimulatorLifecycleTest, KeyWords) {
-    auto& lifecycle = LifecycleManager::getInstance();
-    auto& nav = ui::common::NavControllerV3::getInstance();
+class KeyWordTest : public SimulatorLifecycleTest {
+protected:
     // The debug screens come with the developer tools; plain screens stand in for them here.
-    for (const char* path : {"ui.screens.test.animation_screen", "ui.screens.test.loa_screen"}) {
-        ui::common::ScreenRegistry::getInstance().add(
-            path, [](const Value&, const ui::common::ScreenCallbacks&) { return ui::common::screenhelper::createNewScreen(); });
+    static void addStandInScreens(const std::vector<std::string>& paths) {
+        for (const auto& path : paths) {
+            ui::common::ScreenRegistry::getInstance().add(path, [](const Value&, const ui::common::ScreenCallbacks&) {
+                return ui::common::screenhelper::createNewScreen();
+            });
+        }
     }
     // A screen change fades through black, so the new screen is shown once the fade is over.
-    auto type = [&](const std::string& word) {
-        for (char c : word) lifecycle.handleKey(std::string(1, c));
+    static void type(const std::string& word) {
+        for (char c : word) LifecycleManager::getInstance().handleKey(std::string(1, c));
         platform::runtime::Runtime::getInstance().advance(700);
-    };
+    }
+    static std::string screen() { return ui::common::NavControllerV3::getInstance().getCurrentScreenName(); }
+};
+
+TEST_F(KeyWordTest, KeyWordsOpenTheirScreens) {
+    addStandInScreens(
+        {"ui.screens.test.animation_screen", "ui.screens.test.loa_screen", "ui.screens.debug.editor_screen"});
+    auto& lifecycle = LifecycleManager::getInstance();
     capture([&] { lifecycle.machineForTests().triggerTo("SERVER_SYNCED"); });
     type("tetest");
-    EXPECT_EQ(nav.getCurrentScreenName(), "ui.screens.test.animation_screen");
+    EXPECT_EQ(screen(), "ui.screens.test.animation_screen");
     type("loa");
-    EXPECT_EQ(nav.getCurrentScreenName(), "ui.screens.test.loa_screen");
+    EXPECT_EQ(screen(), "ui.screens.test.loa_screen");
     capture([&] { type("edit"); });
     EXPECT_EQ(lifecycle.getCurrentState(), "EDITOR");
+    EXPECT_EQ(screen(), "ui.screens.debug.editor_screen");
     type("test");
-    EXPECT_EQ(nav.getCurrentScreenName(), "ui.screens.test.loa_screen");
+    EXPECT_EQ(screen(), "ui.screens.debug.editor_screen");
+}
+
+// Without the developer tools' screens a key word is logged and changes nothing: no move to an
+// EDITOR that shows nothing and has no way out, and the other key words stay live.
+TEST_F(KeyWordTest, AKeyWordWithoutItsScreenChangesNothing) {
+    auto& lifecycle = LifecycleManager::getInstance();
+    capture([&] { lifecycle.machineForTests().triggerTo("SERVER_SYNCED"); });
+    const std::string before = screen();
+    EXPECT_NE(capture([] { type("edit"); }).find("[WARN] [GAME] Key word edit ignored: no screen " +
+                                                 std::string("ui.screens.debug.editor_screen")),
+              std::string::npos);
+    EXPECT_NE(capture([] { type("loa"); }).find("Unknown screen module: ui.screens.test.loa_screen"),
+              std::string::npos);
+    EXPECT_EQ(lifecycle.getCurrentState(), "SERVER_SYNCED");
+    EXPECT_EQ(screen(), before);
+    addStandInScreens({"ui.screens.test.loa_screen"});
+    type("loa");
+    EXPECT_EQ(screen(), "ui.screens.test.loa_screen");
 }
 
 TEST_F(SimulatorLifecycleTest, TheSetsKeyWordUnlocksEverySetCardAndMarksItPlayed) {

@@ -3,6 +3,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -115,9 +116,10 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
         std::lock_guard lock(mutex_);
         fault = takeFault();
         const Json sequence = body.is_object() ? body.value("sequence", Json()) : Json();
-        received_.push_back({{"path", path}, {"sequence", sequence}});
         const std::string kind = fault ? fault->spec.value("kind", "") : "";
-        if (kind == "status" || kind == "drop" || kind == "badjson" || kind == "empty") {
+        const bool answered = kind != "status" && kind != "drop";
+        received_.push_back({{"path", path}, {"sequence", sequence}, {"answered", answered}});
+        if (!answered || kind == "badjson" || kind == "empty" || kind == "deep") {
             // answered below, outside the lock
         } else if (!body.is_object()) {
             answer.push_back(error(98));
@@ -127,7 +129,7 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
             if (kind == "error") {
                 answer.push_back(error(fault->spec.value("errorcode", 0)));
             } else {
-                for (auto& m : dispatch(path, body)) answer.push_back(std::move(m));
+                for (auto& m : dispatch(path, body, req.get_header_value("Host"))) answer.push_back(std::move(m));
             }
         }
     }
@@ -145,6 +147,9 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
         res.set_content("[{\"_type\": \"user\",", "application/json");
     } else if (kind == "empty") {
         res.set_content("", "application/json");
+    } else if (kind == "deep") {
+        const auto depth = static_cast<std::size_t>(std::max(0, fault->spec.value("depth", 100000)));
+        res.set_content(std::string(depth, '[') + std::string(depth, ']'), "application/json");
     } else {
         res.set_content(answer.dump(), "application/json");
     }
@@ -163,7 +168,7 @@ std::optional<std::string> GameBackend::sessionUser(const Json& body) const {
     return it->second;
 }
 
-Json GameBackend::dispatch(const std::string& path, const Json& body) {
+Json GameBackend::dispatch(const std::string& path, const Json& body, const std::string& host) {
     const bool maintenance = config_.value("maintenance", false);
     if (path == "maintenance") {
         return {message("maintenance", {{"maintenance", maintenance}, {"msg", config_.value("maintenanceMsg", "")}})};
@@ -182,6 +187,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body) {
     const auto user = sessionUser(body);
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
+    if (path == "model/") return {metadataModel(host)};
     for (const auto& command : {playerCommand, cardCommand, campaignCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();

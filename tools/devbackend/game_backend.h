@@ -1,18 +1,21 @@
 // The game protocol of the local backend: registration, login with sessions, the maintenance
-// query and canned but consistent account data, every answer carrying `sequence` and
-// `serversync` messages. The state is kept in memory and, with a state file, written there after
+// query, the game-data model ("model/") and canned but consistent account data, every answer
+// carrying `sequence` and `serversync` messages. The state is kept in memory and, with a state file, written there after
 // every change. Amounts sent by the client are never trusted.
 //
 // Tests steer it through the control paths (POST, JSON body):
 //   "_control/fault"   {kind, times, ...}: the next `times` commands (default 1) get the fault:
 //                      "status" (answer `status`), "drop" (close the connection without an
-//                      answer), "delay" (wait `ms` first), "badjson", "empty", "oldsequence"
-//                      (a `sequence` of 0), "error" (an `error` message with `errorcode`)
+//                      answer), "delay" (wait `ms` first), "badjson", "empty", "deep" (arrays
+//                      nested `depth` deep, default 100000), "oldsequence" (a `sequence` of 0),
+//                      "error" (an `error` message with `errorcode`)
 //   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime}: serverTime
 //                      freezes the clock of `serversync` (null lets it run again)
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
-//   "_control/state"   answers the accounts and the commands received so far
+//   "_control/state"   answers the accounts and the command log: every command received so far
+//                      as {path, sequence, answered}, where `answered` is false for an attempt
+//                      that got no status-200 answer ("status", "drop")
 #pragma once
 
 #include <deque>
@@ -53,7 +56,8 @@ private:
     void handleCommand(const httplib::Request& req, httplib::Response& res);
     void handleControl(const std::string& action, const httplib::Request& req, httplib::Response& res);
     std::optional<Fault> takeFault();
-    Json dispatch(const std::string& path, const Json& body);
+    // The messages of a command; `host` is the address the client reached, for the model's images.
+    Json dispatch(const std::string& path, const Json& body, const std::string& host);
     Json registerAccount(const Json& body);
     Json login(const Json& body);
     Json userRecord(const std::string& userId) const;
@@ -71,7 +75,7 @@ private:
     long long nextUser_ = 1;
     std::deque<Fault> faults_;
     Json config_ = Json::object();
-    Json received_ = Json::array();  // {path, sequence} of every command
+    Json received_ = Json::array();  // the command log: {path, sequence, answered} of every command
 };
 
 }  // namespace devbackend

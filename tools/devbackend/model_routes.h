@@ -1,7 +1,6 @@
-// The game-data model of the local backend: the command "model/" (answered with `sequence`,
-// `serversync` and the `metadatamodel` message; a session id is required) and the downloads of
-// the model's images under "/assets/", each answered with the placeholder PNG. Mount before the
-// game's catch-all route.
+// The downloads of the game-data model's images under "/assets/", each answered with the
+// placeholder PNG (the command "model/" itself is the game backend's). Mount before the game's
+// catch-all route.
 #pragma once
 
 #include <httplib.h>

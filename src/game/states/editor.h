@@ -1,4 +1,5 @@
-// The lifecycle state EDITOR.
+// The lifecycle state EDITOR: shows the view editor of the development simulator; no move leads
+// out of it.
 #pragma once
 
 #include <memory>
@@ -11,7 +12,10 @@ namespace game::states {
 class Editor final : public State {
 public:
     static std::shared_ptr<Editor> create();
+    static constexpr const char* screen = "ui.screens.debug.editor_screen";
+
     std::string getName() const override;
+    void enter(StateMachine& machine) override;
 };
 
 }  // namespace game::states

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "build_flags.h"
 #include "platform/files/files.h"
 #include "platform/json/json.h"
 #include "platform/network/address_policy.h"
@@ -80,7 +81,8 @@ std::string usage(const std::string& program) {
            "  --server URL        backend base address (https, or http on a loopback host)\n"
            "  --tracking-server URL  analytics service base address (same rule)\n"
            "  --documents DIR     folder for settings, caches and databases\n"
-           "  --platform NAME     platform name the game sees (default Desktop)\n"
+           "  --platform NAME     platform name the game sees (default Desktop, the development\n"
+           "                      simulator; a release build is the simulator only with --platform)\n"
            "  --model NAME        device model the game sees (default Desktop)\n"
            "  --locale ID         device locale, such as en_US or de_DE\n"
            "  --help              show this text\n";
@@ -142,6 +144,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             o.documentsDir = value;
         } else if (arg == "--platform") {
             o.platformName = value;
+            o.platformGiven = true;
         } else if (arg == "--model") {
             o.model = value;
         } else {
@@ -151,7 +154,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
     return result;
 }
 
-void applyOptions(const Options& options) {
+void applyOptions(const Options& options, bool releaseBuild) {
     Options::getInstance() = options;
     if (!options.documentsDir.empty()) {
         files::Files::getInstance().setRoot(files::BaseDir::documents, options.documentsDir);
@@ -159,10 +162,13 @@ void applyOptions(const Options& options) {
     auto& system = runtime::Runtime::getInstance().system();
     system.platformName = options.platformName;
     system.model = options.model;
+    system.environment = !releaseBuild || options.platformGiven ? "simulator" : "device";
     if (!options.locale.empty()) {
         system.locale = options.locale;
         system.language = options.locale.substr(0, options.locale.find_first_of("_-"));
     }
 }
+
+void applyOptions(const Options& options) { applyOptions(options, build_flags::release); }
 
 }  // namespace platform::app

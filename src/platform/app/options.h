@@ -33,6 +33,7 @@ struct Options {
     std::string trackingServerUrl;   // empty: the built-in analytics service address
     std::string documentsDir;        // empty: the files layer's default (the user's data folder)
     std::string platformName = "Desktop";
+    bool platformGiven = false;      // --platform was given
     std::string model = "Desktop";
     std::string locale;              // empty: the system default
 
@@ -53,7 +54,10 @@ std::string usage(const std::string& program);
 ParseResult parseOptions(const std::vector<std::string>& args, const std::string& program = "kestrune");
 
 // Stores the options, points the documents directory at --documents and hands the platform,
-// model and locale to the runtime's system queries.
+// model, locale and environment to the runtime's system queries. The desktop is the development
+// simulator in a debug build; a release build is one only when --platform chose the platform.
+void applyOptions(const Options& options, bool releaseBuild);
+// The same for this build's kind.
 void applyOptions(const Options& options);
 
 

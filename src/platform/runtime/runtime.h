@@ -31,7 +31,8 @@ struct UnhandledError {
 const char* appEventName(AppEvent event);
 
 // The answers of the system queries. On the desktop the platform name is none of "Android",
-// "iPhone OS" or "Windows Phone", so the game counts it as the development simulator.
+// "iPhone OS" or "Windows Phone"; the desktop is the development simulator while the environment
+// is "simulator", and a plain device when it is "device" (a release build, platform/app/options).
 struct SystemInfo {
     std::string platformName = "Desktop";
     std::string model = "Desktop";

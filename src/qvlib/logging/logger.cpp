@@ -71,8 +71,9 @@ platform::LogLevel platformLevel(int level) {
 }
 
 bool isSimulatorPlatform() {
-    const std::string& name = platform::runtime::Runtime::getInstance().system().platformName;
-    return name != "Android" && name != "iPhone OS" && name != "Windows Phone";
+    const auto& system = platform::runtime::Runtime::getInstance().system();
+    const std::string& name = system.platformName;
+    return system.environment == "simulator" && name != "Android" && name != "iPhone OS" && name != "Windows Phone";
 }
 
 std::string numberText(double number) {

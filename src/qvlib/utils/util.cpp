@@ -546,7 +546,8 @@ std::function<double()> Util::makeDeltaTimer() {
 
 bool Util::isSimulator() {
     const std::string& name = platformName();
-    return name != "Android" && name != "iPhone OS" && name != "Windows Phone";
+    return Runtime::getInstance().system().environment == "simulator" && name != "Android" &&
+           name != "iPhone OS" && name != "Windows Phone";
 }
 
 bool Util::isWindows() { return platformName() == "Windows Phone"; }

@@ -11,6 +11,7 @@
 #include "platform/app/options.h"
 #include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
+#include "qvlib/utils/util.h"
 #include "support/fixture.h"
 #include "support/png.h"
 #include "support/log_recorder.h"
@@ -49,6 +50,30 @@ TEST_F(OptionsTest, DefaultsToTheDevelopmentSimulator) {
     EXPECT_EQ(result.options.platformName, "Desktop");
     EXPECT_FALSE(result.options.headless);
     EXPECT_TRUE(result.options.documentsDir.empty());
+}
+
+TEST_F(OptionsTest, AReleaseBuildIsTheSimulatorOnlyWhenThePlatformOptionAsksForIt) {
+    struct Case {
+        bool release;
+        std::vector<std::string> args;
+        bool simulator;
+    };
+    const Case cases[] = {
+        {false, {}, true},
+        {false, {"--platform", "Win"}, true},
+        {false, {"--platform", "Android"}, false},
+        {true, {}, false},
+        {true, {"--platform", "Desktop"}, true},
+        {true, {"--platform", "Android"}, false},
+    };
+    for (const auto& c : cases) {
+        platform::runtime::Runtime::resetForTests();
+        const auto result = parseOptions(c.args);
+        ASSERT_FALSE(result.exitCode);
+        applyOptions(result.options, c.release);
+        EXPECT_EQ(qvlib::utils::Util::isSimulator(), c.simulator)
+            << (c.release ? "release" : "debug") << " " << testing::PrintToString(c.args);
+    }
 }
 
 TEST_F(OptionsTest, ServerMustBeHttpsOrLoopbackHttp) {

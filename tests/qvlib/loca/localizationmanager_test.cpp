@@ -1,6 +1,13 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/runtime/runtime.h"
 #include "qvlib/loca/localizationmanager.h"
@@ -163,6 +170,36 @@ TEST_F(ShippedTablesTest, EnglishCarriesTheKestruneWording) {
     EXPECT_EQ(_T("No such row"), "No such row");
     ASSERT_TRUE(loca.initLocale("es_ES"));
     EXPECT_EQ(_T("#count# Potion left", {{"count", 2}}), "N.º de alijos restantes: 2");
+}
+
+// The keys written out in the code: the first argument of `_T` and every `_K` when it is a plain
+// string literal.
+std::set<std::string> keysAskedForInTheCode() {
+    static const std::regex call(R"re(\b_[TK]\(\s*("(?:[^"\\\n]|\\.)*")\s*[,)])re");
+    std::set<std::string> keys;
+    const auto sources = std::filesystem::path(GAME_SOURCE_DIR) / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream content;
+        content << in.rdbuf();
+        const std::string text = content.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+            keys.insert(nlohmann::json::parse((*it)[1].str()).get<std::string>());
+        }
+    }
+    return keys;
+}
+
+TEST_F(ShippedTablesTest, EnglishHoldsEveryKeyTheCodeAsksFor) {
+    const auto keys = keysAskedForInTheCode();
+    for (const char* known : {"Cancel", "Please wait ...", "Card Slot Unlocked!"}) {
+        ASSERT_TRUE(keys.count(known)) << "the scan misses " << known;
+    }
+    const auto english = qvlib::loca::loadTableFromResources("assets_kestrune.loca.en");
+    ASSERT_TRUE(english);
+    for (const auto& key : keys) EXPECT_TRUE(english->contains(key)) << "no English row for: " << key;
 }
 
 }  // namespace
