@@ -47,6 +47,19 @@ void WidgetsScreen::build() {
     title->x = Stage::contentWidth / 2;
     title->y = 14;
     buildButtons(*content);
+    buildSpinner(*content);
+}
+
+void WidgetsScreen::buildSpinner(platform::display::Group& content) {
+    spinner_ = components::CompLoading::create({.layout = at(0, 80)});
+    if (!spinner_) return;
+    content.insert(spinner_->getViewObject());
+    caption(content, "loading", Stage::contentWidth / 2, Stage::contentHeight / 2 + 225);
+    spinner_->enter();
+}
+
+void WidgetsScreen::exit() {
+    if (spinner_) spinner_->exit();
 }
 
 // Four buttons, two by two: normal, pressed (held at the press scale), locked and highlighted.
