@@ -48,13 +48,29 @@ void WidgetsScreen::build() {
     title->y = 14;
     buildButtons(*content);
     buildSpinner(*content);
+    buildNineSlice(*content);
+}
+
+void WidgetsScreen::buildNineSlice(platform::display::Group& content) {
+    const std::string frame = "assets/gfx/hud/popupframe/mediumframe/ironframe_0";
+    const auto piece = [&frame](int number) { return frame + std::to_string(number) + ".png"; };
+    widgets::WidgetOptions options;
+    options.data = {{"layout", {{"x", 0}, {"y", 207}, {"width", 220}, {"height", 44}, {"alignment", "center"}}},
+                    {"background", piece(5)},
+                    {"corner", {{"topLeft", piece(1)}, {"topRight", piece(3)}, {"bottomLeft", piece(7)},
+                                {"bottomRight", piece(9)}}},
+                    {"border", {{"topCenter", piece(2)}, {"bottomCenter", piece(8)}, {"centerLeft", piece(4)},
+                                {"centerRight", piece(6)}}},
+                    {"thorn", {{"topCenter", "assets/gfx/hud/topbar/extendmenu_arrow_up.png"}}}};
+    box_ = components::CompNinesliceInfo::create(options);
+    if (box_) content.insert(box_->getViewObject());
 }
 
 void WidgetsScreen::buildSpinner(platform::display::Group& content) {
     spinner_ = components::CompLoading::create({.layout = at(0, 80)});
     if (!spinner_) return;
     content.insert(spinner_->getViewObject());
-    caption(content, "loading", Stage::contentWidth / 2, Stage::contentHeight / 2 + 225);
+    caption(content, "loading", Stage::contentWidth / 2 - 130, Stage::contentHeight / 2 + 80);
     spinner_->enter();
 }
 

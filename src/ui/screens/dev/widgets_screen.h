@@ -1,5 +1,6 @@
 // A developer test screen of the game's common widgets: the default button in its normal,
-// pressed, locked and highlighted looks, each with its caption, and the turning loading spinner.
+// pressed, locked and highlighted looks, each with its caption, the turning loading spinner and a
+// nine-slice box with a thorn on its top side.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "ui/common/screenhelper.h"
 #include "ui/components/comp_loading.h"
+#include "ui/components/comp_nineslice_info.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::screens::dev {
@@ -24,9 +26,11 @@ private:
     void build();
     void buildButtons(platform::display::Group& content);
     void buildSpinner(platform::display::Group& content);
+    void buildNineSlice(platform::display::Group& content);
 
     std::vector<std::shared_ptr<widgets::DefaultButton>> buttons_;
     std::shared_ptr<components::CompLoading> spinner_;
+    std::shared_ptr<components::CompNinesliceInfo> box_;
 };
 
 }  // namespace ui::screens::dev
