@@ -8,9 +8,10 @@ namespace ui::components {
 
 std::shared_ptr<CompClickCatcher> CompClickCatcher::create(const Options& options, const Update& initial) {
     auto rectOptions = std::make_shared<pellux::widgets::WidgetOptions>();
-    rectOptions->data = {{"layout", options.layout},
-                         {"color", options.color.is_object() ? options.color
-                                                            : pellux::common::Styles::getInstance().colors().value("transparent", Value())}};
+    const Value& color = options.color.is_object()
+                             ? options.color
+                             : pellux::common::Styles::getInstance().colors().value("transparent", Value());
+    rectOptions->data = {{"layout", options.layout}, {"color", color}};
     rectOptions->parent = options.parent;
     rectOptions->renderer = &pellux::renderer::rectrenderer;
     const auto view = pellux::widgets::Ui::createContainer(rectOptions);

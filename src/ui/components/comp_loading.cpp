@@ -33,8 +33,9 @@ std::shared_ptr<CompLoading> CompLoading::create(const Options& given) {
     const auto view = Ui::createContainer(options({{"layout", given.layout}}, given.parent));
     if (!view) return nullptr;
     if (given.bg) {
+        const auto& palette = pellux::common::Styles::getInstance().colors();
         auto backdrop = options({{"layout", "dragndrop.container"},
-                                 {"color", pellux::common::Styles::getInstance().colors().value("grayTransparent", Value())},
+                                 {"color", palette.value("grayTransparent", Value())},
                                  {"ret", true}},
                                 view);
         backdrop->renderer = &pellux::renderer::rectrenderer;

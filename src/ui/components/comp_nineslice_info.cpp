@@ -90,7 +90,9 @@ void CompNinesliceInfo::update(const Value& settings) {
         const auto object = piece(name);
         return object ? std::pair{object->width(), object->height()} : std::pair{0.0, 0.0};
     };
-    const auto either = [&](const char* first, const char* second) { return piece(first) ? size(first) : size(second); };
+    const auto either = [&](const char* first, const char* second) {
+        return piece(first) ? size(first) : size(second);
+    };
 
     if (const auto inside = piece("inside"); inside && inside->width() > 0 && inside->height() > 0) {
         double targetW = w;

@@ -57,7 +57,8 @@ TEST_F(ClickCatcherTest, SwallowsEveryPhaseAndCallsBackOnEndedOnlyWhileActiveWit
 TEST_F(ClickCatcherTest, OnlyACatcherWithAColourIsDrawnAndActivatingBringsItToTheFront) {
     auto parent = platform::display::Group::create();
     const auto plain = CompClickCatcher::create({.parent = parent});
-    const auto dimming = CompClickCatcher::create({.color = {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 128}}, .parent = parent});
+    const auto dimming =
+        CompClickCatcher::create({.color = {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 128}}, .parent = parent});
     EXPECT_FALSE(plain->getViewObject()->isVisible);
     EXPECT_TRUE(plain->getViewObject()->isHitTestable);
     plain->setActive(true);

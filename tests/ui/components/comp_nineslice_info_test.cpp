@@ -77,7 +77,8 @@ TEST_F(NinesliceInfoTest, PiecesAndInsideOverSizesFullBackgroundAndThorns) {
         expectBox(slice->piece("border.topCenter"), {-c.w / 2 + 10, -c.h / 2, c.w / 2 - 10, -c.h / 2 + 10});
         expectBox(slice->piece("border.centerLeft"), {-c.w / 2, -c.h / 2 + 10, -c.w / 2 + 10, c.h / 2 - 10});
         const double reach = qvlib::numberField(c.extra, "thornOffset").value_or(0);
-        expectBox(slice->piece("thorn.bottomCenter"), {-4, c.h / 2 - reach, 4, c.h / 2 - reach + 6});  // hangs below the box
+        // The bottom thorn hangs below the box.
+        expectBox(slice->piece("thorn.bottomCenter"), {-4, c.h / 2 - reach, 4, c.h / 2 - reach + 6});
         EXPECT_FALSE(slice->piece("thorn.topCenter"));
     }
 }

@@ -61,7 +61,8 @@ TEST_F(IconButtonRendererTest, LayersStackCentreGroupFrameGlowAndTheLastPlacedGi
     EXPECT_EQ(button->getHeight(), 60);
     EXPECT_TRUE(part(button, "fillImg")->isVisible);
     EXPECT_TRUE(part(button, "activeIcn")->isVisible);
-    for (const char* hidden : {"lockImg", "inactiveIcn", "glowImg"}) EXPECT_FALSE(part(button, hidden)->isVisible) << hidden;
+    for (const char* hidden : {"lockImg", "inactiveIcn", "glowImg"})
+        EXPECT_FALSE(part(button, hidden)->isVisible) << hidden;
     EXPECT_DOUBLE_EQ(button->alpha, 1);
 }
 
