@@ -48,6 +48,8 @@ struct RendererParts {
     std::map<std::string, std::vector<ObjectPtr>> lists;
     std::optional<double> w;
     std::optional<double> h;
+    // A renderer's own scalars for this widget (flags, the running tween's id, ...).
+    Value state = Value::object();
 
     ObjectPtr get(const std::string& role) const;
     // Removes the part under `role` from the display, if any, and forgets it.

@@ -1,5 +1,6 @@
-// The single no-connection banner, hidden at first; `show` and `hide` only switch its
-// visibility. Its band, icon and text are filled in by the common components. The banner is
+// The single no-connection banner, hidden at first: a dark band at the top of the screen with an
+// icon and the fitted message, drawn when it first shows (the layouts load after it is made);
+// `show` and `hide` then only switch its visibility. The banner is
 // owned by its view, which the instance slot keeps. It hears the request queue from its creation
 // (entry::run makes it): on "connectionLost", or when made while the queue is offline, it joins
 // the HUD's top group and shows in front; on "connectionRestored" it hides.
@@ -15,7 +16,7 @@ public:
     static CompNoConnection& getInstance();
     static void resetForTests();
 
-    void show() { getViewObject()->isVisible = true; }
+    void show();
     void hide() { getViewObject()->isVisible = false; }
     bool isVisible() const { return getViewObject()->isVisible; }
     void toFront() { getViewObject()->toFront(); }
@@ -24,6 +25,7 @@ public:
 private:
     CompNoConnection();
     void showInFront();
+    bool built_ = false;
     std::weak_ptr<platform::display::Group> group_;
     qvlib::EventListener queueListener_;
 };

@@ -3,6 +3,7 @@
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
+#include "ui/screens/dev/widgets_screen.h"
 
 namespace ui::screens::dev {
 
@@ -14,6 +15,10 @@ void registerScreens() {
     common::ScreenRegistry::getInstance().add(
         ToolkitScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
             return ToolkitScreen::create();
+        });
+    common::ScreenRegistry::getInstance().add(
+        WidgetsScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return WidgetsScreen::create();
         });
 }
 
