@@ -82,7 +82,9 @@ TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouc
                              "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 379}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
-    const auto run = runClient("--scale " + std::to_string(scale) +
+    // In the development simulator in every build kind: only there does the native text field
+    // show its stand-in background.
+    const auto run = runClient("--platform Desktop --scale " + std::to_string(scale) +
                                " --quit-after 9500 --open ui.screens.dev.toolkit_screen --input '" + script.string() +
                                "' --snapshot-at 7000:'" + before.string() + "' --snapshot-at 9000:'" + after.string() +
                                "'");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/fight/fight_decks.h"
+#include "qvlib/logging/debuglogger.h"
 
 namespace fight_tests {
 namespace {
@@ -195,7 +196,13 @@ TEST_F(FightSimulatorTest, TemporaryChangesLastOneRoundAndDamageTheFight) {
     EXPECT_EQ(snap(result.snapshots[1]), (Snap{{100, 100, 0, 0, 0}, 10, {0, 0, 0, 950, 0}, 10}));
 }
 
-TEST_F(FightSimulatorTest, WritesTheDebugLogOfTheFight) {
+TEST_F(FightSimulatorTest, WritesTheDebugLogOfTheFightInDebugBuildsOnly) {
+    auto& debugLogger = qvlib::logging::DebugLogger::getInstance();
+    debugLogger.setDebugBuild(false);
+    fight(victim(), 11, striker("round_eq", 1), 10);
+    EXPECT_FALSE(log().has("Start Condition:"));
+
+    debugLogger.setDebugBuild(true);
     fight(victim(), 11, striker("round_eq", 1), 10);
     const std::vector<std::string> expected = {"Start Condition:", "Player1 HP: 11",     " 3 HP:100 A:0 D:0",
                                                " 1 <empty>",       "Starting Round 1",   "attack 2:3 -> 1:3 50",
