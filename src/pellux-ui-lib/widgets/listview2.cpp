@@ -38,7 +38,7 @@ constexpr double scrollbarRestSpeed = 0.5;
 std::shared_ptr<ListView> ListView::create(const GroupPtr& parent, Options options) {
     const auto actionGrp = platform::display::Group::create(parent.get());
     std::shared_ptr<ListView> list = actionGrp->own(std::shared_ptr<ListView>(new ListView()));
-    list->actionGrp = actionGrp;
+    list->actionGrp = actionGrp.get();
     list->isHorizontal = options.isHorizontal;
     list->options_ = std::move(options);
     list->lifetime_.bindTo(*actionGrp);
@@ -172,7 +172,7 @@ void ListView::moveTo(double position) {
 
 void ListView::startTransition(double timeMs, double position) {
     animated = true;
-    lifetime_.to(actionGrp, tweenOf(timeMs, isHorizontal ? Property::x : Property::y, position));
+    lifetime_.to(getGrp(), tweenOf(timeMs, isHorizontal ? Property::x : Property::y, position));
 }
 
 void ListView::hide() {
@@ -244,7 +244,7 @@ void ListView::frame() {
     if (options_.debug) {
         if (debugOutline_) debugOutline_->removeSelf();
         const double width = actionGrp->width();
-        auto outline = platform::display::newRect(actionGrp.get(), -width / 2, 0, width, totalSize);
+        auto outline = platform::display::newRect(actionGrp, -width / 2, 0, width, totalSize);
         outline->setFillColor(0, 0, 0, 0);
         outline->setStrokeColor(1, 0, 0, 1);
         outline->stroke.width = 1;
@@ -285,7 +285,7 @@ void ListView::exit() {
     for (const int id : touchIds_) stage.setFocus(nullptr, id);
     touchIds_.clear();
     if (touchSubscription_) lifetime_.cancel(*std::exchange(touchSubscription_, std::nullopt));
-    const auto group = actionGrp;  // removal ends the lifetime
+    const auto group = getGrp();  // removal ends the lifetime; the list stays until it returns
     group->removeSelf();
 }
 

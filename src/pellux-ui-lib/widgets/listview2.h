@@ -76,7 +76,8 @@ public:
     // `parent` (optional) receives `actionGrp`. The handle shares the ownership of `actionGrp`.
     static std::shared_ptr<ListView> create(const GroupPtr& parent, Options options = {});
 
-    GroupPtr actionGrp;
+    // The group that owns the list; it outlives the list, so the list refers to it plainly.
+    platform::display::Group* actionGrp = nullptr;
     GroupPtr scrollbarGroup;
     ObjectPtr scrollbar;
     bool isHorizontal = false;
@@ -96,7 +97,9 @@ public:
     ObjectPtr getElement(const Value& id) const;
     void setMarginTop(double margin) { options_.marginTop = margin; }
     void setMarginBottom(double margin) { options_.marginBottom = margin; }
-    const GroupPtr& getGrp() const { return actionGrp; }
+    GroupPtr getGrp() const {
+        return std::static_pointer_cast<platform::display::Group>(actionGrp->shared_from_this());
+    }
 
     double position() const;
     // During a build the position is applied when the build ends; never below `lowerBorder`.

@@ -35,8 +35,8 @@ Ui& Ui::getInstance() {
 void Ui::install() {
     getInstance().registerComponent("pellux-ui-lib.widgets.labelshadower", [](OptionsPtr options) -> WidgetPtr {
         auto label = CreateShadowedLabel(options);
-        if (!label || !label->front) return nullptr;
-        return label->front->own(std::move(label))->front;
+        // The shadow is a child of the front label, so the front alone keeps the pair.
+        return label ? label->front : nullptr;
     });
 }
 
