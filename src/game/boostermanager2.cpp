@@ -131,10 +131,12 @@ void BoosterManager2::startRefreshTimer() {
         requestBoosters();
         return;
     }
-    refreshTimer_ = lifetime_.performWithDelay(delay * 1000, [this] {
-        refreshTimer_ = 0;
-        requestBoosters();
-    });
+    refreshTimer_ = lifetime_.performWithDelay(delay * 1000, *this, &BoosterManager2::refreshDue);
+}
+
+void BoosterManager2::refreshDue() {
+    refreshTimer_ = 0;
+    requestBoosters();
 }
 
 void BoosterManager2::cancelRefreshTimer() {

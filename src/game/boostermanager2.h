@@ -42,6 +42,8 @@ public:
     std::optional<double> getValidTime(const Value& offer) const;
 
 private:
+    // The refresh timer fell due: the booster list is asked for again.
+    void refreshDue();
     BoosterManager2();
     void onOfferList(const Value& message);
     void onOfferAnswer(const std::string& event, const Value& message);

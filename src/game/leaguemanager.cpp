@@ -88,11 +88,13 @@ void LeagueManager::startEndTimer(double serverTime) {
     lifetime_.cancelAll();
     const double now = static_cast<double>(Runtime::getInstance().wallClockSeconds());
     const double delayMs = std::round(std::max(0.0, backend().convertServerToLocalTime(serverTime) - now) * 1000);
-    lifetime_.performWithDelay(delayMs, [this] {
-        active_ = false;
-        requestLeagueInfo();
-        emit("leagueFinished", Value::object());
-    });
+    lifetime_.performWithDelay(delayMs, *this, &LeagueManager::leagueEnded);
+}
+
+void LeagueManager::leagueEnded() {
+    active_ = false;
+    requestLeagueInfo();
+    emit("leagueFinished", Value::object());
 }
 
 }  // namespace game

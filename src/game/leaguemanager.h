@@ -30,6 +30,8 @@ public:
     Value getCurrentRankingPoints() const;
 
 private:
+    // The running league's end time has come.
+    void leagueEnded();
     LeagueManager();
     void onLeagueInfo(const Value& message);
     void onLeagueList(const Value& message);

@@ -109,10 +109,12 @@ void PromotionManager::setRefreshTimer(std::optional<double> earliestEnd) {
         const double untilEnd = (*earliestEnd - static_cast<double>(Runtime::getInstance().wallClockSeconds())) * 1000;
         refreshDelay_ = std::clamp(untilEnd, minRefreshDelayMs, maxRefreshDelayMs);
     }
-    refreshTimer_ = lifetime_.performWithDelay(refreshDelay_, [this] {
-        refreshTimer_ = 0;
-        server::ServerInterface::getInstance().requestPromotions();
-    });
+    refreshTimer_ = lifetime_.performWithDelay(refreshDelay_, *this, &PromotionManager::refreshDue);
+}
+
+void PromotionManager::refreshDue() {
+    refreshTimer_ = 0;
+    server::ServerInterface::getInstance().requestPromotions();
 }
 
 void PromotionManager::whenImagesCached(const Value& data, std::function<void()> done) {

@@ -44,6 +44,8 @@ public:
     std::optional<double> refreshDelayMs() const { return refreshTimer_ ? std::optional(refreshDelay_) : std::nullopt; }
 
 private:
+    // The refresh timer fell due: the promotions are asked for again.
+    void refreshDue();
     PromotionManager();
     double modifier(const std::string& name) const;
     void onPromotions(const Value& message);

@@ -62,22 +62,24 @@ std::string StaticInit::getName() const { return "STATIC_INIT"; }
 
 void StaticInit::enter(StateMachine& machine) {
     showLaunchImage();
-    lifetime_.performWithDelay(startDelayMs, [this, &machine] {
-        startAudioSession();
-        configureBuild();
-        initFramework();
-        registerForPush();
-        resetNotifications();
-        initHelpDesk();
-        initSocialClient();
-        initToolkit();
-        initAudio();
-        configureSettings();
-        configureLoca();
-        probeConnection();
-        watchMemoryWarnings();
-        machine.triggerTo("BOOTUP");
-    });
+    lifetime_.performWithDelay(startDelayMs, *this, &StaticInit::start, std::ref(machine));
+}
+
+void StaticInit::start(StateMachine& machine) {
+    startAudioSession();
+    configureBuild();
+    initFramework();
+    registerForPush();
+    resetNotifications();
+    initHelpDesk();
+    initSocialClient();
+    initToolkit();
+    initAudio();
+    configureSettings();
+    configureLoca();
+    probeConnection();
+    watchMemoryWarnings();
+    machine.triggerTo("BOOTUP");
 }
 
 void StaticInit::leave(StateMachine&) {

@@ -25,6 +25,8 @@ public:
     void leave(StateMachine& machine) override;
 
 private:
+    // The start-up work after the launch image's delay; ends in BOOTUP.
+    void start(StateMachine& machine);
     void showLaunchImage();
     void startAudioSession();
     void configureBuild();

@@ -32,6 +32,12 @@ public:
 
     // Calls `fn` after `delayMs`, `iterations` times (0 repeats until cancelled).
     Id performWithDelay(double delayMs, std::function<void()> fn, int iterations = 1);
+    // The same for a method of the owner that holds this handle, with its arguments bound now:
+    // owners name the method they call back instead of capturing `this`.
+    template <typename Owner, typename... Params, typename... Args>
+    Id performWithDelay(double delayMs, Owner& owner, void (Owner::*method)(Params...), Args&&... args) {
+        return performWithDelay(delayMs, std::bind_front(method, &owner, std::forward<Args>(args)...));
+    }
     // Tweens the object (see platform::transition); 0 when the object is missing or removed.
     Id to(const display::ObjectPtr& object, transition::Params params);
     // Tweens named numbers; the tween also ends silently when the handle is gone.

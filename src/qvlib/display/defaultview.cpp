@@ -158,7 +158,7 @@ void DefaultView::destroy() {
 bool DefaultView::emitExit() {
     emit("closeView", Value::object());
     lifetime_.cancelAll();
-    lifetime_.performWithDelay(exitCleanupDelayMs, [this] { cleanup(); });
+    lifetime_.performWithDelay(exitCleanupDelayMs, *this, &DefaultView::cleanup);
     return true;
 }
 
