@@ -21,29 +21,62 @@ SpriteSet::SpriteSet(SpriteSheetPtr sheet, std::size_t first, std::size_t count)
     for (std::size_t i = 0; i < count; ++i) frames_.push_back(first + i);
 }
 
-void SpriteSet::add(const std::string& name, std::size_t start, std::size_t count) {
-    std::vector<std::size_t> run;
+void SpriteSet::add(const std::string& name, std::size_t start, std::size_t count, double time, int loopMode) {
+    Sequence run{{}, time, loopMode};
     for (std::size_t position = start; position < start + count; ++position) {
-        if (position >= 1 && position <= frames_.size()) run.push_back(frames_[position - 1]);
+        if (position >= 1 && position <= frames_.size()) run.frames.push_back(frames_[position - 1]);
     }
     sequences_[name] = std::move(run);
 }
 
-std::vector<std::size_t> SpriteSet::sequence(const std::string& name) const {
+Sequence SpriteSet::sequence(const std::string& name) const {
     const auto it = sequences_.find(name);
-    return it == sequences_.end() ? frames_ : it->second;
+    return it == sequences_.end() ? Sequence{frames_} : it->second;
 }
 
 Sprite::Sprite(SpriteSetPtr set)
-    : DisplayObject(platform::display::ReferencePoint::Center), set_(std::move(set)), run_(set_->frames()) {}
+    : DisplayObject(platform::display::ReferencePoint::Center), set_(std::move(set)), run_{set_->frames()} {
+    lifetime_.bindTo(*this);
+}
 
 void Sprite::prepare(const std::string& name) {
+    lifetime_.cancel(timer_);
+    timer_ = 0;
     run_ = set_->sequence(name);
     current_ = 0;
+    direction_ = 1;
+    passes_ = 0;
 }
 
 void Sprite::setFrame(std::size_t position) {
-    if (position >= 1 && position <= run_.size()) current_ = position - 1;
+    if (position >= 1 && position <= run_.frames.size()) current_ = position - 1;
+}
+
+void Sprite::play() {
+    if (lifetime_.resume(timer_)) return;
+    if (lifetime_.holds(timer_) || run_.frames.size() < 2 || run_.time <= 0) return;
+    timer_ = lifetime_.performWithDelay(run_.time / static_cast<double>(run_.frames.size()), [this] { step(); }, 0);
+}
+
+void Sprite::pause() { lifetime_.pause(timer_); }
+
+void Sprite::step() {
+    const auto last = static_cast<int>(run_.frames.size()) - 1;
+    auto position = static_cast<int>(current_);
+    bool done = false;
+    if (run_.loopMode >= 0) {
+        position = position < last ? position + 1 : 0;
+        if (position == last && run_.loopMode > 0) done = ++passes_ >= run_.loopMode;
+    } else {
+        if (position + direction_ < 0 || position + direction_ > last) direction_ = -direction_;
+        position += direction_;
+        done = position == 0 && direction_ < 0 && run_.loopMode == -1;
+    }
+    current_ = static_cast<std::size_t>(position);
+    if (done) {
+        lifetime_.cancel(timer_);
+        timer_ = 0;
+    }
 }
 
 void Sprite::render(platform::draw::Backend& backend, const platform::draw::Affine& toPixels, float opacity) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/debuglogger.h"
 #include "support/fixture.h"
@@ -40,6 +41,62 @@ TEST_F(AutoHDSpritesTest, SetsKeepTheirFrameOrderAndNamedRuns) {
     EXPECT_EQ(sprite->currentFrame(), 2u);
     sprite->prepare("unknown");
     EXPECT_EQ(sprite->sheetFrame(), 3u);
+}
+
+// The frames a played run of three frames in 300 ms shows, one every 100 ms from the start.
+TEST_F(AutoHDSpritesTest, PlayedRunsStepByTheirLoopModeOnTheRuntimeClock) {
+    using Frames = std::vector<std::size_t>;
+    const struct {
+        int loopMode;
+        Frames shown;
+    } cases[] = {
+        {0, {1, 2, 3, 1, 2, 3, 1, 2}},
+        {2, {1, 2, 3, 1, 2, 3, 3, 3}},
+        {-1, {1, 2, 3, 2, 1, 1, 1, 1}},
+        {-2, {1, 2, 3, 2, 1, 2, 3, 2}},
+    };
+    auto& runtime = platform::runtime::Runtime::getInstance();
+    const auto set = hd().newSpriteSet(hd().newSpriteSheet(birdie, {}, 24, 24), 1, 7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loopMode);
+        set->add("run", 1, 3, 300, c.loopMode);
+        const auto sprite = hd().newSprite(set);
+        sprite->prepare("run");
+        sprite->play();
+        Frames shown;
+        for (std::size_t i = 0; i < c.shown.size(); ++i, runtime.advance(100)) shown.push_back(sprite->sheetFrame());
+        EXPECT_EQ(shown, c.shown);
+        sprite->removeSelf();
+    }
+}
+
+TEST_F(AutoHDSpritesTest, PauseHoldsTheFrameAndRemovalOrPrepareEndsThePlaying) {
+    auto& runtime = platform::runtime::Runtime::getInstance();
+    const auto set = hd().newSpriteSet(hd().newSpriteSheet(birdie, {}, 24, 24), 1, 7);
+    set->add("fly", 1, 7, 700, 0);
+    set->add("still", 1, 1, 150, 1);
+    const auto sprite = hd().newSprite(set);
+    sprite->prepare("fly");
+    sprite->play();
+    runtime.advance(250);
+    EXPECT_EQ(sprite->sheetFrame(), 3u);
+    sprite->pause();
+    runtime.advance(1000);
+    EXPECT_EQ(sprite->sheetFrame(), 3u);
+    sprite->play();  // resumes with the 50 ms left of the step
+    runtime.advance(60);
+    EXPECT_EQ(sprite->sheetFrame(), 4u);
+
+    sprite->prepare("still");
+    sprite->play();
+    runtime.advance(1000);
+    EXPECT_EQ(sprite->sheetFrame(), 1u);
+
+    sprite->prepare("fly");
+    sprite->play();
+    sprite->removeSelf();
+    runtime.advance(1000);
+    EXPECT_EQ(sprite->sheetFrame(), 1u);
 }
 
 TEST_F(AutoHDSpritesTest, FrameSizeComesFromTheIndexWhenNotGiven) {
