@@ -4,6 +4,7 @@
 #include "game/lifecyclemanager.h"
 #include "platform/app/options.h"
 #include "platform/runtime/runtime.h"
+#include "ui/animations/bird.h"
 #include "ui/screens/dev/dev_launcher.h"
 #include "ui/screens/dev/dev_screens.h"
 #include "qvlib/valuefields.h"
@@ -20,6 +21,7 @@ void run() {
     // The client's --server option chooses the backend (refused unless https or loopback).
     if (const Value& server = qvlib::member(args, "server"); server.is_string()) appversion::useServer(server.get<std::string>());
 
+    ui::animations::bird::registerAnimation();
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();

@@ -54,6 +54,16 @@ platform::display::GroupPtr Assets::getWrappedText(const std::string& text, cons
     return autoWrappedTextInternal(text, font, size, color, lineHeight, align);
 }
 
+std::shared_ptr<AnimatedObject> Assets::getAnimation(const std::string& modulePath) {
+    dispatcher_.emit("addedAsset", Value::array({modulePath}));
+    return AnimatedObject::createAnimationFromData(modulePath);
+}
+
+std::shared_ptr<FrameAnimatedObject> Assets::getFrameAnimation(const std::string& modulePath) {
+    dispatcher_.emit("addedAsset", Value::array({modulePath}));
+    return FrameAnimatedObject::createAnimationFromData(modulePath);
+}
+
 double Assets::getNativeFontSize(std::optional<double> size) const {
     const double fontSize = size.value_or(10);
     const std::string& model = platform::runtime::Runtime::getInstance().system().model;

@@ -1,5 +1,6 @@
-// The asset facade: the one door for images, texts and masks. Image loaders are plugged in by
-// name prefix; every request is announced as "addedAsset" with the list of its arguments.
+// The asset facade: the one door for images, texts, masks and animations. Image loaders are
+// plugged in by name prefix; every request is announced as "addedAsset" with the list of its
+// arguments.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "pellux-ui-lib/common/animatedobject.h"
+#include "pellux-ui-lib/common/frameanimatedobject.h"
 #include "platform/display/display_object.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/eventdispatcher.h"
@@ -37,6 +40,9 @@ public:
                                                const Value& color = Value(),
                                                std::optional<double> lineHeight = std::nullopt,
                                                const std::string& align = "center");
+    // The animated objects of the animation descriptor registered under the module path.
+    std::shared_ptr<AnimatedObject> getAnimation(const std::string& modulePath);
+    std::shared_ptr<FrameAnimatedObject> getFrameAnimation(const std::string& modulePath);
     // The font size for a native text field on this device model (size absent: 10).
     double getNativeFontSize(std::optional<double> size = std::nullopt) const;
     // Moves the text's reference point to the edge its `align` names ("left", "right", else the

@@ -2,8 +2,14 @@
 
 #include <map>
 
+#include "pellux-ui-lib/renderer/animatedbuttonrenderer.h"
+#include "pellux-ui-lib/renderer/animatedcontainerrenderer.h"
+#include "pellux-ui-lib/renderer/imagebuttonrenderer.h"
+#include "pellux-ui-lib/renderer/labeledbuttonrenderer.h"
+#include "pellux-ui-lib/renderer/rectbuttonrenderer.h"
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
+#include "pellux-ui-lib/renderer/tabrenderer.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
 #include "pellux-ui-lib/renderer/tiledcontainerrenderer.h"
@@ -26,8 +32,14 @@ std::map<std::string, const Renderer*>& registry() { return platform::Singleton<
 void registerRenderer(const std::string& modulePath, const Renderer& renderer) { registry()[modulePath] = &renderer; }
 
 void registerToolkitRenderers() {
+    registerRenderer("pellux-ui-lib.renderer.animatedbuttonrenderer", animatedbuttonrenderer);
+    registerRenderer("pellux-ui-lib.renderer.animatedcontainerrenderer", animatedcontainerrenderer);
+    registerRenderer("pellux-ui-lib.renderer.imagebuttonrenderer", imagebuttonrenderer);
+    registerRenderer("pellux-ui-lib.renderer.labeledbuttonrenderer", labeledbuttonrenderer);
+    registerRenderer("pellux-ui-lib.renderer.rectbuttonrenderer", rectbuttonrenderer);
     registerRenderer("pellux-ui-lib.renderer.rectrenderer", rectrenderer);
     registerRenderer("pellux-ui-lib.renderer.shadowedlabelrenderer", shadowedlabelrenderer);
+    registerRenderer("pellux-ui-lib.renderer.tabrenderer", tabrenderer);
     registerRenderer("pellux-ui-lib.renderer.textfieldlabelrenderer", textfieldlabelrenderer);
     registerRenderer("pellux-ui-lib.renderer.textfieldlabelrenderer2", textfieldlabelrenderer2);
     registerRenderer("pellux-ui-lib.renderer.tiledcontainerrenderer", tiledcontainerrenderer);

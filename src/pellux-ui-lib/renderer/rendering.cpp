@@ -1,6 +1,7 @@
 #include "pellux-ui-lib/renderer/rendering.h"
 
 #include "pellux-ui-lib/common/assets.h"
+#include "platform/transition/transition.h"
 #include "qvlib/display/colors.h"
 #include "qvlib/logging/logger.h"
 
@@ -90,6 +91,29 @@ std::shared_ptr<FixedText> makeText(Widget& widget, const WidgetOptions& options
     return common::Assets::getInstance().getText(&widget, textOf(options), 0, 0, width, height,
                                                  stringField(options.data, "font"),
                                                  numberField(options.data, "fontSize"));
+}
+
+void pressScale(const platform::display::ObjectPtr& target, double scale,
+                platform::transition::easing::Easing easing) {
+    namespace transition = platform::transition;
+    transition::Params params;
+    params.time = 80;
+    params.easing = easing;
+    params.to = {{transition::Property::xScale, scale}, {transition::Property::yScale, scale}};
+    transition::to(target, std::move(params));
+}
+
+platform::display::ObjectPtr replaceImage(Widget& widget, const std::string& role, const Value& path) {
+    widget.renderer.removePart(role);
+    if (!path.is_string()) {
+        qvlib::logging::log().err("Image of role", role, "is not a path:", path);
+        return nullptr;
+    }
+    auto image = common::Assets::getInstance().getImage(path.get<std::string>());
+    if (!image) return nullptr;
+    widget.insert(image);
+    widget.renderer.parts[role] = image;
+    return image;
 }
 
 void applyTextColor(platform::display::DisplayObject& text, const Value& color) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pellux-ui-lib/renderer/renderer.h"
+#include "platform/transition/easing.h"
 #include "pellux-ui-lib/widgets/widget.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/valuefields.h"
@@ -56,6 +57,13 @@ std::shared_ptr<FixedText> textPart(const Widget& widget, const std::string& rol
 std::shared_ptr<FixedText> makeText(Widget& widget, const WidgetOptions& options,
                                     std::optional<double> width = std::nullopt,
                                     std::optional<double> height = std::nullopt);
+// Press feedback: an 80 ms tween of both scales of `target` to `scale`, started without ending a
+// running one; it ends by itself when the target is removed.
+void pressScale(const platform::display::ObjectPtr& target, double scale,
+                platform::transition::easing::Easing easing = platform::transition::easing::linear);
+// Removes the part under `role` and puts the asset facade's image of `path` on top of the widget
+// under that role; nullptr (and a log line) when the path is no text.
+platform::display::ObjectPtr replaceImage(Widget& widget, const std::string& role, const Value& path);
 // The r, g and b of the colour record, opaque.
 void applyTextColor(platform::display::DisplayObject& text, const Value& color);
 

@@ -18,6 +18,9 @@
 namespace pellux::renderer {
 class Renderer;
 }
+namespace pellux::common {
+class AnimationObject;
+}
 
 namespace pellux::widgets {
 
@@ -48,6 +51,8 @@ struct RendererParts {
     std::map<std::string, std::vector<ObjectPtr>> lists;
     std::optional<double> w;
     std::optional<double> h;
+    // The animated object of the animation renderers (role `anim`).
+    std::shared_ptr<common::AnimationObject> anim;
     // A renderer's own scalars for this widget (flags, the running tween's id, ...).
     Value state = Value::object();
 
