@@ -48,8 +48,10 @@ Host::~Host() = default;
 bool Host::open() {
     if (options_.headless) {
         const double scale = options_.scale.value_or(1);
-        device_ = headless::HeadlessDevice::create(static_cast<int>(std::lround(display::Stage::contentWidth * scale)),
-                                                   static_cast<int>(std::lround(display::Stage::contentHeight * scale)));
+        const ContentSize size = options_.contentSize.value_or(
+            ContentSize{display::Stage::contentWidth, display::Stage::contentHeight});
+        device_ = headless::HeadlessDevice::create(static_cast<int>(std::lround(size.width * scale)),
+                                                   static_cast<int>(std::lround(size.height * scale)));
     } else {
         device_ = sdl::WindowDevice::create("Kestrune", options_.scale.value_or(sdl::WindowDevice::defaultScale));
         audio::Audio::getInstance().openDevice();

@@ -38,6 +38,21 @@ bool parseScale(const std::string& text, double& out) {
     return out > 0 && out <= maxScale;
 }
 
+constexpr int maxContentSide = 4096;
+
+// "WxH" of whole design units, each from 1 to maxContentSide ("320x568").
+bool parseContentSize(const std::string& text, ContentSize& out) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    const auto side = [](const std::string& digits, double& value) {
+        if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        value = std::stod(digits);
+        return value >= 1 && value <= maxContentSide;
+    };
+    return side(text.substr(0, cross), out.width) && side(text.substr(cross + 1), out.height);
+}
+
 // "PATH" or "PATH=JSON"; the error text, empty when the request was read.
 std::string parseOpenRequest(const std::string& text, OpenRequest& out) {
     const auto equals = text.find('=');
@@ -74,6 +89,8 @@ std::string usage(const std::string& program) {
            "                      (repeatable)\n"
            "  --scale N           pixels per design unit of the window and the snapshots\n"
            "                      (default 1 headless, 1.5 in a window)\n"
+           "  --content-size WxH  design units the headless screen shows, such as 320x568\n"
+           "                      (default 320x480; the design surface is centred in it)\n"
            "  --quit-after MS     quit after MS milliseconds\n"
            "  --open PATH[=JSON]  open the screen or overlay registered at PATH, with the JSON\n"
            "                      params, once the home screen shows (repeatable)\n"
@@ -109,7 +126,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
         }
         static const char* const valued[] = {"--snapshot", "--snapshot-at", "--scale",           "--quit-after",
                                              "--open",     "--input",       "--server",          "--tracking-server",
-                                             "--documents", "--platform",   "--model",           "--locale"};
+                                             "--documents", "--platform",   "--model",           "--locale",
+                                             "--content-size"};
         if (std::find(std::begin(valued), std::end(valued), arg) == std::end(valued)) {
             return fail("unknown option " + arg);
         }
@@ -125,6 +143,10 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             double scale = 0;
             if (!parseScale(value, scale)) return fail("--scale needs a number above 0 and at most 8");
             o.scale = scale;
+        } else if (arg == "--content-size") {
+            ContentSize size;
+            if (!parseContentSize(value, size)) return fail("--content-size needs WxH, such as 320x568");
+            o.contentSize = size;
         } else if (arg == "--open") {
             OpenRequest request;
             if (const std::string error = parseOpenRequest(value, request); !error.empty()) return fail(error);

@@ -21,11 +21,18 @@ struct TimedSnapshot {
     std::string file;
 };
 
+// A screen's size in design units.
+struct ContentSize {
+    double width = 0;
+    double height = 0;
+};
+
 struct Options {
     bool headless = false;
     std::string snapshotFile;        // empty: no snapshot
     std::vector<TimedSnapshot> timedSnapshots;
     std::optional<double> scale;     // pixels per design unit; none: 1 headless, 1.5 in a window
+    std::optional<ContentSize> contentSize;  // what the headless screen shows; none: 320 x 480
     std::vector<OpenRequest> open;
     std::string inputScript;         // empty: no scripted input
     std::optional<double> quitAfterMs;

@@ -9,6 +9,7 @@
 
 #include "platform/app/host.h"
 #include "platform/app/options.h"
+#include "platform/display/stage.h"
 #include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/utils/util.h"
@@ -104,7 +105,7 @@ TEST_F(OptionsTest, ReadsTheHarnessOptions) {
     const auto result = parseOptions({"--open", "ui.screens.dev.tap_screen", "--open",
                                       "ui.screens.overlays.levelup={\"level\":3,\"text\":\"a=b\"}", "--input",
                                       "taps.jsonl", "--snapshot-at", "1500:first.png", "--snapshot-at",
-                                      "300:C:/shots/second.png", "--scale", "1.5"});
+                                      "300:C:/shots/second.png", "--scale", "1.5", "--content-size", "320x568"});
     ASSERT_FALSE(result.exitCode) << result.message;
     const Options& o = result.options;
     ASSERT_EQ(o.open.size(), 2u);
@@ -118,6 +119,9 @@ TEST_F(OptionsTest, ReadsTheHarnessOptions) {
     EXPECT_EQ(o.timedSnapshots[0].file, "first.png");
     EXPECT_EQ(o.timedSnapshots[1].file, "C:/shots/second.png");  // split at the first colon
     EXPECT_EQ(o.scale, 1.5);
+    ASSERT_TRUE(o.contentSize);
+    EXPECT_EQ(o.contentSize->width, 320);
+    EXPECT_EQ(o.contentSize->height, 568);
 }
 
 TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
@@ -125,7 +129,8 @@ TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
         {"--unknown"}, {"--snapshot"}, {"--quit-after", "soon"}, {"--quit-after", "-5"}, {"--locale", ""},
         {"--open", "=1"}, {"--open", "ui.screens.dev.tap_screen={broken"}, {"--snapshot-at", "1500"},
         {"--snapshot-at", "soon:a.png"}, {"--snapshot-at", "100:"}, {"--scale", "0"}, {"--scale", "9"},
-        {"--scale", "-1"}, {"--scale", "1."}, {"--input"}};
+        {"--scale", "-1"}, {"--scale", "1."}, {"--input"}, {"--content-size", "320"},
+        {"--content-size", "0x480"}, {"--content-size", "320x5000"}, {"--content-size", "320x-1"}};
     for (const auto& args : bad) {
         const auto result = parseOptions(args);
         EXPECT_EQ(result.exitCode, 2) << args[0];
@@ -133,7 +138,7 @@ TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
     }
     const auto help = parseOptions({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--quit-after", "--open", "--input", "--snapshot-at", "--scale"}) {
+    for (const char* option : {"--quit-after", "--open", "--input", "--snapshot-at", "--scale", "--content-size"}) {
         EXPECT_NE(help.message.find(option), std::string::npos) << option;
     }
 }
@@ -154,6 +159,24 @@ TEST_F(HostTest, HeadlessScaleSizesTheSnapshots) {
     std::filesystem::remove(file);
     EXPECT_EQ(picture.width(), 640);
     EXPECT_EQ(picture.height(), 960);
+}
+
+TEST_F(HostTest, HeadlessContentSizeShowsMoreThanTheDesignSurface) {
+    const auto file = std::filesystem::temp_directory_path() / ("host_size_" + std::to_string(::getpid()) + ".png");
+    platform::app::Options options;
+    options.headless = true;
+    options.quitAfterMs = 0;
+    options.scale = 2;
+    options.contentSize = platform::app::ContentSize{320, 568};
+    options.snapshotFile = file.string();
+    platform::app::Host host(options);
+    ASSERT_TRUE(host.open());
+    EXPECT_DOUBLE_EQ(platform::display::Stage::getInstance().screenOriginY(), -44);
+    EXPECT_EQ(host.run(), 0);
+    const support::Picture picture = support::readPng(file.string());
+    std::filesystem::remove(file);
+    EXPECT_EQ(picture.width(), 640);
+    EXPECT_EQ(picture.height(), 1136);
 }
 
 TEST_F(HostTest, ATimedSnapshotWhoseTimeNeverCameFailsTheRun) {
