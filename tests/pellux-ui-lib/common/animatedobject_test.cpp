@@ -171,6 +171,19 @@ TEST_F(AnimatedObjectTest, FrameObjectsRestartForwardAndStopOnSwitchOrDestroy) {
     EXPECT_FALSE(group->_quorvel_object_removed());  // stays, empty
     EXPECT_EQ(group->numChildren(), 0u);
     EXPECT_TRUE(sprite->_quorvel_object_removed());
+
+    // A running object that is freed, or whose group is removed, steps no more.
+    auto freed = Assets::getInstance().getFrameAnimation("test.frames");
+    freed->switchAnimation("abc0");
+    const auto freedSprite = freed->getSprite();
+    freed.reset();
+    advance(500);
+    EXPECT_EQ(dynamic_cast<const qvlib::display::sprite::Sprite&>(*freedSprite).sheetFrame(), 4u);
+    const auto removed = Assets::getInstance().getFrameAnimation("test.frames");
+    removed->switchAnimation("abc0");
+    removed->getDisplayGroup()->removeSelf();
+    advance(500);
+    EXPECT_EQ(frameOf(*removed), 4u);
 }
 
 TEST_F(AnimatedObjectTest, UnknownDataIsLoggedAndMakesNothing) {
