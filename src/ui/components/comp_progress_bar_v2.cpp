@@ -65,7 +65,7 @@ std::shared_ptr<CompProgressBarV2> CompProgressBarV2::create(const WidgetOptions
     rectOptions->data = {{"layout", "progressbar_v2.bar"},
                          {"width", bar->barWidth_},
                          {"height", bar->barHeight_},
-                         {"color", settings.value("barColor", Value({{"r", 255}, {"g", 255}, {"b", 255}}))}};
+                         {"color", settings.value("barColor", Value({{"r", 255}, {"g", 255}, {"b", 255}, {"a", 255}}))}};
     rectOptions->parent = view;
     rectOptions->renderer = &pellux::renderer::rectrenderer;
     if (const auto rect = Ui::createContainer(rectOptions)) {

@@ -69,6 +69,8 @@ TEST_F(ProgressBarV2Test, CreationDrawsAtOnceAndUpdatesTweenValueRangeAndText) {
     advance(220);
     EXPECT_EQ(bar->labelText(), "50/200");
     EXPECT_DOUBLE_EQ(bar->bar()->xScale, 0.25);
+    EXPECT_NEAR(bar->bar()->contentBounds().width(), 120 * 0.25, 1e-9);  // the layout's width
+    EXPECT_NEAR(bar->bar()->contentBounds().height(), 8, 1e-9);
 
     bar->update({{"current", 150}, {"max", 100}, {"withTransition", false}});
     EXPECT_EQ(bar->getCurrentValue(), 100);  // clamped to the range
