@@ -11,6 +11,7 @@
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
+#include "ui/components/waiting_indicator.h"
 #include "ui/screens/serversync/serversync_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
 
@@ -25,6 +26,8 @@ void run() {
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();
+    // The HUD's waiting indicator is made of the common components.
+    ui::components::installWaitingIndicator();
     // The banner hears the request queue from the first request on.
     ui::components::CompNoConnection::getInstance();
     // The sets manager shows its banners and rewards through the screens' presenter.

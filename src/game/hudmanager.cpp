@@ -1,11 +1,9 @@
 #include "game/hudmanager.h"
 
-#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/display/stage.h"
 #include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/loca/localizationmanager.h"
-#include "qvlib/utils/valuetext.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/screenboard.h"
 #include "ui/common/screenhelper.h"
@@ -18,6 +16,11 @@ using namespace platform::display;
 using platform::transition::Property;
 
 using Slot = platform::Singleton<HudManager>;
+
+struct IndicatorFactory {
+    HudManager::WaitingIndicatorFactory make;
+};
+using FactorySlot = platform::Singleton<IndicatorFactory>;
 
 std::shared_ptr<Text> newLine(Group* parent, const std::string& text, double y) {
     auto line = newText(parent, {.text = text, .fontSize = 14, .align = platform::draw::TextAlign::center});
@@ -50,10 +53,19 @@ HudManager& HudManager::getInstance() {
 
 void HudManager::resetForTests() { Slot::reset(); }
 
+void HudManager::setWaitingIndicatorFactory(WaitingIndicatorFactory factory) {
+    FactorySlot::get([] { return new IndicatorFactory(); }).make = std::move(factory);
+}
+
 HudManager::HudManager()
     : tutorialGroup_(Group::create()), fxGroup_(Group::create()), topGroup_(Group::create()) {
     ui::common::screenhelper::placeAt(*tutorialGroup_, "default.screen");
     ui::common::screenhelper::placeAt(*fxGroup_, "default.center");
+    if (const auto* factory = FactorySlot::find(); factory && factory->make) waiting_ = factory->make();
+    if (waiting_) {
+        topGroup_->insert(waiting_->catcherView());
+        topGroup_->insert(waiting_->bannerView());
+    }
     // The board puts its transition blocker on the stage root; the layers go above it.
     Group& root = Stage::getInstance().root();
     for (const GroupPtr& layer : {ui::common::ScreenBoard::getInstance().getStage(), tutorialGroup_, fxGroup_, topGroup_})
@@ -65,91 +77,55 @@ HudManager::HudManager()
     });
 }
 
-void HudManager::fade(const ObjectPtr& object, double alpha, bool hideAtEnd) {
-    object->isVisible = true;
+void HudManager::showWaitingIndicator() {
+    topGroup_->toFront();
+    if (waitingShown_ || !waiting_) return;
+    waitingShown_ = true;
+    // The catcher dims in while it swallows every touch at once.
+    const auto catcher = waiting_->catcherView();
+    catcher->alpha = 0;
+    lifetime_.cancel(catcherFade_);
+    waiting_->setCatcherActive(true);
     platform::transition::Params params;
     params.time = fadeMs;
-    params.to = {{Property::alpha, alpha}};
-    if (hideAtEnd) params.onComplete = [weak = std::weak_ptr<DisplayObject>(object)] {
-        if (const auto done = weak.lock()) done->isVisible = false;
-    };
-    platform::transition::to(object, std::move(params));
-}
-
-void HudManager::showWaitingIndicator() {
-    const auto& layout = pellux::layouts::LayoutManager::getInstance();
-    if (!clickCatcher_) {
-        clickCatcher_ = newRect(topGroup_.get(), layout.screenLeft(), layout.screenTop(), layout.screenWidth(),
-                                layout.screenHeight());
-        clickCatcher_->setFillColor(0, 0, 0);
-        clickCatcher_->alpha = 0;
-        clickCatcher_->addTouchListener([](const TouchEvent&) { return true; });
-        clickCatcher_->addTapListener([](const TapEvent&) { return true; });
-    }
-    waiting_ = true;
-    topGroup_->toFront();
-    clickCatcher_->toFront();
-    fade(clickCatcher_, dimmedAlpha, false);
-    showBanner();
-    fade(banner_, 1, false);
+    params.to = {{Property::alpha, 1}};
+    catcherFade_ = lifetime_.to(catcher, std::move(params));
+    if (waiting_->isBannerActive()) waiting_->abort();
+    // A banner still folding ignores this: no "Please wait ..." follows it.
+    waiting_->scheduleTimer(1, _T("Please wait ..."));
 }
 
 void HudManager::hideWaitingIndicator() {
-    waiting_ = false;
-    if (clickCatcher_) fade(clickCatcher_, 0, true);
-    if (banner_) fade(banner_, 0, true);
-}
-
-void HudManager::showBanner() {
-    if (!banner_) {
-        banner_ = newLine(topGroup_.get(), "", 0);
-        ui::common::screenhelper::placeAt(*banner_, "default.center");
-        banner_->alpha = 0;
+    lifetime_.cancel(catcherFade_);
+    if (waiting_) {
+        waiting_->setCatcherActive(false);
+        waiting_->abort();
     }
-    banner_->toFront();
-    banner_->isVisible = true;
-    updateBanner();
+    waitingShown_ = false;
 }
 
-void HudManager::updateBanner() {
-    if (banner_) banner_->setText(bannerText());
-}
-
-std::string HudManager::bannerText() const {
-    std::string text = customText_ ? *customText_ : _T("Please wait ...");
-    if (progress_) {
-        text.append(" ").append(_T("Updating:")).append(" ").append(qvlib::utils::numberText(progress_->first));
-        text.append(" / ").append(qvlib::utils::numberText(progress_->second));
-    }
-    return waiting_ || customText_ || progress_ ? text : "";
-}
+std::string HudManager::bannerText() const { return waiting_ ? waiting_->shownText() : ""; }
 
 void HudManager::showCustomText(const std::string& text) {
-    customText_ = text;
-    showBanner();
-    banner_->alpha = 1;
+    if (waiting_) waiting_->activateCustomText(text);
 }
 
 void HudManager::hideCustomText() {
-    customText_.reset();
-    updateBanner();
+    if (waiting_) waiting_->deactivateCustomText();
 }
 
 void HudManager::startContentUpdateProgress() {
-    progress_ = std::make_pair(0.0, 0.0);
-    showBanner();
+    if (waiting_) waiting_->activateProgress();
 }
 
 void HudManager::setContentUpdateProgress(double done, double total) {
-    if (!progress_) return;
-    if (done == 1) progressTotal_ = total;
-    progress_ = std::make_pair(done, progressTotal_);
-    updateBanner();
+    if (!waiting_) return;
+    if (done == 1) waiting_->setMaxProgress(total);
+    waiting_->setProgress(done);
 }
 
 void HudManager::stopContentUpdateProgress() {
-    progress_.reset();
-    updateBanner();
+    if (waiting_) waiting_->deactivateProgress();
 }
 
 void HudManager::lockHud() {

@@ -4,9 +4,11 @@
 // group, the FX group and the top group. Whenever the board raises its fade rectangle
 // ("fadeRaised") the HUD bars go above it.
 //
-// The status and menu bars, the banner and the exit question are the common components' own;
-// until they exist the HUD shows plain stand-ins of them (an empty group per bar, a text line
-// for the banner, a text with two tappable boxes for the question).
+// The waiting indicator is a dimming click catcher with the server-wait banner above it in the top
+// group; the common components make both (start-up installs their factory). The status and menu
+// bars and the exit question are the common components' own; until they exist the HUD shows
+// plain stand-ins of them (an empty group per bar, a text with two tappable boxes for the
+// question).
 #pragma once
 
 #include <functional>
@@ -18,6 +20,7 @@
 #include "platform/display/display_object.h"
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventlistener.h"
 
 namespace game {
@@ -25,7 +28,30 @@ namespace game {
 class HudManager {
 public:
     static constexpr double fadeMs = 200;
-    static constexpr double dimmedAlpha = 0.5;
+
+    // The waiting indicator's two pieces: the dimming catcher and the server-wait banner.
+    class WaitingIndicator {
+    public:
+        virtual ~WaitingIndicator() = default;
+        virtual platform::display::ObjectPtr catcherView() const = 0;
+        // Active: drawn, in front, swallowing every touch; inactive: hidden, touches pass.
+        virtual void setCatcherActive(bool active) = 0;
+        virtual platform::display::ObjectPtr bannerView() const = 0;
+        virtual bool isBannerActive() const = 0;
+        virtual void scheduleTimer(double delay, const std::string& text) = 0;
+        virtual void abort() = 0;
+        virtual void activateProgress() = 0;
+        virtual void deactivateProgress() = 0;
+        virtual void activateCustomText(const std::string& text) = 0;
+        virtual void deactivateCustomText() = 0;
+        virtual void setMaxProgress(double max) = 0;
+        virtual void setProgress(double value) = 0;
+        // The banner's lines on screen, joined by blanks; empty while it is hidden.
+        virtual std::string shownText() const = 0;
+    };
+    using WaitingIndicatorFactory = std::function<std::unique_ptr<WaitingIndicator>()>;
+    // Called when the manager is built; without a factory the HUD has no waiting indicator.
+    static void setWaitingIndicatorFactory(WaitingIndicatorFactory factory);
 
     // Builds the layers on the first call.
     static HudManager& getInstance();
@@ -67,14 +93,11 @@ public:
     // The question's ok and cancel boxes while it is shown.
     platform::display::ObjectPtr exitPopupButton(bool ok) const;
 
-    // The banner's lines as shown (custom text, progress), empty while it is hidden.
+    // The banner's lines as shown (text, custom text, progress), empty while it is hidden.
     std::string bannerText() const;
 
 private:
     HudManager();
-    void showBanner();
-    void updateBanner();
-    void fade(const platform::display::ObjectPtr& object, double alpha, bool hideAtEnd);
     void answerExit(bool leave);
 
     platform::display::GroupPtr tutorialGroup_;
@@ -83,18 +106,16 @@ private:
     std::map<std::string, platform::display::ObjectPtr> elements_;
     bool locked_ = false;
 
-    std::shared_ptr<platform::display::Rect> clickCatcher_;
-    std::shared_ptr<platform::display::Text> banner_;
-    bool waiting_ = false;
-    std::optional<std::string> customText_;
-    std::optional<std::pair<double, double>> progress_;
-    double progressTotal_ = 0;
+    std::unique_ptr<WaitingIndicator> waiting_;
+    bool waitingShown_ = false;
+    platform::runtime::Lifetime::Id catcherFade_ = 0;
 
     platform::display::GroupPtr exitPopup_;
     std::function<void(bool)> exitCallback_;
     // Takes the back key ("backButtonPressed") while the exit question is shown.
     qvlib::EventListener exitListener_;
     qvlib::EventListener boardListener_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game

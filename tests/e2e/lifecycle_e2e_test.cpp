@@ -144,7 +144,9 @@ TEST_F(LifecycleE2eTest, MaintenanceWaitsForTheBackendAndThenLogsInAgain) {
     backend_.control("config", {{"maintenance", true}, {"maintenanceMsg", "Back in a moment"}});
     server::ServerInterface::getInstance().requestUserData("me");
     ASSERT_TRUE(pumpUntil([] { return state() == "MAINTENANCE"; }));
-    ASSERT_TRUE(pumpUntil([] { return game::HudManager::getInstance().bannerText() == "Back in a moment"; }));
+    ASSERT_TRUE(pumpUntil([] {
+        return game::HudManager::getInstance().bannerText().find("Back in a moment") != std::string::npos;
+    }));
     const std::size_t queries = commandsReceived("maintenance");
     ASSERT_TRUE(pumpUntil([&] { return commandsReceived("maintenance") > queries; }, 11000));
     EXPECT_EQ(state(), "MAINTENANCE");

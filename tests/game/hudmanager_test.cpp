@@ -7,13 +7,23 @@
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 #include "ui/common/backbuttonmanager.h"
+#include "ui/components/waiting_indicator.h"
+#include "ui/layouts/layouts.h"
 
 namespace {
 
 using game::HudManager;
 using platform::runtime::Runtime;
 
-class HudManagerTest : public support::GameTest {};
+class HudManagerTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        support::GameTest::SetUp();
+        ui::layouts::loadLayouts();
+        ui::components::installWaitingIndicator();
+    }
+    static void advance(double ms) { Runtime::getInstance().advance(ms); }
+};
 
 TEST_F(HudManagerTest, BarsOperationsWaitForTheBars) {
     auto& hud = HudManager::getInstance();
@@ -29,17 +39,42 @@ TEST_F(HudManagerTest, BarsOperationsWaitForTheBars) {
 
 TEST_F(HudManagerTest, WaitingIndicatorShowsTheBannerAndFades) {
     auto& hud = HudManager::getInstance();
+    const auto& top = hud.getTopGroup()->children();
+    ASSERT_EQ(top.size(), 2u);  // the dimming catcher, then the banner
     hud.showWaitingIndicator();
+    EXPECT_EQ(hud.bannerText(), "");  // the banner opens on the next tick
+    advance(1);
     EXPECT_EQ(hud.bannerText(), "Please wait ...");
     hud.startContentUpdateProgress();
     hud.setContentUpdateProgress(1, 20);
     hud.setContentUpdateProgress(2, 99);  // the total is taken with the first file
-    EXPECT_EQ(hud.bannerText(), "Please wait ... Updating: 2 / 20");
+    advance(600);
+    EXPECT_EQ(hud.bannerText(), "Please wait ... Updating: 10%");
+    EXPECT_DOUBLE_EQ(top.front()->alpha, 1);
     hud.stopContentUpdateProgress();
     hud.hideWaitingIndicator();
+    EXPECT_FALSE(top.front()->isVisible);  // the catcher goes at once, the banner folds
+    advance(HudManager::fadeMs + 20);
+    EXPECT_EQ(hud.bannerText(), "Please wait ...");
+    advance(500);
     EXPECT_EQ(hud.bannerText(), "");
-    Runtime::getInstance().advance(HudManager::fadeMs + 20);
-    for (const auto& child : hud.getTopGroup()->children()) EXPECT_FALSE(child->isVisible);
+    for (const auto& child : top) EXPECT_FALSE(child->isVisible);
+}
+
+TEST_F(HudManagerTest, TheCatcherSwallowsTouchesOnlyWhileTheIndicatorIsShown) {
+    auto& hud = HudManager::getInstance();
+    const auto catcher = hud.getTopGroup()->children().front();
+    const auto touch = [&] {
+        platform::display::TouchEvent event;
+        event.phase = platform::display::TouchPhase::began;
+        event.target = catcher;
+        return catcher->dispatchTouch(event);
+    };
+    hud.showWaitingIndicator();
+    hud.showWaitingIndicator();  // only raises the top group
+    EXPECT_TRUE(touch());
+    hud.hideWaitingIndicator();
+    EXPECT_FALSE(touch());
 }
 
 TEST_F(HudManagerTest, ExitQuestionAnswersOnceByButtonOrBackKey) {

@@ -71,6 +71,21 @@ void GameBackend::mount(httplib::Server& http) {
     http.set_payload_max_length(maxBodyBytes);
     // Idle connections end soon, so that a stop does not wait long for them.
     http.set_keep_alive_timeout(1);
+    // The connectivity probe (GET and POST) answers 200; with the config "failPing" it closes the
+    // connection without an answer, as an unreachable backend does.
+    const auto ping = [this](const httplib::Request&, httplib::Response& res) {
+        bool fail = false;
+        {
+            std::lock_guard lock(mutex_);
+            fail = config_.value("failPing", false);
+        }
+        if (fail)
+            res.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        else
+            res.set_content("", "text/plain");
+    };
+    http.Get("/ping/", ping);
+    http.Post("/ping/", ping);
     http.Post(R"(/_control/(fault|config|clear|state|dropsessions))", [this](const httplib::Request& req, httplib::Response& res) {
         handleControl(req.matches[1], req, res);
     });

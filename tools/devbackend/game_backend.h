@@ -1,4 +1,4 @@
-// The game protocol of the local backend: registration, login with sessions, the maintenance
+// The game protocol of the local backend: the connectivity probe "/ping/", registration, login with sessions, the maintenance
 // query, the game-data model ("model/") and canned but consistent account data, every answer
 // carrying `sequence` and `serversync` messages. The state is kept in memory and, with a state file, written there after
 // every change. Amounts sent by the client are never trusted.
@@ -9,8 +9,9 @@
 //                      answer), "delay" (wait `ms` first), "badjson", "empty", "deep" (arrays
 //                      nested `depth` deep, default 100000), "oldsequence" (a `sequence` of 0),
 //                      "error" (an `error` message with `errorcode`)
-//   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime}: serverTime
-//                      freezes the clock of `serversync` (null lets it run again)
+//   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime, failPing}: serverTime
+//                      freezes the clock of `serversync` (null lets it run again); failPing makes
+//                      the connectivity probe "/ping/" close the connection without an answer
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far

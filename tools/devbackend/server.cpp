@@ -11,9 +11,6 @@ Server::Server() {
 }
 
 void Server::addRoutes() {
-    const auto ping = [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); };
-    http_.Get("/ping/", ping);
-    http_.Post("/ping/", ping);
     http_.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::fprintf(stderr, "devbackend: %s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);
     });

@@ -1,5 +1,4 @@
-// The local backend's HTTP server on 127.0.0.1. For now it answers the connectivity probe
-// "/ping/" (GET and POST) with 200.
+// The local backend's HTTP server on 127.0.0.1; the route modules mount their paths on it.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "qvlib/display/colors.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
+#include "ui/components/nineslice_layout.h"
 
 namespace ui::components {
 
@@ -13,13 +14,6 @@ namespace {
 
 using platform::display::ReferencePoint;
 using qvlib::numberField;
-
-// Puts the object's `point` at (x, y) of the box.
-void placeBy(platform::display::DisplayObject& object, ReferencePoint point, double x, double y) {
-    object.setReferencePoint(point);
-    object.x = x;
-    object.y = y;
-}
 
 }  // namespace
 
@@ -106,38 +100,22 @@ void CompNinesliceInfo::update(const Value& settings) {
         inside->xScale = (targetW + backgroundOffset_) / inside->width();
         inside->yScale = (targetH + backgroundOffset_) / inside->height();
     }
+    nineslice::layOut({piece("topLeft"), piece("topRight"), piece("bottomLeft"), piece("bottomRight"),
+                       piece("border.topCenter"), piece("border.bottomCenter"), piece("border.centerRight"),
+                       piece("border.centerLeft")},
+                      w, h);
     const struct {
         const char* name;
         ReferencePoint point;
         double x, y;
-    } places[] = {
-        {"topLeft", ReferencePoint::TopLeft, -w / 2, -h / 2},
-        {"topRight", ReferencePoint::TopRight, w / 2, -h / 2},
-        {"bottomLeft", ReferencePoint::BottomLeft, -w / 2, h / 2},
-        {"bottomRight", ReferencePoint::BottomRight, w / 2, h / 2},
-        {"border.topCenter", ReferencePoint::TopCenter, 0, -h / 2},
-        {"border.bottomCenter", ReferencePoint::BottomCenter, 0, h / 2},
-        {"border.centerRight", ReferencePoint::CenterRight, w / 2, 0},
-        {"border.centerLeft", ReferencePoint::CenterLeft, -w / 2, 0},
+    } thorns[] = {
         {"thorn.topCenter", ReferencePoint::BottomCenter, 0, -h / 2 + thornOffset_},
         {"thorn.bottomCenter", ReferencePoint::TopCenter, 0, h / 2 - thornOffset_},
         {"thorn.centerRight", ReferencePoint::CenterLeft, w / 2 - thornOffset_, 0},
         {"thorn.centerLeft", ReferencePoint::CenterRight, -w / 2 + thornOffset_, 0},
     };
-    for (const auto& place : places)
-        if (const auto object = piece(place.name)) placeBy(*object, place.point, place.x, place.y);
-
-    const auto stretch = [&](const char* edge, bool horizontal, const char* a, const char* b) {
-        const auto object = piece(edge);
-        if (!object) return;
-        if (horizontal && object->width() > 0) object->xScale = (w - (size(a).first + size(b).first)) / object->width();
-        if (!horizontal && object->height() > 0)
-            object->yScale = (h - (size(a).second + size(b).second)) / object->height();
-    };
-    stretch("border.topCenter", true, "topLeft", "topRight");
-    stretch("border.bottomCenter", true, "bottomLeft", "bottomRight");
-    stretch("border.centerRight", false, "topRight", "bottomRight");
-    stretch("border.centerLeft", false, "topLeft", "bottomLeft");
+    for (const auto& thorn : thorns)
+        if (const auto object = piece(thorn.name)) nineslice::placeBy(*object, thorn.point, thorn.x, thorn.y);
 }
 
 }  // namespace ui::components

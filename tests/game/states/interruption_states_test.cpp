@@ -24,6 +24,8 @@
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/components/waiting_indicator.h"
+#include "ui/layouts/layouts.h"
 
 namespace {
 
@@ -186,6 +188,9 @@ TEST_F(InterruptionTest, ASecondSuspendEventWhileSuspendedChangesNothing) {
 // --- MAINTENANCE ---
 
 TEST_F(InterruptionTest, MaintenanceAsksAgainUntilTheBackendIsBack) {
+    // The waiting indicator as start-up installs it.
+    ui::layouts::loadLayouts();
+    ui::components::installWaitingIndicator();
     auto& backend = server::ServerInterface::getInstance();
     auto& hud = game::HudManager::getInstance();
     startIn("MAINTENANCE");
@@ -193,8 +198,9 @@ TEST_F(InterruptionTest, MaintenanceAsksAgainUntilTheBackendIsBack) {
     EXPECT_GE(asked, 1u);
 
     backend.emit("serverMaintenance", {{"maintenance", true}, {"msg", "Back soon"}});
+    advance(1500);  // the banner grows, then the text fades in
     EXPECT_NE(hud.bannerText().find("Back soon"), std::string::npos);
-    advance(3000);
+    advance(1500);
     backend.emit("serverMaintenance", {{"maintenance", true}, {"msg", "Back very soon"}});
     advance(9999);
     EXPECT_EQ(commandsAsked(), asked);
@@ -207,6 +213,7 @@ TEST_F(InterruptionTest, MaintenanceAsksAgainUntilTheBackendIsBack) {
     backend.emit("serverMaintenance", {{"maintenance", false}});
     EXPECT_NE(current(), "MAINTENANCE");
     EXPECT_EQ(context()["force_home_scene"], true);
+    advance(600);
     EXPECT_EQ(hud.bannerText().find("Back very soon"), std::string::npos);
 }
 

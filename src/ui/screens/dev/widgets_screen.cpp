@@ -47,15 +47,52 @@ void WidgetsScreen::build() {
     title->x = Stage::contentWidth / 2;
     title->y = 14;
     buildButtons(*content);
+    buildBars(*content);
     buildSpinner(*content);
     buildNineSlice(*content);
+    buildBanner(content);
+}
+
+void WidgetsScreen::buildBars(platform::display::Group& content) {
+    widgets::WidgetOptions options;
+    options.data = {{"layout", {{"x", 0}, {"y", -45}, {"alignment", "center"}}},
+                    {"img", "assets/gfx/hud/progressbar/hud_progressbarviolet02.png"},
+                    {"textVisible", true}};
+    bar_ = components::CompProgressBar::create(options);
+    if (bar_) {
+        content.insert(bar_->getViewObject());
+        bar_->setCurrentValue(65);
+    }
+    caption(content, "three-slice bar", Stage::contentWidth / 2, Stage::contentHeight / 2 - 25);
+
+    options.data = {{"layout", {{"x", 0}, {"y", 5}, {"width", 200}, {"height", 8}, {"alignment", "center"}}},
+                    {"current", 0},
+                    {"barColor", {{"r", 90}, {"g", 200}, {"b", 120}, {"a", 255}}}};
+    barV2_ = components::CompProgressBarV2::create(options);
+    if (barV2_) {
+        content.insert(barV2_->getViewObject());
+        barV2_->update({{"current", 70}});
+    }
+    caption(content, "template bar", Stage::contentWidth / 2, Stage::contentHeight / 2 + 22);
+}
+
+// The banner as the content update shows it: open, with the bar below the text.
+void WidgetsScreen::buildBanner(const platform::display::GroupPtr& content) {
+    banner_ = components::CompServerWait::create({.parent = content});
+    if (!banner_) return;
+    banner_->getViewObject()->x = Stage::contentWidth / 2;
+    banner_->getViewObject()->y = Stage::contentHeight / 2 + 185;
+    banner_->scheduleTimer(0, "Please wait ...");
+    banner_->activateProgress();
+    banner_->setMaxProgress(40);
+    banner_->setProgress(25);
 }
 
 void WidgetsScreen::buildNineSlice(platform::display::Group& content) {
     const std::string frame = "assets/gfx/hud/popupframe/mediumframe/ironframe_0";
     const auto piece = [&frame](int number) { return frame + std::to_string(number) + ".png"; };
     widgets::WidgetOptions options;
-    options.data = {{"layout", {{"x", 0}, {"y", 207}, {"width", 220}, {"height", 44}, {"alignment", "center"}}},
+    options.data = {{"layout", {{"x", 75}, {"y", 85}, {"width", 130}, {"height", 44}, {"alignment", "center"}}},
                     {"background", piece(5)},
                     {"corner", {{"topLeft", piece(1)}, {"topRight", piece(3)}, {"bottomLeft", piece(7)},
                                 {"bottomRight", piece(9)}}},
@@ -67,10 +104,10 @@ void WidgetsScreen::buildNineSlice(platform::display::Group& content) {
 }
 
 void WidgetsScreen::buildSpinner(platform::display::Group& content) {
-    spinner_ = components::CompLoading::create({.layout = at(0, 80)});
+    spinner_ = components::CompLoading::create({.layout = at(-80, 85)});
     if (!spinner_) return;
     content.insert(spinner_->getViewObject());
-    caption(content, "loading", Stage::contentWidth / 2 - 130, Stage::contentHeight / 2 + 80);
+    caption(content, "loading", Stage::contentWidth / 2 - 80, Stage::contentHeight / 2 + 130);
     spinner_->enter();
 }
 
