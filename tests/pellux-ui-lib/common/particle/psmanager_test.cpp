@@ -222,8 +222,11 @@ TEST_F(ParticlesTest, FinalizeRunsOutTheParticlesCallsBackAndLetsTheOtherManager
     frames(3);
     EXPECT_EQ(callbacks, 1);
 
+    int secondCallbacks = 0;
+    second->setCallback([&] { ++secondCallbacks; });
     second->stop();  // no callback on stop, and the loop's listener goes with the last manager
     EXPECT_TRUE(second->particles().empty());
+    EXPECT_EQ(secondCallbacks, 0);
     EXPECT_FALSE(PSManagerLoop::getInstance().listening());
 }
 
