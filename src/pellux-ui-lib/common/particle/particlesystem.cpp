@@ -46,7 +46,7 @@ public:
         while (begin != end && *begin == ' ') ++begin;
         if (begin != end && *begin == '+') ++begin;
         const auto [stop, error] = std::from_chars(begin, end, value);
-        if (error != std::errc() || stop == begin || stop != end) {
+        if (error != std::errc() || stop == begin || stop != end || !std::isfinite(value)) {
             return fault(std::string("the attribute ") + attribute + " of " + element + " is no number (\"" + text + "\")");
         }
         return value;
@@ -143,7 +143,7 @@ bool ParticleSystem::parseConfig(const std::string& path) {
     if (!root) return false;
     ParamReader read(*root, path);
     EmitterParams p;
-    p.emitterType = static_cast<int>(read.number("emitterType"));
+    p.emitterType = read.number("emitterType") == 1 ? 1 : 0;
     for (const NumberParam& param : plainParams) p.*param.field = read.number(param.element);
     for (const NumberParam& param : angularParams) p.*param.field = read.number(param.element) * degrees;
     p.sourcePositionVarianceX = read.number("sourcePositionVariance", "x");

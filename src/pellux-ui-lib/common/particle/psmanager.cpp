@@ -74,7 +74,10 @@ bool PSManager::start(const StartOptions& options) {
         logger().error("particles: the effect of " + options.psConfigFile + " does not start");
         return false;
     }
-    if (!capacity_) capacity_ = static_cast<int>(particleSystem.getMaxNumParticles());
+    if (!capacity_) {
+        const double maxParticles = particleSystem.getMaxNumParticles();
+        capacity_ = static_cast<int>(std::clamp(maxParticles, 0.0, double(std::numeric_limits<int>::max())));
+    }
     if (particleSystem.mEmissionRate != 0) {
         emissionTime_ = options.duration && *options.duration != -1 ? *options.duration : endless;
     }

@@ -279,6 +279,7 @@ TEST_F(ParticlesTest, BadEmitterFilesAreLoggedWithTheirNameAndDoNotStart) {
         {"broken.xml", "broken.xml is no XML"},
         {emitter("nospeed.xml", {{"speed", ""}}), "nospeed.xml: the element speed is missing"},
         {emitter("nan.xml", {{"gravity", "x=\"1\" y=\"down\""}}), "nan.xml: the attribute y of gravity is no number"},
+        {emitter("inf.xml", {{"maxParticles", "value=\"inf\""}}), "inf.xml: the attribute value of maxParticles is no number"},
         {emitter("noanim.xml", {{"animated", "value=\"True\""}}), "noanim.xml: the element animationSpeed is missing"},
     };
     for (const Case& c : cases) {
