@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/files/files.h"
 #include "platform/runtime/runtime.h"
@@ -334,6 +335,37 @@ TEST_F(ParticlesTest, SpriteParticlesPlayTheirLoopOrShowARandomFrameOfTheDescrip
     std::set<std::size_t> shownFrames;
     for (const auto& each : randomFrames->particles()) shownFrames.insert(each->shownFrame());
     EXPECT_EQ(shownFrames, (std::set<std::size_t>{1, 2, 3, 4}));
+}
+
+// Three frames of 8 x 8 in a row; the particle picture is the one named "texture".
+class RowOfThree : public ImageSheetOptions {
+public:
+    std::vector<platform::display::Frame> getSheet() const override { return {{0, 0, 8, 8}, {8, 0, 8, 8}, {16, 0, 8, 8}}; }
+    std::size_t getFrameIndex(const std::string& name) const override { return name == "texture" ? 2 : 1; }
+};
+
+TEST_F(ParticlesTest, SheetModeShowsTheNamedFrameInTheGivenBlendModeWhereTheLayoutPlacesIt) {
+    PSManagerOptions options;
+    options.sheetOptions = std::make_shared<RowOfThree>();
+    options.sheetTexture = "particletest/row.png";
+    options.blendMode = "add";
+    options.random = seeded();
+    const auto effect = createPSManager(options);
+    ASSERT_EQ(effect->imageSheet->frameCount(), 3u);
+    ASSERT_TRUE(effect->start({.psConfigFile = emitter("still.xml"), .layout = Value{{"x", 30}, {"y", 40}}}));
+    const auto& layouts = layouts::LayoutManager::getInstance();
+    EXPECT_EQ(effect->getPosition(), std::make_pair(30 + layouts.screenLeft(), 40 + layouts.screenTop()));
+    frames(1);
+    const ParticlePtr particle = effect->particles().at(0);
+    EXPECT_EQ(particle->shownFrame(), 2u);
+    EXPECT_EQ(particle->blendMode, "add");
+
+    effect->particleSystem.setOverrideColor(Color{255, 0, 0, 255});
+    effect->updateAllParticles(platform::transition::Property::alpha, 0.5);
+    frames(1);
+    EXPECT_FLOAT_EQ(particle->fill.g, 0);
+    EXPECT_FLOAT_EQ(particle->fill.a, 1);
+    EXPECT_DOUBLE_EQ(particle->alpha, 0.5);
 }
 
 TEST_F(ParticlesTest, TheWidgetFactoryHandsOutTheManager) {
