@@ -127,6 +127,23 @@ TEST_F(ParticlesTest, EmitsAtTheFileRateCarryingTheAccumulatorOverAndBirthsCatch
     EXPECT_NEAR(particles[0]->fill.a, 1 - particles[0]->currentTime, 1e-6);
 }
 
+TEST_F(ParticlesTest, WithoutTheFixedStepTheFrameTimeIsTheProcessorTimeSinceTheLastFrame) {
+    auto& loop = PSManagerLoop::getInstance();
+    loop.FIX_PARTICLE_FRAMETIME = false;
+    double processorSeconds = 7;
+    loop.processorClock = [&] { return processorSeconds; };
+    const auto effect = manager(100);
+    ASSERT_TRUE(effect->start({.psConfigFile = emitter("still.xml")}));
+    frames(1);  // the first frame of a run measures nothing
+    EXPECT_TRUE(effect->particles().empty());
+    processorSeconds += 0.05;
+    frames(1);
+    ASSERT_EQ(effect->particles().size(), 4u);  // 0.05 s at 73 a second, the first born at once
+    EXPECT_NEAR(effect->particles()[0]->currentTime, 0.05, 1e-9);
+    frames(1);  // no processor time passed: the effect stands still
+    EXPECT_NEAR(effect->particles()[0]->currentTime, 0.05, 1e-9);
+}
+
 TEST_F(ParticlesTest, AFullEffectDropsItsEmissionsAndRefillsOnlyAtTheRegularRate) {
     const auto effect = manager(4);
     ASSERT_TRUE(effect->start({.psConfigFile = emitter("short.xml", {{"particleLifeSpan", "value=\"0.1\""},
