@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pellux-ui-lib/common/particle/psmanager.h"
 #include "pellux-ui-lib/widgets/button.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "pellux-ui-lib/widgets/input.h"
@@ -54,7 +55,7 @@ public:
     static constexpr auto createSlider = &widgets::createSlider;
     static constexpr auto createComboBox = &notBuiltWithOptions;
     static constexpr auto createSelector = &notBuiltWithOptions;
-    static constexpr auto createPSManager = &notBuiltWithOptions;
+    static constexpr auto createPSManager = &common::particle::createPSManager;
     static constexpr auto createHoriView = &notBuilt;
     static constexpr auto createListView = &notBuilt;
     static constexpr auto createShutter = &notBuilt;

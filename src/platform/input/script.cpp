@@ -1,6 +1,7 @@
 #include "platform/input/script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -15,8 +16,6 @@ namespace {
 using display::TouchPhase;
 using Json = nlohmann::json;
 
-// The script's one finger: the mouse is touch 1 too.
-constexpr int scriptTouchId = 1;
 constexpr std::size_t maxLineBytes = 4096;
 
 std::optional<TouchPhase> touchPhaseNamed(const std::string& name) {
@@ -70,6 +69,11 @@ std::string readStep(std::string_view text, ScriptStep& step) {
     if (!x || !y) return "a " + kind + " step needs numbers \"x\" and \"y\"";
     step.x = *x;
     step.y = *y;
+    if (line.contains("id")) {
+        const auto id = numberField(line, "id");
+        if (!id || *id != std::floor(*id) || *id < 1 || *id > 1000) return "a touch's \"id\" is a whole number from 1 to 1000";
+        step.touchId = static_cast<int>(*id);
+    }
     if (!phase) {
         // A touch without a phase is a tap; a drag moves the finger that is down.
         step.kind = kind == "touch" ? ScriptStep::Kind::tap : ScriptStep::Kind::touch;
@@ -87,11 +91,11 @@ void run(const ScriptStep& step) {
     Input& input = Input::getInstance();
     switch (step.kind) {
         case ScriptStep::Kind::tap:
-            input.touch(scriptTouchId, TouchPhase::began, step.x, step.y);
-            input.touch(scriptTouchId, TouchPhase::ended, step.x, step.y);
+            input.touch(step.touchId, TouchPhase::began, step.x, step.y);
+            input.touch(step.touchId, TouchPhase::ended, step.x, step.y);
             break;
         case ScriptStep::Kind::touch:
-            input.touch(scriptTouchId, step.phase, step.x, step.y);
+            input.touch(step.touchId, step.phase, step.x, step.y);
             break;
         case ScriptStep::Kind::keyPress:
             input.key({"down", step.key});

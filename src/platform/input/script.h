@@ -4,10 +4,12 @@
 //   {"t": 1200, "kind": "touch", "x": 160, "y": 240}                  a tap (began, then ended)
 //   {"t": 1200, "kind": "touch", "phase": "began", "x": 40, "y": 300}  one phase of touch 1
 //   {"t": 1300, "kind": "drag", "x": 120, "y": 300}                    touch 1 moves there
+//   {"t": 1300, "kind": "drag", "id": 2, "x": 200, "y": 300}           touch 2 moves there
 //   {"t": 2000, "kind": "key", "key": "back"}                          a key press (down, then up)
 //   {"t": 2000, "kind": "key", "phase": "down", "key": "a"}            one phase of a key
 //
-// "t" is milliseconds after the start, x and y are design units. Blank lines and lines starting
+// "t" is milliseconds after the start, x and y are design units; "id" (a whole number, 1 when
+// absent) names the finger of a touch or drag step. Blank lines and lines starting
 // with "#" are skipped; a line that is none of the above is logged with its number and skipped.
 #pragma once
 
@@ -25,6 +27,7 @@ struct ScriptStep {
     double atMs = 0;
     Kind kind = Kind::tap;
     display::TouchPhase phase = display::TouchPhase::began;  // touch steps
+    int touchId = 1;
     double x = 0;
     double y = 0;
     std::string keyPhase;  // key steps: "down" or "up"

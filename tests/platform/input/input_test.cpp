@@ -197,6 +197,33 @@ TEST_F(InputTest, AScriptFeedsTouchesDragsAndKeysWhenTheirTimeComes) {
     EXPECT_TRUE(script.finished());
 }
 
+// Steps name their finger by "id" (1 when absent), so a script can put two fingers down.
+TEST_F(InputTest, ScriptStepsCarryTheirTouchIds) {
+    std::vector<std::string> errors;
+    platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });
+    Input::getInstance().setMultitouch(true);
+    auto panel = display::newRect(&stage(), 0, 0, 200, 200);
+    std::vector<std::string> touches;
+    panel->addTouchListener([&](const display::TouchEvent& event) {
+        touches.push_back(std::to_string(event.id) + ":" + display::touchPhaseName(event.phase));
+        return true;
+    });
+    auto script = input::InputScript::parse(
+        "{\"t\": 10, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 50, \"y\": 50}\n"
+        "{\"t\": 20, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 2, \"x\": 150, \"y\": 50}\n"
+        "{\"t\": 30, \"kind\": \"drag\", \"id\": 2, \"x\": 160, \"y\": 50}\n"
+        "{\"t\": 40, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 2, \"x\": 160, \"y\": 50}\n"
+        "{\"t\": 50, \"kind\": \"touch\", \"id\": 3, \"x\": 100, \"y\": 100}\n"
+        "{\"t\": 60, \"kind\": \"drag\", \"id\": 1.5, \"x\": 1, \"y\": 1}\n"
+        "{\"t\": 60, \"kind\": \"drag\", \"id\": \"two\", \"x\": 1, \"y\": 1}\n",
+        "fingers.jsonl");
+    EXPECT_EQ(script.steps().size(), 5u);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("fingers.jsonl line 6: a touch's \"id\" is a whole number"), std::string::npos) << errors[0];
+    script.feedDue(100);
+    EXPECT_EQ(touches, (std::vector<std::string>{"1:began", "2:began", "2:moved", "2:ended", "3:began", "3:ended"}));
+}
+
 TEST_F(InputTest, AMissingScriptIsLoggedAndPlaysNothing) {
     std::vector<std::string> errors;
     platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });

@@ -2,29 +2,32 @@
 
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/layouts_screen.h"
+#include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
 
 namespace ui::screens::dev {
 
+namespace {
+
+// Registers a screen type under its own path, built without arguments.
+template <typename Screen>
+void add() {
+    common::ScreenRegistry::getInstance().add(
+        Screen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return Screen::create();
+        });
+}
+
+}  // namespace
+
 void registerScreens() {
-    common::ScreenRegistry::getInstance().add(
-        LayoutsScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
-            return LayoutsScreen::create();
-        });
-    common::ScreenRegistry::getInstance().add(
-        TapScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
-            return TapScreen::create();
-        });
-    common::ScreenRegistry::getInstance().add(
-        ToolkitScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
-            return ToolkitScreen::create();
-        });
-    common::ScreenRegistry::getInstance().add(
-        WidgetsScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
-            return WidgetsScreen::create();
-        });
+    add<LayoutsScreen>();
+    add<ParticlesScreen>();
+    add<TapScreen>();
+    add<ToolkitScreen>();
+    add<WidgetsScreen>();
 }
 
 }  // namespace ui::screens::dev
