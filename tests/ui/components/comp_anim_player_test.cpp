@@ -319,11 +319,23 @@ TEST_F(CompAnimPlayerTest, AnUnusableDocumentDrawsNothingAndStillCallsBack) {
     }
 }
 
-TEST_F(CompAnimPlayerTest, ADocumentFileOfTheAnimationsFolderPlays) {
-    const auto played = player({{"anim_src", "assets/animations/slot_demo.json"}});
-    EXPECT_GT(played->getLength(), 0);
-    EXPECT_FALSE(played->getImageList().empty());
-    EXPECT_GT(played->getViewObject()->numChildren(), 0u);
+TEST_F(CompAnimPlayerTest, TheShippedDocumentsPlay) {
+    const std::pair<const char*, std::size_t> documents[] = {
+        {"assets/animations/slot_demo.json", 2}, {"assets/animations/card_reveal.json", 1},
+        {"assets/animations/coin_burst.json", 3}};
+    for (const auto& [path, pictures] : documents) {
+        SCOPED_TRACE(path);
+        support::LogRecorder log;
+        called = 0;
+        const auto played = player({{"anim_src", path}, {"speed", 1}});
+        EXPECT_EQ(played->getImageList().size(), pictures);
+        played->start(count(), {{"card", object}, {"result", object}});
+        advance(played->getLength() + 1);
+        EXPECT_EQ(called, 1);
+        expectGivenBack();
+        EXPECT_FALSE(log.has("ERROR")) << log.take();
+        played->getViewObject()->removeSelf();
+    }
 }
 
 }  // namespace
