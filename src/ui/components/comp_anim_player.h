@@ -6,9 +6,10 @@
 // `type` "image" with `src`, "template" or "composition" with `width` and `height`; `parentid` 0
 // for the player itself or the 1-based index of an earlier image; start values `alpha`, `xScale`,
 // `yScale`, `rotation` and `x`, `y` from the parent's centre; `startVisibility`, `endVisibility`;
-// optional pivot `xReference`, `yReference` from the centre), `tweens` ({`id`, `timestamp`,
-// `params` with `time`, `delay`, `transition` and the targets}), `finish` (record i for image i)
-// and `templates` (slot name → image index). Every time is multiplied by the speed.
+// optional pivot `xReference`, `yReference` from the centre; optional `blendMode`), `tweens`
+// ({`id`, `timestamp`, `params` with `time`, `delay`, `transition` and the targets}), `finish`
+// (record i for image i) and `templates` (slot name → image index). Every time is multiplied by
+// the speed.
 //
 // The player is owned by its view: removing the view ends the play without a callback (objects
 // still bound are removed with it unless `exit` gave them back first).
