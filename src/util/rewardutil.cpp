@@ -68,7 +68,7 @@ std::shared_ptr<CompAnimPlayer> createPlayer(const std::string& animation) {
 // Starts the player; when it ends it is removed and `onEnd` is called. The stage keeps the
 // player's view, and the view the player; removing the player early ends it without `onEnd`.
 void playOnce(const std::shared_ptr<CompAnimPlayer>& player,
-              const std::map<std::string, platform::display::ObjectPtr>& templates, Callback onEnd) {
+              const CompAnimPlayer::Bindings& templates, Callback onEnd) {
     player->start(
         [weak = std::weak_ptr(player), onEnd = std::move(onEnd)] {
             if (const auto self = weak.lock()) self->getViewObject()->removeSelf();
@@ -205,7 +205,7 @@ void startRewardAnmation(const std::shared_ptr<RewardAnimation>& animation, Call
         if (callback) callback();
         return;
     }
-    std::map<std::string, platform::display::ObjectPtr> templates;
+    CompAnimPlayer::Bindings templates;
     if (animation->card) {
         animation->card->getViewObject()->isVisible = true;
         templates["result"] = animation->card->getViewObject();

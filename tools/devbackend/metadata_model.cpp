@@ -219,16 +219,33 @@ Json leagues() {
     return list;
 }
 
+// One document per animation: a slot "slot" (image 1, above the others) that grows into place,
+// and three placeholder pictures that fade in around it one after another.
+Json animationDocument(const Images& image, const std::string& id) {
+    constexpr int duration = 1500;
+    Json images = Json::array({{{"type", "template"}, {"width", 100}, {"height", 140}, {"parentid", 0},
+                                {"startVisibility", 0}, {"endVisibility", duration}, {"alpha", 1},
+                                {"xScale", 0.5}, {"yScale", 0.5}, {"rotation", 0}, {"x", 0}, {"y", 0}}});
+    Json tweens = Json::array({{{"id", 1}, {"timestamp", 0},
+                                {"params", {{"time", 500}, {"xScale", 1}, {"yScale", 1}, {"transition", "outBack"}}}}});
+    Json finish = Json::array({{{"alpha", 1}, {"xScale", 1}, {"yScale", 1}, {"x", 0}, {"y", 0}, {"rotation", 0}}});
+    const std::array<std::array<int, 2>, 3> places = {{{-80, 40}, {0, -100}, {80, 40}}};
+    for (int f = 1; f <= 3; ++f) {
+        const auto [x, y] = places[f - 1];
+        const int shows = 300 * (f - 1);
+        images.push_back({{"type", "image"}, {"src", image("animations/" + id + "_" + std::to_string(f) + ".png", 128, 128)},
+                          {"parentid", 0}, {"startVisibility", shows}, {"endVisibility", duration}, {"alpha", 0},
+                          {"xScale", 0.5}, {"yScale", 0.5}, {"rotation", 0}, {"x", x}, {"y", y}});
+        tweens.push_back({{"id", f + 1}, {"timestamp", shows}, {"params", {{"time", 400}, {"alpha", 1}, {"rotation", 360}}}});
+        finish.push_back({{"alpha", 1}, {"xScale", 0.5}, {"yScale", 0.5}, {"x", x}, {"y", y}, {"rotation", 360}});
+    }
+    return {{"id", id}, {"duration", duration}, {"images", images}, {"tweens", tweens}, {"finish", finish},
+            {"templates", {{"slot", 1}}}};
+}
+
 Json animations(const Images& image) {
     Json list = Json::array();
-    for (const char* id : {"levelup", "booster_open", "reward_reveal"}) {
-        Json images = Json::array();
-        for (int f = 1; f <= 3; ++f) {
-            images.push_back({{"src", image(std::string("animations/") + id + "_" + std::to_string(f) + ".png", 128, 128)}});
-        }
-        images.push_back({{"src", ""}});  // a frame drawn from the shipped art
-        list.push_back({{"id", id}, {"images", images}});
-    }
+    for (const char* id : {"levelup", "booster_open", "reward_reveal"}) list.push_back(animationDocument(image, id));
     return list;
 }
 

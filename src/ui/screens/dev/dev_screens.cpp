@@ -1,6 +1,7 @@
 #include "ui/screens/dev/dev_screens.h"
 
 #include "ui/common/screenregistry.h"
+#include "ui/screens/dev/animation_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/tap_screen.h"
@@ -23,6 +24,7 @@ void add() {
 }  // namespace
 
 void registerScreens() {
+    add<AnimationScreen>();
     add<LayoutsScreen>();
     add<ParticlesScreen>();
     add<TapScreen>();
