@@ -6,7 +6,8 @@
 #include "game/hudmanager.h"
 #include "platform/display/stage.h"
 #include "ui/components/comp_flying_money.h"
-#include "support/log_recorder.h"
+#include "qvlib/audio/audioengine.h"
+#include "support/audio.h"
 
 namespace {
 
@@ -107,18 +108,15 @@ TEST_F(RewardUtilTest, GrantDetails) {
 
 class PlaybackTest : public RewardUtilTest {
 protected:
-    // Plays the rewards to their end; returns the sounds in the order they started.
+    // Plays the rewards to their end; returns the effects in the order they started, then the
+    // music that plays.
     std::vector<std::string> play(const Value& rewards, int* calls) {
-        support::LogRecorder recorder;
+        support::startAudioEngine();
         playRewardAnimations(rewards, [calls] { ++*calls; });
         for (int i = 0; i < 20; ++i) Runtime::getInstance().advance(100);
-        const std::string out = recorder.take();
-        std::vector<std::string> sounds;
-        for (std::size_t at = out.find("play"); at != std::string::npos; at = out.find("play", at + 1)) {
-            const std::size_t end = out.find_first_of("\r\n\x1b", at);
-            const std::string line = out.substr(at, end - at);
-            if (line.starts_with("playEffect ") || line.starts_with("playMusic ")) sounds.push_back(line);
-        }
+        std::vector<std::string> sounds = support::playedEffects();
+        const std::string music = qvlib::audio::AudioEngine::getInstance().currentMusic();
+        if (!music.empty()) sounds.push_back("music " + music);
         return sounds;
     }
 };
@@ -133,7 +131,7 @@ TEST_F(PlaybackTest, PlaysInDisplayOrderThenCallsBackOnce) {
         {"nothing", Value::array(), {}},
         {"no list", Value(), {}},
         {"only a booster token", {{{"type", "BoosterToken"}}}, {}},
-        {"one reward without the fanfare", {{{"type", "Money"}, {"amount", 5}}}, {"playEffect quest_reward_collect_gold"}},
+        {"one reward without the fanfare", {{{"type", "Money"}, {"amount", 5}}}, {"quest_reward_collect_gold"}},
         {"several by rank",
          {{{"type", "Card"}, {"card", "orc"}},
           {{"type", "CardpoolSlot"}},
@@ -141,9 +139,8 @@ TEST_F(PlaybackTest, PlaysInDisplayOrderThenCallsBackOnce) {
           {{"type", "Dragon"}},
           {{"type", "ManaPotion"}},
           {{"type", "Gems"}, {"amount", 1}}},
-         {"playEffect shop_buy_big", "playMusic music_buybooster", "playEffect quest_reward_collect_gems",
-          "playEffect quest_reward_collect_gold", "playEffect quest_reward_collect_potion",
-          "playEffect quest_reward_collect_token"}},
+         {"shop_buy_big", "quest_reward_collect_gems", "quest_reward_collect_gold", "quest_reward_collect_potion",
+          "quest_reward_collect_token", "music music_buybooster"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "appversion.h"
+#include "audioassets_kestrune.h"
 #include "game/hudmanager.h"
 #include "kestrune.h"
 #include "pellux-ui-lib/renderer/renderer.h"
@@ -187,8 +188,9 @@ void StaticInit::initToolkit() {
 void StaticInit::initAudio() {
     logger().info("Initializing Audio ...");
     auto& engine = qvlib::audio::AudioEngine::getInstance();
-    engine.init(kestrune::enabled() ? "audioassets_kestrune" : "audioassets", true);
-    if (!Util::isSimulator()) engine.loadAssets("default");
+    if (!kestrune::enabled()) logger().warn("No sound table for this skin, playing nothing");
+    engine.init(kestrune::enabled() ? audioassets_kestrune::table() : Value::object(), true);
+    if (!Util::isSimulator()) engine.loadAssets({"default"});
     const auto& settings = util::ClientSettings::getInstance();
     engine.setMusicVolume(settings.getMusicVolume());
     engine.setAtmoVolume(settings.getMusicVolume());

@@ -69,6 +69,7 @@ SoundPtr Audio::load(const std::string& path, bool stream) {
     sound->path = path;
     sound->stream = stream;
     requests_.push_back({"load", 0, path});
+    if (const auto length = silentLengths_.find(path); length != silentLengths_.end()) sound->durationMs = length->second;
     std::error_code ec;
     const std::string file = resolve(path);
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -78,7 +79,7 @@ SoundPtr Audio::load(const std::string& path, bool stream) {
     if (device_) {
         sound->chunk = Mix_LoadWAV(file.c_str());
         if (!sound->chunk) platform::log(platform::LogLevel::error, "audio: sound " + path + " could not be read: " + std::string(Mix_GetError()));
-        sound->durationMs = chunkDurationMs(sound->chunk);
+        if (sound->chunk) sound->durationMs = chunkDurationMs(sound->chunk);
     }
     return sound;
 }

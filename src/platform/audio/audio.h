@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     bool mixesWithOthers() const { return mixWithOthers_; }
 
     const std::vector<Request>& requests() const { return requests_; }
+    // Gives the silent sounds of a file (missing, or loaded without a device) a length, so that
+    // their playback ends as the real sound's would.
+    void setSilentLength(const std::string& path, double ms) { silentLengths_[path] = ms; }
 
 private:
     Audio() = default;
@@ -107,6 +111,7 @@ private:
     double master_ = 1;
     std::array<Channel, channelCount> channels_{};
     std::vector<Request> requests_;
+    std::map<std::string, double> silentLengths_;
     runtime::Lifetime lifetime_;
 };
 

@@ -4,8 +4,8 @@
 
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
+#include "support/audio.h"
 #include "support/fixture.h"
-#include "support/log_recorder.h"
 
 namespace pellux::widgets {
 namespace {
@@ -55,7 +55,8 @@ using Log = std::vector<std::string>;
 TEST_F(ButtonTest, ACompletedPressRunsSoundCallbackAndRecordsInOrder) {
     const auto a = make("a");
     EXPECT_DOUBLE_EQ(a->x, 50);  // on the screen the widget's size plays no part
-    support::LogRecorder recorder;
+    support::startAudioEngine({{"tick", {{"type", "normal"}, {"file", "tick.mp3"}}},
+                               {"click", {{"type", "normal"}, {"file", "click.mp3"}}}});
     touch(a, TouchPhase::began, 70, 60);
     EXPECT_EQ(take(), (Log{"pressBegan:a"}));
     EXPECT_EQ(Buttons::getInstance().pressTable().size(), 1u);
@@ -68,13 +69,11 @@ TEST_F(ButtonTest, ACompletedPressRunsSoundCallbackAndRecordsInOrder) {
     touch(a, TouchPhase::moved, 82, 60);  // exactly the click radius: still pressed
     EXPECT_TRUE(a->clicked());
     touch(a, TouchPhase::ended, 82, 60);
-    const std::string out = recorder.take();
     EXPECT_EQ(take(), (Log{"cb:a:a", "pressed:a", "none:a"}));
     EXPECT_TRUE(Buttons::getInstance().pressTable().empty());
     runtime.advance(100);
     EXPECT_DOUBLE_EQ(a->xScale, 1);
-    EXPECT_NE(out.find("playEffect tick"), std::string::npos) << out;
-    EXPECT_LT(out.find("playEffect tick"), out.find("playEffect click")) << out;
+    EXPECT_EQ(support::playedEffects(), (std::vector<std::string>{"tick", "click"}));
 }
 
 TEST_F(ButtonTest, MovingBeyondTheRadiusCancelsThePress) {

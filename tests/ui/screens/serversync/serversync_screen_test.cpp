@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "appversion.h"
+#include "audioassets_kestrune.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/audio/audioengine.h"
 #include "support/fixture.h"
@@ -19,17 +20,19 @@ TEST_F(ServersyncScreenTest, EnterHoldsTheDisplayAndOverlaysExitLetsGoWithoutMus
     auto screen = ServersyncScreen::create();
     ASSERT_TRUE(screen->versionLabel());
     auto& audio = qvlib::audio::AudioEngine::getInstance();
+    audio.init(audioassets_kestrune::table(), true);
+    audio.loadAssets();
 
     screen->enter();
     EXPECT_FALSE(Runtime::getInstance().idleTimerEnabled());
     EXPECT_FALSE(ui::common::NavControllerV3::getInstance().overlaysAllowed());
-    EXPECT_EQ(audio.currentMusic(), "music_contentupdate");
+    EXPECT_EQ(audio.targetMusic(), "music_contentupdate");
 
     audio.playMusic("music_fight_random");
     screen->exit();
     EXPECT_TRUE(Runtime::getInstance().idleTimerEnabled());
-    EXPECT_EQ(audio.currentMusic(), "music_fight_random");
-    EXPECT_EQ(audio.atmoStates().at("ambient"), 0);
+    EXPECT_EQ(audio.targetMusic(), "music_fight_random");
+    EXPECT_EQ(audio.atmoTarget("ambient"), 0);
 }
 
 TEST_F(ServersyncScreenTest, RemovalDestroysTheScreen) {
