@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "pellux-ui-lib/widgets/button.h"
+#include "pellux-ui-lib/widgets/combobox.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "pellux-ui-lib/widgets/input.h"
 #include "pellux-ui-lib/widgets/label.h"
 #include "pellux-ui-lib/widgets/proxy.h"
+#include "pellux-ui-lib/widgets/selector.h"
 #include "pellux-ui-lib/widgets/slider.h"
 #include "pellux-ui-lib/widgets/tiledcontainer.h"
 
@@ -52,8 +54,8 @@ public:
     static constexpr auto createInput = &widgets::createInput;
     static constexpr auto createTiledContainer = &widgets::createTiledContainer;
     static constexpr auto createSlider = &widgets::createSlider;
-    static constexpr auto createComboBox = &notBuiltWithOptions;
-    static constexpr auto createSelector = &notBuiltWithOptions;
+    static constexpr auto createComboBox = &widgets::createComboBox;
+    static constexpr auto createSelector = &widgets::createSelector;
     static constexpr auto createPSManager = &notBuiltWithOptions;
     static constexpr auto createHoriView = &notBuilt;
     static constexpr auto createListView = &notBuilt;

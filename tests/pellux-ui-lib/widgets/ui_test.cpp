@@ -135,7 +135,7 @@ TEST_F(UiTest, PublishedNamesShareTheirConstructorsAndExtrasAreNotBuiltYet) {
     EXPECT_EQ(Ui::createBtn, Ui::createButton);
     EXPECT_EQ(Ui::createLabel, Ui::createLabeledIcon);
     support::LogRecorder log;
-    EXPECT_FALSE(Ui::createComboBox(nullptr));
+    EXPECT_FALSE(Ui::createPSManager(nullptr));
     EXPECT_FALSE(Ui::createShutter());
     EXPECT_TRUE(log.has("not built yet"));
 }
