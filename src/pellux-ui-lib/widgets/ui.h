@@ -17,6 +17,7 @@
 #include "pellux-ui-lib/widgets/label.h"
 #include "pellux-ui-lib/widgets/proxy.h"
 #include "pellux-ui-lib/widgets/selector.h"
+#include "pellux-ui-lib/widgets/shutter.h"
 #include "pellux-ui-lib/widgets/slider.h"
 #include "pellux-ui-lib/widgets/tiledcontainer.h"
 
@@ -59,7 +60,7 @@ public:
     static constexpr auto createPSManager = &notBuiltWithOptions;
     static constexpr auto createHoriView = &notBuilt;
     static constexpr auto createListView = &notBuilt;
-    static constexpr auto createShutter = &notBuilt;
+    static constexpr auto createShutter = &widgets::CreateShutter;
 
     void registerComponent(const std::string& modulePath, ComponentConstructor constructor);
 

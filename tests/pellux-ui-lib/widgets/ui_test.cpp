@@ -136,7 +136,6 @@ TEST_F(UiTest, PublishedNamesShareTheirConstructorsAndExtrasAreNotBuiltYet) {
     EXPECT_EQ(Ui::createLabel, Ui::createLabeledIcon);
     support::LogRecorder log;
     EXPECT_FALSE(Ui::createPSManager(nullptr));
-    EXPECT_FALSE(Ui::createShutter());
     EXPECT_TRUE(log.has("not built yet"));
 }
 
