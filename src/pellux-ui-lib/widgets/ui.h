@@ -13,6 +13,7 @@
 #include "pellux-ui-lib/widgets/button.h"
 #include "pellux-ui-lib/widgets/combobox.h"
 #include "pellux-ui-lib/widgets/container.h"
+#include "pellux-ui-lib/widgets/horiview.h"
 #include "pellux-ui-lib/widgets/input.h"
 #include "pellux-ui-lib/widgets/label.h"
 #include "pellux-ui-lib/widgets/proxy.h"
@@ -58,7 +59,7 @@ public:
     static constexpr auto createComboBox = &widgets::createComboBox;
     static constexpr auto createSelector = &widgets::createSelector;
     static constexpr auto createPSManager = &notBuiltWithOptions;
-    static constexpr auto createHoriView = &notBuilt;
+    static constexpr auto createHoriView = &widgets::CreateHoriView;
     static constexpr auto createListView = &notBuilt;
     static constexpr auto createShutter = &widgets::CreateShutter;
 
