@@ -16,6 +16,7 @@
 #include "pellux-ui-lib/widgets/horiview.h"
 #include "pellux-ui-lib/widgets/input.h"
 #include "pellux-ui-lib/widgets/label.h"
+#include "pellux-ui-lib/widgets/listview.h"
 #include "pellux-ui-lib/widgets/proxy.h"
 #include "pellux-ui-lib/widgets/selector.h"
 #include "pellux-ui-lib/widgets/shutter.h"
@@ -60,7 +61,7 @@ public:
     static constexpr auto createSelector = &widgets::createSelector;
     static constexpr auto createPSManager = &notBuiltWithOptions;
     static constexpr auto createHoriView = &widgets::CreateHoriView;
-    static constexpr auto createListView = &notBuilt;
+    static constexpr auto createListView = &listview::CreateListView;
     static constexpr auto createShutter = &widgets::CreateShutter;
 
     void registerComponent(const std::string& modulePath, ComponentConstructor constructor);
