@@ -2,6 +2,7 @@
 
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/tap_screen.h"
+#include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
 
@@ -15,6 +16,10 @@ void registerScreens() {
     common::ScreenRegistry::getInstance().add(
         ToolkitScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
             return ToolkitScreen::create();
+        });
+    common::ScreenRegistry::getInstance().add(
+        ToolkitExtrasScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return ToolkitExtrasScreen::create();
         });
     common::ScreenRegistry::getInstance().add(
         WidgetsScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
