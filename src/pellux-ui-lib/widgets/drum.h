@@ -63,7 +63,8 @@ public:
     // Turns the drum by a finger movement of `d` pixels and lays it out again.
     void turn(double d);
     void layOut();
-    // The touch's coordinate along the drum's axis drags the drum; `target` takes the focus.
+    // The touch's coordinate along the drum's axis drags the drum; the touched object takes the
+    // touch's focus until it ends.
     bool touch(const platform::display::TouchEvent& event);
     // One frame: coasting, the change callbacks, the end of coasting.
     void frame();

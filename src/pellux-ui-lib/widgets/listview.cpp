@@ -81,9 +81,14 @@ void ListView::exit() {
     initialised_ = false;
 }
 
-double ListView::position() const { return options_.isHorizontal ? actionGrp->x : actionGrp->y; }
+double ListView::position() const {
+    if (!actionGrp) return 0;
+    return options_.isHorizontal ? actionGrp->x : actionGrp->y;
+}
 
-void ListView::setPosition(double position) { axisOf(*actionGrp) = position; }
+void ListView::setPosition(double position) {
+    if (actionGrp) axisOf(*actionGrp) = position;
+}
 
 double ListView::sizeOf(const ObjectPtr& widget, const PushOptions& options) const {
     if (!widget) return options.height.value_or(0);

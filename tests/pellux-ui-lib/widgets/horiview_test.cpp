@@ -83,8 +83,10 @@ TEST_F(HoriViewTest, AReleasePicksTheNearestPageOrAfterAFlickTheNeighbour) {
         EXPECT_NEAR(view->getGrp()->x, view->wayPoints[c.page - 1], 1e-3);
         // The current page's element stands at full size, the others shrink with distance.
         EXPECT_NEAR(view->elems[c.page - 1]->xScale, 1, 1e-3);
-        for (int other = 1; other <= 3; ++other)
-            if (other != c.page) EXPECT_LE(view->elems[other - 1]->yScale, 0.01 + 1e-9);
+        for (int other = 1; other <= 3; ++other) {
+            if (other == c.page) continue;
+            EXPECT_LE(view->elems[other - 1]->yScale, 0.01 + 1e-9);
+        }
         view->exit();
         drags = dragEnds = 0;
     }
