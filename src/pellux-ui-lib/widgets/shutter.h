@@ -44,6 +44,8 @@ public:
     // Whether some drawer blocks the screen.
     static bool isScreenBlocked();
 
+    // A drawer that is gone blocks nothing: it leaves the blocking set (the listeners hear it
+    // when that frees the screen).
     ~Shutter();
 
     // Places the group at the start position, locks the drawer and starts its per-frame step;
