@@ -21,13 +21,6 @@ bool hasOrder(const Value& entry) { return qvlib::numberField(qvlib::member(entr
 
 ButtonPtr buildButton(OptionsPtr options) { return Buttons::getInstance().createBtn(std::move(options)); }
 
-WidgetPtr notBuiltWithOptions(OptionsPtr) { return notBuilt(); }
-
-WidgetPtr notBuilt() {
-    qvlib::logging::log().err("ui: this widget is not built yet");
-    return nullptr;
-}
-
 Ui& Ui::getInstance() {
     return platform::Singleton<Ui>::get([] { return new Ui(); });
 }

@@ -12,10 +12,15 @@
 
 #include "pellux-ui-lib/common/particle/psmanager.h"
 #include "pellux-ui-lib/widgets/button.h"
+#include "pellux-ui-lib/widgets/combobox.h"
 #include "pellux-ui-lib/widgets/container.h"
+#include "pellux-ui-lib/widgets/horiview.h"
 #include "pellux-ui-lib/widgets/input.h"
 #include "pellux-ui-lib/widgets/label.h"
+#include "pellux-ui-lib/widgets/listview.h"
 #include "pellux-ui-lib/widgets/proxy.h"
+#include "pellux-ui-lib/widgets/selector.h"
+#include "pellux-ui-lib/widgets/shutter.h"
 #include "pellux-ui-lib/widgets/slider.h"
 #include "pellux-ui-lib/widgets/tiledcontainer.h"
 
@@ -27,10 +32,6 @@ using ComponentConstructor = std::function<WidgetPtr(OptionsPtr)>;
 
 // The button module's constructor, published as both `createBtn` and `createButton`.
 ButtonPtr buildButton(OptionsPtr options);
-// The toolkit extras the factory publishes before they are built: each logs that it is not
-// built yet and returns nothing.
-WidgetPtr notBuiltWithOptions(OptionsPtr options);
-WidgetPtr notBuilt();
 
 // The target of `createFromLayout`: the parent of entries that name none, and the widgets made.
 struct LayoutTarget {
@@ -53,12 +54,12 @@ public:
     static constexpr auto createInput = &widgets::createInput;
     static constexpr auto createTiledContainer = &widgets::createTiledContainer;
     static constexpr auto createSlider = &widgets::createSlider;
-    static constexpr auto createComboBox = &notBuiltWithOptions;
-    static constexpr auto createSelector = &notBuiltWithOptions;
+    static constexpr auto createComboBox = &widgets::createComboBox;
+    static constexpr auto createSelector = &widgets::createSelector;
     static constexpr auto createPSManager = &common::particle::createPSManager;
-    static constexpr auto createHoriView = &notBuilt;
-    static constexpr auto createListView = &notBuilt;
-    static constexpr auto createShutter = &notBuilt;
+    static constexpr auto createHoriView = &widgets::CreateHoriView;
+    static constexpr auto createListView = &listview::CreateListView;
+    static constexpr auto createShutter = &widgets::CreateShutter;
 
     void registerComponent(const std::string& modulePath, ComponentConstructor constructor);
 

@@ -131,13 +131,9 @@ TEST_F(UiTest, CreateIteratedPlacesRowsAndKeepsItemsApart) {
     EXPECT_EQ(items[1]->initOptions->data["tag"], 7);
 }
 
-TEST_F(UiTest, PublishedNamesShareTheirConstructorsAndExtrasAreNotBuiltYet) {
+TEST_F(UiTest, PublishedNamesShareTheirConstructors) {
     EXPECT_EQ(Ui::createBtn, Ui::createButton);
     EXPECT_EQ(Ui::createLabel, Ui::createLabeledIcon);
-    support::LogRecorder log;
-    EXPECT_FALSE(Ui::createComboBox(nullptr));
-    EXPECT_FALSE(Ui::createShutter());
-    EXPECT_TRUE(log.has("not built yet"));
 }
 
 }  // namespace

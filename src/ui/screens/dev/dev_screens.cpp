@@ -5,6 +5,7 @@
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/tap_screen.h"
+#include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
 
@@ -28,6 +29,7 @@ void registerScreens() {
     add<LayoutsScreen>();
     add<ParticlesScreen>();
     add<TapScreen>();
+    add<ToolkitExtrasScreen>();
     add<ToolkitScreen>();
     add<WidgetsScreen>();
 }
