@@ -27,7 +27,8 @@ GameEvents& GameEvents::getInstance() {
 void GameEvents::resetForTests() { Slot::reset(); }
 
 GameEvents::GameEvents() {
-    uiBridge_ = pellux::widgets::UiEvents::makeListener([this](const pellux::widgets::UiEvent& event) { uiEvent(event); });
+    uiBridge_ =
+        pellux::widgets::UiEvents::makeListener([this](const pellux::widgets::UiEvent& event) { uiEvent(event); });
     pellux::widgets::UiEvents::getInstance().addListener(uiBridge_);
 }
 

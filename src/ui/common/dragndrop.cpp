@@ -7,10 +7,10 @@
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/stage.h"
-#include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/valuefields.h"
+#include "util/eachframe.h"
 #include "ui/common/nav_controllerv3.h"
 
 namespace ui::common {
@@ -126,7 +126,8 @@ void DragNDrop::startDragging(const DropContainerPtr& source, const DragItemPtr&
     bool registered = false;
     for (const auto& entry : containers_) registered = registered || (source && entry.container.lock() == source);
     if (!registered) {
-        warn("startDragging() called from non-registered container. Please register first with registerDropContainer().");
+        warn("startDragging() called from non-registered container. Please register first with "
+             "registerDropContainer().");
         return;
     }
     if (!item || !item->getDragNDropType) {
@@ -147,10 +148,7 @@ void DragNDrop::startDragging(const DropContainerPtr& source, const DragItemPtr&
     dragOffset_.reset();
     lift_ = lift;
     smoothing_ = {0, 0};
-    if (!easing_) {
-        const auto id = platform::runtime::Runtime::getInstance().addFrameListener(lifetime_.guard([this] { frame(); }));
-        easing_ = lifetime_.hold([id] { platform::runtime::Runtime::getInstance().removeFrameListener(id); });
-    }
+    if (!easing_) easing_ = util::eachFrame(lifetime_, [this] { frame(); });
 }
 
 WidgetPtr DragNDrop::itemWidget() const {

@@ -7,8 +7,8 @@
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
-#include "platform/runtime/runtime.h"
 #include "qvlib/valuefields.h"
+#include "util/eachframe.h"
 
 namespace ui::components {
 
@@ -81,9 +81,7 @@ void CompListView::init(const Options& options) {
     setupScrollbar(options);
     initialised_ = true;
 
-    const auto frameId =
-        platform::runtime::Runtime::getInstance().addFrameListener(lifetime_.guard([this] { frame(); }));
-    frameListener_ = lifetime_.hold([frameId] { platform::runtime::Runtime::getInstance().removeFrameListener(frameId); });
+    frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
     const auto handler = [self = self_](const platform::display::TouchEvent& event) {
         const auto alive = self.lock();
         return alive && alive->touch(event);

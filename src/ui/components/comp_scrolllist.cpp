@@ -6,6 +6,7 @@
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
+#include "util/eachframe.h"
 #include "util/gfxutil.h"
 
 namespace ui::components {
@@ -138,9 +139,7 @@ void CompScrollList::enter() {
     touchListener_ = lifetime_.hold([weak = std::weak_ptr<platform::display::DisplayObject>(area), id] {
         if (const auto alive = weak.lock()) alive->removeTouchListener(id);
     });
-    const auto frameId =
-        platform::runtime::Runtime::getInstance().addFrameListener(lifetime_.guard([this] { frame(); }));
-    frameListener_ = lifetime_.hold([frameId] { platform::runtime::Runtime::getInstance().removeFrameListener(frameId); });
+    frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
     visibilityPass();
     const auto items = items_;
     for (const auto& item : items)

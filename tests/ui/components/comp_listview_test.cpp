@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "pellux-ui-lib/renderer/rectrenderer.h"
@@ -176,7 +177,9 @@ TEST_F(ListViewTest, ALockedListIgnoresTouchesAndStandsStillButDecaysAndCulls) {
     std::vector<bool> shown;
     for (const auto& element : list->getElems()) shown.push_back(element->group->isVisible);
     // At -20: row 5 (k 4) centres at 345 and reaches to 370; row 6 at 395 starts at 370.
-    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, false, false, false, false, false, false, false}));
+    std::vector<bool> expected(12, false);
+    std::fill_n(expected.begin(), 5, true);
+    EXPECT_EQ(shown, expected);
     list->moveTo(-30);  // row 6 centres at 385: it only touches the band
     frames(1);
     EXPECT_FALSE(list->getElems()[5]->group->isVisible);

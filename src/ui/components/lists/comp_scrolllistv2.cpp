@@ -10,6 +10,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
+#include "util/eachframe.h"
 #include "util/gfxutil.h"
 
 namespace ui::components::lists {
@@ -144,9 +145,7 @@ void CompScrollListV2::enter() {
         if (const auto alive = area.lock()) alive->removeTouchListener(id);
     });
     scroll_.forgetFrameTime();
-    const auto frameId =
-        platform::runtime::Runtime::getInstance().addFrameListener(lifetime_.guard([this] { frame(); }));
-    frameListener_ = lifetime_.hold([frameId] { platform::runtime::Runtime::getInstance().removeFrameListener(frameId); });
+    frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
     const auto items = items_;
     for (const auto& item : items)
         if (item->enter) item->enter();

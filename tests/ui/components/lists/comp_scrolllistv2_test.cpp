@@ -44,7 +44,8 @@ protected:
     void fill(int rows, double height = 50) {
         for (int i = 0; i < rows; ++i) {
             auto options = std::make_shared<pellux::widgets::WidgetOptions>();
-            options->data = {{"layout", {{"x", 0}, {"y", 0}, {"width", 300}, {"height", height}, {"alignment", "center"}}},
+            options->data = {{"layout",
+                              {{"x", 0}, {"y", 0}, {"width", 300}, {"height", height}, {"alignment", "center"}}},
                              {"color", {{"r", 90}, {"g", 90}, {"b", 200}, {"a", 255}}}};
             options->renderer = &pellux::renderer::rectrenderer;
             auto item = std::make_shared<CompScrollListV2::Item>();
@@ -84,7 +85,8 @@ TEST_F(ScrollListV2Test, RowsStackByGapUnderTheTopBoundAndTheEndRestsMarginAbove
     list->enter();
     EXPECT_EQ(enters, 10);
     play({{100, TouchPhase::began, 400}, {110, TouchPhase::moved, 380}, {120, TouchPhase::moved, 370}});
-    for (int y = 350; y >= -400; y -= 50) play({{Runtime::getInstance().getTimer() + 10, TouchPhase::moved, double(y)}});
+    for (int y = 350; y >= -400; y -= 50)
+        play({{Runtime::getInstance().getTimer() + 10, TouchPhase::moved, double(y)}});
     play({{Runtime::getInstance().getTimer() + 200, TouchPhase::ended, -400}});
     settle();
     EXPECT_NEAR(list->position(), -377, 0.01);
