@@ -1,6 +1,7 @@
 #include "ui/screens/dev/dev_screens.h"
 
 #include "ui/common/screenregistry.h"
+#include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
@@ -8,6 +9,10 @@
 namespace ui::screens::dev {
 
 void registerScreens() {
+    common::ScreenRegistry::getInstance().add(
+        DragDropScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return DragDropScreen::create();
+        });
     common::ScreenRegistry::getInstance().add(
         TapScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
             return TapScreen::create();
