@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "navtest_screens.h"
 #include "game/gameevents.h"
+#include "game/hudmanager.h"
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
@@ -15,6 +17,8 @@
 #include "qvlib/logging/debuglogger.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
+#include "ui/common/nav_controllerv3.h"
+#include "ui/common/screenboard.h"
 #include "ui/layouts/layouts.h"
 
 namespace ui::common {
@@ -25,6 +29,7 @@ using platform::display::GroupPtr;
 using platform::display::Stage;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
+using platform::runtime::Runtime;
 using Log = std::vector<std::string>;
 
 struct Box {
@@ -281,6 +286,20 @@ TEST_F(DragNDropTest, ARemovedLayerForgetsItsControllerAndDestroyBuildsANewOne) 
     fresh->getViewObject()->removeSelf();
     EXPECT_NE(DragNDrop::getInstance("ui.screens.test"), fresh);
     EXPECT_FALSE(fresh->touchHandler({}));  // a touch of the removed layer does nothing
+}
+
+TEST_F(DragNDropTest, WithoutAKeyTheTopLiveScreenNamesTheController) {
+    navtest::registerTestScreens();
+    game::HudManager::getInstance();
+    auto& nav = NavControllerV3::getInstance();
+    nav.pushScreen("A");
+    Runtime::getInstance().advance(2 * ScreenBoard::fadeMs + 20);
+    const auto base = DragNDrop::getInstance();
+    EXPECT_EQ(base, DragNDrop::getInstance("A"));
+    nav.pushOverlay("O");
+    const auto overlay = DragNDrop::getInstance();
+    EXPECT_EQ(overlay->key(), "O");
+    EXPECT_NE(overlay, base);
 }
 
 // From touches on the screen to the game bus: the card is picked up by a touch, lifted and
