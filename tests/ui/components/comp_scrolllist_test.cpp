@@ -164,6 +164,18 @@ TEST_F(ScrollListTest, ExitEmptiesTheListAndAnItemIndexScrollsIntoTheMiddle) {
     EXPECT_DOUBLE_EQ(list->position(), 0);
     EXPECT_DOUBLE_EQ(list->lowerBound(), 0);
 
+    // Forgetting the items leaves them in place; clearing calls back for each and removes them.
+    fill(3);
+    const auto kept = list->getItems()[0]->view;
+    list->destroyReferencesOnItems();
+    EXPECT_TRUE(list->getItems().empty());
+    EXPECT_FALSE(kept->_quorvel_object_removed());
+    fill(2);
+    int each = 0;
+    list->clear([&](const CompScrollList::ItemPtr&) { ++each; });
+    EXPECT_EQ(each, 2);
+    EXPECT_TRUE(list->getItems().empty());
+
     // A touch for a removed list does nothing.
     list->getViewObject()->removeSelf();
     play({{4000, TouchPhase::began, 100}, {4010, TouchPhase::moved, 100}, {4020, TouchPhase::moved, 50}});

@@ -100,6 +100,17 @@ TEST_F(ScrollListV2Test, RowsStackByGapUnderTheTopBoundAndTheEndRestsMarginAbove
     EXPECT_EQ(list->centreIndex(), 1);
 }
 
+TEST_F(ScrollListV2Test, ExpandingToTheBleedingGrowsTheViewByBothLetterboxMargins) {
+    platform::display::Stage::getInstance().setScreenSize(640, 1200);  // 60 more above and below
+    Value layout = {{"x", 0}, {"y", 0}, {"width", 320}, {"height", 360}, {"alignment", "center"}};
+    const auto expanded = CompScrollListV2::create({.layout = layout, .margin = 12, .expandToMatchBleeding = true});
+    ASSERT_TRUE(expanded);
+    EXPECT_DOUBLE_EQ(expanded->topBound(), -(240 - 12));
+    EXPECT_DOUBLE_EQ(layout["height"].get<double>(), 360) << "the caller's layout stays";
+    EXPECT_DOUBLE_EQ(expanded->getViewObject()->getHeight().value_or(0), 360) << "so does the container's";
+    EXPECT_FALSE(CompScrollListV2::create({.layout = "dotted.id"})) << "only an inline entry";
+}
+
 TEST_F(ScrollListV2Test, ATouchIsClaimedOnlyPastTenPointsAndOnlyLaterMovesScroll) {
     fill(10);
     list->enter();
