@@ -2,6 +2,7 @@
 
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/animation_screen.h"
+#include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/tap_screen.h"
@@ -26,6 +27,7 @@ void add() {
 
 void registerScreens() {
     add<AnimationScreen>();
+    add<DragDropScreen>();
     add<LayoutsScreen>();
     add<ParticlesScreen>();
     add<TapScreen>();

@@ -1,0 +1,85 @@
+// The drag-and-drop developer screen in a run of the real client, headless against the local
+// backend: an --input script drags the card from the left box into the right one and flings the
+// column list; the log shows the drop, the game bus's event and where the list came to rest.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/client_process.h"
+#include "support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int scale = 2;
+
+int red(std::uint32_t p) { return int(p >> 16 & 0xff); }
+int blue(std::uint32_t p) { return int(p & 0xff); }
+
+class DragDropE2eTest : public support::ClientProcessTest {
+protected:
+    DragDropE2eTest() : ClientProcessTest("dragdrop_e2e_test") {}
+
+    static std::uint32_t at(const support::Picture& picture, int x, int y) { return picture.pixel(x * scale, y * scale); }
+};
+
+TEST_F(DragDropE2eTest, TheCardIsDraggedIntoTheOtherBoxAndAFlungListRestsInsideItsBounds) {
+    const fs::path script = dir / "input.jsonl";
+    // The card lies at (80, 435) in the left box; the right box spans x 170 to 310. The column
+    // list spans y 90 to 390 on the right half.
+    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 80, \"y\": 435}\n"
+                             "{\"t\": 7550, \"kind\": \"drag\", \"x\": 120, \"y\": 435}\n"
+                             "{\"t\": 7600, \"kind\": \"drag\", \"x\": 180, \"y\": 435}\n"
+                             "{\"t\": 7650, \"kind\": \"drag\", \"x\": 240, \"y\": 435}\n"
+                             "{\"t\": 7700, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 435}\n"
+                             "{\"t\": 8000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 240, \"y\": 350}\n"
+                             "{\"t\": 8016, \"kind\": \"drag\", \"x\": 240, \"y\": 330}\n"
+                             "{\"t\": 8032, \"kind\": \"drag\", \"x\": 240, \"y\": 310}\n"
+                             "{\"t\": 8048, \"kind\": \"drag\", \"x\": 240, \"y\": 270}\n"
+                             "{\"t\": 8064, \"kind\": \"drag\", \"x\": 240, \"y\": 230}\n"
+                             "{\"t\": 8080, \"kind\": \"drag\", \"x\": 240, \"y\": 190}\n"
+                             "{\"t\": 8090, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 190}\n";
+    const fs::path before = dir / "before.png";
+    const fs::path after = dir / "after.png";
+    const auto run = runClient("--scale " + std::to_string(scale) +
+                               " --quit-after 11000 --open ui.screens.dev.dragdrop_screen --input '" +
+                               script.string() + "' --snapshot-at 7000:'" + before.string() +
+                               "' --snapshot-at 10500:'" + after.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_NE(output.find("--open: ui.screens.dev.dragdrop_screen"), std::string::npos) << output;
+    const auto drop = output.find("dragdrop screen: dropped card into right");
+    const auto event = output.find("dragdrop screen: game event ui.drag_succeeded_card");
+    ASSERT_NE(drop, std::string::npos) << output;
+    ASSERT_NE(event, std::string::npos) << output;
+    EXPECT_LT(drop, event) << "the drop comes before its event";
+    EXPECT_EQ(output.find("dropped card into left"), std::string::npos);
+
+    const std::string rest = "dragdrop screen: column list at rest at ";
+    const auto line = output.find(rest);
+    ASSERT_NE(line, std::string::npos) << output;
+    double position = 0, lower = 0, upper = 0;
+    ASSERT_EQ(std::sscanf(output.c_str() + line + rest.size(), "%lf within %lf %lf", &position, &lower, &upper), 3)
+        << output.substr(line, 120);
+    EXPECT_LT(position, upper - 20) << "the fling moved the list";
+    EXPECT_GE(position, lower - 0.5);
+    EXPECT_LE(position, upper + 0.5);
+
+    const support::Picture first = support::readPng(before.string());
+    const support::Picture second = support::readPng(after.string());
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    // The orange card left the left box for the right one.
+    const auto orange = [](std::uint32_t p) { return red(p) > blue(p) + 80; };
+    EXPECT_TRUE(orange(at(first, 80, 445))) << std::hex << at(first, 80, 445);
+    EXPECT_FALSE(orange(at(first, 240, 445)));
+    EXPECT_FALSE(orange(at(second, 80, 445))) << std::hex << at(second, 80, 445);
+    EXPECT_TRUE(orange(at(second, 240, 445))) << std::hex << at(second, 240, 445);
+}
+
+}  // namespace
