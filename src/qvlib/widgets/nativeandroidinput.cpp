@@ -1,12 +1,16 @@
-#include "qvlib/native/nativeandroidinput.h"
+#include "qvlib/widgets/nativeandroidinput.h"
 
 #include "platform/display/stage.h"
+#include "platform/log.h"
 #include "qvlib/native/bridge.h"
 #include "qvlib/native/softkeyboard.h"
+#include "qvlib/valuefields.h"
 
-namespace qvlib::native {
+namespace qvlib::widgets {
 
 namespace {
+
+using native::softkeyboard;
 
 std::vector<std::string> charactersOf(const std::string& text) {
     std::vector<std::string> characters;
@@ -19,22 +23,29 @@ std::vector<std::string> charactersOf(const std::string& text) {
     return characters;
 }
 
+// The first argument of a callback when it is a text, else "".
 std::string firstText(const Value& arguments) {
     return arguments.is_array() && !arguments.empty() && arguments[0].is_string() ? arguments[0].get<std::string>()
                                                                                   : "";
 }
+
+int colour(const Value& value) { return static_cast<int>(numberOr(value, 255)); }
 
 }  // namespace
 
 std::shared_ptr<NativeAndroidInput> NativeAndroidInput::create() {
     std::shared_ptr<NativeAndroidInput> input(new NativeAndroidInput());
     std::weak_ptr<NativeAndroidInput> newest = input;
-    auto& callbacks = GlobalCallbacks::getInstance();
+    auto& callbacks = native::GlobalCallbacks::getInstance();
     callbacks.define("onDonePressed", [newest](const Value& arguments) {
-        if (const auto self = newest.lock()) self->emit("userFinished", {{"text", firstText(arguments)}});
+        const std::string text = firstText(arguments);
+        platform::writeLine(platform::LogLevel::info, "emitting user finished: " + text);
+        if (const auto self = newest.lock()) self->emit("userFinished", text);
     });
     callbacks.define("askOnClipboardResult", [newest](const Value& arguments) {
-        if (const auto self = newest.lock()) self->emit("clipboardResult", {{"text", firstText(arguments)}});
+        const std::string text = firstText(arguments);
+        platform::writeLine(platform::LogLevel::info, "emitting clipboard result: " + text);
+        if (const auto self = newest.lock()) self->emit("clipboardResult", text);
     });
     return input;
 }
@@ -43,28 +54,31 @@ void NativeAndroidInput::setInputFilter(const std::string& characters) {
     softkeyboard().setInputFilter(charactersOf(characters));
 }
 
-void NativeAndroidInput::showInput(const std::string& text, double fontSize, double x, double y, double width,
-                                   double height, int c1, int c2, int c3, int c4, bool multiLine) {
-    text_ = text;
+void NativeAndroidInput::showInput(const Value& text, const Value& fontSize, const Value& x, const Value& y,
+                                   const Value& width, const Value& height, const Value& c1, const Value& c2,
+                                   const Value& c3, const Value& c4, const Value& multiLine) {
+    text_ = text.is_string() ? text.get<std::string>() : "";
     const auto& stage = platform::display::Stage::getInstance();
-    SoftKeyboard::EditText field;
-    field.red = c4;
-    field.green = c3;
-    field.blue = c2;
-    field.backgroundAlpha = c1;
-    field.multiLine = multiLine;
-    field.height = height / stage.contentScaleY();
-    field.width = width / stage.contentScaleX();
-    field.y = (y - stage.screenOriginY()) / stage.contentScaleY();
-    field.x = (x - stage.screenOriginX()) / stage.contentScaleX();
-    field.fontSize = fontSize / stage.contentScaleX();
-    field.text = text;
-    softkeyboard().showEditText(field);
+    const double scaleX = stage.contentScaleX();
+    const double scaleY = stage.contentScaleY();
+    softkeyboard().showEditText(colour(c4), colour(c3), colour(c2), colour(c1), multiLine == Value(true),
+                                numberOr(height, 100) / scaleY, numberOr(width, 100) / scaleX,
+                                (numberOr(y, 0) - stage.screenOriginY()) / scaleY,
+                                (numberOr(x, 0) - stage.screenOriginX()) / scaleX, numberOr(fontSize, 12) / scaleX,
+                                text_);
 }
 
 std::string NativeAndroidInput::getText() { return softkeyboard().getText(); }
 void NativeAndroidInput::showKeyboard() { softkeyboard().showKeyboard(text_); }
 void NativeAndroidInput::hideKeyboard() { softkeyboard().hideKeyboard(); }
 void NativeAndroidInput::destroyInput() { softkeyboard().hideEditText(); }
+void NativeAndroidInput::pushToClipboard(const std::string& text) { softkeyboard().pushToClipboard(text); }
+void NativeAndroidInput::getFromClipboard() { softkeyboard().getFromClipboard(); }
 
-}  // namespace qvlib::native
+void NativeAndroidInput::destroy() {
+    text_.clear();
+    softkeyboard().hideKeyboard();
+    softkeyboard().hideEditText();
+}
+
+}  // namespace qvlib::widgets
