@@ -1,6 +1,7 @@
 #include "ui/screens/dev/dev_screens.h"
 
 #include "ui/common/screenregistry.h"
+#include "ui/screens/dev/renderers_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
@@ -19,6 +20,10 @@ void registerScreens() {
     common::ScreenRegistry::getInstance().add(
         WidgetsScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
             return WidgetsScreen::create();
+        });
+    common::ScreenRegistry::getInstance().add(
+        RenderersScreen::path, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return RenderersScreen::create();
         });
 }
 
