@@ -261,10 +261,9 @@ void ImageSheetButtonRenderer::init(Widget& button, WidgetOptions& options) cons
 
 void ImageSheetButtonRenderer::update(Widget& button, const WidgetOptions& call) const {
     if (const auto path = pathOf(call, "img")) {
-        const std::string sheet = sheetOf(*path);
-        button.renderer.state["usedImageSheet"] = sheet;
-        auto group = common::imagesheet_helper::createImageGroup(
-            sheet.empty() ? nullptr : qvlib::display::AutoHD::getInstance().getSheetInfoForImage(*path)->first);
+        const auto info = qvlib::display::AutoHD::getInstance().getSheetInfoForImage(*path);
+        button.renderer.state["usedImageSheet"] = info ? info->first->file() : "";
+        auto group = common::imagesheet_helper::createImageGroup(info ? info->first : nullptr);
         button.insert(group);
         button.renderer.parts["imageGroup"] = group;
     } else if (!button.renderer.get("imageGroup")) {
