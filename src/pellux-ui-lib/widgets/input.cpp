@@ -94,13 +94,13 @@ void Input::update(const WidgetOptions& call) { inputRenderer.update(*this, call
 void Input::buildAndroid(const WidgetOptions& call, double left, double top, double width, double height, int opacity,
                          bool multiLine) {
     removeField();  // a shown Android input goes before the next is made
-    android_ = qvlib::native::NativeAndroidInput::create();
+    android_ = qvlib::widgets::NativeAndroidInput::create();
     android_->setInputFilter(allowed());
     android_->showInput(renderer::textOf(call), call.number("fontSize", defaultNativeSize), left + 2 - width / 2,
                         top - height / 2, width - 4, height, opacity, 255, 255, 255, multiLine);
     androidListener_ = std::make_shared<qvlib::EventListener>();
     const auto callback = call.cb;
-    std::weak_ptr<qvlib::native::NativeAndroidInput> weak = android_;
+    std::weak_ptr<qvlib::widgets::NativeAndroidInput> weak = android_;
     const auto finished = [callback, weak](qvlib::EventDispatcher&, const Value&) {
         const auto android = weak.lock();
         if (!callback || !android) return;

@@ -11,7 +11,7 @@
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/native/textfield.h"
-#include "qvlib/native/nativeandroidinput.h"
+#include "qvlib/widgets/nativeandroidinput.h"
 
 namespace pellux::widgets {
 
@@ -39,7 +39,7 @@ public:
     // The native field, or nullptr (on Android, before the first update and after exit).
     std::shared_ptr<platform::native::TextField> getField() const { return field_; }
     // The Android input, or nullptr.
-    std::shared_ptr<qvlib::native::NativeAndroidInput> getAndroidInput() const { return android_; }
+    std::shared_ptr<qvlib::widgets::NativeAndroidInput> getAndroidInput() const { return android_; }
     // Shows (true) or hides the keyboard for the field; nothing without a field.
     void setFocus(bool focus);
     // Nothing without a field.
@@ -62,7 +62,7 @@ private:
     bool android_platform_ = false;
     bool simulator_ = false;
     std::shared_ptr<platform::native::TextField> field_;
-    std::shared_ptr<qvlib::native::NativeAndroidInput> android_;
+    std::shared_ptr<qvlib::widgets::NativeAndroidInput> android_;
     std::shared_ptr<qvlib::EventListener> androidListener_;
 };
 using InputPtr = std::shared_ptr<Input>;

@@ -17,4 +17,6 @@ std::shared_ptr<BooleanInput> newBooleanInput(const std::string& label, const st
     return std::make_shared<BooleanInput>(label, key, value, x, y);
 }
 
+std::shared_ptr<NativeAndroidInput> newNativeAndroidInput() { return NativeAndroidInput::create(); }
+
 }  // namespace qvlib::widgets

@@ -7,6 +7,7 @@
 
 #include "qvlib/value.h"
 #include "qvlib/widgets/booleaninput.h"
+#include "qvlib/widgets/nativeandroidinput.h"
 #include "qvlib/widgets/numberinput.h"
 #include "qvlib/widgets/stringinput.h"
 
@@ -18,5 +19,6 @@ std::shared_ptr<NumberInput> newNumberInput(const std::string& label, const std:
                                             double x, double y);
 std::shared_ptr<BooleanInput> newBooleanInput(const std::string& label, const std::string& key, const Value& value,
                                               double x, double y);
+std::shared_ptr<NativeAndroidInput> newNativeAndroidInput();
 
 }  // namespace qvlib::widgets

@@ -5,38 +5,11 @@
 #include "platform/display/shapes.h"
 #include "platform/native/extensions.h"
 #include "platform/runtime/runtime.h"
-#include "qvlib/native/bridge.h"
-#include "qvlib/native/softkeyboard.h"
+#include "support/fake_softkeyboard.h"
 #include "support/fixture.h"
 
 namespace pellux::widgets {
 namespace {
-
-// The soft-keyboard extension, recording its calls.
-class FakeKeyboard : public qvlib::native::SoftKeyboard, public platform::native::ExtensionModule {
-public:
-    std::vector<std::string> calls;
-    std::vector<std::string> filter;
-    EditText shown;
-    std::string text;
-
-    bool isFrameworkAvailable() override { return true; }
-    void setInputFilter(const std::vector<std::string>& characters) override {
-        filter = characters;
-        calls.push_back("setInputFilter");
-    }
-    void showEditText(const EditText& field) override {
-        shown = field;
-        calls.push_back("showEditText");
-    }
-    void hideEditText() override { calls.push_back("hideEditText"); }
-    void showKeyboard(const std::string&) override { calls.push_back("showKeyboard"); }
-    void hideKeyboard() override { calls.push_back("hideKeyboard"); }
-    void pushToClipboard(const std::string&) override {}
-    void getFromClipboard() override {}
-    std::string getText() override { return text; }
-    bool getDonePressed() override { return false; }
-};
 
 class InputTest : public support::GameTest {
 protected:
@@ -102,8 +75,7 @@ TEST_F(InputTest, WithoutBackgroundTheRectangleIsTransparent) {
 
 TEST_F(InputTest, OnAndroidTheExtensionShowsTheFieldAndDoneEndsTheInput) {
     platform::runtime::Runtime::getInstance().system().platformName = "Android";
-    const auto keyboard = std::make_shared<FakeKeyboard>();
-    platform::native::Extensions::getInstance().add("softkeyboard", keyboard);
+    const auto keyboard = support::FakeSoftKeyboard::install();
 
     const auto first = input();
     first->update(call({{"txt", "Ko"}, {"fontSize", 14}, {"allowedUsernameChars", "abc"}}));
@@ -114,11 +86,11 @@ TEST_F(InputTest, OnAndroidTheExtensionShowsTheFieldAndDoneEndsTheInput) {
     EXPECT_DOUBLE_EQ(shown.x, 40 + 2 - 60);
     EXPECT_DOUBLE_EQ(shown.y, 35 - 15);
     EXPECT_DOUBLE_EQ(shown.width, 116);
-    EXPECT_EQ(shown.backgroundAlpha, 255);
+    EXPECT_EQ(shown.c1, 255);
     EXPECT_FALSE(first->getField());
 
     keyboard->text = "Kor";
-    qvlib::native::GlobalCallbacks::getInstance().call("onDonePressed", Value::array({"Kor"}));
+    support::FakeSoftKeyboard::pressDone("Kor");
     EXPECT_EQ(reports, (std::vector<Value>{{{"state", "ended"}, {"txt", "Kor"}}}));
 
     keyboard->calls.clear();

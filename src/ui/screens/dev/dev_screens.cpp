@@ -5,6 +5,7 @@
 #include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
+#include "ui/screens/dev/renderers_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
@@ -30,6 +31,7 @@ void registerScreens() {
     add<DragDropScreen>();
     add<LayoutsScreen>();
     add<ParticlesScreen>();
+    add<RenderersScreen>();
     add<TapScreen>();
     add<ToolkitExtrasScreen>();
     add<ToolkitScreen>();
