@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/singleton.h"
+#include "qvlib/display/init.h"
 #include "qvlib/gameservices/init.h"
 #include "qvlib/loca/init.h"
 #include "qvlib/logging/logger.h"
@@ -40,8 +41,9 @@ Qvlib::Qvlib() {
     registerPackage("tracking", tracking::init);
     registerPackage("native", [] { native::init(); });
     registerPackage("gameservices", gameservices::init);
+    registerPackage("display", display::init);
     // Packages whose services set themselves up on first use.
-    for (const char* name : {"display", "appstore", "audio", "cloud", "rating", "invites"}) registerPackage(name, {});
+    for (const char* name : {"appstore", "audio", "cloud", "rating", "invites"}) registerPackage(name, {});
 }
 
 void Qvlib::registerPackage(const std::string& name, std::function<void()> init) {
