@@ -25,6 +25,8 @@ const logging::Logger& log() { return logging::getLogger("DISPLAY"); }
 
 constexpr const char* defaultNormal = "common/menu_okbutton.png";
 constexpr const char* defaultActive = "common/menu_okbutton_active.png";
+constexpr double buttonFallbackWidth = 170;
+constexpr double buttonFallbackHeight = 60;
 
 }  // namespace
 
@@ -134,6 +136,7 @@ Alert::Alert(AlertModule& module, std::shared_ptr<const AlertRequest> request)
 
 Alert::~Alert() {
     if (inputfield) inputfield->removeSelf();
+    if (inputfieldview) inputfieldview->removeSelf();
     displaygroup->removeSelf();
 }
 
@@ -179,7 +182,7 @@ void Alert::build() {
     if (request_->spice.is_array()) {
         for (const Value& decoration : request_->spice) createSpice(decoration);
     }
-    inputfield = module_.newTextField();
+    module_.addTextField(*this);
     displaygroup->isVisible = false;
     lifetime_.bindTo(*displaygroup);
 }
@@ -206,6 +209,9 @@ void Alert::addButtons(double centre) {
                        .font = textOr(theme, "font", ""),
                        .fontSize = module_.layout().buttonTextSize,
                        .embossed = true,
+                       // A missing image keeps the button's size on screen whatever its scale.
+                       .fallbackWidth = buttonFallbackWidth / module_.layout().buttonScale,
+                       .fallbackHeight = buttonFallbackHeight / module_.layout().buttonScale,
                        .onRelease = lifetime_.guard([this, i] { pressButton(i); })});
         const auto view = button->view();
         view->xScale = view->yScale = module_.layout().buttonScale;
@@ -255,6 +261,7 @@ void Alert::show() {
     if (!built()) return;
     displaygroup->isVisible = true;
     displaygroup->toFront();
+    if (inputfieldview) inputfieldview->toFront();
     displaygroup->x = Stage::contentWidth / 2;
     displaygroup->y = Stage::contentHeight / 2 + module_.layout().openedYOffset;
     displaygroup->alpha = 0;
@@ -295,6 +302,8 @@ void Alert::cleanup() {
     lifetime_.cancel(opening_);
     if (inputfield) inputfield->removeSelf();
     inputfield.reset();
+    if (inputfieldview) inputfieldview->removeSelf();
+    inputfieldview.reset();
     buttons_.clear();
     modalbackground.reset();
     background.reset();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/display/shapes.h"
 #include "platform/display/stage.h"
+#include "platform/display/text.h"
 #include "platform/singleton.h"
 #include "qvlib/assetmanager.h"
 #include "qvlib/display/autohd.h"
@@ -72,16 +74,31 @@ std::pair<platform::display::ObjectPtr, double> InputOverlay::newBackground(plat
     return {image, Stage::contentWidth / 2};
 }
 
-std::shared_ptr<platform::native::TextField> InputOverlay::newTextField() {
+void InputOverlay::addTextField(Alert& alert) {
     const bool android = utils::Util::isAndroid();
     auto& fields = TextFields::getInstance();
-    auto field = fields.create(Stage::contentWidth / 2 - fieldLeftOfCentre, android ? 105 : 115, fieldWidth,
-                               android ? 43 : 25);
-    field->listener = [](const platform::native::TextInputEvent& event) {
+    const double left = Stage::contentWidth / 2 - fieldLeftOfCentre;
+    const double top = android ? 105 : 115;
+    const double height = android ? 43 : 25;
+    auto field = fields.create(left, top, fieldWidth, height);
+    // The desktop's drawing of the field: a white box with the text, at full scale over the alert.
+    auto view = platform::display::Group::create(&Stage::getInstance().root());
+    auto box = platform::display::newRect(view.get(), left, top, fieldWidth, height);
+    box->setFillColor(1, 1, 1);
+    auto text = platform::display::newText(view.get(), {.left = left + 4, .top = top + 4, .fontSize = height * 0.6});
+    text->setFillColor(0, 0, 0);
+    field->listener = [shown = std::weak_ptr<platform::display::Text>(text), left](
+                          const platform::native::TextInputEvent& event) {
         if (event.phase == "submitted") TextFields::getInstance().setFocus(nullptr);
+        const auto line = shown.lock();
+        if (event.phase != "editing" || !line) return;
+        line->setText(event.text);
+        line->setReferencePoint(platform::display::ReferencePoint::CenterLeft);
+        line->x = left + 4;
     };
     fields.setFocus(field.get());
-    return field;
+    alert.inputfield = field;
+    alert.inputfieldview = view;
 }
 
 void InputOverlay::completeListenerData(Alert& alert, Value& data) {

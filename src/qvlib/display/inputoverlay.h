@@ -23,7 +23,7 @@ public:
 private:
     InputOverlay();
     std::pair<platform::display::ObjectPtr, double> newBackground(platform::display::Group& content) override;
-    std::shared_ptr<platform::native::TextField> newTextField() override;
+    void addTextField(Alert& alert) override;
     void completeListenerData(Alert& alert, Value& data) override;
 };
 
