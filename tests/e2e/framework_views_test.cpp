@@ -34,10 +34,12 @@ TEST_F(FrameworkViewsTest, TheSecondAlertButtonOpensTheInputOverlayWhoseTextCome
     const fs::path alert = dir / "alert.png", overlay = dir / "overlay.png", banner = dir / "banner.png",
                    nextBanner = dir / "next_banner.png";
     // The second banner starts when the first has slid out, 2400 ms after it started.
-    const auto run = runClient("--platform Desktop --quit-after 12000 --open ui.screens.dev.framework_screen --input '" +
-                               script.string() + "' --snapshot-at 7000:'" + alert.string() + "' --snapshot-at 8400:'" +
-                               overlay.string() + "' --snapshot-at 9200:'" + banner.string() + "' --snapshot-at 11600:'" +
-                               nextBanner.string() + "'");
+    const auto snapshot = [](int ms, const fs::path& file) {
+        return " --snapshot-at " + std::to_string(ms) + ":'" + file.string() + "'";
+    };
+    const std::string options = "--platform Desktop --quit-after 12000 --open ui.screens.dev.framework_screen";
+    const auto run = runClient(options + " --input '" + script.string() + "'" + snapshot(7000, alert) +
+                               snapshot(8400, overlay) + snapshot(9200, banner) + snapshot(11600, nextBanner));
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("framework screen: alert button 2"), std::string::npos) << output;

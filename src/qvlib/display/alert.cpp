@@ -267,8 +267,9 @@ void Alert::show() {
     displaygroup->alpha = 0;
     displaygroup->xScale = displaygroup->yScale = closedScale;
     const double scale = openScale * module_.themeScale();
-    opening_ = lifetime_.to(displaygroup, {{.time = tweenMs},
-                                           {{Property::alpha, 1}, {Property::xScale, scale}, {Property::yScale, scale}}});
+    opening_ = lifetime_.to(
+        displaygroup,
+        {{.time = tweenMs}, {{Property::alpha, 1}, {Property::xScale, scale}, {Property::yScale, scale}}});
 }
 
 void Alert::hide() {

@@ -86,7 +86,8 @@ void ListView::dragStep(double y) {
     }
     const double step = y - lastY_;
     group_->y += step;
-    if ((step > 0 && group_->y > upperBorder_) || (step < 0 && group_->y < lowerBorder_)) group_->y -= step / overpullDivisor;
+    const bool pastAnEnd = (step > 0 && group_->y > upperBorder_) || (step < 0 && group_->y < lowerBorder_);
+    if (pastAnEnd) group_->y -= step / overpullDivisor;
     lastVel_ = step;
     lastY_ = y;
 }

@@ -36,7 +36,8 @@ void FrameworkScreen::build() {
                      lifetime_.guard([this](const Value& data) { alertPressed(data); }));
     auto& input = platform::input::Input::getInstance();
     // The lifetime removes the listener with the screen.
-    const auto keys = input.addKeyListener([this](const platform::input::KeyEvent& event) { return keyPressed(event); });
+    const auto keys =
+        input.addKeyListener([this](const platform::input::KeyEvent& event) { return keyPressed(event); });
     lifetime_.hold([keys] { platform::input::Input::getInstance().removeKeyListener(keys); });
 }
 
