@@ -151,3 +151,24 @@ TEST(AssetManagerPaths, ThemePathsFollowTheAssetPathAndASlashLeavesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageProxyTest, EachImageReplacesTheOneBeforeAndFollowsTheDesiredHeight) {
+    support::resetProcessState();
+    auto proxy = qvlib::display::ImageProxy::create(platform::display::newRect(nullptr, 0, 0, 20, 40));
+    auto group = proxy->getDisplayGroup();
+    const auto first = proxy->image();
+    proxy->setImageSize(100, 80);
+    EXPECT_NEAR(first->contentHeight(), 80, 1e-9);
+    EXPECT_NEAR(first->contentWidth(), 40, 1e-9);  // the width takes no part
+    const auto put = qvlib::display::ImageProxy::getCallback(proxy);
+    auto second = platform::display::newRect(nullptr, 0, 0, 30, 30);
+    put(second);
+    EXPECT_TRUE(first->_quorvel_object_removed());
+    EXPECT_EQ(group->children(), std::vector<ObjectPtr>{second});
+    EXPECT_NEAR(second->contentHeight(), 80, 1e-9);
+    support::resetProcessState();
+}
+
+}  // namespace
