@@ -5,6 +5,7 @@
 
 #include "platform/singleton.h"
 #include "qvlib/audio/init.h"
+#include "qvlib/display/init.h"
 #include "qvlib/gameservices/init.h"
 #include "qvlib/loca/init.h"
 #include "qvlib/logging/logger.h"
@@ -42,8 +43,9 @@ Qvlib::Qvlib() {
     registerPackage("native", [] { native::init(); });
     registerPackage("gameservices", gameservices::init);
     registerPackage("audio", audio::init);
+    registerPackage("display", display::init);
     // Packages whose services set themselves up on first use.
-    for (const char* name : {"display", "appstore", "cloud", "rating", "invites"}) registerPackage(name, {});
+    for (const char* name : {"appstore", "cloud", "rating", "invites"}) registerPackage(name, {});
 }
 
 void Qvlib::registerPackage(const std::string& name, std::function<void()> init) {

@@ -66,6 +66,7 @@ void Input::touch(int id, TouchPhase phase, double x, double y) {
     event.xStart = start.xStart;
     event.yStart = start.yStart;
     event.time = runtime::Runtime::getInstance().getTimer();
+    observers_.call(event);
     dispatch(event);
 
     if (phase == TouchPhase::ended && std::hypot(x - start.xStart, y - start.yStart) <= tapSlop) tap(x, y);

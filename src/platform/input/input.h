@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/display/events.h"
+#include "platform/runtime/listener_list.h"
 
 namespace platform::input {
 
@@ -43,6 +44,11 @@ public:
         return globalTouch_.add(std::move(listener));
     }
     bool removeTouchListener(HandlerId id) { return globalTouch_.remove(id); }
+    // Observers see every touch before it is dispatched, whoever takes it; they cannot take it.
+    platform::ListenerId addTouchObserver(std::function<void(const display::TouchEvent&)> observer) {
+        return observers_.add(std::move(observer));
+    }
+    bool removeTouchObserver(platform::ListenerId id) { return observers_.remove(id); }
 
     // With multitouch off (the default) a second finger is ignored while one is down.
     void setMultitouch(bool enabled) { multitouch_ = enabled; }
@@ -62,6 +68,7 @@ private:
     bool multitouch_ = false;
     display::HandlerList<KeyEvent> keys_;
     display::HandlerList<display::TouchEvent> globalTouch_;
+    platform::ListenerList<const display::TouchEvent&> observers_;
 };
 
 }  // namespace platform::input

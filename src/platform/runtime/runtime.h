@@ -101,6 +101,13 @@ public:
     }
     bool removeNotificationListener(ListenerId id) { return notificationListeners_.remove(id); }
     void dispatchNotification(const nlohmann::json& event) { notificationListeners_.call(event); }
+    // Orientation changes of the device ("portrait", "landscapeLeft", ...); the desktop window
+    // never turns, so only tests and developer tools dispatch them.
+    ListenerId addOrientationListener(std::function<void(const std::string&)> listener) {
+        return orientationListeners_.add(std::move(listener));
+    }
+    bool removeOrientationListener(ListenerId id) { return orientationListeners_.remove(id); }
+    void dispatchOrientation(const std::string& orientation) { orientationListeners_.call(orientation); }
     // Unhandled errors: the listeners hear the error first; then the platform logs it, and the
     // main loop goes on with the next frame.
     ListenerId addUnhandledErrorListener(std::function<void(const UnhandledError&)> listener) {
@@ -116,6 +123,9 @@ public:
     void setTextureMemoryUsed(std::int64_t bytes) { textureMemory_ = bytes; }
     bool idleTimerEnabled() const { return idleTimer_; }
     void setIdleTimer(bool enabled) { idleTimer_ = enabled; }
+    // The platform's activity indicator (a spinner over the screen); the desktop only records it.
+    bool activityIndicatorShown() const { return activityIndicator_; }
+    void setActivityIndicator(bool shown) { activityIndicator_ = shown; }
     // The desktop opens no browser; the addresses asked for are recorded.
     void openURL(const std::string& url) { openedUrls_.push_back(url); }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
@@ -154,10 +164,12 @@ private:
     ListenerList<AppEvent> systemListeners_;
     ListenerList<> memoryListeners_;
     ListenerList<const nlohmann::json&> notificationListeners_;
+    ListenerList<const std::string&> orientationListeners_;
     ListenerList<const UnhandledError&> errorListeners_;
     SystemInfo system_;
     std::int64_t textureMemory_ = 0;
     bool idleTimer_ = true;
+    bool activityIndicator_ = false;
     std::vector<std::string> openedUrls_;
     nlohmann::json launchArgs_ = nlohmann::json::object();
     bool quitRequested_ = false;

@@ -1,11 +1,11 @@
 #include "qvlib/display/defaultview.h"
 
-#include <functional>
-
-#include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
-#include "qvlib/qvlib.h"
+#include "platform/runtime/runtime.h"
+#include "qvlib/assetmanager.h"
+#include "qvlib/display/init.h"
+#include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 
 namespace qvlib::display {
@@ -13,13 +13,13 @@ namespace qvlib::display {
 namespace {
 
 using platform::display::Group;
-using platform::display::GroupPtr;
-using platform::display::ObjectPtr;
 using platform::display::Stage;
-using platform::display::TouchEvent;
-using platform::display::TouchPhase;
+using platform::runtime::Runtime;
 
 constexpr double dimmingAlpha = 70 / 255.0;
+// What a missing exit button image leaves.
+constexpr double exitFallbackWidth = 120;
+constexpr double exitFallbackHeight = 40;
 
 Value defaultTheme() {
     return {{"backbutton_released", "common/menu_backbutton.png"},
@@ -27,50 +27,9 @@ Value defaultTheme() {
             {"exitbutton", {{"x", 75}, {"y", Stage::contentHeight - 50}, {"title", "Exit"}}}};
 }
 
-std::string themePath(const Value& relative) {
-    return Qvlib::getInstance().ASSET_PATH + relative.get<std::string>();
-}
-
 void swallowTouches(platform::display::DisplayObject& object) {
-    object.addTouchListener([](const TouchEvent&) { return true; });
+    object.addTouchListener([](const platform::display::TouchEvent&) { return true; });
     object.addTapListener([](const platform::display::TapEvent&) { return true; });
-}
-
-// A button of a normal and a pressed image with a centred white text; a touch that began on it
-// and ends inside it calls `onRelease`.
-GroupPtr newButton(Group* parent, const std::string& normal, const std::string& pressed, double fontSize,
-                   std::function<void()> onRelease) {
-    auto button = Group::create(parent);
-    auto up = platform::display::newImage(button.get(), normal);
-    auto down = platform::display::newImage(button.get(), pressed);
-    down->isVisible = false;
-    auto text = platform::display::newText(button.get(), {.fontSize = fontSize});
-    text->setFillColor(1, 1, 1, 1);
-    for (const auto& part : {ObjectPtr(up), ObjectPtr(down), ObjectPtr(text)}) part->x = part->y = 0;
-    std::weak_ptr<Group> weak = button;
-    const auto inside = [weak](const TouchEvent& event) {
-        const auto self = weak.lock();
-        return self && self->contentBounds().contains({event.x, event.y});
-    };
-    up->addTouchListener([=, up = up.get(), down = down.get()](const TouchEvent& event) {
-        auto& stage = Stage::getInstance();
-        const bool ending = event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled;
-        if (event.phase == TouchPhase::began) stage.setFocus(event.target, event.id);
-        const bool pressedNow = !ending && inside(event);
-        up->isVisible = !pressedNow;
-        down->isVisible = pressedNow;
-        if (ending) {
-            stage.setFocus(nullptr, event.id);
-            if (event.phase == TouchPhase::ended && inside(event)) onRelease();
-        }
-        return true;
-    });
-    return button;
-}
-
-// The button's text is its last child.
-void setButtonText(Group& button, const std::string& text) {
-    std::static_pointer_cast<platform::display::Text>(button.children().back())->setText(text);
 }
 
 }  // namespace
@@ -96,23 +55,30 @@ void DefaultView::initAssets(const std::string& title) {
     modalbackground->setFillColor(0, 0, 0, dimmingAlpha);
     swallowTouches(*modalbackground);
     if (const Value& asset = member(theme, "bgasset"); asset.is_string()) {
-        bgimage = platform::display::newImage(group, themePath(asset));
-        swallowTouches(*bgimage);
+        bgimage = AssetManager::getInstance().newImage(group, asset.get<std::string>());
+        if (bgimage) swallowTouches(*bgimage);
+        else logging::getLogger("DISPLAY").warn("defaultview: the theme image", asset, "is missing");
     }
     screentitle = platform::display::newText(group, {.text = title, .fontSize = titleFontSize});
     screentitle->setFillColor(1, 1, 1, 1);
-    exitbutton = newButton(group, themePath(theme["backbutton_released"]), themePath(theme["backbutton_pressed"]),
-                           exitFontSize, [this] { emitExit(); });
-    setButtonText(*exitbutton, theme["exitbutton"].value("title", ""));
+    exitbutton = SimpleButton::create(group, {.normal = stringField(theme, "backbutton_released"),
+                                              .pressed = stringField(theme, "backbutton_pressed"),
+                                              .fontSize = exitFontSize,
+                                              .fallbackWidth = exitFallbackWidth,
+                                              .fallbackHeight = exitFallbackHeight,
+                                              .onRelease = lifetime_.guard([this] { emitExit(); })});
+    exitbutton->setText(stringField(member(theme, "exitbutton"), "title"));
     layout();
     assetsInitialized_ = true;
 }
 
 void DefaultView::layout() {
-    if (screentitle) setScreenTitle(screentitle->text());
-    const Value& exit = theme["exitbutton"];
-    exitbutton->x = exit.value("x", 0.0);
-    exitbutton->y = exit.value("y", 0.0);
+    if (!screentitle) return;
+    setScreenTitle(screentitle->text());
+    const Value& exit = member(theme, "exitbutton");
+    const auto button = exitbutton->view();
+    button->x = numberOr(member(exit, "x"), 0);
+    button->y = numberOr(member(exit, "y"), 0);
     if (bgimage) {
         bgimage->setReferencePoint(platform::display::ReferencePoint::TopRight);
         bgimage->x = Stage::contentWidth;
@@ -120,6 +86,8 @@ void DefaultView::layout() {
         bgimage->xScale = bgimage->yScale = Stage::contentHeight / bgimage->height();
     }
 }
+
+void DefaultView::orientationChanged(const std::string&) { layout(); }
 
 void DefaultView::setScreenTitle(const std::string& text) {
     screentitle->setText(text);
@@ -133,11 +101,18 @@ void DefaultView::show() {
     displaygroup->isVisible = true;
     displaygroup->toFront();
     displaygroup->x = 0;
+    if (!lifetime_.holds(orientationListening_)) {
+        auto& runtime = Runtime::getInstance();
+        const auto id = runtime.addOrientationListener(
+            lifetime_.guard([this](const std::string& orientation) { orientationChanged(orientation); }));
+        orientationListening_ = lifetime_.hold([id] { Runtime::getInstance().removeOrientationListener(id); });
+    }
 }
 
 void DefaultView::hide() {
     displaygroup->x = offscreenX;
     displaygroup->isVisible = false;
+    lifetime_.cancel(orientationListening_);
 }
 
 void DefaultView::cleanup() {
@@ -148,6 +123,8 @@ void DefaultView::cleanup() {
     exitbutton.reset();
     bgimage.reset();
     modalbackground.reset();
+    currentpopup_.reset();
+    Runtime::getInstance().setActivityIndicator(false);
 }
 
 void DefaultView::destroy() {
@@ -157,9 +134,25 @@ void DefaultView::destroy() {
 
 bool DefaultView::emitExit() {
     emit("closeView", Value::object());
-    lifetime_.cancelAll();
     lifetime_.performWithDelay(exitCleanupDelayMs, *this, &DefaultView::cleanup);
     return true;
+}
+
+std::shared_ptr<Alert> DefaultView::showPopup(const std::string& title, const std::string& message, Value buttons,
+                                              std::optional<double> autohide, AlertListener listener) {
+    hidePopup();
+    if (!listener) listener = lifetime_.guard([this](const Value& data) { popupButtonHandler(data); });
+    currentpopup_ = showAlert(title, message, std::move(buttons), std::move(listener), autohide);
+    return currentpopup_;
+}
+
+void DefaultView::hidePopup() {
+    if (currentpopup_) currentpopup_->removeAndHide();
+    currentpopup_.reset();
+}
+
+void DefaultView::popupButtonHandler(const Value& data) {
+    logging::getLogger("DISPLAY").debug("defaultview: popup button", data);
 }
 
 }  // namespace qvlib::display

@@ -2,6 +2,8 @@
 
 namespace qvlib::widgets {
 
+std::shared_ptr<IconListView> newIconListView() { return std::make_shared<IconListView>(); }
+
 std::shared_ptr<StringInput> newStringInput(const std::string& label, const std::string& key, const Value& value,
                                             double x, double y) {
     return std::make_shared<StringInput>(label, key, value, x, y);

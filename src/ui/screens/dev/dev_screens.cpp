@@ -3,6 +3,7 @@
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/animation_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
+#include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
@@ -29,6 +30,7 @@ void add() {
 void registerScreens() {
     add<AnimationScreen>();
     add<DragDropScreen>();
+    add<FrameworkScreen>();
     add<LayoutsScreen>();
     add<ParticlesScreen>();
     add<RenderersScreen>();

@@ -1,0 +1,108 @@
+#include "qvlib/display/inputoverlay.h"
+
+#include <algorithm>
+
+#include "platform/display/shapes.h"
+#include "platform/display/stage.h"
+#include "platform/display/text.h"
+#include "platform/singleton.h"
+#include "qvlib/assetmanager.h"
+#include "qvlib/display/autohd.h"
+#include "qvlib/utils/util.h"
+#include "qvlib/valuefields.h"
+
+namespace qvlib::display {
+
+namespace {
+
+using platform::display::Stage;
+using platform::native::TextFields;
+
+constexpr const char* defaultBackground = "common/menu_textfield.png";
+constexpr double backgroundScale = 2;
+constexpr double backgroundY = 100;
+// What a missing background leaves, before its scale.
+constexpr double fallbackWidth = 160;
+constexpr double fallbackHeight = 130;
+
+std::string upperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return text;
+}
+
+}  // namespace
+
+InputOverlay& InputOverlay::getInstance() {
+    return platform::Singleton<InputOverlay>::get([] { return new InputOverlay(); });
+}
+
+InputOverlay::InputOverlay()
+    : AlertModule({.name = "inputoverlay",
+                   .dimmingAlpha = 230 / 255.0,
+                   .buttonTextSize = 15,
+                   .buttonScale = 2,
+                   .buttonSpacing = 230,
+                   .buttonBaseY = 240,
+                   .openedYOffset = -100,
+                   .rotatesDecorations = false},
+                  {{"title_fontsize", 32},
+                   {"title_offsetX", 0},
+                   {"title_offsetY", 0},
+                   {"message_fontsize", 24},
+                   {"message_offsetX", 0},
+                   {"message_offsetY", 0},
+                   {"message_width", 480},
+                   {"message_height", 280},
+                   {"title_color", {255, 255, 255}},
+                   {"message_color", {255, 255, 255}},
+                   {"button_styles", defaultAlertButtonStyles()},
+                   {"button_positioning", "auto"},
+                   {"button_offsetY", -50}}) {}
+
+std::pair<platform::display::ObjectPtr, double> InputOverlay::newBackground(platform::display::Group& content) {
+    const std::string path = textOr(theme(), "background", defaultBackground);
+    // The image layer draws the skin's pictures; any other path is a plain file of the resources.
+    auto image = AutoHD::getInstance().imageExists(path)
+                     ? AutoHD::getInstance().newImage(&content, path)
+                     : AssetManager::getInstance().newImageOrPlaceholder(&content, "/" + path, fallbackWidth,
+                                                                         fallbackHeight, "inputoverlay");
+    image->setReferencePoint(platform::display::ReferencePoint::Center);
+    image->xScale = image->yScale = backgroundScale;
+    image->x = Stage::contentWidth / 2;
+    image->y = backgroundY;
+    return {image, Stage::contentWidth / 2};
+}
+
+void InputOverlay::addTextField(Alert& alert) {
+    const bool android = utils::Util::isAndroid();
+    auto& fields = TextFields::getInstance();
+    const double left = Stage::contentWidth / 2 - fieldLeftOfCentre;
+    const double top = android ? 105 : 115;
+    const double height = android ? 43 : 25;
+    auto field = fields.create(left, top, fieldWidth, height);
+    // The desktop's drawing of the field: a white box with the text, at full scale over the alert.
+    auto view = platform::display::Group::create(&Stage::getInstance().root());
+    auto box = platform::display::newRect(view.get(), left, top, fieldWidth, height);
+    box->setFillColor(1, 1, 1);
+    auto text = platform::display::newText(view.get(), {.left = left + 4, .top = top + 4, .fontSize = height * 0.6});
+    text->setFillColor(0, 0, 0);
+    field->listener = [shown = std::weak_ptr<platform::display::Text>(text), left](
+                          const platform::native::TextInputEvent& event) {
+        if (event.phase == "submitted") TextFields::getInstance().setFocus(nullptr);
+        const auto line = shown.lock();
+        if (event.phase != "editing" || !line) return;
+        line->setText(event.text);
+        line->setReferencePoint(platform::display::ReferencePoint::CenterLeft);
+        line->x = left + 4;
+    };
+    fields.setFocus(field.get());
+    alert.inputfield = field;
+    alert.inputfieldview = view;
+}
+
+void InputOverlay::completeListenerData(Alert& alert, Value& data) {
+    data["text"] = upperCase(alert.inputfield ? alert.inputfield->text : "");
+}
+
+}  // namespace qvlib::display

@@ -1,0 +1,58 @@
+#include "qvlib/display/popup.h"
+
+#include "platform/singleton.h"
+#include "qvlib/assetmanager.h"
+#include "qvlib/valuefields.h"
+
+namespace qvlib::display {
+
+namespace {
+
+// What a missing background leaves: room for the title, the message box and the buttons.
+constexpr double fallbackWidth = 540;
+constexpr double fallbackHeight = 400;
+constexpr double backgroundScale = 1.2;
+
+}  // namespace
+
+Popup& Popup::getInstance() {
+    return platform::Singleton<Popup>::get([] { return new Popup(); });
+}
+
+Popup::Popup()
+    : AlertModule({.name = "popup",
+                   .dimmingAlpha = 70 / 255.0,
+                   .buttonTextSize = 30,
+                   .buttonScale = 1,
+                   .buttonSpacing = 190,
+                   .buttonBaseY = 310,
+                   .openedYOffset = 0,
+                   .rotatesDecorations = true},
+                  {{"background", "common/menu_textfield.png"},
+                   {"title_fontsize", 32},
+                   {"title_offsetX", 0},
+                   {"title_offsetY", 0},
+                   {"message_fontsize", 24},
+                   {"message_offsetX", 0},
+                   {"message_offsetY", 0},
+                   {"message_width", 480},
+                   {"message_height", 280},
+                   {"title_color", {0, 0, 0}},
+                   {"message_color", {0, 0, 0}},
+                   {"button_styles", defaultAlertButtonStyles()},
+                   {"button_positioning", "auto"},
+                   {"button_offsetY", 0}}) {}
+
+std::pair<platform::display::ObjectPtr, double> Popup::newBackground(platform::display::Group& content) {
+    const std::string path = textOr(theme(), "background", "common/menu_textfield.png");
+    auto image =
+        AssetManager::getInstance().newImageOrPlaceholder(&content, path, fallbackWidth, fallbackHeight, "popup");
+    image->setReferencePoint(platform::display::ReferencePoint::TopLeft);
+    image->x = image->y = 0;
+    const double centre = image->width() / 2;
+    image->setReferencePoint(platform::display::ReferencePoint::Center);
+    image->xScale = image->yScale = backgroundScale;
+    return {image, centre};
+}
+
+}  // namespace qvlib::display
