@@ -26,6 +26,14 @@ Centre between(const TouchEvent& a, const TouchEvent& b) {
     return {std::floor((a.x + b.x) / 2), std::floor((a.y + b.y) / 2), std::hypot(b.x - a.x, b.y - a.y)};
 }
 
+// A touch as the gesture keeps it: without its target, which would keep the zoomed object (the
+// gesture's owner) alive.
+TouchEvent kept(const TouchEvent& event) {
+    TouchEvent copy = event;
+    copy.target.reset();
+    return copy;
+}
+
 }  // namespace
 
 PinchZoom::PinchZoom(platform::display::DisplayObject& object, Panel panel, Operations operations, bool hasEventLayer)
@@ -209,7 +217,7 @@ void PinchZoom::began(const TouchEvent& event, int n) {
         y0 = event.y - y();
         previousTouches.emplace();
         numPreviousTouches = 0;
-        firstTouch = event;
+        firstTouch = kept(event);
     } else if (!distance && scalingEnabled && n >= 2) {
         if (const TouchEvent* other = otherTouch(event.id)) {
             const Centre centre = between(*other, event);
@@ -243,7 +251,7 @@ void PinchZoom::moved(const TouchEvent& event, int n) {
         *panel_.y = newY;
         keepEvent = true;
     }
-    if (panning) firstTouch = event;
+    if (panning) firstTouch = kept(event);
     if (scalingEnabled) record(event);
 }
 
@@ -338,7 +346,7 @@ void PinchZoom::clearPendingTap() {
 
 void PinchZoom::record(const TouchEvent& event) {
     if (!previousTouches) previousTouches.emplace();
-    if (previousTouches->insert_or_assign(event.id, event).second) ++numPreviousTouches;
+    if (previousTouches->insert_or_assign(event.id, kept(event)).second) ++numPreviousTouches;
 }
 
 const TouchEvent* PinchZoom::otherTouch(int id) const {
