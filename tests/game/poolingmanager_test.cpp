@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qvlib/logging/debuglogger.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
 
@@ -67,6 +68,7 @@ TEST_F(PoolingManagerTest, TypesOfOneSheetShareTheirImageGroup) {
 }
 
 TEST_F(PoolingManagerTest, UnknownTypesAreRefusedWithTheirLinesAndClearAllForgetsEveryType) {
+    qvlib::logging::DebugLogger::getInstance().setDebugBuild(true);  // the refusals' lines are debug lines
     support::LogRecorder log;
     const auto first = std::make_shared<PieceFactory>(cards);
     pool->registerType("card", first);

@@ -65,7 +65,10 @@ void ListView::moveTo(double y) { group_->y = std::max(y, lowerBorder_); }
 void ListView::moveToElem(std::size_t index) {
     if (index < 1 || index > elems_.size()) return;
     const double target = std::max(-elems_[index - 1].group->y, lowerBorder_);
-    lifetime_.to(group_, {{.time = moveToElemMs}, {{platform::transition::Property::y, target}}});
+    platform::transition::Params glide;
+    glide.time = moveToElemMs;
+    glide.to = {{platform::transition::Property::y, target}};
+    lifetime_.to(group_, std::move(glide));
 }
 
 void ListView::moveDown() { group_->y = lowerBorder_; }

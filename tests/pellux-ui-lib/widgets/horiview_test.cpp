@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
+#include "support/audio.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
 
@@ -71,12 +72,12 @@ TEST_F(HoriViewTest, AReleasePicksTheNearestPageOrAfterAFlickTheNeighbour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        support::LogRecorder log;
+        support::startAudioEngine({{"swipe", {{"type", "normal"}, {"file", "swipe.mp3"}}}});
         const auto view = pagedView();
         view->goToWayPoint(c.startPage);
         drag(c.steps, c.hold);
         EXPECT_EQ(view->getActualWayPointId(), c.page);
-        EXPECT_EQ(log.has("playEffect swipe"), c.sound);
+        EXPECT_EQ(support::playedEffects(), c.sound ? std::vector<std::string>{"swipe"} : std::vector<std::string>{});
         EXPECT_EQ(drags, 1);
         EXPECT_EQ(dragEnds, 1);
         frames(90);

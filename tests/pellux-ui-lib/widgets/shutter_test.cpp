@@ -6,8 +6,8 @@
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
+#include "support/audio.h"
 #include "support/fixture.h"
-#include "support/log_recorder.h"
 
 namespace pellux::widgets {
 namespace {
@@ -49,7 +49,8 @@ TEST_F(ShutterTest, ShowOvershootsBlocksTheScreenAndHideClosesWithTheSounds) {
     for (const Case c : {Case{0, 200, 200}, Case{200, 0, 0}}) {
         SCOPED_TRACE(c.wayPoint1);
         listen();
-        support::LogRecorder log;
+        support::startAudioEngine({{"up", {{"type", "normal"}, {"file", "up.mp3"}}},
+                                   {"down", {{"type", "normal"}, {"file", "down.mp3"}}}});
         const auto shutter = drawer(c.wayPoint1, c.wayPoint2);
         const auto group = shutter->getGrp();
         shutter->setIsScreenBlocking(true);
@@ -58,11 +59,11 @@ TEST_F(ShutterTest, ShowOvershootsBlocksTheScreenAndHideClosesWithTheSounds) {
         drag(50, {40, 40});
         frames(10);
         EXPECT_EQ(group->y, c.wayPoint1) << "a new drawer is locked";
-        EXPECT_FALSE(log.has("playEffect"));
+        EXPECT_TRUE(support::playedEffects().empty());
 
         shutter->unlock();
         shutter->switchOver();
-        EXPECT_TRUE(log.has("playEffect up"));
+        EXPECT_EQ(support::playedEffects(), std::vector<std::string>{"up"});
         frames(8);
         EXPECT_NEAR(group->y, 210, 0.5) << "the overshoot, just turning back";
         EXPECT_TRUE(Shutter::isScreenBlocked());
@@ -71,7 +72,7 @@ TEST_F(ShutterTest, ShowOvershootsBlocksTheScreenAndHideClosesWithTheSounds) {
         EXPECT_NEAR(group->y, c.opened, 1e-3);
 
         shutter->switchOver();
-        EXPECT_TRUE(log.has("playEffect down"));
+        EXPECT_EQ(support::playedEffects(), (std::vector<std::string>{"up", "down"}));
         EXPECT_FALSE(Shutter::isScreenBlocked());
         frames(60);
         EXPECT_NEAR(group->y, c.wayPoint1, 1e-3);

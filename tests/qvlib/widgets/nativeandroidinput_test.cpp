@@ -5,6 +5,7 @@
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventlistener.h"
+#include "qvlib/logging/debuglogger.h"
 #include "qvlib/widgets/widgets.h"
 #include "support/fake_softkeyboard.h"
 #include "support/fixture.h"
@@ -125,6 +126,7 @@ TEST_F(NativeAndroidInputTest, TheCallbacksSpeakToTheNewestLiveInputOnly) {
 }
 
 TEST_F(NativeAndroidInputTest, WithoutTheExtensionTheSubstituteWritesItsDebugLines) {
+    qvlib::logging::DebugLogger::getInstance().setDebugBuild(true);  // the lines are debug lines
     platform::native::Extensions::resetForTests();
     qvlib::native::resetForTests();
     support::LogRecorder log;

@@ -7,6 +7,7 @@
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
+#include "qvlib/logging/debuglogger.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
 #include "ui/layouts/layouts.h"
@@ -156,6 +157,7 @@ TEST_F(ImageSheetButtonRendererTest, AnUpdateRefitsFromTheCreationSizeAndColour)
 }
 
 TEST_F(ImageSheetButtonRendererTest, IconsOfTheSheetJoinTheImageGroupOthersSitAboveWithAWarning) {
+    qvlib::logging::DebugLogger::getInstance().setDebugBuild(true);  // the lines are debug lines
     support::LogRecorder log;
     const auto group = [](const ButtonPtr& b) { return part(b, "imageGroup").get(); };
     const auto same = make({{"img", fill}, {"icn", capImage}, {"txt", "A"}, {"txtIcn", activeFill}});
