@@ -6,12 +6,41 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
 #include "server/metadatamanager.h"
+#include "ui/common/view_factory.h"
 
 namespace ui::screens::dev {
 
 namespace {
 
 using platform::display::Stage;
+
+Value at(double x, double y, double width, double height) {
+    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
+}
+
+// The view definition beside the played document: a framed slice with a caption, a button, a
+// progress bar and the backend's "levelup" document, looping in a small box.
+Value viewDefinition() {
+    return {{"frame",
+             {{"type", "default_slice"},
+              {"layout", at(-90, -170, 120, 64)},
+              {"children", {{"frameLabel", {{"type", "default_label"}, {"layout", at(0, 0, 80, 20)}, {"txt", "slice"}}}}}}},
+            {"okButton", {{"type", "default_button"}, {"layout", at(95, -170, 100, 42)}, {"txt", "Button"}}},
+            {"bar",
+             {{"type", "progressbar"},
+              {"layout", at(0, 130, 220, 10)},
+              {"min", 0},
+              {"max", 100},
+              {"current", 60},
+              {"barColor", {{"r", 90}, {"g", 200}, {"b", 120}, {"a", 255}}}}},
+            {"animBox",
+             {{"type", "default_image"},
+              {"layout", at(0, -175, 0, 0)},
+              {"zOrder", 1},
+              {"children",
+               {{"miniAnim",
+                 {{"type", "server_anim"}, {"animation", "levelup"}, {"layout", at(0, 0, 0, 0)}, {"autoStart", true}}}}}}}};
+}
 
 // A card-sized stand-in: a framed box with a caption.
 platform::display::GroupPtr standInCard(platform::display::Group& parent) {
@@ -48,6 +77,8 @@ void AnimationScreen::build() {
     card_ = standInCard(*view);
     card_->isVisible = false;
     bindings_ = {{record ? "slot" : "card", card_}};
+    elements_ = common::ViewFactory::getInstance().createFromData(viewDefinition(), view);
+    if (const auto box = elements_["animBox"].getView()) box->xScale = box->yScale = animBoxScale;
     slider_ = components::slider::SliderComp::create({{"layout", {{"x", 0}, {"y", 180}, {"width", 280}, {"height", 40}, {"alignment", "center"}}},
                                                       {"presets", {0, 0.5, 1}}, {"value", 0.5}},
                                                      view);
