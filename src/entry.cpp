@@ -11,6 +11,7 @@
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
+#include "ui/components/component_types.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/screens/serversync/serversync_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
@@ -23,6 +24,7 @@ void run() {
     if (const Value& server = qvlib::member(args, "server"); server.is_string()) appversion::useServer(server.get<std::string>());
 
     ui::animations::bird::registerAnimation();
+    ui::components::registerComponentTypes();
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();

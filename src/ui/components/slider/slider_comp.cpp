@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "platform/display/stage.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
+#include "ui/common/view_factory.h"
 #include "ui/components/slider/slider_def.h"
 
 namespace ui::components::slider {
@@ -19,7 +19,6 @@ using pellux::widgets::Widget;
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 using platform::display::TouchPhase;
-using Elements = std::map<std::string, std::weak_ptr<Widget>>;
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("UI:SLIDER"); }
 
@@ -28,25 +27,6 @@ std::shared_ptr<WidgetOptions> options(Value data, const std::weak_ptr<platform:
     made->data = std::move(data);
     made->parent = parent;
     return made;
-}
-
-// Builds the two element types the slider's definition uses, children inside their element,
-// each level stacked by ascending `zOrder`.
-void buildLevel(const Value& definition, const WidgetPtr& parent, Elements& elements) {
-    std::vector<std::pair<double, WidgetPtr>> built;
-    for (const auto& [name, entry] : definition.items()) {
-        auto made = options(entry, parent);
-        if (qvlib::stringField(entry, "type") == "default_rect") made->renderer = &pellux::renderer::rectrenderer;
-        const auto widget = pellux::widgets::createContainer(made);
-        if (!widget) continue;
-        elements[name] = widget;
-        built.emplace_back(qvlib::numberField(entry, "zOrder").value_or(0), widget);
-        if (const Value& children = qvlib::member(entry, "children"); children.is_object()) {
-            buildLevel(children, widget, elements);
-        }
-    }
-    std::stable_sort(built.begin(), built.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [z, widget] : built) widget->toFront();
 }
 
 // The preset nearest to the value; the earlier one on equal distance.
@@ -67,7 +47,9 @@ std::shared_ptr<SliderComp> SliderComp::create(const Value& params, std::weak_pt
     slider->view_ = view;
     slider->self_ = slider;
     slider->lifetime_.bindTo(*view);
-    buildLevel(sliderDef(), view, slider->elements_);
+    for (const auto& [name, element] : ui::common::ViewFactory::getInstance().createFromData(sliderDef(), view)) {
+        slider->elements_[name] = element.getWidget();
+    }
     view->addRemovalHook([weak = std::weak_ptr(slider)] {
         if (const auto self = weak.lock()) self->destroy();
     });

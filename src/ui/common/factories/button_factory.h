@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/common/factories/element_factory.h"
+
+namespace ui::common::factories::button_factory {
+
+void decorate(ElementRegistry& registry);
+
+}  // namespace ui::common::factories::button_factory
