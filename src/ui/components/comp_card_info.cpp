@@ -4,8 +4,7 @@
 
 #include "game/cardmanager.h"
 #include "pellux-ui-lib/common/fonts.h"
-#include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
-#include "pellux-ui-lib/widgets/ui.h"
+#include "factory/uifactory2.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "util/cardutil.h"
@@ -21,19 +20,18 @@ constexpr const char* area = "cardv3.cardImage";
 constexpr double barInset = 8;
 
 WidgetPtr borderLabel(const WidgetPtr& parent, const char* layout) {
-    auto options = std::make_shared<WidgetOptions>();
-    options->parent = parent;
-    options->data = {{"layout", layout},
-                     {"txt", ""},
-                     {"font", pellux::common::Fonts::getInstance().getBoldFont()},
-                     {"txtAlignHorizontal", "left"},
-                     {"fitText", true},
-                     {"fitStep", 0.5},
-                     {"fontSize", 13},
-                     {"shadowColor", {{"r", 0}, {"g", 0}, {"b", 0}}},
-                     {"shadowOffset", {{"x", 1}, {"y", 1}}}};
-    options->renderer = &pellux::renderer::textfieldlabelrenderer2;
-    const auto label = pellux::widgets::Ui::createLabel(options);
+    WidgetOptions options;
+    options.parent = parent;
+    options.data = {{"layout", layout},
+                    {"txt", ""},
+                    {"font", pellux::common::Fonts::getInstance().getBoldFont()},
+                    {"txtAlignHorizontal", "left"},
+                    {"fitText", true},
+                    {"fitStep", 0.5},
+                    {"fontSize", 13},
+                    {"shadowColor", {{"r", 0}, {"g", 0}, {"b", 0}}},
+                    {"shadowOffset", {{"x", 1}, {"y", 1}}}};
+    const auto label = factory::uifactory2::createLabel(options);
     if (label) label->xScale = label->yScale = 0.5;
     return label;
 }
