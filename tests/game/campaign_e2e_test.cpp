@@ -140,16 +140,16 @@ TEST_F(CampaignE2eTest, ACompleteSetPaysItsRewardOnce) {
     count(sets, "cardSetRewardReceied");
     client().requestSets();
     ASSERT_TRUE(pumpUntil([this] { return events_["setsReceived"] == 1; }));
-    // The starter collection completes the recruits of the Forest.
+    // The starter collection completes the recruits of the Elfen.
     const long long gems = account()["gems"];
-    sets.getRewardForSetId("recruits_Forest");
-    sets.getRewardForSetId("recruits_Forest");
+    sets.getRewardForSetId("recruits_Elfen");
+    sets.getRewardForSetId("recruits_Elfen");
     ASSERT_TRUE(pumpUntil([this] { return events_["cardSetRewardReceied"] == 2; }));
 
     EXPECT_EQ(account()["gems"], gems + 10);
     EXPECT_TRUE(last_.count("cardSetRewardReceied"));
     for (const auto& set : sets.getSets()) {
-        if (set["id"] == "recruits_Forest") {
+        if (set["id"] == "recruits_Elfen") {
             EXPECT_EQ(set["reward"]["taken"], true);
         }
     }

@@ -163,9 +163,10 @@ TEST_F(PlaybackTest, CardRewardsGetACardFace) {
         SCOPED_TRACE(c.type);
         const auto animation = loadRewardAnimation({{"type", c.type}, {"card", c.card}, {"isNewCard", c.isNew}});
         ASSERT_TRUE(animation && animation->card);
-        const Value& options = animation->card->getOptions();
-        EXPECT_EQ(options["cardPiece"], c.piece);
-        EXPECT_EQ(options["largeDecoration"], c.isNew);
+        const auto& card = *animation->card;
+        EXPECT_EQ(card.getDecoration("cardPiece") != nullptr, c.piece);
+        EXPECT_EQ(card.getDecoration("largeDecoration") != nullptr, c.isNew);
+        EXPECT_TRUE(card.getDecoration("stats") && card.getDecoration("showArrows"));
         EXPECT_FALSE(animation->card->getViewObject()->isVisible);
         EXPECT_EQ((*animation->card->getCardData())["card_template_id"], c.card);
         animation->player->getViewObject()->removeSelf();

@@ -14,11 +14,28 @@ constexpr int regionCount = 2;
 constexpr int questsPerRegion = 5;
 constexpr int maxPlayerLevel = 30;
 constexpr int maxCardLevel = 20;
-constexpr int piecesPerCard = 4;
+// The card widget's vocabularies: the seven rarities with their colours, the races, every arrow
+// kind of ability, and the four piece-set sizes.
+struct Rarity {
+    const char* id;
+    int r, g, b;
+};
+const std::array<Rarity, 7> rarities = {{{"common", 200, 200, 200},
+                                         {"standard", 255, 255, 255},
+                                         {"uncommon", 110, 170, 110},
+                                         {"rare", 90, 130, 190},
+                                         {"heroic", 150, 100, 180},
+                                         {"legendary", 210, 150, 60},
+                                         {"ultimate", 0, 0, 255}}};
+const std::array<const char*, 5> races = {"Neutral", "Elfen", "Untote", "Zwerge", "Orks"};
+const std::array<const char*, 7> abilityTypes = {"attack", "heal", "raise_attack", "raise_hp",
+                                                 "increment_attack", "invulnerable", "die"};
+// Direction pairs of the second ability; with the first ability's "front" they cover all six.
+const std::array<std::array<const char*, 2>, 3> directionPairs = {
+    {{"left", "right"}, {"frontLeft", "frontRight"}, {"front", "self"}}};
+const std::array<int, 4> pieceSetSizes = {4, 2, 6, 10};
 
-const std::array<const char*, 4> rarities = {"common", "uncommon", "rare", "epic"};
-const std::array<const char*, 4> races = {"Neutral", "Forest", "Undead", "Dwarf"};
-const std::array<const char*, 5> abilityTypes = {"attack", "heal", "raise_attack", "raise_hp", "die"};
+int piecesOf(int n) { return pieceSetSizes[(n - 1) % pieceSetSizes.size()]; }
 
 class Images {
 public:
@@ -51,9 +68,9 @@ Json fuseEntries(int n, int stage) {
 }
 
 // The gem price of assembling a card while `count` of its pieces are missing.
-Json assemblyCosts(int stage) {
+Json assemblyCosts(int stage, int pieces) {
     Json costs = Json::array();
-    for (int count = 1; count <= piecesPerCard; ++count) costs.push_back({{"count", count}, {"price", 4 * count * stage}});
+    for (int count = 1; count <= pieces; ++count) costs.push_back({{"count", count}, {"price", 4 * count * stage}});
     return costs;
 }
 
@@ -74,7 +91,7 @@ Json cardTemplates(const Images& image) {
                                {"strength", stage},
                                {"strengthBonusPercent", 0.25},
                                {"levelUpPercental", 0.02},
-                               {"directions", {"left", "right"}}});
+                               {"directions", directionPairs[(n - 1) % directionPairs.size()]}});
         }
         Json card = {{"id", templateId(n)},
                      {"cid", "Card " + std::to_string(n)},
@@ -85,7 +102,7 @@ Json cardTemplates(const Images& image) {
                      {"hp", 8 + 4 * stage + kind},
                      {"manaCost", stage + kind % 3},
                      {"race", races[kind % races.size()]},
-                     {"rarity", rarities[kind % rarities.size()]},
+                     {"rarity", rarities[(n - 1) % rarities.size()].id},
                      {"evolutionLevel", "ES" + std::to_string(stage)},
                      {"strength", 10 * stage + kind},
                      {"ability", ability},
@@ -94,9 +111,9 @@ Json cardTemplates(const Images& image) {
                      {"abilityDescription", "Deals #strength# damage to the card in front."},
                      {"deckLimits", {{"cards", chain}, {"maxCount", 2}}},
                      {"fuse", fuseEntries(n, stage)},
-                     {"pieces", piecesPerCard},
+                     {"pieces", piecesOf(n)},
                      {"assemblyPrice", 20 * stage},
-                     {"assemblyCosts", assemblyCosts(stage)},
+                     {"assemblyCosts", assemblyCosts(stage, piecesOf(n))},
                      {"raritySellFactor", 1 + kind % rarities.size()}};
         if (stage < 4) card["evolvesTo"] = templateId(n + 1);
         templates.push_back(std::move(card));
@@ -270,7 +287,7 @@ Json cardMaxLevels() {
     Json levels = Json::object();
     for (std::size_t r = 0; r < rarities.size(); ++r) {
         for (int stage = 1; stage <= 5; ++stage) {
-            levels[rarities[r]]["ES" + std::to_string(stage)] = {{"maxLevel", 5 * stage + static_cast<int>(r)}};
+            levels[rarities[r].id]["ES" + std::to_string(stage)] = {{"maxLevel", 5 * stage + static_cast<int>(r)}};
         }
     }
     return levels;
@@ -279,7 +296,10 @@ Json cardMaxLevels() {
 Json rarityList() {
     Json list = Json::array();
     for (std::size_t r = 0; r < rarities.size(); ++r) {
-        list.push_back({{"id", rarities[r]}, {"factors", {{"attack", 1 + 0.1 * r}, {"hp", 1 + 0.1 * r}}}});
+        const Rarity& rarity = rarities[r];
+        list.push_back({{"id", rarity.id},
+                        {"color", {{"r", rarity.r}, {"g", rarity.g}, {"b", rarity.b}, {"a", 255}}},
+                        {"factors", {{"attack", 1 + 0.1 * r}, {"hp", 1 + 0.1 * r}}}});
     }
     return list;
 }

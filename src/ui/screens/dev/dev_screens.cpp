@@ -2,6 +2,7 @@
 
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/animation_screen.h"
+#include "ui/screens/dev/card_gallery_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
@@ -29,6 +30,7 @@ void add() {
 
 void registerScreens() {
     add<AnimationScreen>();
+    add<CardGalleryScreen>();
     add<DragDropScreen>();
     add<FrameworkScreen>();
     add<LayoutsScreen>();
