@@ -120,7 +120,9 @@ TEST_F(CardWidgetTest, ATapIsShortStillAndWanted) {
         touch.phase = TouchPhase::ended;
         EXPECT_EQ(card->onTouch(touch), c.clicked) << c.durationMs << " " << c.lastMove << " " << c.clickFlag;
         EXPECT_EQ(heard.events.size(), c.clicked ? 1u : 0u);
-        if (c.clicked) EXPECT_EQ(heard.senders.front(), card.get());
+        if (c.clicked) {
+            EXPECT_EQ(heard.senders.front(), card.get());
+        }
         EXPECT_EQ(support::playedEffects(), c.clicked ? std::vector<std::string>{"ui_button_card"} : std::vector<std::string>{});
         card->getViewObject()->removeSelf();
     }

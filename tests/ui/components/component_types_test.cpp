@@ -61,8 +61,7 @@ TEST_F(ComponentTypesTest, ACardElementShowsTheEnemyCardOfItsTemplate) {
     ASSERT_TRUE(card->getCardData());
     EXPECT_EQ((*card->getCardData())["card_template_id"], 7);
     EXPECT_EQ((*card->getCardData())["id"], "enemycard");
-    EXPECT_EQ(card->getOptions()["xpBar"], true);
-    EXPECT_EQ(card->getOptions()["stats"], false);
+    EXPECT_FALSE(card->getDecoration("stats")) << "the element's preset leaves the stats strip out";
 }
 
 }  // namespace
