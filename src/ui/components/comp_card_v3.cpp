@@ -29,6 +29,15 @@ bool isOn(const Value& options, const char* field) { return options.value(field,
 // A flag that counts as set unless it is false.
 bool notOff(const Value& options, const char* field) { return options.value(field, Value(true)) != Value(false); }
 
+// A tween of the alpha; without a time, the tween's default length.
+platform::transition::Params alphaTween(double alpha, std::optional<double> time, double delay = 0) {
+    platform::transition::Params tween;
+    if (time) tween.time = *time;
+    tween.delay = delay;
+    tween.to = {{Property::alpha, alpha}};
+    return tween;
+}
+
 // A plain picture kept as a decoration (the piece frame).
 class PictureFrame : public CardDecoration {
 public:
@@ -294,21 +303,14 @@ void CompCardV3::fadeInCard(const Fade& params) {
     const auto view = view_.lock();
     if (!view) return;
     view->isVisible = true;
-    platform::transition::Params tween;
-    if (params.time) tween.time = *params.time;
-    tween.delay = params.delay;
-    tween.to = {{Property::alpha, 1.0}};
-    lifetime_.to(view, std::move(tween));
+    lifetime_.to(view, alphaTween(1, params.time, params.delay));
 }
 
 void CompCardV3::fadeOutCard(const Fade& params) {
     const auto view = view_.lock();
     if (!view) return;
     view->isVisible = true;
-    platform::transition::Params tween;
-    if (params.time) tween.time = *params.time;
-    tween.delay = params.delay;
-    tween.to = {{Property::alpha, 0.0}};
+    auto tween = alphaTween(0, params.time, params.delay);
     tween.onComplete = [this] {
         if (const auto shown = view_.lock()) shown->isVisible = false;
     };
@@ -320,9 +322,7 @@ void CompCardV3::fadeDecoration(const std::string& name, double alpha, std::opti
     const auto decoration = getDecoration(name);
     const auto view = decoration ? decoration->getViewObject() : nullptr;
     if (!view) return;
-    platform::transition::Params tween;
-    tween.time = time.value_or(decorationFadeMs);
-    tween.to = {{Property::alpha, alpha}};
+    auto tween = alphaTween(alpha, time.value_or(decorationFadeMs));
     tween.onComplete = std::move(onComplete);
     lifetime_.to(view, std::move(tween));
 }
@@ -340,10 +340,7 @@ void CompCardV3::fadeOutCardpieceOverlay(const Fade& params, std::function<void(
     const auto overlay = getDecoration("pieceOverlay");
     const auto view = overlay ? overlay->getViewObject() : nullptr;
     if (!view) return;
-    platform::transition::Params tween;
-    tween.time = params.time.value_or(pieceOverlayFadeMs);
-    tween.delay = params.delay;
-    tween.to = {{Property::alpha, 0.0}};
+    auto tween = alphaTween(0, params.time.value_or(pieceOverlayFadeMs), params.delay);
     tween.onComplete = [this, onDone = std::move(onDone)] {
         removeDecoration("pieceOverlay");
         if (onDone) onDone();
