@@ -52,7 +52,7 @@ void FrameAnimatedObject::switchAnimation(const std::string& name, const std::fu
     direction_ = 1;
     position_ = 0;
     const double interval = qvlib::numberField(entry, "time").value_or(0) / frames;
-    timer_ = lifetime_.performWithDelay(interval, [this] { step(); }, 0);
+    timer_ = lifetime_.repeatWithDelay(interval, 0, *this, &FrameAnimatedObject::step);
     step();
 }
 

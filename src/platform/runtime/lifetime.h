@@ -38,6 +38,11 @@ public:
     Id performWithDelay(double delayMs, Owner& owner, void (Owner::*method)(Params...), Args&&... args) {
         return performWithDelay(delayMs, std::bind_front(method, &owner, std::forward<Args>(args)...));
     }
+    // The same, `times` times every `delayMs` (0 repeats until cancelled).
+    template <typename Owner, typename... Params, typename... Args>
+    Id repeatWithDelay(double delayMs, int times, Owner& owner, void (Owner::*method)(Params...), Args&&... args) {
+        return performWithDelay(delayMs, std::bind_front(method, &owner, std::forward<Args>(args)...), times);
+    }
     // Tweens the object (see platform::transition); 0 when the object is missing or removed.
     Id to(const display::ObjectPtr& object, transition::Params params);
     // Tweens named numbers; the tween also ends silently when the handle is gone.

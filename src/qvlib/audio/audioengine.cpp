@@ -237,7 +237,7 @@ void AudioEngine::finishFirstLoad() {
     if (ticking_) return;
     ticking_ = true;
     // The tick always counts 100 ms, whatever time has really passed.
-    lifetime_.performWithDelay(tickMs, [this] { tick(tickMs); }, 0);
+    lifetime_.repeatWithDelay(tickMs, 0, *this, &AudioEngine::tick, tickMs);
 }
 
 void AudioEngine::loadAssetsReloadStreams() {

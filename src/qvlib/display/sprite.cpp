@@ -55,7 +55,7 @@ void Sprite::setFrame(std::size_t position) {
 void Sprite::play() {
     if (lifetime_.resume(timer_)) return;
     if (lifetime_.holds(timer_) || run_.frames.size() < 2 || run_.time <= 0) return;
-    timer_ = lifetime_.performWithDelay(run_.time / static_cast<double>(run_.frames.size()), [this] { step(); }, 0);
+    timer_ = lifetime_.repeatWithDelay(run_.time / static_cast<double>(run_.frames.size()), 0, *this, &Sprite::step);
 }
 
 void Sprite::pause() { lifetime_.pause(timer_); }

@@ -92,7 +92,7 @@ void ConnectivityChecker::networkListener(const Value& report) {
 
 void ConnectivityChecker::setCheckInterval(double ms) {
     lifetime_.cancel(pollTimer_);
-    pollTimer_ = lifetime_.performWithDelay(ms, [this] { checkConnectivity(); }, 0);
+    pollTimer_ = lifetime_.repeatWithDelay(ms, 0, *this, &ConnectivityChecker::checkConnectivity);
 }
 
 void ConnectivityChecker::informAboutStatus() {

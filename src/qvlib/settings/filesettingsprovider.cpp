@@ -25,9 +25,9 @@ void FileSettingsProvider::fetch(const Value&) {
 
 void FileSettingsProvider::save(const Value& settings) {
     lifetime_.cancelAll();
-    lifetime_.performWithDelay(saveDelayMs, [this, text = settings.dump()] {
-        directory_.createFileAndWriteContent(fileName_, text);
-    });
+    lifetime_.performWithDelay(saveDelayMs, *this, &FileSettingsProvider::write, settings.dump());
 }
+
+void FileSettingsProvider::write(const std::string& text) { directory_.createFileAndWriteContent(fileName_, text); }
 
 }  // namespace qvlib::settings

@@ -22,6 +22,8 @@ public:
     void save(const Value& settings) override;
 
 private:
+    // Writes the settings file (the delayed half of `save`).
+    void write(const std::string& text);
     std::string fileName_;
     io::DirectoryInterface directory_;
     platform::runtime::Lifetime lifetime_;

@@ -18,7 +18,7 @@ Value LocalUserMgmtInterface::fakeSession() {
 
 void LocalUserMgmtInterface::login(bool, const std::optional<std::string>&, const std::optional<std::string>&) {
     lifetime_.cancelAll();
-    lifetime_.performWithDelay(answerDelayMs, [this] { loginCallback(); });
+    lifetime_.performWithDelay(answerDelayMs, *this, &LocalUserMgmtInterface::loginCallback);
 }
 
 void LocalUserMgmtInterface::loginCallback() {

@@ -50,7 +50,7 @@ void RemoteTrackingInterface::flush() {
 
 void RemoteTrackingInterface::startTimer() {
     if (timer_) return;
-    timer_ = lifetime_.performWithDelay(timerDelaySeconds_ * 1000, [this] { processQueue(); }, 0);
+    timer_ = lifetime_.repeatWithDelay(timerDelaySeconds_ * 1000, 0, *this, &RemoteTrackingInterface::processQueue);
 }
 
 void RemoteTrackingInterface::stopTimer() {

@@ -34,7 +34,7 @@ void AndroidPushManager::registerDevice() {
         logging::DebugLogger::getInstance().msg({"Registering device for GMC"});
         if (retries_ < retryLimit) {
             ++retries_;
-            lifetime_.performWithDelay(retryDelayMs, [this] { registerDevice(); });
+            lifetime_.performWithDelay(retryDelayMs, *this, &AndroidPushManager::registerDevice);
         } else {
             emit("registerFailed", {{"error", "TO_MUCH_ATTEMPTS"}});
             logging::log().msg("Stopping registering device for GMC. To much attempts.");

@@ -267,7 +267,7 @@ void CompProgressBar::refreshLabel() {
         countTarget_ = *shown;
         countStep_ = (countFrom_ - countTarget_) / countSteps;
         countTicks_ = 0;
-        countTimer_ = lifetime_.performWithDelay(countInterval, [this] { countTick(); }, countSteps);
+        countTimer_ = lifetime_.repeatWithDelay(countInterval, countSteps, *this, &CompProgressBar::countTick);
     } else {
         showLabel(customText_ ? *customText_ : valueText(*shown), blend(*shown, min_, max_, fullColor_, emptyColor_));
     }
