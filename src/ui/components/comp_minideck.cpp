@@ -210,6 +210,7 @@ bool CompMiniDeck::receiveCard(const std::shared_ptr<CompCardV3>& card) {
 }
 
 void CompMiniDeck::fly(const WidgetPtr& card, platform::display::Point to) {
+    std::erase_if(flying_, [](const auto& landed) { return landed.expired(); });
     flying_.push_back(card);
     const platform::display::Point half{(card->x + to.x) / 2, (card->y + to.y) / 2};
     auto first = flightStep(1, 0.75, half);
