@@ -115,11 +115,17 @@ TEST_F(MiniDeckTest, TheCardFliesInAndTheSlotFadesInFromTheFlashsMidpoint) {
     const auto card = wonCard("w");
     ASSERT_TRUE(deck->persistNewCard(*card));
     const auto cardView = card->getViewObject();
+    cardView->x = 40;
+    cardView->y = 100;
+    const auto onScreen = cardView->localToContent({0, 0});
     const double t0 = startOnFrame();
     ASSERT_TRUE(deck->receiveCard(card));
     EXPECT_EQ(cardView->parent(), deck->getViewObject().get());
+    EXPECT_NEAR(cardView->localToContent({0, 0}).x, onScreen.x, 1e-9);  // it keeps its place on the screen
+    EXPECT_NEAR(cardView->localToContent({0, 0}).y, onScreen.y, 1e-9);
     EXPECT_EQ(deck->shownCard(3), card->getCardData());
     const auto slot = deck->slotView(3);
+    const platform::display::Point start{cardView->x, cardView->y};
     struct Row {
         double atMs;
         bool cardThere;
@@ -131,7 +137,11 @@ TEST_F(MiniDeckTest, TheCardFliesInAndTheSlotFadesInFromTheFlashsMidpoint) {
         SCOPED_TRACE(row.atMs);
         advance(t0 + row.atMs - now());
         EXPECT_EQ(!cardView->_quorvel_object_removed(), row.cardThere);
-        if (row.cardScale >= 0) EXPECT_NEAR(cardView->xScale, row.cardScale, 1e-9);
+        if (row.cardScale >= 0) {  // half way to the slot
+            EXPECT_NEAR(cardView->xScale, row.cardScale, 1e-9);
+            EXPECT_NEAR(cardView->x, (start.x + slot->x) / 2, 1e-9);
+            EXPECT_NEAR(cardView->y, (start.y + slot->y) / 2, 1e-9);
+        }
         if (row.slotAlpha >= 0)
             EXPECT_NEAR(slot->alpha, row.slotAlpha, 1e-9);
         else
