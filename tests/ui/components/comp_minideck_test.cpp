@@ -142,10 +142,11 @@ TEST_F(MiniDeckTest, TheCardFliesInAndTheSlotFadesInFromTheFlashsMidpoint) {
             EXPECT_NEAR(cardView->x, (start.x + slot->x) / 2, 1e-9);
             EXPECT_NEAR(cardView->y, (start.y + slot->y) / 2, 1e-9);
         }
-        if (row.slotAlpha >= 0)
+        if (row.slotAlpha >= 0) {
             EXPECT_NEAR(slot->alpha, row.slotAlpha, 1e-9);
-        else
+        } else {
             EXPECT_TRUE(slot->alpha > 0 && slot->alpha < 1);
+        }
     }
     EXPECT_EQ(support::playedEffects(), std::vector<std::string>{effects::FxFlash::sound});
 }
