@@ -12,6 +12,7 @@
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
 #include "ui/components/component_types.h"
+#include "ui/components/exit_question.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/screens/serversync/serversync_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
@@ -28,8 +29,9 @@ void run() {
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();
-    // The HUD's waiting indicator is made of the common components.
+    // The HUD's waiting indicator and exit question are made of the common components.
     ui::components::installWaitingIndicator();
+    ui::components::installExitQuestion();
     // The banner hears the request queue from the first request on.
     ui::components::CompNoConnection::getInstance();
     // The sets manager shows its banners and rewards through the screens' presenter.

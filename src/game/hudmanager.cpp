@@ -4,7 +4,7 @@
 #include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/loca/localizationmanager.h"
-#include "ui/common/backbuttonmanager.h"
+#include "qvlib/logging/logger.h"
 #include "ui/common/screenboard.h"
 #include "ui/common/screenhelper.h"
 
@@ -22,28 +22,10 @@ struct IndicatorFactory {
 };
 using FactorySlot = platform::Singleton<IndicatorFactory>;
 
-std::shared_ptr<Text> newLine(Group* parent, const std::string& text, double y) {
-    auto line = newText(parent, {.text = text, .fontSize = 14, .align = platform::draw::TextAlign::center});
-    line->x = 0;
-    line->y = y;
-    return line;
-}
-
-// A box with a label that swallows touches and answers taps.
-ObjectPtr newButton(Group* parent, const std::string& label, double x, std::function<void()> onTap) {
-    auto button = Group::create(parent);
-    auto box = newRect(button.get(), -50, -15, 100, 30);
-    box->setFillColor(0.2f, 0.2f, 0.2f);
-    newLine(button.get(), label, 0);
-    button->x = x;
-    button->y = 40;
-    box->addTouchListener([](const TouchEvent&) { return true; });
-    box->addTapListener([onTap = std::move(onTap)](const TapEvent&) {
-        onTap();
-        return true;
-    });
-    return box;
-}
+struct QuestionFactory {
+    HudManager::ExitQuestionFactory make;
+};
+using QuestionSlot = platform::Singleton<QuestionFactory>;
 
 }  // namespace
 
@@ -55,6 +37,10 @@ void HudManager::resetForTests() { Slot::reset(); }
 
 void HudManager::setWaitingIndicatorFactory(WaitingIndicatorFactory factory) {
     FactorySlot::get([] { return new IndicatorFactory(); }).make = std::move(factory);
+}
+
+void HudManager::setExitQuestionFactory(ExitQuestionFactory factory) {
+    QuestionSlot::get([] { return new QuestionFactory(); }).make = std::move(factory);
 }
 
 HudManager::HudManager()
@@ -72,9 +58,6 @@ HudManager::HudManager()
         root.insert(layer);
     boardListener_.setHandler("fadeRaisedHandler", [this](qvlib::EventDispatcher&, const Value&) { hudToFront(); });
     boardListener_.subscribeTo(ui::common::ScreenBoard::getInstance(), "fadeRaised");
-    exitListener_.setHandler("backButtonPressedHandler", [this](qvlib::EventDispatcher&, const Value&) {
-        answerExit(false);
-    });
 }
 
 void HudManager::showWaitingIndicator() {
@@ -166,26 +149,23 @@ void HudManager::addToTopGroup(const ObjectPtr& object) {
 
 void HudManager::showExitAppPopup(std::function<void(bool leave)> callback) {
     hideExitAppPopup();
+    const auto* factory = QuestionSlot::find();
+    if (!factory || !factory->make) {
+        qvlib::logging::getLogger("HUD").warn("no exit question is installed");
+        return;
+    }
     exitCallback_ = std::move(callback);
-    exitPopup_ = Group::create(topGroup_.get());
-    ui::common::screenhelper::placeAt(*exitPopup_, "default.center");
-    newLine(exitPopup_.get(), _T("Do you really want to stop the magic?"), 0);
-    newButton(exitPopup_.get(), _T("Exit game"), -60, [this] { answerExit(true); });
-    newButton(exitPopup_.get(), _T("Cancel"), 60, [this] { answerExit(false); });
     topGroup_->toFront();
-    auto& backButton = ui::common::BackButtonManager::getInstance();
-    backButton.setBackButtonIgnoreStatus(true);
-    exitListener_.subscribeTo(backButton, "backButtonPressed");
+    exitPopup_ = factory->make(lifetime_.guard([this](bool leave) { answerExit(leave); }));
+    if (exitPopup_) topGroup_->insert(exitPopup_->view());
 }
 
 void HudManager::hideExitAppPopup() {
     if (!exitPopup_) return;
-    exitPopup_->removeSelf();
-    exitPopup_.reset();
+    // Removing the question takes back the back key.
+    const auto question = std::move(exitPopup_);
+    question->view()->removeSelf();
     exitCallback_ = nullptr;
-    auto& backButton = ui::common::BackButtonManager::getInstance();
-    exitListener_.unsubscribeFrom(backButton, "backButtonPressed");
-    backButton.setBackButtonIgnoreStatus(false);
 }
 
 void HudManager::answerExit(bool leave) {
@@ -194,11 +174,6 @@ void HudManager::answerExit(bool leave) {
     if (callback) callback(leave);
 }
 
-ObjectPtr HudManager::exitPopupButton(bool ok) const {
-    if (!exitPopup_) return nullptr;
-    // Text, then the ok group, then the cancel group; each button group holds its box first.
-    const auto& button = exitPopup_->children().at(ok ? 1 : 2);
-    return std::static_pointer_cast<Group>(button)->children().at(0);
-}
+ObjectPtr HudManager::exitPopupButton(bool ok) const { return exitPopup_ ? exitPopup_->button(ok) : nullptr; }
 
 }  // namespace game

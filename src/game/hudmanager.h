@@ -5,10 +5,9 @@
 // ("fadeRaised") the HUD bars go above it.
 //
 // The waiting indicator is a dimming click catcher with the server-wait banner above it in the top
-// group; the common components make both (start-up installs their factory). The status and menu
-// bars and the exit question are the common components' own; until they exist the HUD shows
-// plain stand-ins of them (an empty group per bar, a text with two tappable boxes for the
-// question).
+// group, and the exit question a popup in the top group above everything else; the common
+// components make both (start-up installs their factories). The status and menu bars are the
+// common components' own; until they exist the HUD shows an empty group per bar.
 #pragma once
 
 #include <functional>
@@ -53,6 +52,19 @@ public:
     // Called when the manager is built; without a factory the HUD has no waiting indicator.
     static void setWaitingIndicatorFactory(WaitingIndicatorFactory factory);
 
+    // The exit question, entered and shown: it answers the ok button with true, the close button
+    // and the back key (which it takes over while shown) with false.
+    class ExitQuestion {
+    public:
+        virtual ~ExitQuestion() = default;
+        virtual platform::display::ObjectPtr view() const = 0;
+        // The ok (true) or close button.
+        virtual platform::display::ObjectPtr button(bool ok) const = 0;
+    };
+    using ExitQuestionFactory = std::function<std::unique_ptr<ExitQuestion>(std::function<void(bool leave)> answer)>;
+    // Without a factory the HUD shows no exit question.
+    static void setExitQuestionFactory(ExitQuestionFactory factory);
+
     // Builds the layers on the first call.
     static HudManager& getInstance();
     static void resetForTests();
@@ -90,7 +102,7 @@ public:
     // the back key, which the question takes over while it is shown).
     void showExitAppPopup(std::function<void(bool leave)> callback);
     void hideExitAppPopup();
-    // The question's ok and cancel boxes while it is shown.
+    // The question's ok and close buttons while it is shown.
     platform::display::ObjectPtr exitPopupButton(bool ok) const;
 
     // The banner's lines as shown (text, custom text, progress), empty while it is hidden.
@@ -110,10 +122,8 @@ private:
     bool waitingShown_ = false;
     platform::runtime::Lifetime::Id catcherFade_ = 0;
 
-    platform::display::GroupPtr exitPopup_;
+    std::unique_ptr<ExitQuestion> exitPopup_;
     std::function<void(bool)> exitCallback_;
-    // Takes the back key ("backButtonPressed") while the exit question is shown.
-    qvlib::EventListener exitListener_;
     qvlib::EventListener boardListener_;
     platform::runtime::Lifetime lifetime_;
 };

@@ -7,6 +7,7 @@
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 #include "ui/common/backbuttonmanager.h"
+#include "ui/components/exit_question.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/layouts/layouts.h"
 
@@ -23,6 +24,17 @@ protected:
         ui::components::installWaitingIndicator();
     }
     static void advance(double ms) { Runtime::getInstance().advance(ms); }
+    // A tap on the exit question's ok or close button: the touch begins and ends on it.
+    static void pressExitButton(HudManager& hud, bool ok) {
+        const auto button = hud.exitPopupButton(ok);
+        ASSERT_TRUE(button);
+        for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+            platform::display::TouchEvent event;
+            event.phase = phase;
+            event.target = button;
+            button->dispatchTouch(event);
+        }
+    }
 };
 
 TEST_F(HudManagerTest, BarsOperationsWaitForTheBars) {
@@ -84,18 +96,21 @@ TEST_F(HudManagerTest, ExitQuestionAnswersOnceByButtonOrBackKey) {
         bool leave;
     };
     const Case cases[] = {
-        {"ok", [](HudManager& hud) { hud.exitPopupButton(true)->dispatchTap({}); }, true},
-        {"cancel", [](HudManager& hud) { hud.exitPopupButton(false)->dispatchTap({}); }, false},
+        {"ok", [](HudManager& hud) { pressExitButton(hud, true); }, true},
+        {"cancel", [](HudManager& hud) { pressExitButton(hud, false); }, false},
         {"back key", [](HudManager&) { ui::common::BackButtonManager::getInstance().onBackKey(); }, false},
     };
     for (const Case& c : cases) {
         support::resetProcessState();
+        ui::layouts::loadLayouts();
+        ui::components::installExitQuestion();
         auto& hud = HudManager::getInstance();
         std::vector<bool> answers;
         hud.showExitAppPopup([&](bool leave) { answers.push_back(leave); });
         c.answer(hud);
         EXPECT_EQ(answers, std::vector<bool>{c.leave}) << c.name;
         EXPECT_EQ(hud.exitPopupButton(true), nullptr) << c.name;
+        EXPECT_FALSE(ui::common::BackButtonManager::getInstance().backButtonIgnoreStatus()) << c.name;
     }
 }
 
