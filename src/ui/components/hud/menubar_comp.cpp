@@ -21,6 +21,7 @@
 #include "ui/components/comp_button_badge.h"
 #include "ui/components/comp_clickcatcher.h"
 #include "ui/components/hud/menubar_def.h"
+#include "ui/effects/fx_crack.h"
 #include "util/gfxutil.h"
 
 namespace ui::components::hud {
@@ -470,12 +471,21 @@ void MenuBarComp::showHome() {
 }
 
 void MenuBarComp::unlockWithCrack(const std::string& placeholder, const std::string& real) {
+    const auto open = lifetime_.guard([this, placeholder, real] {
+        if (const auto locked = element(placeholder)) locked->isVisible = false;
+        if (const auto unlocked = component<DefaultButton>(real)) {
+            unlocked->unlock();
+            unlocked->getViewObject()->isVisible = true;
+        }
+    });
+    const auto crack = ui::effects::FxCrack::create({.parent = getViewObject()});
     qvlib::audio::AudioEngine::getInstance().playEffect("ui_unlock");
-    if (const auto locked = element(placeholder)) locked->isVisible = false;
-    if (const auto unlocked = component<DefaultButton>(real)) {
-        unlocked->unlock();
-        unlocked->getViewObject()->isVisible = true;
+    const auto locked = element(placeholder);
+    if (!crack || !locked) {
+        open();
+        return;
     }
+    crack->start(locked, locked->contentHeight(), open);
 }
 
 }  // namespace ui::components::hud

@@ -17,6 +17,7 @@
 #include "ui/renderer/iconbuttonrenderer.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/screens/settings/settings_screen.h"
+#include "ui/effects/fx_crack.h"
 
 namespace {
 
@@ -201,13 +202,16 @@ TEST_F(MenuBarCompTest, TheLockedArenaTellsTheBackendsMessageUntilTheBackKey) {
     EXPECT_EQ(backKey.size(), before);
 }
 
-TEST_F(MenuBarCompTest, AnUnlockBreaksThePlaceholderAway) {
+TEST_F(MenuBarCompTest, AnUnlockBreaksThePlaceholderAwayWhenTheCrackFlashes) {
     support::startAudioEngine();
     const auto bar = shownBar();
     game::GameFeatureManager::getInstance().emit("pvpUnlocked", Value::object());
-    advance(2000);
     const auto played = support::playedEffects();
     EXPECT_NE(std::find(played.begin(), played.end(), "ui_unlock"), played.end());
+    advance(ui::effects::FxCrack::stepMs * 3);
+    EXPECT_TRUE(bar->element("arenaLockedBtn")->isVisible);  // still shaking
+    EXPECT_FALSE(bar->element("arenaBtn")->isVisible);
+    advance(1000);
     EXPECT_TRUE(bar->element("arenaBtn")->isVisible);
     EXPECT_FALSE(ui::renderer::buttonLocked(*bar->button("arena")->button()));
     EXPECT_FALSE(bar->element("arenaLockedBtn")->isVisible);
