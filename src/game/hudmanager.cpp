@@ -1,5 +1,7 @@
 #include "game/hudmanager.h"
 
+#include <algorithm>
+
 #include "platform/display/stage.h"
 #include "platform/singleton.h"
 #include "platform/transition/transition.h"
@@ -27,6 +29,16 @@ struct QuestionFactory {
 };
 using QuestionSlot = platform::Singleton<QuestionFactory>;
 
+struct BarFactory {
+    HudManager::HudElementFactory make;
+};
+using BarFactorySlot = platform::Singleton<BarFactory>;
+
+// The bars' inline layout entries: the status bar hangs from the top, the menu bar stands on the
+// bottom.
+const Value statusBarLayout = {{"x", 0}, {"y", 25}, {"width", 0}, {"height", 0}, {"alignment", "topCenter"}};
+const Value menuBarLayout = {{"x", 0}, {"y", -25}, {"width", 0}, {"height", 0}, {"alignment", "bottomCenter"}};
+
 }  // namespace
 
 HudManager& HudManager::getInstance() {
@@ -41,6 +53,10 @@ void HudManager::setWaitingIndicatorFactory(WaitingIndicatorFactory factory) {
 
 void HudManager::setExitQuestionFactory(ExitQuestionFactory factory) {
     QuestionSlot::get([] { return new QuestionFactory(); }).make = std::move(factory);
+}
+
+void HudManager::setHudElementFactory(HudElementFactory factory) {
+    BarFactorySlot::get([] { return new BarFactory(); }).make = std::move(factory);
 }
 
 HudManager::HudManager()
@@ -60,13 +76,13 @@ HudManager::HudManager()
     boardListener_.subscribeTo(ui::common::ScreenBoard::getInstance(), "fadeRaised");
 }
 
-void HudManager::showWaitingIndicator() {
+void HudManager::showWaitingIndicator(WaitingOptions options) {
     topGroup_->toFront();
     if (waitingShown_ || !waiting_) return;
     waitingShown_ = true;
     // The catcher dims in while it swallows every touch at once.
     const auto catcher = waiting_->catcherView();
-    catcher->alpha = 0;
+    catcher->alpha = options.immediate ? 1 : 0;
     lifetime_.cancel(catcherFade_);
     waiting_->setCatcherActive(true);
     platform::transition::Params params;
@@ -75,7 +91,7 @@ void HudManager::showWaitingIndicator() {
     catcherFade_ = lifetime_.to(catcher, std::move(params));
     if (waiting_->isBannerActive()) waiting_->abort();
     // A banner still folding ignores this: no "Please wait ..." follows it.
-    waiting_->scheduleTimer(1, _T("Please wait ..."));
+    if (!options.clickCatcherOnly) waiting_->scheduleTimer(options.immediate ? 0 : 1, _T("Please wait ..."));
 }
 
 void HudManager::hideWaitingIndicator() {
@@ -85,6 +101,14 @@ void HudManager::hideWaitingIndicator() {
         waiting_->abort();
     }
     waitingShown_ = false;
+}
+
+void HudManager::scheduleWaitingIndicator(double delay, const std::string& text) {
+    if (waiting_) waiting_->scheduleTimer(delay, text);
+}
+
+void HudManager::abortWaitingIndicator() {
+    if (waiting_ && !waitingShown_) waiting_->abort();
 }
 
 std::string HudManager::bannerText() const { return waiting_ ? waiting_->shownText() : ""; }
@@ -111,24 +135,114 @@ void HudManager::stopContentUpdateProgress() {
     if (waiting_) waiting_->deactivateProgress();
 }
 
-void HudManager::lockHud() {
-    if (isInitialized()) locked_ = true;
-}
-
 bool HudManager::isInitialized() const { return elements_.count("statusBar") && elements_.count("menu"); }
 
-void HudManager::hideHud() {
+std::vector<std::shared_ptr<HudManager::HudElement>> HudManager::barsNamed(const std::vector<std::string>& names) const {
+    std::vector<std::shared_ptr<HudElement>> found;
+    if (!isInitialized()) return found;
+    for (const std::string& name : names.empty() ? std::vector<std::string>{"menu", "statusBar"} : names) {
+        if (const auto bar = getHudElement(name)) found.push_back(bar);
+    }
+    return found;
+}
+
+std::shared_ptr<HudManager::HudElement> HudManager::getHudElement(const std::string& name) const {
+    const auto it = bars_.find(name);
+    return it == bars_.end() ? nullptr : it->second;
+}
+
+void HudManager::lockHud(const std::vector<std::string>& names) {
     if (!isInitialized()) return;
-    elements_.at("menu")->isVisible = false;
-    elements_.at("statusBar")->isVisible = false;
+    if (names.empty()) locked_ = true;
+    for (const auto& bar : barsNamed(names)) bar->lockButtons();
+}
+
+void HudManager::unlockHud(const std::vector<std::string>& names) {
+    if (!isInitialized()) return;
+    if (names.empty()) locked_ = false;
+    for (const auto& bar : barsNamed(names)) bar->unlockButtons();
+}
+
+void HudManager::showHud(const std::vector<std::string>& names) {
+    for (const auto& bar : barsNamed(names)) bar->show(true);
+}
+
+void HudManager::hideHud(const std::vector<std::string>& names) {
+    if (!isInitialized()) return;
+    const bool plain = bars_.empty();
+    for (const std::string& name : {"menu", "statusBar"}) {
+        if (plain && (names.empty() || std::find(names.begin(), names.end(), name) != names.end())) {
+            elements_.at(name)->isVisible = false;
+        }
+    }
+    for (const auto& bar : barsNamed(names)) bar->show(false);
+}
+
+void HudManager::lockButtons(const std::vector<std::string>& ids) {
+    for (const auto& bar : barsNamed({})) {
+        for (const std::string& id : ids) bar->lockButton(id);
+    }
+}
+
+void HudManager::unlockButtons(const std::vector<std::string>& ids) {
+    for (const auto& bar : barsNamed({})) {
+        for (const std::string& id : ids) bar->unlockButton(id);
+    }
+}
+
+void HudManager::setHighlightButton(const std::vector<std::string>& ids) {
+    for (const auto& [name, bar] : bars_) bar->setHighlightButton(ids);
+}
+
+void HudManager::updateBackBtn(std::optional<bool> visible) {
+    for (const auto& bar : barsNamed({"statusBar"})) bar->updateBackBtn(visible);
+}
+
+double HudManager::getStatusBarHeight() const {
+    const auto bars = barsNamed({"statusBar"});
+    return bars.empty() ? 0 : bars.front()->getHeight();
+}
+
+double HudManager::getMenuBarHeight() const {
+    const auto bars = barsNamed({"menu"});
+    return bars.empty() ? 0 : bars.front()->getHeight();
+}
+
+void HudManager::receiveObject(const std::string& id, const ObjectPtr& object, const std::function<void()>& callback) {
+    for (const auto& bar : barsNamed({})) bar->receiveObject(id, object, callback);
+}
+
+void HudManager::disablePremiumShop() {
+    for (const auto& bar : barsNamed({"statusBar"})) bar->disablePremiumShop();
+}
+
+void HudManager::enablePremiumShop() {
+    for (const auto& bar : barsNamed({"statusBar"})) bar->enablePremiumShop();
+}
+
+void HudManager::update() {
+    for (const auto& bar : barsNamed({"statusBar", "menu"})) bar->update();
 }
 
 void HudManager::resetHud() {
-    for (const char* name : {"menu", "statusBar"}) {
-        if (const auto it = elements_.find(name); it != elements_.end()) it->second->removeSelf();
-        addHudElement(name, Group::create());
-    }
+    buildBar("menu", menuBarLayout);
+    buildBar("statusBar", statusBarLayout);
     locked_ = false;
+}
+
+void HudManager::buildBar(const std::string& name, const Value& layout) {
+    if (const auto it = elements_.find(name); it != elements_.end()) it->second->removeSelf();
+    bars_.erase(name);
+    const auto* factory = BarFactorySlot::find();
+    const auto bar = factory && factory->make ? factory->make(name, layout) : nullptr;
+    if (!bar) {
+        addHudElement(name, Group::create());
+        return;
+    }
+    bars_[name] = bar;
+    bar->enter();
+    addHudElement(name, bar->getViewObject());
+    bar->getViewObject()->toFront();
 }
 
 void HudManager::addHudElement(const std::string& name, const ObjectPtr& element) {
