@@ -73,9 +73,9 @@ std::shared_ptr<RewardComp> RewardComp::create(const Options& options) {
 }
 
 std::shared_ptr<CompAnimPlayer> RewardComp::newPlayer(const Value& document) {
-    auto player = CompAnimPlayer::create(
-        {{"layout", "default.center"}, {"anim_src", document}, {"speed", speed}, {"autoClearTemplates", false}},
-        getViewObject().get());
+    // The container stands at the reveal's place: the players play on its origin.
+    auto player = CompAnimPlayer::create({{"anim_src", document}, {"speed", speed}, {"autoClearTemplates", false}},
+                                         getViewObject().get());
     player->load();
     return player;
 }
@@ -98,7 +98,15 @@ void RewardComp::build(const Options& options) {
         logger().warn("reward_comp: no reward animation", qvlib::member(reward_, "animation"));
     }
     if (options.enableClickCatcher) {
-        catcher_ = CompClickCatcher::create({.layout = "default.center", .parent = getViewObject()});
+        const auto view = getViewObject();
+        catcher_ = CompClickCatcher::create({.layout = "default.center", .parent = view});
+        // Its layout measures the screen from the container's origin; moved onto the screen, it
+        // swallows every tap.
+        if (catcher_) {
+            const auto area = catcher_->getViewObject()->contentBounds();
+            catcher_->getViewObject()->x -= area.xMin;
+            catcher_->getViewObject()->y -= area.yMin;
+        }
     }
     const Value& takenId = qvlib::member(reward_, "takenAnimation");
     std::optional<Value> taken;
@@ -153,7 +161,6 @@ std::shared_ptr<CompCardV3> RewardComp::buildCard() const {
                                     {"txt", _T("NEW")}},
                                    getViewObject());
     if (!card) return nullptr;
-    ui::common::screenhelper::placeAt(*card->getViewObject(), "default.center");
     card->update(record);
     return card;
 }

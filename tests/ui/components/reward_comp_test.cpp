@@ -134,6 +134,11 @@ TEST_F(RewardCompTest, TapsAreSwallowedForTwoSecondsThenOneEndsTheRevealAndTheRe
     reveal->enter();
     reveal->start(record());
     const auto animation = reveal->rewardAnimation()->getViewObject();
+    const auto caught = reveal->skipCatcher()->getViewObject()->contentBounds();
+    using platform::display::Stage;
+    for (const platform::display::Point corner : {platform::display::Point{1, 1}, {Stage::contentWidth - 1, Stage::contentHeight - 1}}) {
+        EXPECT_TRUE(caught.contains(corner)) << "the catcher covers the screen";
+    }
     struct Row {
         double at;
         bool tap;
