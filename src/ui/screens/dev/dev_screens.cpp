@@ -8,6 +8,7 @@
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
+#include "ui/screens/dev/rewards_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
@@ -36,6 +37,7 @@ void registerScreens() {
     add<LayoutsScreen>();
     add<ParticlesScreen>();
     add<RenderersScreen>();
+    add<RewardsScreen>();
     add<TapScreen>();
     add<ToolkitExtrasScreen>();
     add<ToolkitScreen>();
