@@ -19,7 +19,6 @@ public:
     // The glows' final scale and the factor every duration of the timeline is multiplied by.
     static constexpr double glowScale = 6;
     static constexpr double timeFactor = 3;
-    static constexpr double lengthMs = 1220 * timeFactor;
 
     static constexpr const char* victoryImage = "assets/gfx/hud/quest/resultanimations/victory/blur/hud_victory.png";
     static constexpr const char* defeatImage = "assets/gfx/hud/quest/resultanimations/defeat/blur/hud_defeat.png";
