@@ -277,8 +277,8 @@ Json animationDocument(const Images& image, const std::string& id, const std::st
 
 Json animations(const Images& image) {
     Json list = Json::array();
-    for (const char* id : {"levelup", "booster_open", "reward_reveal"}) list.push_back(animationDocument(image, id));
     for (const auto& [id, slot] : rewardAnimations) list.push_back(animationDocument(image, id, slot));
+    for (const char* id : {"levelup", "booster_open", "reward_reveal"}) list.push_back(animationDocument(image, id));
     return list;
 }
 
