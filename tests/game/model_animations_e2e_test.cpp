@@ -31,7 +31,12 @@ protected:
 
 TEST_F(ModelAnimationsE2eTest, EveryDocumentPlaysWithItsSlotFilled) {
     auto& stage = platform::display::Stage::getInstance().root();
-    for (const char* id : {"levelup", "booster_open", "reward_reveal"}) {
+    const std::pair<const char*, const char*> documents[] = {
+        {"levelup", "slot"},          {"booster_open", "slot"},          {"reward_reveal", "slot"},
+        {"reward_get_gold", ""},      {"reward_get_gems", ""},           {"reward_get_manapotion", ""},
+        {"reward_get_staminapotion", ""}, {"reward_get_token", ""},      {"reward_get_card", "cardsize"},
+        {"reward_get_deckfull", "cardsize"}};
+    for (const auto& [id, slot] : documents) {
         SCOPED_TRACE(id);
         const auto record = server::MetadataManager::getInstance().getNamedAnimation(id);
         ASSERT_TRUE(record);
@@ -42,8 +47,10 @@ TEST_F(ModelAnimationsE2eTest, EveryDocumentPlaysWithItsSlotFilled) {
         for (const auto& src : player->getImageList()) EXPECT_TRUE(src.starts_with("remoteAsset://"));
         const auto card = platform::display::newRect(&stage, 10, 10, 50, 70);
         int ended = 0;
-        player->start([&ended] { ++ended; }, {{"slot", card}});
-        EXPECT_EQ(card->parent(), player->getImage(1)->children().front().get());
+        CompAnimPlayer::Bindings bindings;
+        if (*slot) bindings[slot] = card;  // a reveal without a slot leaves the object where it is
+        player->start([&ended] { ++ended; }, bindings);
+        EXPECT_EQ(card->parent(), *slot ? player->getImage(1)->children().front().get() : &stage);
         platform::runtime::Runtime::getInstance().advance(1801);
         EXPECT_EQ(ended, 1);
         EXPECT_EQ(card->parent(), &stage);

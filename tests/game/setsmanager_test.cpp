@@ -20,6 +20,9 @@ constexpr double bannerMs = 2 * Banner::slideMs + Banner::holdMs;
 
 class SetsTest : public player_tests::PlayerStateTest {
 protected:
+    // Long enough for a reward's animation document to play out.
+    static constexpr double rewardPlayMs = 2000;
+
     void SetUp() override {
         PlayerStateTest::SetUp();
         ui::screens::sets::installSetsPresenter();
@@ -158,7 +161,7 @@ TEST_F(SetsTest, RewardsAreGrantedOnlyForARequestAfterTheLastSync) {
         const double before = potions();
         int calls = 0;
         sets().processPendingRewards([&calls] { ++calls; });
-        Runtime::getInstance().advance(1000);
+        Runtime::getInstance().advance(rewardPlayMs);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(potions() - before, c.granted);
         EXPECT_TRUE(sets().getPendingRewards().empty());
@@ -171,16 +174,16 @@ TEST_F(SetsTest, SetsMessageProcessesQueuedRewardsOnlyWhenAutomatic) {
     sets().handleRewardsAutomatically(false);
     rewardAnswer(2);
     setsMessage(Value::array({cardSet("s1", 8)}));
-    Runtime::getInstance().advance(1000);
+    Runtime::getInstance().advance(rewardPlayMs);
     EXPECT_EQ(potions(), 0);
     EXPECT_EQ(sets().getPendingRewards().size(), 1u);
 
     sets().handleRewardsAutomatically(true);
     setsMessage(Value::array({cardSet("s1", 8)}));
-    Runtime::getInstance().advance(1000);
+    Runtime::getInstance().advance(rewardPlayMs);
     EXPECT_EQ(potions(), 2);
     setsMessage(Value::array({cardSet("s1", 8)}));
-    Runtime::getInstance().advance(1000);
+    Runtime::getInstance().advance(rewardPlayMs);
     EXPECT_EQ(potions(), 2) << "a second processing grants nothing";
     EXPECT_EQ(heardCount("setsReceived"), 3u);
 }

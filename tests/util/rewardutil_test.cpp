@@ -113,7 +113,7 @@ protected:
     std::vector<std::string> play(const Value& rewards, int* calls) {
         support::startAudioEngine();
         playRewardAnimations(rewards, [calls] { ++*calls; });
-        for (int i = 0; i < 20; ++i) Runtime::getInstance().advance(100);
+        for (int i = 0; i < 100; ++i) Runtime::getInstance().advance(100);  // each document lasts ~1.3 s
         std::vector<std::string> sounds = support::playedEffects();
         const std::string music = qvlib::audio::AudioEngine::getInstance().currentMusic();
         if (!music.empty()) sounds.push_back("music " + music);

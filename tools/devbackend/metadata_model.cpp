@@ -162,8 +162,9 @@ Json quests(const Images& image) {
                  {"waves", {{{"waveCount", 2}, {"enemiesPerWave", 3 + n}}, {{"waveCount", 1}, {"enemiesPerWave", 5}, {"enemiesOnScreen", 3}}}},
                  {"enemySet", enemySetId(region)},
                  {"rewards",
-                  {{{"type", "Money"}, {"amount", 50 * n}, {"chance", 0.3}, {"maxDraw", 3}},
+                  {{{"type", "Money"}, {"amount", 50 * n}, {"chance", 0.3}, {"maxDraw", 3}, {"animation", "reward_get_gold"}},
                    {{"type", "Card"},
+                    {"animation", "reward_get_card"},
                     {"card", templateId((region * n) % templateCount + 1)},
                     {"card_template_id", templateId((region * n) % templateCount + 1)},
                     {"chance", 0.1},
@@ -238,9 +239,23 @@ Json leagues() {
     return list;
 }
 
-// One document per animation: a slot "slot" (image 1, above the others) that grows into place,
-// and three placeholder pictures that fade in around it one after another.
-Json animationDocument(const Images& image, const std::string& id) {
+// The reveals of the rewards by type, and of a won card sold at once for a full card pool: those
+// of a card carry it in their slot "cardsize".
+struct RewardAnimation {
+    const char* id;
+    const char* slot;  // "" for none
+};
+const std::array<RewardAnimation, 7> rewardAnimations = {{{"reward_get_gold", ""},
+                                                          {"reward_get_gems", ""},
+                                                          {"reward_get_manapotion", ""},
+                                                          {"reward_get_staminapotion", ""},
+                                                          {"reward_get_token", ""},
+                                                          {"reward_get_card", "cardsize"},
+                                                          {"reward_get_deckfull", "cardsize"}}};
+
+// One document per animation: a slot (image 1, above the others; none when `slot` is empty) that
+// grows into place, and three placeholder pictures that fade in around it one after another.
+Json animationDocument(const Images& image, const std::string& id, const std::string& slot = "slot") {
     constexpr int duration = 1500;
     Json images = Json::array({{{"type", "template"}, {"width", 100}, {"height", 140}, {"parentid", 0},
                                 {"startVisibility", 0}, {"endVisibility", duration}, {"alpha", 1},
@@ -259,11 +274,12 @@ Json animationDocument(const Images& image, const std::string& id) {
         finish.push_back({{"alpha", 1}, {"xScale", 0.5}, {"yScale", 0.5}, {"x", x}, {"y", y}, {"rotation", 360}});
     }
     return {{"id", id}, {"duration", duration}, {"images", images}, {"tweens", tweens}, {"finish", finish},
-            {"templates", {{"slot", 1}}}};
+            {"templates", slot.empty() ? Json::object() : Json{{slot, 1}}}};
 }
 
 Json animations(const Images& image) {
     Json list = Json::array();
+    for (const auto& [id, slot] : rewardAnimations) list.push_back(animationDocument(image, id, slot));
     for (const char* id : {"levelup", "booster_open", "reward_reveal"}) list.push_back(animationDocument(image, id));
     for (Json& fight : campaign::fightAnimationDocuments()) list.push_back(std::move(fight));
     return list;

@@ -1,14 +1,16 @@
 #include "ui/components/comp_flying_money.h"
 
 #include "game/hudmanager.h"
-#include "platform/display/text.h"
+#include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
+#include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "ui/common/screenhelper.h"
 
 namespace ui::components {
 
-std::shared_ptr<CompFlyingMoney> CompFlyingMoney::create(const Value&) {
-    const auto view = platform::display::Group::create();
+std::shared_ptr<CompFlyingMoney> CompFlyingMoney::create(const Value&, platform::display::Group* parent) {
+    const auto view = platform::display::Group::create(parent);
     const auto component = view->own(std::shared_ptr<CompFlyingMoney>(new CompFlyingMoney()));
     component->group_ = view;
     component->lifetime_.bindTo(*view);
@@ -16,26 +18,32 @@ std::shared_ptr<CompFlyingMoney> CompFlyingMoney::create(const Value&) {
     return component;
 }
 
-bool CompFlyingMoney::showMoneyFlying(double amount, const Value& position, std::function<void()> callback,
+bool CompFlyingMoney::showMoneyFlying(const Value& text, const Value& position, std::function<void()> onArrived,
                                       const std::string& kind) {
-    if (!game::HudManager::getInstance().isInitialized()) {
-        qvlib::logging::getLogger("GAME").warn("No HUD for the flying", kind, amount);
-        return false;
-    }
-    platform::display::TextOptions text;
-    text.text = qvlib::logging::textForm(Value(amount));
-    auto label = platform::display::newText(getViewObject().get(), text);
-    const auto at = [&position](const char* key) {
-        const Value& value = position.is_object() && position.contains(key) ? position[key] : Value();
-        return value.is_number() ? value.get<double>() : 0.0;
-    };
-    label->x = at("x");
-    label->y = at("y");
-    lifetime_.performWithDelay(flightMs, [this, label, callback = std::move(callback)] {
-        label->removeSelf();
-        if (entered_ && callback) callback();
-    });
-    return true;
+    const auto view = getViewObject();
+    if (!view) return false;
+    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
+    options->data = {{"layout", "default.centerPoint"},
+                     {"style", "defaultCenterBold"},
+                     {"fontSize", fontSize},
+                     {"txt", text.is_string() ? text.get<std::string>() : qvlib::logging::textForm(text)}};
+    options->parent = view;
+    options->renderer = &pellux::renderer::shadowedlabelrenderer;
+    const auto label = pellux::widgets::Ui::createLabel(options);
+    if (!label) return false;
+    label->toFront();
+    label->x = qvlib::numberField(position, "x").value_or(0);
+    label->y = qvlib::numberField(position, "y").value_or(0);
+    label->alpha = startAlpha;
+    label->xScale = label->yScale = startScale;
+    const bool flies = game::HudManager::getInstance().receiveObject(
+        kind, label, lifetime_.guard([this, onArrived = std::move(onArrived)] { arrived(onArrived); }));
+    if (!flies) qvlib::logging::getLogger("GAME").warn("comp_flying_money: no HUD target", kind);
+    return flies;
+}
+
+void CompFlyingMoney::arrived(const std::function<void()>& onArrived) const {
+    if (entered_ && onArrived) onArrived();
 }
 
 }  // namespace ui::components

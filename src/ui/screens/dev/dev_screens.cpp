@@ -10,6 +10,7 @@
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/popups_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
+#include "ui/screens/dev/rewards_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
@@ -43,6 +44,7 @@ void registerScreens() {
             return PopupsScreen::create(params);
         });
     add<RenderersScreen>();
+    add<RewardsScreen>();
     add<TapScreen>();
     add<ToolkitExtrasScreen>();
     add<ToolkitScreen>();
