@@ -256,41 +256,6 @@ void HudManager::hudToFront() {
     elements_.at("statusBar")->toFront();
 }
 
-bool HudManager::receiveObject(const std::string& id, const ObjectPtr& object, std::function<void()> callback) {
-    // The stand-in bar has no counters yet: the coin counter sits at the top left, the gems'
-    // at the top right.
-    static const std::map<std::string, Point> targets = {{"coins", {Stage::contentWidth * 0.25, 20}},
-                                                         {"gems", {Stage::contentWidth * 0.75, 20}}};
-    const auto target = targets.find(id);
-    if (!object || !isInitialized() || target == targets.end()) return false;
-    const auto bar = std::dynamic_pointer_cast<Group>(elements_.at("statusBar"));
-    if (!bar) return false;
-    const Point place = {object->x, object->y};
-    const Point from = bar->contentToLocal(object->parent() ? object->parent()->localToContent(place) : place);
-    const Point to = bar->contentToLocal(target->second);
-    bar->insert(object);
-    object->x = from.x;
-    object->y = from.y;
-    constexpr double flyMs = 650;
-    constexpr double landMs = 150;
-    constexpr double share = flyMs / (flyMs + landMs);
-    const auto leg = [](Point at, double scale, double alpha, double time) {
-        platform::transition::Params params;
-        params.time = time;
-        params.to = {{Property::x, at.x}, {Property::y, at.y}, {Property::xScale, scale}, {Property::yScale, scale},
-                     {Property::alpha, alpha}};
-        return params;
-    };
-    lifetime_.to(object, leg({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share}, 0.75, 1, flyMs));
-    // The legs follow each other, and the landing, on the clock rather than on tween ends.
-    lifetime_.performWithDelay(flyMs, [this, object, to, leg] { lifetime_.to(object, leg(to, 0.01, 0, landMs)); });
-    lifetime_.performWithDelay(flyMs + landMs, [object, callback = std::move(callback)] {
-        object->removeSelf();
-        if (callback) callback();
-    });
-    return true;
-}
-
 void HudManager::addToTopGroup(const ObjectPtr& object) {
     topGroup_->toFront();
     topGroup_->insert(object);

@@ -155,12 +155,6 @@ public:
     void addHudElement(const std::string& name, const platform::display::ObjectPtr& element);
     // Once both bars exist: the menu bar, then the status bar, to the front of the board stage.
     void hudToFront();
-    // Flies the object into the status bar's counter of `id` ("coins", "gems"): the bar takes it
-    // over where it stands on screen, it grows to 0.75 and alpha 1 over 650/800 of the way in
-    // 650 ms, then shrinks to 0.01 and fades over the rest in 150 ms; then it is removed and the
-    // callback runs. False, leaving the object where it is, without both bars or for another id.
-    bool receiveObject(const std::string& id, const platform::display::ObjectPtr& object,
-                       std::function<void()> callback);
 
     // Brings the top group to the front of the stage root, then puts the object on top of it.
     void addToTopGroup(const platform::display::ObjectPtr& object);

@@ -6,11 +6,10 @@
 
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/hud.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/screenboard.h"
-#include "ui/components/component_types.h"
 #include "ui/components/exit_question.h"
-#include "ui/components/hud/hud_bars.h"
 #include "ui/components/hud/menubar_comp.h"
 #include "ui/components/hud/statusbar_comp.h"
 #include "ui/components/waiting_indicator.h"
@@ -169,9 +168,7 @@ class HudBarsTest : public HudManagerTest {
 protected:
     void SetUp() override {
         HudManagerTest::SetUp();
-        support::installSkinImageIndex();
-        ui::components::registerComponentTypes();
-        ui::components::hud::installHudBars();
+        support::installHudBars();
     }
     static std::shared_ptr<ui::components::hud::StatusBarComp> statusBar() {
         return std::dynamic_pointer_cast<ui::components::hud::StatusBarComp>(HudManager::getInstance().getHudElement("statusBar"));

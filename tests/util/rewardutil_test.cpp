@@ -8,6 +8,7 @@
 #include "ui/components/comp_flying_money.h"
 #include "qvlib/audio/audioengine.h"
 #include "support/audio.h"
+#include "support/hud.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class RewardUtilTest : public card_tests::CardTest {
 protected:
     void SetUp() override {
         CardTest::SetUp();
+        support::installHudBars();
         receive({{{"_type", "user"}, {"id", "42"}, {"coins", 1000}, {"gems", 50}, {"knownCards", Value::array({"elf"})}}});
     }
     static double coins() { return user().getCoins().get<double>(); }

@@ -36,10 +36,15 @@ bool CompFlyingMoney::showMoneyFlying(const Value& text, const Value& position, 
     label->y = qvlib::numberField(position, "y").value_or(0);
     label->alpha = startAlpha;
     label->xScale = label->yScale = startScale;
-    const bool flies = game::HudManager::getInstance().receiveObject(
-        kind, label, lifetime_.guard([this, onArrived = std::move(onArrived)] { arrived(onArrived); }));
-    if (!flies) qvlib::logging::getLogger("GAME").warn("comp_flying_money: no HUD target", kind);
-    return flies;
+    // The status bar's coin and gem counters are the only targets; without them the label stays.
+    auto& hud = game::HudManager::getInstance();
+    if (!hud.getHudElement("statusBar") || (kind != "coins" && kind != "gems")) {
+        qvlib::logging::getLogger("GAME").warn("comp_flying_money: no HUD target", kind);
+        return false;
+    }
+    hud.receiveObject(kind, label,
+                      lifetime_.guard([this, onArrived = std::move(onArrived)] { arrived(onArrived); }));
+    return true;
 }
 
 void CompFlyingMoney::arrived(const std::function<void()>& onArrived) const {

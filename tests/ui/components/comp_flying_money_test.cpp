@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/hudmanager.h"
-#include "pellux-ui-lib/common/table_metrics.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
-#include "ui/layouts/layouts.h"
+#include "support/hud.h"
 
 namespace ui::components {
 namespace {
@@ -17,9 +16,7 @@ protected:
     void SetUp() override {
         support::GameTest::SetUp();
         platform::display::Stage::resetForTests();
-        support::installSkinImageIndex();
-        ui::layouts::loadLayouts();
-        pellux::common::testing::installTableMetrics();
+        support::installHudBars();
     }
     static std::shared_ptr<CompFlyingMoney> flying() {
         const auto component = CompFlyingMoney::create();

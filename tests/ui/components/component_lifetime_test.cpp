@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/hud.h"
 #include "ui/components/comp_anim_player.h"
 #include "ui/components/comp_card_v3.h"
 #include "ui/components/comp_flying_money.h"
@@ -29,6 +30,7 @@ protected:
 };
 
 TEST_F(ComponentLifetimeTest, ARemovedFlyingAmountNeverLandsAndItsComponentGoesWithItsView) {
+    support::installHudBars();
     game::HudManager::getInstance().resetHud();
     std::weak_ptr<CompFlyingMoney> weak;
     {
