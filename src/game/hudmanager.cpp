@@ -132,6 +132,8 @@ void HudManager::lockHud() {
     if (isInitialized()) locked_ = true;
 }
 
+void HudManager::unlockHud() { locked_ = false; }
+
 bool HudManager::isInitialized() const { return elements_.count("statusBar") && elements_.count("menu"); }
 
 void HudManager::hideHud() {

@@ -71,6 +71,8 @@ public:
     void lockHud();
     void hideHud();
     bool isLocked() const { return locked_; }
+    // Unlocks every button of both bars, also those locked before.
+    void unlockHud();
     // True when both bars ("statusBar" and "menu") exist.
     bool isInitialized() const;
     // Builds the menu bar and then the status bar anew.
