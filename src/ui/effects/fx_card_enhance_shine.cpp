@@ -133,8 +133,9 @@ void FxCardEnhanceShine::start(std::function<void()> callback) {
 
 void FxCardEnhanceShine::growGlows() {
     const double scale = glowFullScale;
-    tween(parts_.turnRight, 800,
-          {{Property::xScale, scale}, {Property::yScale, scale}, {Property::rotation, parts_.turnRight->rotation + 90}});
+    tween(
+        parts_.turnRight, 800,
+        {{Property::xScale, scale}, {Property::yScale, scale}, {Property::rotation, parts_.turnRight->rotation + 90}});
     tween(parts_.turnLeft, 800,
           {{Property::xScale, scale}, {Property::yScale, scale}, {Property::rotation, parts_.turnLeft->rotation - 90}},
           [this] { reachedFullSize(); });

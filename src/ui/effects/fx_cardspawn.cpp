@@ -117,7 +117,8 @@ void FxCardSpawn::start(const std::shared_ptr<components::CompCardV3>& card, std
     }
     parts_.flash->toFront();
 
-    const bool complete = effect_support::imagesPresent("fx_cardspawn", {glow2Image, glowBlurImage, glow7Image, glow6Image});
+    const bool complete =
+        effect_support::imagesPresent("fx_cardspawn", {glow2Image, glowBlurImage, glow7Image, glow6Image});
     if (!card->getCardData()) effect_support::logger().warn("fx_cardspawn: the card has no record");
     if (!complete || !card->getCardData()) {
         cardView->alpha = 1;
@@ -148,7 +149,8 @@ void FxCardSpawn::showInnerGlow() {
 }
 
 void FxCardSpawn::growBlurredGlow() {
-    tween(parts_.glowBlur, 100, {{Property::xScale, 2 * glowScale}, {Property::yScale, 2 * glowScale}, {Property::alpha, 0}});
+    tween(parts_.glowBlur, 100,
+          {{Property::xScale, 2 * glowScale}, {Property::yScale, 2 * glowScale}, {Property::alpha, 0}});
 }
 
 void FxCardSpawn::openFlash() {
@@ -165,7 +167,8 @@ void FxCardSpawn::revealCard() {
         if (const auto cardView = card_->getViewObject()) cardView->alpha = 1;
     set(parts_.glow6, 1, faint, -48, true);
     parts_.glow6->toFront();
-    tween(parts_.glow6, 600, {{Property::alpha, faint}, {Property::xScale, 3.585}, {Property::yScale, 3.585}, {Property::rotation, 0}},
+    tween(parts_.glow6, 600,
+          {{Property::alpha, faint}, {Property::xScale, 3.585}, {Property::yScale, 3.585}, {Property::rotation, 0}},
           [this] { parts_.glow6->isVisible = false; });
     tween(parts_.flash, 800, {{Property::alpha, faint}});
 }

@@ -36,7 +36,8 @@ public:
         gameListener_ = game::GameEvents::makeListener([this](const std::string& name) { fired_.push_back(name); });
         game::GameEvents::getInstance().addListener(gameListener_);
         uiListener_ = pellux::widgets::UiEvents::makeListener([this](const pellux::widgets::UiEvent& event) {
-            if (event.type == "pressed") fired_.push_back("pressed " + qvlib::stringField(event.sourceRecord, "eventid"));
+            if (event.type == "pressed")
+                fired_.push_back("pressed " + qvlib::stringField(event.sourceRecord, "eventid"));
         });
         pellux::widgets::UiEvents::getInstance().addListener(uiListener_);
         listener_.setHandler("enhanceAnimDoneHandler", [this](qvlib::EventDispatcher&, const Value& data) {
@@ -91,7 +92,8 @@ TEST_F(CardSequenceTest, EnhanceShowsTheNewValuesAfterPartOneOrASkipAndEndsWithT
         const auto card = deckCard(60, 80);
         const auto view = card->getViewObject();
         const double x = view->x, y = view->y, scale = view->xScale;
-        const std::vector<std::shared_ptr<CompCardV3>> sacrifices = {deckCard(20, 200), deckCard(80, 200), deckCard(140, 200)};
+        const std::vector<std::shared_ptr<CompCardV3>> sacrifices = {deckCard(20, 200), deckCard(80, 200),
+                                                                     deckCard(140, 200)};
         const auto newData = record({{"level", 4}, {"attack", 30}});
         int callbacks = 0;
         const auto effect = startEnhance({card, sacrifices, newData, 2, [&callbacks] { ++callbacks; }});
@@ -111,7 +113,8 @@ TEST_F(CardSequenceTest, EnhanceShowsTheNewValuesAfterPartOneOrASkipAndEndsWithT
         const auto played = support::playedEffects();
         EXPECT_EQ(std::count(played.begin(), played.end(), "card_enhancenew_skip2"), skip ? 1 : 0);
         EXPECT_FALSE(tapPasses());  // continue
-        EXPECT_EQ(fired_.back(), std::string("pressed ") + FxEnhance2::closedEventId);
+        const std::string pressed = std::string("pressed ") + FxEnhance2::closedEventId;
+        EXPECT_EQ(std::count(fired_.begin(), fired_.end(), pressed), 1);  // as if a button with that id was pressed
         for (const auto& sacrifice : sacrifices) EXPECT_TRUE(sacrifice->getViewObject()->_quorvel_object_removed());
         advance(enhanceTwo_ / 2);
         EXPECT_FALSE(tapPasses());  // swallowed while part two plays
@@ -137,7 +140,8 @@ TEST_F(CardSequenceTest, ExitingTheEnhanceBeforeTheEndUnlocksTheHudAndCallsBackW
     makeHud();
     const auto card = deckCard(60, 80);
     int callbacks = 0;
-    const auto effect = startEnhance({card, {deckCard(20, 200)}, record({{"level", 2}}), 0, [&callbacks] { ++callbacks; }});
+    const auto effect =
+        startEnhance({card, {deckCard(20, 200)}, record({{"level", 2}}), 0, [&callbacks] { ++callbacks; }});
     advance(enhanceOne_ / 2);
     effect->exit();
     effect->exit();

@@ -82,8 +82,9 @@ TEST_F(CardSpawnTest, ExitOrCloseBeforeTheEndLeavesNoPendingCallback) {
         bool close;
         double alphaHandedBack;
     };
-    for (const Case& c : {Case{"exit during the glow", 1000, false, 0.01}, Case{"exit under the flash", 1900, false, 0.01},
-                          Case{"close before the flash", 1000, true, 0.01}}) {
+    for (const Case& c :
+         {Case{"exit during the glow", 1000, false, 0.01}, Case{"exit under the flash", 1900, false, 0.01},
+          Case{"close before the flash", 1000, true, 0.01}}) {
         SCOPED_TRACE(c.name);
         makeScene();
         effect_->start(card_, recordCall());

@@ -90,7 +90,8 @@ void CardEffectsScreen::addButton(const std::string& caption, double x, void (Ca
 }
 
 game::CardPtr CardEffectsScreen::sampleCard(std::size_t index, int level) const {
-    return game::CardManager::getInstance().createEnemyCard({{"card_template_id", templateId(index)}, {"level", level}});
+    return game::CardManager::getInstance().createEnemyCard(
+        {{"card_template_id", templateId(index)}, {"level", level}});
 }
 
 std::shared_ptr<components::CompCardV3> CardEffectsScreen::makeCard(const game::CardPtr& record, double x, double y) {
@@ -147,7 +148,8 @@ void CardEffectsScreen::playEnhance() {
     replaceEffect(effect->getViewObject());
     effects::FxEnhance2::StartOptions options;
     options.enhanceCard = makeCard(sampleCard(0, 2), 0, 60);
-    for (std::size_t i = 0; i < 3; ++i) options.sacrificeCards.push_back(makeCard(sampleCard(i + 1, 1), -100.0 + 100 * i, 170));
+    for (std::size_t i = 0; i < 3; ++i)
+        options.sacrificeCards.push_back(makeCard(sampleCard(i + 1, 1), -100.0 + 100 * i, 170));
     options.newEnhanceData = sampleCard(0, 4);
     options.levelDiff = 2;
     options.callback = [] { logEnd("enhance callback"); };
