@@ -1,0 +1,40 @@
+// A fixture for the card effects: the card-widget fixture (stage, layouts, image index, audio,
+// card manager) with taps routed through the input's hit testing and a probe that records the
+// taps reaching the screen below the effects.
+#pragma once
+
+#include <memory>
+
+#include "platform/display/shapes.h"
+#include "platform/input/input.h"
+#include "ui/components/card_widget_fixture.h"
+
+namespace effect_tests {
+
+class EffectTest : public card_widget_tests::CardWidgetTest {
+protected:
+    void SetUp() override {
+        CardWidgetTest::SetUp();
+        platform::input::Input::resetForTests();
+        // The whole screen, below everything the test adds.
+        below_ = platform::display::newRect(&platform::display::Stage::getInstance().root(), -200, -200, 800, 900);
+        below_->isHitTestable = true;
+        below_->addTouchListener([this](const platform::display::TouchEvent& event) {
+            if (event.phase == platform::display::TouchPhase::ended) ++tapsBelow_;
+            return true;
+        });
+    }
+    // A tap in the middle of the screen.
+    static void tap() {
+        auto& input = platform::input::Input::getInstance();
+        input.touch(1, platform::display::TouchPhase::began, 160, 240);
+        input.touch(1, platform::display::TouchPhase::ended, 160, 240);
+    }
+    int tapsBelow() const { return tapsBelow_; }
+
+private:
+    platform::display::ObjectPtr below_;
+    int tapsBelow_ = 0;
+};
+
+}  // namespace effect_tests
