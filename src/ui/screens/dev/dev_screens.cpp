@@ -6,6 +6,7 @@
 #include "ui/screens/dev/card_gallery_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/effects_screen.h"
+#include "ui/screens/dev/fight_screen.h"
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
@@ -38,6 +39,7 @@ void registerScreens() {
     add<CardGalleryScreen>();
     add<DragDropScreen>();
     add<EffectsScreen>();
+    add<FightScreen>();
     add<FrameworkScreen>();
     add<LayoutsScreen>();
     add<ParticlesScreen>();
