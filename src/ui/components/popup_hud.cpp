@@ -1,5 +1,6 @@
 #include "ui/components/popup_hud.h"
 
+#include "game/hudmanager.h"
 #include "platform/singleton.h"
 
 namespace ui::components::popup_hud {
@@ -23,11 +24,19 @@ void install(std::unique_ptr<Locks> locks) {
 }
 
 void lockButtons(const std::vector<std::string>& ids) {
-    if (auto* locks = installed()) locks->lockButtons(ids);
+    if (auto* locks = installed()) {
+        locks->lockButtons(ids);
+    } else {
+        game::HudManager::getInstance().lockButtons(ids);
+    }
 }
 
 void unlockHud() {
-    if (auto* locks = installed()) locks->unlockHud();
+    if (auto* locks = installed()) {
+        locks->unlockHud();
+    } else {
+        game::HudManager::getInstance().unlockHud();
+    }
 }
 
 }  // namespace ui::components::popup_hud

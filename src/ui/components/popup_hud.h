@@ -1,7 +1,6 @@
 // What the popups ask of the HUD: its help button locked while a popup is entered, every button
-// of both HUD bars unlocked when a popup leaves. The HUD answers these through what start-up
-// installs once its bars can lock buttons; until then the requests change nothing, as the HUD
-// ignores lock requests while its bars do not exist.
+// of both HUD bars unlocked when a popup leaves. The HUD manager answers them, or the locks a
+// test installs in its place; the HUD ignores lock requests while its bars do not exist.
 #pragma once
 
 #include <memory>
@@ -19,7 +18,7 @@ public:
     virtual void unlockHud() = 0;
 };
 
-// Replaces the installed locks; nullptr removes them.
+// Replaces the HUD manager by these locks; nullptr gives the requests back to the HUD manager.
 void install(std::unique_ptr<Locks> locks);
 
 void lockButtons(const std::vector<std::string>& ids);

@@ -7,6 +7,10 @@
 #include "qvlib/eventlistener.h"
 #include "ui/common/backbuttonmanager.h"
 #include "game/cardmanager.h"
+#include "game/hudmanager.h"
+#include "support/hud.h"
+#include "ui/components/hud/statusbar_comp.h"
+#include "ui/renderer/iconbuttonrenderer.h"
 #include "ui/components/comp_assemble_for_gems_popup.h"
 #include "ui/components/comp_buy_random_cardpiece_popup.h"
 #include "ui/components/comp_cardpiece_stolen_popup.h"
@@ -311,6 +315,24 @@ TEST_F(DefaultFramePopupsTest, AnOpenerMayRemoveThePopupFromInsideItsOkHandler) 
     EXPECT_EQ(locks.back(), "unlock");
     EXPECT_EQ(std::count(locks.begin(), locks.end(), "unlock"), 1);
     EXPECT_EQ(BackButtonManager::getInstance().size(), handlersBefore);
+}
+
+TEST_F(DefaultFramePopupsTest, WithoutInstalledLocksThePopupLocksTheRealHelpButtonAndLeavingUnlocksTheHud) {
+    popup_hud::install(nullptr);
+    support::installHudBars();
+    auto& hud = game::HudManager::getInstance();
+    hud.resetHud();
+    const auto statusBar = std::dynamic_pointer_cast<hud::StatusBarComp>(hud.getHudElement("statusBar"));
+    ASSERT_TRUE(statusBar);
+    const auto locked = [&](const char* id) { return ui::renderer::buttonLocked(*statusBar->button(id)->button()); };
+    hud.lockButtons({"premiumshop"});
+    auto parent = platform::display::Group::create();
+    const auto popup = CompSellCard::create({.parent = parent});
+    popup->show("Ember Drake", 5, [](bool) {});
+    EXPECT_TRUE(locked("help"));
+    util::safeRemoveObject(popup->getViewObject());
+    EXPECT_FALSE(locked("help"));
+    EXPECT_FALSE(locked("premiumshop")) << "leaving unlocks every button, also those locked before";
 }
 
 }  // namespace
