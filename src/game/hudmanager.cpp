@@ -170,7 +170,7 @@ void HudManager::showHud(const std::vector<std::string>& names) {
 void HudManager::hideHud(const std::vector<std::string>& names) {
     if (!isInitialized()) return;
     const bool plain = bars_.empty();
-    for (const std::string& name : {"menu", "statusBar"}) {
+    for (const char* name : {"menu", "statusBar"}) {
         if (plain && (names.empty() || std::find(names.begin(), names.end(), name) != names.end())) {
             elements_.at(name)->isVisible = false;
         }

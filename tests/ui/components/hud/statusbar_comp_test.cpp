@@ -189,7 +189,9 @@ TEST_F(StatusBarCompTest, HelpAndBackFollowThePlatform) {
         EXPECT_EQ(log.has("Helpshift showFAQ"), c.helpDesk);
         const auto& urls = Runtime::getInstance().openedUrls();
         EXPECT_EQ(urls.size(), c.helpDesk ? 0u : 1u);
-        if (!c.helpDesk && !urls.empty()) EXPECT_EQ(urls.front(), appversion::get().helpshift_url);
+        if (!c.helpDesk && !urls.empty()) {
+            EXPECT_EQ(urls.front(), appversion::get().helpshift_url);
+        }
     }
 }
 
