@@ -5,6 +5,7 @@
 #include "platform/app/options.h"
 #include "platform/runtime/runtime.h"
 #include "ui/animations/bird.h"
+#include "ui/screens/deck/deck_screen.h"
 #include "ui/screens/dev/dev_launcher.h"
 #include "ui/screens/dev/dev_screens.h"
 #include "qvlib/valuefields.h"
@@ -28,6 +29,7 @@ void run() {
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();
+    ui::screens::deck::registerScreens();
     // The HUD's waiting indicator is made of the common components.
     ui::components::installWaitingIndicator();
     // The banner hears the request queue from the first request on.
