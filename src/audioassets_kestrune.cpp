@@ -30,6 +30,8 @@ const char* const plainEffects[] = {
     "fight_nextround", "fight_bossannounce_msx", "fight_victory_msx", "fight_defeat_msx", "fx_bosscard_slidein",
     "fx_lightning_long", "fx_lightning_short", "fx_metallic_transition", "quest_enemy_appear", "quest_enemy_destroy",
     "quest_victory",
+    // the named fight animations: "anim_" and the animation's id
+    "anim_fight_attack", "anim_fight_strike", "anim_fight_hit", "anim_fight_fall",
     // rewards
     "quest_reward_card", "quest_reward_card_autosell", "quest_reward_collect", "quest_reward_collect_gems",
     "quest_reward_collect_gold", "quest_reward_collect_potion", "quest_reward_collect_token", "quest_reward_gem",

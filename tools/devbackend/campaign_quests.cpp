@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "campaign_fight.h"
 #include "campaign_sets.h"
 #include "command_support.h"
 #include "card_routes.h"
@@ -278,13 +279,17 @@ Json getBoss(const std::string& questId, const Json&, Json& account) {
                                               {"hp", (*quest)["bossHp"]}})});
 }
 
-// The player's deck cards named in the fight report: owned and distinct, null for an empty slot.
+// The player's deck cards named in the fight report, slot n at index n - 1: owned and distinct,
+// null for an empty slot.
 std::optional<std::vector<const Json*>> playerDeck(const Json& account, const Json& slots) {
     std::vector<const Json*> deck;
     std::set<std::string> seen;
     if (!slots.is_array() || slots.size() > bossDeckSlots) return std::nullopt;
     for (const Json& slot : slots) {
-        if (slot.is_null()) continue;
+        if (slot.is_null()) {
+            deck.push_back(nullptr);
+            continue;
+        }
         const std::string id = idText(slot);
         const Json* card = nullptr;
         for (const Json& owned : member(account, "cards")) {
@@ -296,16 +301,17 @@ std::optional<std::vector<const Json*>> playerDeck(const Json& account, const Js
     return deck;
 }
 
-Json finalSide(double hp, bool survived, const std::vector<Json>& templates) {
-    Json cards = Json::array();
-    for (const Json& tmpl : templates) {
-        cards.push_back(survived && tmpl.is_object() ? Json{{"hp", tmpl["hp"]}, {"attack", tmpl["attack"]}} : Json());
-    }
-    return {{"hp", survived ? hp : 0.0}, {"cards", cards}};
+// A card record ({`card_template_id`, `level`, `attribBonus`}) as it enters the fight; none for
+// an empty slot or a template the model lacks.
+std::optional<FightCard> fightCard(const Json* card) {
+    if (!card || !card->is_object()) return std::nullopt;
+    const Json* tmpl = findById(model().at("card_templates"), idText(member(*card, "card_template_id")));
+    if (!tmpl) return std::nullopt;
+    return cardStats(*tmpl, number(*card, "level", 1), number(*card, "attribBonus"), model().at("cardLevelData"));
 }
 
-// "quest3/<id>/fight": the backend fights its own boss deck against the player's deck cards; the
-// stronger side wins (equal strength is a draw). The client's boss deck and result are ignored.
+// "quest3/<id>/fight": the backend fights its own boss deck against the player's deck cards
+// (campaign_fight.h tells the rules). The client's boss deck and result are ignored.
 Json questFight(const std::string& questId, const Json& body, Json& account) {
     const Json* quest = questDefinition(questId);
     if (!quest || !hasBoss(*quest)) return refused("no boss in quest " + questId);
@@ -315,29 +321,20 @@ Json questFight(const std::string& questId, const Json& body, Json& account) {
     const auto deck = playerDeck(account, member(objectField(body, "questdata"), "playerdeck"));
     if (!deck) return refused("boss fight with cards that the player does not own");
 
-    double playerStrength = 0;
-    std::vector<Json> playerTemplates;
-    for (const Json* card : *deck) {
-        const std::string tmpl = idText(member(*card, "card_template_id"));
-        playerStrength += cardStrength(tmpl, number(*card, "level", 1));
-        const Json* found = findById(model().at("card_templates"), tmpl);
-        playerTemplates.push_back(found ? *found : Json());
+    FightSide player{static_cast<long long>(number(account, "hp")), {}};
+    for (std::size_t n = 0; n < deck->size(); ++n) player.slots[n] = fightCard((*deck)[n]);
+    FightSide boss{static_cast<long long>(number(*quest, "bossHp")), {}};
+    const Json& bossCards = bossDeck(account, questId, *quest);
+    for (std::size_t n = 0; n < std::min<std::size_t>(bossCards.size(), bossDeckSlots); ++n) {
+        boss.slots[n] = fightCard(&bossCards[n]);
     }
-    double bossStrength = 0;
-    std::vector<Json> bossTemplates;
-    for (const Json& card : bossDeck(account, questId, *quest)) {
-        const std::string tmpl = card.is_object() ? idText(card["card_template_id"]) : "";
-        bossStrength += card.is_object() ? cardStrength(tmpl, number(card, "level")) : 0;
-        const Json* found = card.is_object() ? findById(model().at("card_templates"), tmpl) : nullptr;
-        bossTemplates.push_back(found ? *found : Json());
-    }
-    const int result = playerStrength > bossStrength ? 1 : playerStrength < bossStrength ? 2 : 3;
+    FightOutcome outcome = fightOut(player, boss);
+    const int result = outcome.result;
     const bool won = result == 1;
 
     Json fight = {{"fightResult", result},
-                  {"visualization", Json::array({{{"visualization", Json::array()}, {"time", 1000}}})},
-                  {"finalState", {finalSide(number(account, "hp"), result != 2, playerTemplates),
-                                  finalSide(number(*quest, "bossHp"), result != 1, bossTemplates)}},
+                  {"visualization", std::move(outcome.visualization)},
+                  {"finalState", std::move(outcome.finalState)},
                   {"xp", 0},
                   {"cardXp", Json::object()},
                   {"trackingPayload", {{"quest", questId}, {"result", result}}}};

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "campaign_fight.h"
+
 namespace devbackend {
 
 namespace {
@@ -263,6 +265,7 @@ Json animationDocument(const Images& image, const std::string& id) {
 Json animations(const Images& image) {
     Json list = Json::array();
     for (const char* id : {"levelup", "booster_open", "reward_reveal"}) list.push_back(animationDocument(image, id));
+    for (Json& fight : campaign::fightAnimationDocuments()) list.push_back(std::move(fight));
     return list;
 }
 

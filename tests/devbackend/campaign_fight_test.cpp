@@ -1,0 +1,240 @@
+// The local backend's boss fight: the verdict, the playback script it writes and the final state,
+// on small decks and through the fight command over the game-data model.
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "devbackend/campaign_fight.h"
+#include "devbackend/campaign_quests.h"
+#include "devbackend/card_routes.h"
+#include "devbackend/command_support.h"
+
+namespace {
+
+using devbackend::campaign::FightCard;
+using devbackend::campaign::FightOutcome;
+using devbackend::campaign::FightSide;
+using devbackend::campaign::fightOut;
+using Json = nlohmann::json;
+
+FightSide side(long long hp, std::map<int, FightCard> cards) {
+    FightSide built{hp, {}};
+    for (const auto& [slot, card] : cards) built.slots[slot - 1] = card;
+    return built;
+}
+
+// "1" for player 1, "2.3" for player 2's slot 3.
+std::string targetName(const Json& ref) {
+    const std::string pid = std::to_string(ref.value("pid", 0));
+    return ref.contains("id") ? pid + "." + std::to_string(ref.value("id", 0)) : pid;
+}
+
+std::vector<Json> instructions(const Json& rounds) {
+    std::vector<Json> all;
+    for (const Json& round : rounds) {
+        for (const Json& instruction : round.at("visualization")) all.push_back(instruction);
+    }
+    return all;
+}
+
+// The last health that the script gives each target, in playing order.
+std::map<std::string, long long> lastHealth(const Json& rounds) {
+    std::map<std::string, long long> last;
+    for (const Json& instruction : instructions(rounds)) {
+        if (instruction.at("type") == "attribChange" && instruction.at("attribSetter") == "setHp") {
+            last[targetName(instruction.at("cardId"))] = instruction.at("newAttrib").get<long long>();
+        }
+    }
+    return last;
+}
+
+// The script shows what the final state says: every health the script leaves a card or player
+// with is the final one, a card the script takes to 0 is gone, an untouched one keeps its stats.
+void expectFinalStateFollowsTheScript(const FightOutcome& outcome, const FightSide& one, const FightSide& two) {
+    const auto last = lastHealth(outcome.visualization);
+    ASSERT_EQ(outcome.finalState.size(), 2u);
+    for (int p = 1; p <= 2; ++p) {
+        const FightSide& start = p == 1 ? one : two;
+        const Json& final = outcome.finalState[p - 1];
+        const std::string player = std::to_string(p);
+        EXPECT_EQ(final.at("hp"), last.count(player) ? last.at(player) : start.hp) << player;
+        ASSERT_EQ(final.at("cards").size(), 5u);
+        for (int slot = 1; slot <= 5; ++slot) {
+            const std::string name = player + "." + std::to_string(slot);
+            const Json& card = final.at("cards")[slot - 1];
+            if (!start.slots[slot - 1]) {
+                EXPECT_TRUE(card.is_null()) << name;
+                EXPECT_FALSE(last.count(name)) << name;
+            } else if (last.count(name) && last.at(name) == 0) {
+                EXPECT_TRUE(card.is_null()) << name;
+            } else {
+                EXPECT_EQ(card.at("hp"), last.count(name) ? last.at(name) : start.slots[slot - 1]->hp) << name;
+                EXPECT_EQ(card.at("attack"), start.slots[slot - 1]->attack) << name;
+            }
+        }
+    }
+}
+
+TEST(CampaignFightTest, TheVerdictFollowsTheCardsAndTheFinalStateFollowsTheScript) {
+    struct Case {
+        const char* name;
+        FightSide one, two;
+        int result;
+        std::size_t rounds;
+        long long hp1, hp2;
+    };
+    const Case cases[] = {
+        // Player 1's slot 1 faces player 2's slot 5: the card falls in round 1, the boss in round 2.
+        {"player 1 wins", side(20, {{1, {10, 10}}}), side(10, {{5, {5, 1}}}), 1, 2, 20, 0},
+        {"player 2 wins", side(10, {{5, {5, 1}}}), side(20, {{1, {10, 10}}}), 2, 2, 0, 20},
+        // Nobody stands opposite player 2's slot 4 (player 1's slot 2 is empty): it hits the player.
+        {"through a gap", side(6, {{1, {50, 1}}}), side(100, {{4, {9, 3}}}), 2, 2, 0, 98},
+        {"no cards", side(10, {}), side(10, {}), 3, 1, 10, 10},
+        {"nobody hurts", side(10, {{1, {5, 0}}}), side(30, {{5, {5, 0}}}), 3, 8, 10, 30},
+        // After the last round the larger share of the starting health wins: 42 of 50 against 92 of 100.
+        {"shares decide", side(50, {{1, {1000, 1}}}), side(100, {{1, {1000, 1}}}), 2, 8, 42, 92},
+        {"a dead start", side(0, {{1, {5, 5}}}), side(10, {}), 2, 1, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FightOutcome outcome = fightOut(c.one, c.two);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.visualization.size(), c.rounds);
+        EXPECT_EQ(outcome.finalState[0]["hp"], c.hp1);
+        EXPECT_EQ(outcome.finalState[1]["hp"], c.hp2);
+        expectFinalStateFollowsTheScript(outcome, c.one, c.two);
+        EXPECT_EQ(fightOut(c.one, c.two).visualization, outcome.visualization) << "equal sides, equal fights";
+    }
+}
+
+TEST(CampaignFightTest, TheScriptIsMadeOfTimedInstructionsOverCardsThatStand) {
+    const FightSide one = side(40, {{1, {12, 6}}, {2, {4, 9}}, {4, {20, 2}}});
+    const FightSide two = side(60, {{1, {8, 5}}, {4, {5, 7}}, {5, {30, 4}}});
+    const FightOutcome outcome = fightOut(one, two);
+    const std::set<std::string> named(devbackend::campaign::fightAnimationIds().begin(),
+                                      devbackend::campaign::fightAnimationIds().end());
+    std::set<std::string> kinds, animations;
+    // A player, or a slot of a player that held a card when the fight began.
+    const auto expectStandingTarget = [&](const Json& ref) {
+        const int pid = ref.at("pid");
+        ASSERT_TRUE(pid == 1 || pid == 2) << ref;
+        if (!ref.contains("id")) return;
+        const int slot = ref.at("id");
+        ASSERT_TRUE(slot >= 1 && slot <= 5) << ref;
+        EXPECT_TRUE((pid == 1 ? one : two).slots[slot - 1].has_value()) << "no card at " << ref;
+    };
+    for (const Json& round : outcome.visualization) {
+        const int time = round.at("time");
+        EXPECT_GT(time, 0);
+        for (const Json& instruction : round.at("visualization")) {
+            const std::string type = instruction.at("type");
+            kinds.insert(type);
+            EXPECT_LT(instruction.value("delay", 0), time) << instruction;
+            if (type == "sound") continue;
+            expectStandingTarget(instruction.at("cardId"));
+            if (type == "animation") {
+                animations.insert(instruction.at("animationId").get<std::string>());
+                EXPECT_TRUE(named.count(instruction.at("animationId"))) << instruction;
+            }
+            for (const Json& move : instruction.value("transitions", Json::array())) {
+                if (move.contains("cardId")) expectStandingTarget(move.at("cardId"));
+            }
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"sound", "animation", "card", "text", "attribChange"}));
+    EXPECT_EQ(animations, named) << "cards fall in this fight, so every animation is used";
+}
+
+TEST(CampaignFightTest, CardsEnterWithTheStatsTheirTemplateShowsAtTheirLevel) {
+    const Json& model = devbackend::model();
+    const Json levels = model.at("cardLevelData");
+    const Json* plain = devbackend::findById(model.at("card_templates"), "ct1");   // attack 5, hp 12, no ability points
+    const Json* skilled = devbackend::findById(model.at("card_templates"), "ct2");  // attack 7, hp 16, ability points
+    ASSERT_TRUE(plain && skilled);
+    const Json undistributed = {{"attack", 3}, {"hp", 4}, {"levelCurve", "c"}, {"ability", {{{"type", "attack"}}}}};
+    const Json ownLevels = {{"c", {{{"level", 2}, {"attributePoints", 4}}}}};
+    struct Case {
+        const char* name;
+        const Json& tmpl;
+        double level, bonus;
+        const Json& levelData;
+        long long hp, attack;
+    };
+    const Case cases[] = {
+        {"level points split over attack and health", *plain, 1, 0, levels, 13, 6},
+        {"with the card's bonus", *plain, 1, 3, levels, 15, 7},
+        {"a third to the ability", *skilled, 3, 4, levels, 18, 9},
+        {"without a distribution", undistributed, 2, 0, ownLevels, 6, 5},
+        {"a level the curve lacks", undistributed, 7, 0, ownLevels, 4, 3},
+    };
+    for (const Case& c : cases) {
+        const FightCard card = devbackend::campaign::cardStats(c.tmpl, c.level, c.bonus, c.levelData);
+        EXPECT_EQ(card.hp, c.hp) << c.name;
+        EXPECT_EQ(card.attack, c.attack) << c.name;
+    }
+}
+
+TEST(CampaignFightTest, TheModelHoldsEveryFightAnimationWithTheCardsizeTemplateAndSkinPictures) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/resources/imagedata_kestrune.json");
+    const Json images = Json::parse(file, nullptr, false);
+    ASSERT_TRUE(images.is_object());
+    for (const std::string& id : devbackend::campaign::fightAnimationIds()) {
+        SCOPED_TRACE(id);
+        const Json* document = devbackend::findById(devbackend::model().at("animations"), id);
+        ASSERT_TRUE(document);
+        const Json& templates = document->at("templates");
+        ASSERT_EQ(templates.size(), 1u);
+        const int index = templates.at("cardsize");
+        EXPECT_EQ(document->at("images").at(index - 1).at("type"), "template");
+        for (const Json& image : document->at("images")) {
+            if (image.at("type") == "image") {
+                EXPECT_TRUE(images.contains(image.at("src"))) << image.at("src");
+            }
+        }
+        EXPECT_GT(document->at("duration").get<int>(), 0);
+    }
+}
+
+// The fight command over the model: the player's deck keeps its slots, the boss fights with the
+// deck it was given, and neither side's health rises above its start.
+TEST(CampaignFightTest, TheFightCommandFightsTheDecksItHolds) {
+    Json account = {{"hp", 50}, {"xp", 0}, {"coins", 0}, {"level", 1}};
+    devbackend::ensureStarterCollection(account);
+    account["quests"]["q1_2"] = {{"clicks", 15}, {"state", "boss"}};
+    ASSERT_TRUE(devbackend::campaign::questCommand("quest3/q1_2/getBoss", Json::object(), account));
+    const Json bossDeck = account["bossDecks"]["q1_2"];
+    const Json cards = account["cards"];
+    ASSERT_GE(cards.size(), 4u);
+    const Json deck = {cards[0]["id"], nullptr, cards[1]["id"], cards[2]["id"], cards[3]["id"]};
+    const Json body = {{"questdata", Json{{"playerdeck", deck}, {"bossdeck", Json::array()}}.dump()}};
+
+    const auto answer = devbackend::campaign::questCommand("quest3/q1_2/fight", body, account);
+    ASSERT_TRUE(answer && answer->size() == 1u);
+    const Json& fight = (*answer)[0];
+    ASSERT_EQ(fight.at("_type"), "bossresult");
+    const Json& finalState = fight.at("finalState");
+    EXPECT_LE(finalState[0].at("hp"), 50);
+    EXPECT_LE(finalState[1].at("hp"), 40 * 2);
+    EXPECT_TRUE(finalState[0].at("cards")[1].is_null());
+    const int result = fight.at("fightResult");
+    if (finalState[1].at("hp") == 0) {
+        EXPECT_EQ(result, 1);
+    }
+    if (finalState[0].at("hp") == 0) {
+        EXPECT_EQ(result, 2);
+    }
+    ASSERT_FALSE(fight.at("visualization").empty());
+    for (const Json& instruction : instructions(fight.at("visualization"))) {
+        if (instruction.value("animationId", "") != "fight_attack") continue;
+        const int slot = instruction.at("cardId").at("id");
+        const bool holds = instruction.at("cardId").at("pid") == 1 ? !deck[slot - 1].is_null() : bossDeck[slot - 1].is_object();
+        EXPECT_TRUE(holds) << "an attack from an empty slot: " << instruction;
+    }
+    EXPECT_FALSE(account["bossDecks"].contains("q1_2"));
+}
+
+}  // namespace
