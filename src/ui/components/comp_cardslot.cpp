@@ -291,25 +291,31 @@ void CompCardslot::emitSelf(const char* name) { emit(name, {{"name", name}}); }
 void CompCardslot::playUnlockAnimation(std::function<void()> onDone) {
     const auto view = getViewObject();
     if (!view) return;
-    const auto cover = card_parts::container(view, Value{{"x", 0}, {"y", 0}, {"alignment", "center"}}, std::string(lockedImage));
+    const Value centre = {{"x", 0}, {"y", 0}, {"alignment", "center"}};
+    const auto cover = card_parts::container(view, centre, std::string(lockedImage));
     const auto source = util::getAnimationSrc(std::string(unlockAnimation));
     const auto player = CompAnimPlayer::create(
-        {{"layout", Value{{"x", 0}, {"y", 0}, {"alignment", "center"}}},
-         {"anim_src", source.value_or(unlockAnimation)},
-         {"speed", unlockSpeed}},
-        view.get());
+        {{"layout", centre}, {"anim_src", source.value_or(unlockAnimation)}, {"speed", unlockSpeed}}, view.get());
     if (player) player->load();
-    qvlib::audio::AudioEngine::getInstance().playEffect("ui_unlock_slot");
-    if (cover) cover->removeSelf();
-    if (!player) {
-        if (onDone) onDone();
-        return;
-    }
-    player->start(lifetime_.guard([weak = std::weak_ptr<CompAnimPlayer>(player), onDone = std::move(onDone)] {
-        if (const auto done = weak.lock())
-            if (const auto group = done->getViewObject()) group->removeSelf();
-        if (onDone) onDone();
-    }));
+    // The locked picture cracks off; then the animation plays.
+    const auto opened = lifetime_.guard([this, weakCover = std::weak_ptr<pellux::widgets::Widget>(cover),
+                                         weakPlayer = std::weak_ptr<CompAnimPlayer>(player), onDone = std::move(onDone)] {
+        qvlib::audio::AudioEngine::getInstance().playEffect("ui_unlock_slot");
+        if (const auto locked = weakCover.lock()) locked->removeSelf();
+        const auto animation = weakPlayer.lock();
+        if (!animation) {
+            if (onDone) onDone();
+            return;
+        }
+        animation->start(lifetime_.guard([weakPlayer, onDone] {
+            if (const auto done = weakPlayer.lock())
+                if (const auto group = done->getViewObject()) group->removeSelf();
+            if (onDone) onDone();
+        }));
+    });
+    crack_ = cover ? effects::FxCrack::create({view}) : nullptr;
+    if (!crack_) return opened();
+    crack_->start(cover, card_parts::layoutSize(layout_).height, opened);
 }
 
 // --- lifecycle ---

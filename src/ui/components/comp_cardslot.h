@@ -18,6 +18,7 @@
 #include "ui/common/dragndrop.h"
 #include "ui/components/comp_card_v3.h"
 #include "ui/effects/fx_cardglow.h"
+#include "ui/effects/fx_crack.h"
 
 namespace ui::components {
 
@@ -120,6 +121,7 @@ private:
     std::weak_ptr<pellux::widgets::Widget> view_;
     std::weak_ptr<pellux::widgets::Widget> image_;
     std::shared_ptr<effects::FxCardGlow> glow_;
+    std::shared_ptr<effects::FxCrack> crack_;
     std::weak_ptr<CompCarddeck> deck_;
     std::weak_ptr<common::DragNDrop> manager_;
     common::DropContainerPtr container_;

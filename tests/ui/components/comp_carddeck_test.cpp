@@ -112,7 +112,9 @@ TEST_F(CardDeckTest, SlotsAcceptUnderMoneyLocksAndTheEqualCardLimit) {
         const auto answer = deck->getCardSlotComponent(c.slot)->asDropContainer()->acceptsDropable(dragItem, source);
         EXPECT_EQ(answer.accepts, c.accepts);
         EXPECT_EQ(answer.reason.is_null(), c.message.empty());
-        if (!c.message.empty()) EXPECT_EQ(answer.reason["text"].get<std::string>().rfind(c.message, 0), 0u) << answer.reason;
+        if (!c.message.empty()) {
+            EXPECT_EQ(answer.reason["text"].get<std::string>().rfind(c.message, 0), 0u) << answer.reason;
+        }
         EXPECT_EQ(glowsRed(item), c.red);
         EXPECT_EQ(events, c.events);
         deck->getViewObject()->removeSelf();
@@ -225,6 +227,17 @@ TEST_F(CardDeckTest, OneSlotsExitStopsOnlyItsOwnSnaps) {
     advance(CompCardslot::snapMs + 50);
     EXPECT_DOUBLE_EQ(first->getViewObject()->xScale, stopped);
     EXPECT_DOUBLE_EQ(second->getViewObject()->xScale, CompCardslot::restScale);
+}
+
+TEST_F(CardDeckTest, AnUnlockCracksTheLockedPictureBeforeItsSound) {
+    CompCarddeck::Flags unlock{};
+    unlock[3] = true;
+    deck = CompCarddeck::create({.parent = stage(), .layout = "default.center", .cardDeck = true, .showUnlockAnimation = unlock});
+    ASSERT_TRUE(deck);
+    advance(500);
+    EXPECT_TRUE(support::playedEffects().empty()) << "the crack still shakes";
+    advance(500);
+    EXPECT_EQ(support::playedEffects(), (Strings{"ui_unlock_slot"}));
 }
 
 }  // namespace
