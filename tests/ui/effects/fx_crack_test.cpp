@@ -81,7 +81,9 @@ TEST_F(FxCrackTest, ShakeAndGrowthScaleWithTheTargetHeight) {
                 EXPECT_NEAR(crackImage().xScale, row.xScale * k, 1e-9);
                 EXPECT_NEAR(crackImage().yScale, row.yScale * k, 1e-9);
             }
-            if (!row.shaking) EXPECT_DOUBLE_EQ(target_->x, startX);
+            if (!row.shaking) {
+                EXPECT_DOUBLE_EQ(target_->x, startX);
+            }
         }
         const double amplitude = 5 * k;
         EXPECT_NEAR(minX, startX - amplitude / 2, 1e-9);

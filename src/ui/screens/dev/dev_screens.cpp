@@ -4,6 +4,7 @@
 #include "ui/screens/dev/animation_screen.h"
 #include "ui/screens/dev/card_gallery_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
+#include "ui/screens/dev/effects_screen.h"
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
@@ -32,6 +33,7 @@ void registerScreens() {
     add<AnimationScreen>();
     add<CardGalleryScreen>();
     add<DragDropScreen>();
+    add<EffectsScreen>();
     add<FrameworkScreen>();
     add<LayoutsScreen>();
     add<ParticlesScreen>();
