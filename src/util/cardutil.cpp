@@ -7,6 +7,9 @@
 #include "qvlib/eventlistener.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
+#include "ui/common/nav_controllerv3.h"
+#include "ui/components/comp_not_enough_gems_popup.h"
+#include "ui/components/comp_sell_card.h"
 
 namespace util::cardutil {
 
@@ -24,6 +27,60 @@ int getEvolutionLevel(const Value& card) {
     const std::string& stage = it->get_ref<const std::string&>();
     if (stage.size() == 3 && stage.compare(0, 2, "ES") == 0 && stage[2] >= '1' && stage[2] <= '5') return stage[2] - '0';
     return 1;
+}
+
+std::shared_ptr<ui::components::CompSellCard> sellFullscreenCard(const Viewer& viewer, const Done& onDone) {
+    const game::CardPtr card = viewer ? viewer->getCardData() : nullptr;
+    if (!card) return nullptr;
+    const auto question = ui::components::CompSellCard::create({.parent = viewer->getViewObject()});
+    if (!question) return nullptr;
+    const std::weak_ptr<ui::components::CompSellCard> weakQuestion = question;
+    const std::weak_ptr<ui::components::CompCardfullscreenV3> weakViewer = viewer;
+    question->show(qvlib::member(*card, "longName").is_string() ? qvlib::member(*card, "longName").get<std::string>() : "",
+                   game::CardManager::getInstance().getSellPrice(*card), [weakQuestion, weakViewer, onDone](bool sell) {
+                       if (const auto asked = weakQuestion.lock())
+                           if (const auto view = asked->getViewObject()) view->removeSelf();
+                       if (sell) sellShownCard(weakViewer.lock(), onDone);
+                   });
+    return question;
+}
+
+void completeFullscreenCard(const Viewer& viewer, const Done& onDone) {
+    const game::CardPtr piece = viewer ? viewer->getCardData() : nullptr;
+    if (!piece) return;
+    const auto payable = canPayAssembly(qvlib::member(*piece, "card_template_id"));
+    if (!payable) return;
+    if (*payable) {
+        if (onDone) onDone(true);
+        return;
+    }
+    using Popup = ui::components::CompNotEnoughGemsPopup;
+    const auto popup = Popup::create({.parent = viewer->getViewObject()});
+    if (!popup) return;
+    auto listener = std::make_shared<qvlib::EventListener>();
+    const std::weak_ptr<Popup> weakPopup = popup;
+    const std::weak_ptr<ui::components::CompCardfullscreenV3> weakViewer = viewer;
+    const auto remove = [weakPopup] {
+        if (const auto shown = weakPopup.lock())
+            if (const auto view = shown->getViewObject()) view->removeSelf();
+    };
+    listener->setHandler(std::string(Popup::eventName) + "_okHandler", [remove, weakViewer](qvlib::EventDispatcher&, const Value&) {
+        remove();
+        if (const auto shown = weakViewer.lock()) shown->emit("closeCard", {{"name", "closeCard"}});
+        ui::common::NavControllerV3::getInstance().pushOverlay("ui.screens.overlays.premiumshop");
+    });
+    listener->setHandler(std::string(Popup::eventName) + "_cancelHandler",
+                         [remove](qvlib::EventDispatcher&, const Value&) { remove(); });
+    listener->subscribeTo(*popup, std::string(Popup::eventName) + "_ok");
+    listener->subscribeTo(*popup, std::string(Popup::eventName) + "_cancel");
+    popup->getViewObject()->own(std::move(listener));
+    popup->enter();
+}
+
+void completeFullscreenCardAndAnimate(const Viewer& viewer, std::function<void()> onDone, const Value& context) {
+    completeFullscreenCard(viewer, [weak = std::weak_ptr<ui::components::CompCardfullscreenV3>(viewer), onDone, context](bool) {
+        assembleShownCard(weak.lock(), onDone, context);
+    });
 }
 
 void sellShownCard(const Viewer& viewer, const Done& onDone) {
@@ -80,19 +137,27 @@ void closeCardAndScaleDown(const Viewer& viewer, const std::weak_ptr<ui::compone
 void hostFullscreenCard(const Viewer& viewer, const std::weak_ptr<ui::components::CompCardV3>& tapped,
                         const Value& context, std::function<void()> onClosed) {
     if (!viewer) return;
-    (void)context;
     auto listener = std::make_shared<qvlib::EventListener>();
     const std::weak_ptr<ui::components::CompCardfullscreenV3> weak = viewer;
-    const auto close = [weak, tapped, onClosed, heard = std::weak_ptr<qvlib::EventListener>(listener)](
-                           qvlib::EventDispatcher&, const Value&) {
+    const std::weak_ptr<qvlib::EventListener> heard = listener;
+    // Closing once: the wiring stops listening first.
+    const auto closeWith = [weak, heard, onClosed](const std::function<void(const Viewer&, std::function<void()>)>& close) {
         const auto shown = weak.lock();
         if (const auto wiring = heard.lock(); shown && wiring) wiring->unsubscribeFrom(*shown);
-        closeCardAndScaleDown(shown, tapped, onClosed);
+        close(shown, onClosed);
+    };
+    const auto close = [closeWith, tapped](qvlib::EventDispatcher&, const Value&) {
+        closeWith([tapped](const Viewer& shown, std::function<void()> done) { closeCardAndScaleDown(shown, tapped, std::move(done)); });
     };
     listener->setHandler("cardClickedHandler", close);
     listener->setHandler("closeCardHandler", close);
-    listener->subscribeTo(*viewer, "cardClicked");
-    listener->subscribeTo(*viewer, "closeCard");
+    listener->setHandler("sellCardHandler", [weak, closeWith](qvlib::EventDispatcher&, const Value&) {
+        sellFullscreenCard(weak.lock(), [closeWith](bool) { closeWith(closeCardAndFadeOut); });
+    });
+    listener->setHandler("completeCardHandler", [weak, context](qvlib::EventDispatcher&, const Value&) {
+        completeFullscreenCardAndAnimate(weak.lock(), nullptr, context);
+    });
+    for (const char* name : {"cardClicked", "closeCard", "sellCard", "completeCard"}) listener->subscribeTo(*viewer, name);
     viewer->getViewObject()->own(std::move(listener));
 }
 

@@ -12,6 +12,7 @@
 #include "game/cardmanager.h"
 #include "qvlib/value.h"
 #include "ui/components/comp_cardfullscreen_v3.h"
+#include "ui/components/comp_sell_card.h"
 
 namespace util::cardutil {
 
@@ -22,6 +23,16 @@ using Done = std::function<void(bool)>;
 // value, a record without `evolutionLevel` and no record at all give 1.
 int getEvolutionLevel(const Value& card);
 
+// Asks whether to sell the viewer's card (its name and sell price); on yes the sale below. The
+// question is removed either way; declining changes nothing and `onDone` is not called. Gives
+// the question, none without card data.
+std::shared_ptr<ui::components::CompSellCard> sellFullscreenCard(const Viewer& viewer, const Done& onDone);
+// The price check of the viewer's piece card: `onDone(true)` when the player can pay, else the
+// not-enough-gems popup, whose "Get more" emits "closeCard" on the viewer and opens the premium
+// shop. A template without a price assembles nothing.
+void completeFullscreenCard(const Viewer& viewer, const Done& onDone);
+// The price check, then the assembly below.
+void completeFullscreenCardAndAnimate(const Viewer& viewer, std::function<void()> onDone, const Value& context);
 // The sale of the viewer's card once the player agreed: "card_sell", the price to the coins, the
 // command, the card out of the collection and every deck, then `onDone(true)`. Nothing without
 // card data.
@@ -40,8 +51,8 @@ void closeCardAndScaleDown(const Viewer& viewer, const std::weak_ptr<ui::compone
                            std::function<void()> onDone);
 
 // Wires the viewer as every host does: a tap or "closeCard" shrinks it back onto the tapped card
-// (fading out when that card is gone), then `onClosed` removes it. The wiring lives with the
-// viewer's view.
+// (fading out when that card is gone), a confirmed sale fades it out, and the complete button
+// assembles under `context`; `onClosed` then removes it. The wiring lives with the viewer's view.
 void hostFullscreenCard(const Viewer& viewer, const std::weak_ptr<ui::components::CompCardV3>& tapped,
                         const Value& context, std::function<void()> onClosed);
 

@@ -20,6 +20,12 @@ class DeckScreenE2eTest : public support::ClientProcessTest {
 protected:
     DeckScreenE2eTest() : ClientProcessTest("deck_screen_e2e_test") {}
 
+    static std::string tap(int t, int x, int y) {
+        return "{\"t\": " + std::to_string(t) + ", \"kind\": \"touch\", \"phase\": \"began\", \"x\": " + std::to_string(x) +
+               ", \"y\": " + std::to_string(y) + "}\n{\"t\": " + std::to_string(t + 50) +
+               ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
+    }
+
     // One drag by touch: began, a first move just past the lift distance (it sets the distance the
     // card keeps to the finger), three moves and the end, 50 ms apart.
     static std::string drag(int t, int fromX, int fromY, int toX, int toY) {
@@ -63,6 +69,30 @@ TEST_F(DeckScreenE2eTest, ACardDraggedFromTheRowIntoAnEmptySlotReachesTheBackend
 
     const support::Picture picture = support::readPng(snapshot.string());
     ASSERT_FALSE(picture.empty());
+}
+
+TEST_F(DeckScreenE2eTest, ASaleFromTheViewerPaysTheSamePriceOnBothSidesAndEmptiesTheSlot) {
+    const fs::path script = dir / "input.jsonl";
+    // The card of slot 2 at (98, 136) opens the viewer; its sell button stands at (215, 452),
+    // the question's sell button at (160, 333).
+    std::ofstream(script) << tap(7500, 98, 136) << tap(8300, 215, 452) << tap(9000, 160, 333);
+    const auto run = runClient("--quit-after 10500 --open ui.screens.deck.deck_screen --input '" + script.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const Json state = backend.control("state");
+    const Json& account = state["accounts"].begin().value();
+    Json sale;
+    for (const Json& command : state["received"])
+        if (command["path"].get<std::string>().rfind("cards3/", 0) == 0) sale = command;
+    ASSERT_TRUE(sale.is_object()) << state["received"].dump();
+    const std::string path = sale["path"];
+    const std::string sold = path.substr(7, path.size() - 7 - 5);
+    EXPECT_EQ(path, "cards3/" + sold + "/sell");
+    EXPECT_EQ(account["coins"], 500 + sale["params"]["coins"].get<long long>()) << "the client's price is the backend's";
+    EXPECT_EQ(account["cards"].size(), 7u);
+    const Json& slots = account["decks"][0]["cards"];
+    EXPECT_TRUE(slots.contains("1") && slots.contains("3") && !slots.contains("2")) << slots.dump();
+    for (const Json& card : account["cards"]) EXPECT_NE(card["id"], sold);
 }
 
 }  // namespace

@@ -52,6 +52,41 @@ TEST_F(CardActionsTest, ASaleAddsThePriceSendsItAndTakesTheCardOutOfCollectionAn
     EXPECT_EQ(done.size(), 1u);
 }
 
+TEST_F(CardActionsTest, TheSaleQuestionSellsOnYesOnly) {
+    ownCards({card("c1", "orc", 4)});
+    decks({{{"id", 1}, {"cards", {{"1", "c1"}}}}});
+    wallet(100, 0);
+    const long long price = cards().getSellPrice(*cards().getCard("c1"));
+    // A tap on the button, as the popup tests make it.
+    const auto press = [](const std::shared_ptr<ui::widgets::DefaultButton>& button) {
+        ASSERT_TRUE(button && button->button());
+        const auto target = button->button();
+        const platform::display::ObjectPtr hit = target->collider ? target->collider : platform::display::ObjectPtr(target);
+        for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+            platform::display::TouchEvent event;
+            event.phase = phase;
+            event.target = hit;
+            hit->dispatchTouch(event);
+        }
+    };
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        const auto viewer = viewerOf(cards().getCard("c1"));
+        int done = 0;
+        const auto question = util::cardutil::sellFullscreenCard(viewer, [&done](bool) { ++done; });
+        ASSERT_TRUE(question);
+        const std::weak_ptr<ui::components::CompSellCard> asked = question;
+        press(yes ? question->frame()->okButton() : question->frame()->cancelButton());
+        EXPECT_EQ(done, yes ? 1 : 0);
+        EXPECT_EQ(cards().existsCard("c1"), !yes);
+        EXPECT_EQ(user().getCoins(), yes ? 100 + price : 100);
+        EXPECT_TRUE(!question->getViewObject() || question->getViewObject()->_quorvel_object_removed())
+            << "the question goes either way";
+        viewer->getViewObject()->removeSelf();
+    }
+    EXPECT_TRUE(cards().getDeck(1)->getCardId(1).is_null());
+}
+
 TEST_F(CardActionsTest, TheAssemblyPriceIsComparedInItsOwnCurrency) {
     // "orc" has 5 pieces: 100 coins with all of them, 30 gems with 3 of them, no price with 1.
     struct Case {

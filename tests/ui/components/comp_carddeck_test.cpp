@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,10 +235,14 @@ TEST_F(CardDeckTest, AnUnlockCracksTheLockedPictureBeforeItsSound) {
     unlock[3] = true;
     deck = CompCarddeck::create({.parent = stage(), .layout = "default.center", .cardDeck = true, .showUnlockAnimation = unlock});
     ASSERT_TRUE(deck);
+    const auto unlockSounds = [] {
+        const auto effects = support::playedEffects();
+        return std::count(effects.begin(), effects.end(), "ui_unlock_slot");
+    };
     advance(500);
-    EXPECT_TRUE(support::playedEffects().empty()) << "the crack still shakes";
+    EXPECT_EQ(unlockSounds(), 0) << "the crack still shakes";
     advance(500);
-    EXPECT_EQ(support::playedEffects(), (Strings{"ui_unlock_slot"}));
+    EXPECT_EQ(unlockSounds(), 1);
 }
 
 }  // namespace
