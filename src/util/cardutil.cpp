@@ -45,18 +45,18 @@ std::shared_ptr<ui::components::CompSellCard> sellFullscreenCard(const Viewer& v
     return question;
 }
 
-void completeFullscreenCard(const Viewer& viewer, const Done& onDone) {
+std::shared_ptr<ui::components::CompNotEnoughGemsPopup> completeFullscreenCard(const Viewer& viewer, const Done& onDone) {
     const game::CardPtr piece = viewer ? viewer->getCardData() : nullptr;
-    if (!piece) return;
+    if (!piece) return nullptr;
     const auto payable = canPayAssembly(qvlib::member(*piece, "card_template_id"));
-    if (!payable) return;
+    if (!payable) return nullptr;
     if (*payable) {
         if (onDone) onDone(true);
-        return;
+        return nullptr;
     }
     using Popup = ui::components::CompNotEnoughGemsPopup;
     const auto popup = Popup::create({.parent = viewer->getViewObject()});
-    if (!popup) return;
+    if (!popup) return nullptr;
     auto listener = std::make_shared<qvlib::EventListener>();
     const std::weak_ptr<Popup> weakPopup = popup;
     const std::weak_ptr<ui::components::CompCardfullscreenV3> weakViewer = viewer;
@@ -75,6 +75,7 @@ void completeFullscreenCard(const Viewer& viewer, const Done& onDone) {
     listener->subscribeTo(*popup, std::string(Popup::eventName) + "_cancel");
     popup->getViewObject()->own(std::move(listener));
     popup->enter();
+    return popup;
 }
 
 void completeFullscreenCardAndAnimate(const Viewer& viewer, std::function<void()> onDone, const Value& context) {

@@ -12,6 +12,7 @@
 #include "game/cardmanager.h"
 #include "qvlib/value.h"
 #include "ui/components/comp_cardfullscreen_v3.h"
+#include "ui/components/comp_not_enough_gems_popup.h"
 #include "ui/components/comp_sell_card.h"
 
 namespace util::cardutil {
@@ -29,8 +30,8 @@ int getEvolutionLevel(const Value& card);
 std::shared_ptr<ui::components::CompSellCard> sellFullscreenCard(const Viewer& viewer, const Done& onDone);
 // The price check of the viewer's piece card: `onDone(true)` when the player can pay, else the
 // not-enough-gems popup, whose "Get more" emits "closeCard" on the viewer and opens the premium
-// shop. A template without a price assembles nothing.
-void completeFullscreenCard(const Viewer& viewer, const Done& onDone);
+// shop. A template without a price assembles nothing. Gives the popup when it shows.
+std::shared_ptr<ui::components::CompNotEnoughGemsPopup> completeFullscreenCard(const Viewer& viewer, const Done& onDone);
 // The price check, then the assembly below.
 void completeFullscreenCardAndAnimate(const Viewer& viewer, std::function<void()> onDone, const Value& context);
 // The sale of the viewer's card once the player agreed: "card_sell", the price to the coins, the

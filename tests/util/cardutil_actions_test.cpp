@@ -104,6 +104,30 @@ TEST_F(CardActionsTest, TheAssemblyPriceIsComparedInItsOwnCurrency) {
     }
 }
 
+TEST_F(CardActionsTest, ShortGemsOfferTheShopAfterTheViewerWasAskedToClose) {
+    recordOverlays({"ui.screens.overlays.premiumshop"});
+    wallet(50, 0);
+    user().setCardPieceCount("orc", 5);  // complete: 100 coins
+    const auto viewer = viewerOf(cards().createPieceCard("orc"));
+    std::vector<std::string> order;
+    qvlib::EventListener closing;
+    closing.setHandler("closeCardHandler", [this, &order](qvlib::EventDispatcher&, const Value&) {
+        order.push_back("closeCard with " + std::to_string(shown.size()) + " overlays");
+    });
+    closing.subscribeTo(*viewer, "closeCard");
+    bool paid = false;
+    const auto popup = util::cardutil::completeFullscreenCard(viewer, [&paid](bool) { paid = true; });
+    ASSERT_TRUE(popup) << "the gems popup also for a price in coins";
+    popup->emit(std::string(ui::components::CompNotEnoughGemsPopup::eventName) + "_ok", Value());
+    advance(1000);
+    EXPECT_EQ(order, std::vector<std::string>{"closeCard with 0 overlays"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, "ui.screens.overlays.premiumshop");
+    EXPECT_FALSE(paid);
+    EXPECT_EQ(user().getCoins(), 50);
+    EXPECT_EQ(user().getCardPieceCount("orc"), 5);
+}
+
 TEST_F(CardActionsTest, AnAssemblyChargesItsCurrencyAndShowsTheNewCard) {
     wallet(150, 40);
     user().setCardPieceCount("orc", 5);
