@@ -13,8 +13,18 @@
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
 #include "ui/components/component_types.h"
+#include "ui/components/exit_question.h"
+#include "ui/components/hud/hud_bars.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/screens/serversync/serversync_screen.h"
+#include "ui/screens/booster/boosterlist_screen.h"
+#include "ui/screens/league/league_screen.h"
+#include "ui/screens/map2/map2_screen.h"
+#include "ui/screens/overlays/premiumshop.h"
+#include "ui/screens/playerinfo/playerinfo_screen.h"
+#include "ui/screens/pvplanding/pvplanding_screen.h"
+#include "ui/screens/sets/set_detailed_screen.h"
+#include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
 
 namespace entry {
@@ -30,8 +40,19 @@ void run() {
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();
     ui::screens::deck::registerScreens();
-    // The HUD's waiting indicator is made of the common components.
+    // The HUD bars' targets, plain stand-ins until their screens exist.
+    ui::screens::map2::registerScreen();
+    ui::screens::booster::registerScreen();
+    ui::screens::pvplanding::registerScreen();
+    ui::screens::league::registerScreen();
+    ui::screens::settings::registerScreen();
+    ui::screens::playerinfo::registerScreen();
+    ui::screens::sets::set_detailed_screen::registerScreen();
+    ui::screens::overlays::premiumshop::registerOverlay();
+    // The HUD's waiting indicator, exit question and bars are made of the common components.
     ui::components::installWaitingIndicator();
+    ui::components::installExitQuestion();
+    ui::components::hud::installHudBars();
     // The banner hears the request queue from the first request on.
     ui::components::CompNoConnection::getInstance();
     // The sets manager shows its banners and rewards through the screens' presenter.

@@ -1,10 +1,12 @@
 #include "game/hudmanager.h"
 
+#include <algorithm>
+
 #include "platform/display/stage.h"
 #include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/loca/localizationmanager.h"
-#include "ui/common/backbuttonmanager.h"
+#include "qvlib/logging/logger.h"
 #include "ui/common/screenboard.h"
 #include "ui/common/screenhelper.h"
 
@@ -22,28 +24,20 @@ struct IndicatorFactory {
 };
 using FactorySlot = platform::Singleton<IndicatorFactory>;
 
-std::shared_ptr<Text> newLine(Group* parent, const std::string& text, double y) {
-    auto line = newText(parent, {.text = text, .fontSize = 14, .align = platform::draw::TextAlign::center});
-    line->x = 0;
-    line->y = y;
-    return line;
-}
+struct QuestionFactory {
+    HudManager::ExitQuestionFactory make;
+};
+using QuestionSlot = platform::Singleton<QuestionFactory>;
 
-// A box with a label that swallows touches and answers taps.
-ObjectPtr newButton(Group* parent, const std::string& label, double x, std::function<void()> onTap) {
-    auto button = Group::create(parent);
-    auto box = newRect(button.get(), -50, -15, 100, 30);
-    box->setFillColor(0.2f, 0.2f, 0.2f);
-    newLine(button.get(), label, 0);
-    button->x = x;
-    button->y = 40;
-    box->addTouchListener([](const TouchEvent&) { return true; });
-    box->addTapListener([onTap = std::move(onTap)](const TapEvent&) {
-        onTap();
-        return true;
-    });
-    return box;
-}
+struct BarFactory {
+    HudManager::HudElementFactory make;
+};
+using BarFactorySlot = platform::Singleton<BarFactory>;
+
+// The bars' inline layout entries: the status bar hangs from the top, the menu bar stands on the
+// bottom.
+const Value statusBarLayout = {{"x", 0}, {"y", 25}, {"width", 0}, {"height", 0}, {"alignment", "topCenter"}};
+const Value menuBarLayout = {{"x", 0}, {"y", -25}, {"width", 0}, {"height", 0}, {"alignment", "bottomCenter"}};
 
 }  // namespace
 
@@ -55,6 +49,14 @@ void HudManager::resetForTests() { Slot::reset(); }
 
 void HudManager::setWaitingIndicatorFactory(WaitingIndicatorFactory factory) {
     FactorySlot::get([] { return new IndicatorFactory(); }).make = std::move(factory);
+}
+
+void HudManager::setExitQuestionFactory(ExitQuestionFactory factory) {
+    QuestionSlot::get([] { return new QuestionFactory(); }).make = std::move(factory);
+}
+
+void HudManager::setHudElementFactory(HudElementFactory factory) {
+    BarFactorySlot::get([] { return new BarFactory(); }).make = std::move(factory);
 }
 
 HudManager::HudManager()
@@ -72,18 +74,15 @@ HudManager::HudManager()
         root.insert(layer);
     boardListener_.setHandler("fadeRaisedHandler", [this](qvlib::EventDispatcher&, const Value&) { hudToFront(); });
     boardListener_.subscribeTo(ui::common::ScreenBoard::getInstance(), "fadeRaised");
-    exitListener_.setHandler("backButtonPressedHandler", [this](qvlib::EventDispatcher&, const Value&) {
-        answerExit(false);
-    });
 }
 
-void HudManager::showWaitingIndicator() {
+void HudManager::showWaitingIndicator(WaitingOptions options) {
     topGroup_->toFront();
     if (waitingShown_ || !waiting_) return;
     waitingShown_ = true;
     // The catcher dims in while it swallows every touch at once.
     const auto catcher = waiting_->catcherView();
-    catcher->alpha = 0;
+    catcher->alpha = options.immediate ? 1 : 0;
     lifetime_.cancel(catcherFade_);
     waiting_->setCatcherActive(true);
     platform::transition::Params params;
@@ -92,7 +91,7 @@ void HudManager::showWaitingIndicator() {
     catcherFade_ = lifetime_.to(catcher, std::move(params));
     if (waiting_->isBannerActive()) waiting_->abort();
     // A banner still folding ignores this: no "Please wait ..." follows it.
-    waiting_->scheduleTimer(1, _T("Please wait ..."));
+    if (!options.clickCatcherOnly) waiting_->scheduleTimer(options.immediate ? 0 : 1, _T("Please wait ..."));
 }
 
 void HudManager::hideWaitingIndicator() {
@@ -102,6 +101,14 @@ void HudManager::hideWaitingIndicator() {
         waiting_->abort();
     }
     waitingShown_ = false;
+}
+
+void HudManager::scheduleWaitingIndicator(double delay, const std::string& text) {
+    if (waiting_) waiting_->scheduleTimer(delay, text);
+}
+
+void HudManager::abortWaitingIndicator() {
+    if (waiting_ && !waitingShown_) waiting_->abort();
 }
 
 std::string HudManager::bannerText() const { return waiting_ ? waiting_->shownText() : ""; }
@@ -128,24 +135,114 @@ void HudManager::stopContentUpdateProgress() {
     if (waiting_) waiting_->deactivateProgress();
 }
 
-void HudManager::lockHud() {
-    if (isInitialized()) locked_ = true;
-}
-
 bool HudManager::isInitialized() const { return elements_.count("statusBar") && elements_.count("menu"); }
 
-void HudManager::hideHud() {
+std::vector<std::shared_ptr<HudManager::HudElement>> HudManager::barsNamed(const std::vector<std::string>& names) const {
+    std::vector<std::shared_ptr<HudElement>> found;
+    if (!isInitialized()) return found;
+    for (const std::string& name : names.empty() ? std::vector<std::string>{"menu", "statusBar"} : names) {
+        if (const auto bar = getHudElement(name)) found.push_back(bar);
+    }
+    return found;
+}
+
+std::shared_ptr<HudManager::HudElement> HudManager::getHudElement(const std::string& name) const {
+    const auto it = bars_.find(name);
+    return it == bars_.end() ? nullptr : it->second;
+}
+
+void HudManager::lockHud(const std::vector<std::string>& names) {
     if (!isInitialized()) return;
-    elements_.at("menu")->isVisible = false;
-    elements_.at("statusBar")->isVisible = false;
+    if (names.empty()) locked_ = true;
+    for (const auto& bar : barsNamed(names)) bar->lockButtons();
+}
+
+void HudManager::unlockHud(const std::vector<std::string>& names) {
+    if (!isInitialized()) return;
+    if (names.empty()) locked_ = false;
+    for (const auto& bar : barsNamed(names)) bar->unlockButtons();
+}
+
+void HudManager::showHud(const std::vector<std::string>& names) {
+    for (const auto& bar : barsNamed(names)) bar->show(true);
+}
+
+void HudManager::hideHud(const std::vector<std::string>& names) {
+    if (!isInitialized()) return;
+    const bool plain = bars_.empty();
+    for (const std::string& name : {"menu", "statusBar"}) {
+        if (plain && (names.empty() || std::find(names.begin(), names.end(), name) != names.end())) {
+            elements_.at(name)->isVisible = false;
+        }
+    }
+    for (const auto& bar : barsNamed(names)) bar->show(false);
+}
+
+void HudManager::lockButtons(const std::vector<std::string>& ids) {
+    for (const auto& bar : barsNamed({})) {
+        for (const std::string& id : ids) bar->lockButton(id);
+    }
+}
+
+void HudManager::unlockButtons(const std::vector<std::string>& ids) {
+    for (const auto& bar : barsNamed({})) {
+        for (const std::string& id : ids) bar->unlockButton(id);
+    }
+}
+
+void HudManager::setHighlightButton(const std::vector<std::string>& ids) {
+    for (const auto& [name, bar] : bars_) bar->setHighlightButton(ids);
+}
+
+void HudManager::updateBackBtn(std::optional<bool> visible) {
+    for (const auto& bar : barsNamed({"statusBar"})) bar->updateBackBtn(visible);
+}
+
+double HudManager::getStatusBarHeight() const {
+    const auto bars = barsNamed({"statusBar"});
+    return bars.empty() ? 0 : bars.front()->getHeight();
+}
+
+double HudManager::getMenuBarHeight() const {
+    const auto bars = barsNamed({"menu"});
+    return bars.empty() ? 0 : bars.front()->getHeight();
+}
+
+void HudManager::receiveObject(const std::string& id, const ObjectPtr& object, const std::function<void()>& callback) {
+    for (const auto& bar : barsNamed({})) bar->receiveObject(id, object, callback);
+}
+
+void HudManager::disablePremiumShop() {
+    for (const auto& bar : barsNamed({"statusBar"})) bar->disablePremiumShop();
+}
+
+void HudManager::enablePremiumShop() {
+    for (const auto& bar : barsNamed({"statusBar"})) bar->enablePremiumShop();
+}
+
+void HudManager::update() {
+    for (const auto& bar : barsNamed({"statusBar", "menu"})) bar->update();
 }
 
 void HudManager::resetHud() {
-    for (const char* name : {"menu", "statusBar"}) {
-        if (const auto it = elements_.find(name); it != elements_.end()) it->second->removeSelf();
-        addHudElement(name, Group::create());
-    }
+    buildBar("menu", menuBarLayout);
+    buildBar("statusBar", statusBarLayout);
     locked_ = false;
+}
+
+void HudManager::buildBar(const std::string& name, const Value& layout) {
+    if (const auto it = elements_.find(name); it != elements_.end()) it->second->removeSelf();
+    bars_.erase(name);
+    const auto* factory = BarFactorySlot::find();
+    const auto bar = factory && factory->make ? factory->make(name, layout) : nullptr;
+    if (!bar) {
+        addHudElement(name, Group::create());
+        return;
+    }
+    bars_[name] = bar;
+    bar->enter();
+    addHudElement(name, bar->getViewObject());
+    bar->getViewObject()->toFront();
 }
 
 void HudManager::addHudElement(const std::string& name, const ObjectPtr& element) {
@@ -166,26 +263,23 @@ void HudManager::addToTopGroup(const ObjectPtr& object) {
 
 void HudManager::showExitAppPopup(std::function<void(bool leave)> callback) {
     hideExitAppPopup();
+    const auto* factory = QuestionSlot::find();
+    if (!factory || !factory->make) {
+        qvlib::logging::getLogger("HUD").warn("no exit question is installed");
+        return;
+    }
     exitCallback_ = std::move(callback);
-    exitPopup_ = Group::create(topGroup_.get());
-    ui::common::screenhelper::placeAt(*exitPopup_, "default.center");
-    newLine(exitPopup_.get(), _T("Do you really want to stop the magic?"), 0);
-    newButton(exitPopup_.get(), _T("Exit game"), -60, [this] { answerExit(true); });
-    newButton(exitPopup_.get(), _T("Cancel"), 60, [this] { answerExit(false); });
     topGroup_->toFront();
-    auto& backButton = ui::common::BackButtonManager::getInstance();
-    backButton.setBackButtonIgnoreStatus(true);
-    exitListener_.subscribeTo(backButton, "backButtonPressed");
+    exitPopup_ = factory->make(lifetime_.guard([this](bool leave) { answerExit(leave); }));
+    if (exitPopup_) topGroup_->insert(exitPopup_->view());
 }
 
 void HudManager::hideExitAppPopup() {
     if (!exitPopup_) return;
-    exitPopup_->removeSelf();
-    exitPopup_.reset();
+    // Removing the question takes back the back key.
+    const auto question = std::move(exitPopup_);
+    question->view()->removeSelf();
     exitCallback_ = nullptr;
-    auto& backButton = ui::common::BackButtonManager::getInstance();
-    exitListener_.unsubscribeFrom(backButton, "backButtonPressed");
-    backButton.setBackButtonIgnoreStatus(false);
 }
 
 void HudManager::answerExit(bool leave) {
@@ -194,11 +288,6 @@ void HudManager::answerExit(bool leave) {
     if (callback) callback(leave);
 }
 
-ObjectPtr HudManager::exitPopupButton(bool ok) const {
-    if (!exitPopup_) return nullptr;
-    // Text, then the ok group, then the cancel group; each button group holds its box first.
-    const auto& button = exitPopup_->children().at(ok ? 1 : 2);
-    return std::static_pointer_cast<Group>(button)->children().at(0);
-}
+ObjectPtr HudManager::exitPopupButton(bool ok) const { return exitPopup_ ? exitPopup_->button(ok) : nullptr; }
 
 }  // namespace game

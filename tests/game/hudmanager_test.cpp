@@ -7,8 +7,15 @@
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 #include "ui/common/backbuttonmanager.h"
+#include "ui/common/screenboard.h"
+#include "ui/components/component_types.h"
+#include "ui/components/exit_question.h"
+#include "ui/components/hud/hud_bars.h"
+#include "ui/components/hud/menubar_comp.h"
+#include "ui/components/hud/statusbar_comp.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/layouts/layouts.h"
+#include "ui/renderer/iconbuttonrenderer.h"
 
 namespace {
 
@@ -23,6 +30,17 @@ protected:
         ui::components::installWaitingIndicator();
     }
     static void advance(double ms) { Runtime::getInstance().advance(ms); }
+    // A tap on the exit question's ok or close button: the touch begins and ends on it.
+    static void pressExitButton(HudManager& hud, bool ok) {
+        const auto button = hud.exitPopupButton(ok);
+        ASSERT_TRUE(button);
+        for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+            platform::display::TouchEvent event;
+            event.phase = phase;
+            event.target = button;
+            button->dispatchTouch(event);
+        }
+    }
 };
 
 TEST_F(HudManagerTest, BarsOperationsWaitForTheBars) {
@@ -84,19 +102,145 @@ TEST_F(HudManagerTest, ExitQuestionAnswersOnceByButtonOrBackKey) {
         bool leave;
     };
     const Case cases[] = {
-        {"ok", [](HudManager& hud) { hud.exitPopupButton(true)->dispatchTap({}); }, true},
-        {"cancel", [](HudManager& hud) { hud.exitPopupButton(false)->dispatchTap({}); }, false},
+        {"ok", [](HudManager& hud) { pressExitButton(hud, true); }, true},
+        {"cancel", [](HudManager& hud) { pressExitButton(hud, false); }, false},
         {"back key", [](HudManager&) { ui::common::BackButtonManager::getInstance().onBackKey(); }, false},
     };
     for (const Case& c : cases) {
         support::resetProcessState();
+        ui::layouts::loadLayouts();
+        ui::components::installExitQuestion();
         auto& hud = HudManager::getInstance();
         std::vector<bool> answers;
         hud.showExitAppPopup([&](bool leave) { answers.push_back(leave); });
         c.answer(hud);
         EXPECT_EQ(answers, std::vector<bool>{c.leave}) << c.name;
         EXPECT_EQ(hud.exitPopupButton(true), nullptr) << c.name;
+        EXPECT_FALSE(ui::common::BackButtonManager::getInstance().backButtonIgnoreStatus()) << c.name;
     }
+}
+
+TEST_F(HudManagerTest, AScheduledBannerAbortedInTimeNeverShowsButAShownIndicatorIgnoresTheAbort) {
+    auto& hud = HudManager::getInstance();
+    hud.scheduleWaitingIndicator(2000, "Loading");
+    advance(1999);
+    hud.abortWaitingIndicator();
+    advance(3000);
+    EXPECT_EQ(hud.bannerText(), "");
+
+    hud.showWaitingIndicator();
+    advance(1);
+    hud.abortWaitingIndicator();
+    advance(1000);
+    EXPECT_EQ(hud.bannerText(), "Please wait ...");
+    EXPECT_TRUE(hud.getTopGroup()->children().front()->isVisible);
+}
+
+TEST_F(HudManagerTest, WaitingIndicatorOptions) {
+    struct Case {
+        const char* name;
+        HudManager::WaitingOptions options;
+        double alphaAtOnce;
+        std::string bannerAtOnce;
+        std::string bannerLater;
+    };
+    const Case cases[] = {
+        {"plain", {}, 0, "", "Please wait ..."},
+        {"immediate", {.immediate = true}, 1, "Please wait ...", "Please wait ..."},
+        {"catcher only", {.clickCatcherOnly = true}, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::resetProcessState();
+        SetUp();
+        auto& hud = HudManager::getInstance();
+        const auto catcher = hud.getTopGroup()->children().front();
+        hud.showWaitingIndicator(c.options);
+        EXPECT_DOUBLE_EQ(catcher->alpha, c.alphaAtOnce);
+        EXPECT_EQ(hud.bannerText(), c.bannerAtOnce);
+        advance(HudManager::fadeMs);
+        EXPECT_DOUBLE_EQ(catcher->alpha, 1);
+        EXPECT_EQ(hud.bannerText(), c.bannerLater);
+    }
+}
+
+// The bars as start-up makes them.
+class HudBarsTest : public HudManagerTest {
+protected:
+    void SetUp() override {
+        HudManagerTest::SetUp();
+        support::installSkinImageIndex();
+        ui::components::registerComponentTypes();
+        ui::components::hud::installHudBars();
+    }
+    static std::shared_ptr<ui::components::hud::StatusBarComp> statusBar() {
+        return std::dynamic_pointer_cast<ui::components::hud::StatusBarComp>(HudManager::getInstance().getHudElement("statusBar"));
+    }
+    static std::shared_ptr<ui::components::hud::MenuBarComp> menuBar() {
+        return std::dynamic_pointer_cast<ui::components::hud::MenuBarComp>(HudManager::getInstance().getHudElement("menu"));
+    }
+    template <typename Bar>
+    static bool locked(const Bar& bar, const char* id) {
+        return ui::renderer::buttonLocked(*bar->button(id)->button());
+    }
+};
+
+TEST_F(HudBarsTest, BeforeTheResetTheBarOperationsDoNothing) {
+    auto& hud = HudManager::getInstance();
+    hud.showHud();
+    hud.lockHud({"statusBar"});
+    hud.lockButtons({"help"});
+    hud.receiveObject("coins", platform::display::Group::create(), nullptr);
+    hud.update();
+    EXPECT_FALSE(hud.isInitialized());
+    EXPECT_EQ(hud.getStatusBarHeight(), 0);
+    EXPECT_EQ(hud.getMenuBarHeight(), 0);
+}
+
+TEST_F(HudBarsTest, TheBarsStandOnTheirEdgesInTheBoardStageAndAResetReplacesThem) {
+    auto& hud = HudManager::getInstance();
+    hud.resetHud();
+    ASSERT_TRUE(statusBar());
+    ASSERT_TRUE(menuBar());
+    const auto& stage = ui::common::ScreenBoard::getInstance().getStage()->children();
+    ASSERT_GE(stage.size(), 2u);
+    EXPECT_EQ(stage[stage.size() - 1], statusBar()->getViewObject());
+    EXPECT_EQ(stage[stage.size() - 2], menuBar()->getViewObject());
+    EXPECT_EQ(hud.getMenuBarHeight(), ui::components::hud::MenuBarComp::extensionRise);
+    EXPECT_GT(hud.getStatusBarHeight(), 0);
+
+    const double menuHidden = menuBar()->getViewObject()->y;
+    hud.showHud();
+    advance(ui::components::hud::StatusBarComp::slideMs);
+    EXPECT_DOUBLE_EQ(statusBar()->getViewObject()->y, 25);  // hung from the top edge
+    EXPECT_DOUBLE_EQ(menuBar()->getViewObject()->y, menuHidden - hud.getMenuBarHeight());
+    hud.hideHud({"menu"});
+    EXPECT_TRUE(statusBar()->isShown());
+
+    const auto oldStatus = statusBar()->getViewObject();
+    const auto oldMenu = menuBar()->getViewObject();
+    hud.resetHud();
+    EXPECT_EQ(oldStatus->parent(), nullptr);
+    EXPECT_EQ(oldMenu->parent(), nullptr);
+    EXPECT_NE(statusBar()->getViewObject(), oldStatus);
+    EXPECT_FALSE(statusBar()->isShown());
+}
+
+TEST_F(HudBarsTest, LocksReachTheNamedBarsAndButtons) {
+    auto& hud = HudManager::getInstance();
+    hud.resetHud();
+    hud.lockHud({"statusBar"});
+    EXPECT_TRUE(locked(statusBar(), "premiumshop"));
+    EXPECT_FALSE(locked(menuBar(), "deck"));
+    hud.unlockHud();
+    EXPECT_FALSE(locked(statusBar(), "premiumshop"));
+    hud.lockButtons({"help"});
+    EXPECT_TRUE(locked(statusBar(), "help"));
+    EXPECT_FALSE(locked(statusBar(), "back"));
+    EXPECT_FALSE(locked(menuBar(), "deck"));
+    hud.lockHud();
+    EXPECT_TRUE(hud.isLocked());
+    EXPECT_TRUE(locked(menuBar(), "deck"));
 }
 
 }  // namespace

@@ -187,12 +187,11 @@ FightOutcome fightOut(const FightSide& player1, const FightSide& player2) {
     Script script;
     bool over = players[0].hp == 0 || players[1].hp == 0;
     for (int round = 1; round <= maxFightRounds; ++round) {
-        const bool anyone = anyStanding(players[0]) || anyStanding(players[1]);
         for (int slot = 1; slot <= fightSlots && !over; ++slot) {
             for (int side = 0; side < 2 && !over; ++side) over = strike(script, players, side, slot);
         }
         script.endRound();
-        if (over || !anyone) break;
+        if (over || !(anyStanding(players[0]) || anyStanding(players[1]))) break;
     }
     return {verdict(players), script.rounds(), Json::array({finalSide(players[0]), finalSide(players[1])})};
 }

@@ -5,6 +5,7 @@
 #include "qvlib/valuefields.h"
 #include "ui/common/view_factory.h"
 #include "ui/components/comp_anim_player.h"
+#include "ui/components/comp_button_badge.h"
 #include "ui/components/comp_card_v3.h"
 #include "ui/components/comp_clickcatcher.h"
 #include "ui/components/comp_nineslice_info.h"
@@ -43,6 +44,15 @@ factory::Built card(const WidgetOptions& options) {
     return factory::built(widget);
 }
 
+factory::Built buttonBadge(const WidgetOptions& options) {
+    CompButtonBadge::Options made;
+    made.layout = qvlib::member(options.data, "layout");
+    made.parent = options.parent;
+    if (const std::string image = qvlib::stringField(options.data, "badgeImg"); !image.empty()) made.badgeImg = image;
+    if (const Value& txt = qvlib::member(options.data, "txt"); !txt.is_null()) made.txt = txt;
+    return factory::built(CompButtonBadge::create(made));
+}
+
 factory::Built clickCatcher(const WidgetOptions& options) {
     CompClickCatcher::Options made;
     if (const Value& layout = qvlib::member(options.data, "layout"); !layout.is_null()) made.layout = layout;
@@ -63,6 +73,7 @@ void registerComponentTypes() {
                  [](const WidgetOptions& options) { return factory::built(CompProgressBarV2::create(options)); });
     registry.add("ui.components.comp_anim_player", &animPlayer);
     registry.add("ui.components.comp_card_v3", &card);
+    registry.add("ui.components.comp_button_badge", &buttonBadge);
     // Server-driven layouts put click catchers under their content.
     registry.add("ui.components.comp_clickcatcher", &clickCatcher, true);
     registry.add("ui.components.slider.slider_comp", [](const WidgetOptions& options) {

@@ -24,6 +24,7 @@
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/components/exit_question.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/layouts/layouts.h"
 
@@ -340,9 +341,19 @@ TEST_F(InterruptionTest, TheExitQuestionLeavesOrReturnsToTheGame) {
         bool quits;
     };
     const auto hud = []() -> game::HudManager& { return game::HudManager::getInstance(); };
+    // A tap: the touch begins and ends on the question's button.
+    const auto press = [&](bool ok) {
+        const auto button = hud().exitPopupButton(ok);
+        for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+            platform::display::TouchEvent event;
+            event.phase = phase;
+            event.target = button;
+            button->dispatchTouch(event);
+        }
+    };
     const Case cases[] = {
-        {"leave", [&] { hud().exitPopupButton(true)->dispatchTap({}); }, "EXIT", true},
-        {"stay", [&] { hud().exitPopupButton(false)->dispatchTap({}); }, "SERVER_SYNCED", false},
+        {"leave", [&] { press(true); }, "EXIT", true},
+        {"stay", [&] { press(false); }, "SERVER_SYNCED", false},
         {"back key", [] { ui::common::BackButtonManager::getInstance().onBackKey(); }, "SERVER_SYNCED", false},
         {"suspend", [] { Runtime::getInstance().dispatchSystemEvent(AppEvent::suspend); }, "SUSPENDED", false},
     };
@@ -350,6 +361,9 @@ TEST_F(InterruptionTest, TheExitQuestionLeavesOrReturnsToTheGame) {
         SCOPED_TRACE(c.name);
         support::resetProcessState();
         platform::network::Network::getInstance().setTransport(std::make_unique<platform::network::RecordedTransport>());
+        // The exit question as start-up installs it.
+        ui::layouts::loadLayouts();
+        ui::components::installExitQuestion();
         startIn("EXIT");
         ASSERT_TRUE(hud().exitPopupButton(true));
         c.answer();

@@ -194,7 +194,7 @@ std::set<std::string> keysAskedForInTheCode() {
 
 TEST_F(ShippedTablesTest, EnglishHoldsEveryKeyTheCodeAsksFor) {
     const auto keys = keysAskedForInTheCode();
-    for (const char* known : {"Cancel", "Please wait ...", "Card Slot Unlocked!"}) {
+    for (const char* known : {"Exit game", "Please wait ...", "Card Slot Unlocked!"}) {
         ASSERT_TRUE(keys.count(known)) << "the scan misses " << known;
     }
     const auto english = qvlib::loca::loadTableFromResources("assets_kestrune.loca.en");

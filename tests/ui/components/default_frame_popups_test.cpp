@@ -6,7 +6,17 @@
 #include "popup_fixture.h"
 #include "qvlib/eventlistener.h"
 #include "ui/common/backbuttonmanager.h"
+#include "game/cardmanager.h"
+#include "ui/components/comp_assemble_for_gems_popup.h"
+#include "ui/components/comp_buy_random_cardpiece_popup.h"
+#include "ui/components/comp_cardpiece_stolen_popup.h"
+#include "ui/components/comp_destroy_cardpiece_popup.h"
+#include "ui/components/comp_dismiss_booster_popup.h"
+#include "ui/components/comp_exit_popup.h"
+#include "ui/components/comp_not_enough_coins_popup.h"
 #include "ui/components/comp_not_enough_gems_popup.h"
+#include "ui/components/comp_piece_assemble_money_popup.h"
+#include "ui/components/comp_sacrifice_warning_popup.h"
 #include "ui/components/comp_sell_card.h"
 #include "util/util.h"
 
@@ -63,6 +73,117 @@ const Member members[] = {
      {"comp_not_enough_gems_popup_ok"},
      {"comp_not_enough_gems_popup_cancel"},
      {"comp_not_enough_gems_popup_cancel"}},
+    {"not enough coins, training",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompNotEnoughCoinsPopup::create();
+         popup->enter();
+         popup->show({.gemsNeeded = 12,
+                      .coinsNeeded = 450,
+                      .okCb = [&answers] { answers.push_back("ok"); },
+                      .cancelCb = [&answers] { answers.push_back("cancel"); }});
+         return popup;
+     },
+     {"Train for 12", "Missing 450 Sterling", "You need more Sterling to do this!"},
+     {"ok"},
+     {"cancel"},
+     {"cancel"}},
+    {"not enough coins, fusing without amounts",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompNotEnoughCoinsPopup::create();
+         popup->enter();
+         popup->show({.evolve = true, .cancelCb = [&answers] { answers.push_back("cancel"); }});
+         return popup;
+     },
+     {"Fuse for 0", "Missing 0 Sterling"},
+     {},  // no okCb: nothing is called
+     {"cancel"},
+     {"cancel"}},
+    {"buy random card piece",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompBuyRandomCardpiecePopup::create();
+         popup->enter();
+         popup->show("25", recordInto(answers));
+         return popup;
+     },
+     {"25", "Get a new awesome card-piece."},
+     {"true"},
+     {"false"},
+     {"false"}},
+    {"piece assemble",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompPieceAssembleMoneyPopup::create();
+         popup->enter();
+         popup->update(nullptr, "You cannot use incomplete cards.", recordInto(answers));
+         return popup;
+     },
+     {"Ok", "You cannot use incomplete cards."},
+     {"true"},
+     {"false"},
+     {"beneath"}},
+    {"piece stolen, no card",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompCardpieceStolenPopup::create();
+         popup->enter();
+         popup->setData({.txt = "A piece was stolen.", .cb = [&answers] { answers.push_back("cb"); }});
+         return popup;
+     },
+     {"Ok", "A piece was stolen."},
+     {"cb"},
+     {},  // the close button is hidden
+     {"beneath"}},
+    {"dismiss booster",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompDismissBoosterPopup::create();
+         popup->show(recordInto(answers));
+         return popup;
+     },
+     {"Ok", "Do you really want to dismiss the selected booster?"},
+     {"true"},
+     {"false"},
+     {"false"}},
+    {"exit",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompExitPopup::create({}, recordInto(answers));
+         popup->enter();
+         popup->show();
+         return popup;
+     },
+     {"Exit game", "Do you really want to stop the magic?"},
+     {"true"},
+     {"false"},
+     {"false"}},
+    {"assemble for gems",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompAssembleForGemsPopup::create();
+         popup->show("Ember Drake", std::nullopt, recordInto(answers));
+         return popup;
+     },
+     {"Complete for: 0", "Do you really want to assemble following card: Ember Drake"},
+     {"true"},
+     {"false"},
+     {"beneath"}},
+    {"destroy card pieces",
+     [](Answers& answers, std::shared_ptr<void>& keep) {
+         auto popup = CompDestroyCardpiecePopup::create();
+         keep = listenTo(*popup, "comp_destroy_cardpiece_popup", answers);
+         popup->enter({{"longName", "Ember Drake"}});
+         return popup;
+     },
+     {"Destroy cardpieces", "Do you really want to destroy all cardpieces of card: Ember Drake"},
+     {"comp_destroy_cardpiece_popup_ok"},
+     {"comp_destroy_cardpiece_popup_cancel"},
+     {"beneath"}},
+    {"sacrifice warning",
+     [](Answers& answers, std::shared_ptr<void>&) {
+         auto popup = CompSacrificeWarningPopup::create();
+         popup->enter();
+         popup->show({.deck = true}, recordInto(answers));
+         return popup;
+     },
+     {"Ok", "There is a deck card on the sacrifice stack. Do you really want to sacrifice it?"},
+     {"true"},
+     {"false"},
+     {"false"}},
 };
 
 class DefaultFramePopupsTest : public PopupTest {};
@@ -113,6 +234,58 @@ TEST_F(DefaultFramePopupsTest, EachMemberShowsItsTextsAnswersAndUnlocksTheHudWhe
             EXPECT_FALSE(catcher->isActive());
         }
     }
+}
+
+TEST_F(DefaultFramePopupsTest, CatchersSwallowTapsBesideTheFrameAndFramesHaveTheirMembersHeights) {
+    struct Look {
+        const char* name;
+        std::function<std::shared_ptr<DefaultFramePopup>()> open;
+        bool dims;
+        double height;
+    };
+    const Look looks[] = {
+        {"sell", [] { auto p = CompSellCard::create(); p->show("x", 1, nullptr); return p; }, false, 260},
+        {"coins", [] { auto p = CompNotEnoughCoinsPopup::create(); p->enter(); p->show({}); return p; }, true, 260},
+        {"buy piece", [] { auto p = CompBuyRandomCardpiecePopup::create(); p->enter(); p->show("1", nullptr); return p; },
+         true, 220},
+        {"assemble", [] { auto p = CompPieceAssembleMoneyPopup::create(); p->enter(); p->update(nullptr, "", nullptr); return p; },
+         false, 290},
+        {"stolen", [] { auto p = CompCardpieceStolenPopup::create(); p->enter(); p->setData({}); return p; }, false, 320},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        const auto popup = look.open();
+        const auto catcher = popup->catcher()->getViewObject();
+        EXPECT_EQ(catcher->isVisible, look.dims);
+        EXPECT_DOUBLE_EQ(popup->frame()->getHeight(), look.height);
+        platform::display::TouchEvent touch;
+        touch.target = catcher;
+        for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+            touch.phase = phase;
+            EXPECT_TRUE(catcher->dispatchTouch(touch));  // swallowed: nothing beneath hears it
+        }
+        if (look.dims) {
+            const auto rect = std::static_pointer_cast<pellux::widgets::Widget>(catcher)->renderer.get("rect");
+            ASSERT_TRUE(rect);
+            EXPECT_NEAR(rect->fill.a, 148.0 / 255, 1e-3);
+            EXPECT_NEAR(rect->fill.r + rect->fill.g + rect->fill.b, 0, 1e-6);
+        }
+        util::safeRemoveObject(popup->getViewObject());
+    }
+}
+
+TEST_F(DefaultFramePopupsTest, AFlaggedPopupEntersOnceAndLeavesOnlyWhenEntered) {
+    const auto popup = CompSacrificeWarningPopup::create();
+    popup->exit();  // not entered: nothing to undo
+    EXPECT_TRUE(locks.empty());
+    popup->enter();
+    popup->enter();
+    popup->show({}, nullptr);
+    EXPECT_TRUE(shows(popup->getViewObject(), "Ok"));
+    EXPECT_EQ(CompDefaultPopup::textOf(popup->frame()->msg()), "");  // no flag: an empty message
+    popup->exit();
+    popup->exit();
+    EXPECT_EQ(std::count(locks.begin(), locks.end(), "unlock"), 1);
 }
 
 TEST_F(DefaultFramePopupsTest, AnOpenerMayRemoveThePopupFromInsideItsOkHandler) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/hudmanager.h"
 #include "game/states/server_synced.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
@@ -46,6 +47,8 @@ void step(Opening& opening) {
         return;
     }
     qvlib::logging::getLogger("NAVIGATION").info("--open:", request.path);
+    // The developer screens fill the whole screen: the HUD bars leave it.
+    if (request.path.starts_with("ui.screens.dev.")) game::HudManager::getInstance().hideHud();
     auto& navigation = common::NavControllerV3::getInstance();
     if (isOverlayPath(request.path)) {
         navigation.pushOverlay(request.path, request.params);

@@ -8,6 +8,7 @@
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/particles_screen.h"
+#include "ui/screens/dev/popups_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/toolkit_extras_screen.h"
@@ -37,6 +38,10 @@ void registerScreens() {
     add<FrameworkScreen>();
     add<LayoutsScreen>();
     add<ParticlesScreen>();
+    common::ScreenRegistry::getInstance().add(
+        PopupsScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return PopupsScreen::create(params);
+        });
     add<RenderersScreen>();
     add<TapScreen>();
     add<ToolkitExtrasScreen>();

@@ -1,5 +1,6 @@
 // The home screen that the synced game opens. It stands in for the full landing page with its
-// promotion list: an empty screen shell that the navigation opens, refreshes and rebuilds.
+// promotion list: an empty base screen that the navigation opens, refreshes and rebuilds, and
+// that shows the HUD when it enters.
 #pragma once
 
 namespace ui::screens::landingpage {

@@ -1,0 +1,139 @@
+// The menu bar across the bottom of the in-game screens: leagues, arena, map, deck, booster shop
+// and the extension panel (album, profile, options, home) that slides up out of the bar. Badges
+// point to news; the arena and league buttons stand behind locked placeholders, which open a
+// not-available popup, until their features unlock with a crack. It slides in and out below the
+// bottom edge. Owned by its view; the HUD builds it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/hudmanager.h"
+#include "platform/runtime/lifetime.h"
+#include "qvlib/eventlistener.h"
+#include "ui/common/view_factory.h"
+#include "ui/components/popups/comp_not_available_popup.h"
+#include "ui/controls/ctrl_league_not_available_popup.h"
+#include "ui/widgets/defaultbutton.h"
+
+namespace ui::components::hud {
+
+class MenuBarComp : public game::HudManager::HudElement, public qvlib::EventListener {
+public:
+    static constexpr double slideMs = 250;
+    static constexpr double extensionMs = 300;  // from closed to open
+    static constexpr double extensionRise = 93;
+    static constexpr double flyMs = 150;
+    static constexpr double fadeMs = 300;
+    static constexpr double flashMs = 500;
+
+    struct Params {
+        Value layout;
+        std::weak_ptr<platform::display::Group> parent;
+    };
+    // Hidden below the bottom edge, not entered, extension closed; nullptr when the container
+    // cannot be made.
+    static std::shared_ptr<MenuBarComp> create(const Params& params);
+
+    void enter() override;
+    void exit();
+    void destroy() { exit(); }
+    void show(bool visible) override;
+    void lockButton(const std::string& id) override;
+    void unlockButton(const std::string& id) override;
+    // Closes the extension first.
+    void lockButtons() override;
+    void unlockButtons() override;
+    void setHighlightButton(const std::vector<std::string>& ids) override;
+    void receiveObject(const std::string& id, const platform::display::ObjectPtr& object,
+                       const std::function<void()>& callback) override;
+    // The deck badges, then the album and extension badges.
+    void update() override;
+    double getHeight() const override;
+    platform::display::GroupPtr getViewObject() const override { return view_.lock(); }
+
+    void toggleExtension();
+    bool isExtensionOpen() const { return extensionOpen_; }
+    const std::optional<std::string>& highlightedId() const { return highlighted_; }
+
+    // The definition's elements by name.
+    pellux::widgets::WidgetPtr element(const std::string& name) const;
+    template <typename T>
+    std::shared_ptr<T> component(const std::string& name) const {
+        const auto it = elements_.find(name);
+        return it == elements_.end() ? nullptr : it->second.get<T>();
+    }
+    // The button of a HUD button id ("deck", "map", ..., "home").
+    std::shared_ptr<ui::widgets::DefaultButton> button(const std::string& id) const;
+    // The not-available popups while open.
+    std::shared_ptr<components::popups::CompNotAvailablePopup> arenaPopup() const { return arenaPopup_.lock(); }
+    std::shared_ptr<ui::controls::CtrlLeagueNotAvailablePopup> leaguePopup() const { return leaguePopup_.lock(); }
+
+private:
+    using Action = void (MenuBarComp::*)();
+    struct ButtonAction {
+        const char* id;          // HUD button id; none for a placeholder
+        const char* element;
+        Action action;
+    };
+    static const std::vector<ButtonAction>& actions();
+
+    void giveActions(bool placeholders);
+    void removeActions();
+    void listen(qvlib::EventDispatcher& emitter, const std::string& event, void (MenuBarComp::*handler)());
+    void showUnlocked(const char* placeholder, const char* real, bool unlocked);
+    void unlockWithCrack(const std::string& placeholder, const std::string& real);
+    void setBadge(const char* name, bool visible);
+
+    void refreshDeckBadges();
+    void refreshArenaBadge();
+    void refreshLeagueBadge();
+    void refreshAlbumBadges();
+    void unlockLeague();
+    void unlockArena();
+    void showHome();
+
+    void openExtension();
+    void closeExtension();
+    void setExtendIcons(const char* direction);
+    void navigate(const char* log, const std::string& screen, const Value& params, bool closesExtension);
+    void onDeck();
+    void onMap();
+    void onShop();
+    void onArena();
+    void onLeague();
+    void onExtend();
+    void onOptions();
+    void onProfile();
+    void onAlbum();
+    void onHome();
+    void onLeagueLocked();
+    void onArenaLocked();
+    void closeLeaguePopup();
+    void closeArenaPopup();
+    void endFlash(std::string target);
+
+    std::weak_ptr<pellux::widgets::Widget> view_;
+    ui::common::WidgetMap elements_;
+    std::map<std::string, std::weak_ptr<ui::widgets::DefaultButton>> buttons_;
+    std::vector<std::pair<qvlib::EventDispatcher*, std::string>> subscriptions_;
+    bool entered_ = false;
+    bool shown_ = false;
+    bool extensionOpen_ = false;
+    std::optional<std::string> highlighted_;
+    double shownY_ = 0;
+    double hiddenY_ = 0;
+    double closedY_ = 0;
+    double openY_ = 0;
+    platform::runtime::Lifetime::Id slide_ = 0;
+    platform::runtime::Lifetime::Id extensionSlide_ = 0;
+    platform::runtime::Lifetime::Id catcherFade_ = 0;
+    platform::runtime::Lifetime::Id flash_ = 0;
+    std::weak_ptr<components::popups::CompNotAvailablePopup> arenaPopup_;
+    std::weak_ptr<ui::controls::CtrlLeagueNotAvailablePopup> leaguePopup_;
+    platform::runtime::Lifetime lifetime_;
+};
+
+}  // namespace ui::components::hud
