@@ -4,6 +4,7 @@
 
 #include "game/cardmanager.h"
 #include "game/clientstatestore.h"
+#include "game/hudmanager.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "qvlib/logging/logger.h"
@@ -171,6 +172,7 @@ void DeckScreen::enter() {
         if (!clientState.get(key).is_null()) clientState.set(key, Value());
     }
     cardsListener_.subscribeTo(game::CardManager::getInstance(), "cardsUpdated");
+    game::HudManager::getInstance().setHighlightButton({"deck"});
     common::BackButtonManager::getInstance().pushCustomFn(lifetime_.guard([] { common::NavControllerV3::getInstance().popScreen(); }));
     if (dragndrop_) dragndrop_->getViewObject()->toFront();
 }

@@ -2,7 +2,7 @@
 // player's cards that are not in the deck. The row gives cards to the deck by drag, takes back
 // cards dragged out of the deck, and logs "deck screen: <message>" for the refusal message of a
 // cancelled drag. On enter the slots' pending unlock animations are cleared (the panel has read
-// them) and the back key pops the screen; "cardsUpdated" refreshes panel and row.
+// them), the menu bar highlights "deck" and the back key pops the screen; "cardsUpdated" refreshes panel and row.
 #pragma once
 
 #include <memory>
