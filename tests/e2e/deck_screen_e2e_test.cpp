@@ -46,8 +46,8 @@ protected:
 
 TEST_F(DeckScreenE2eTest, ACardDraggedFromTheRowIntoAnEmptySlotReachesTheBackendsDeck) {
     const fs::path script = dir / "input.jsonl";
-    // Slot 3 stands at (160, 136), the row's first card at (40, 390).
-    std::ofstream(script) << drag(7500, 160, 136, 220, 390) << drag(8100, 40, 390, 160, 136);
+    // Slot 3 stands at (160, 136), the row's first card at (40, 360).
+    std::ofstream(script) << drag(7500, 160, 136, 220, 360) << drag(8100, 40, 360, 160, 136);
     const fs::path snapshot = dir / "deck.png";
     const auto run = runClient("--quit-after 11500 --open ui.screens.deck.deck_screen --input '" + script.string() +
                                "' --snapshot-at 7000:'" + snapshot.string() + "'");

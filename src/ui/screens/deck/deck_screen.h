@@ -23,7 +23,7 @@ public:
     static constexpr const char* subContext = "deckedit";
     static constexpr std::size_t rowSize = 5;
     // The row's centre below the panel and the distance of its cards.
-    static constexpr double rowY = 150;
+    static constexpr double rowY = 120;
     static constexpr double rowStep = 60;
     static constexpr double rowHeight = 90;
     static constexpr double rowCardScale = 0.5;
