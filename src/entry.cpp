@@ -5,6 +5,7 @@
 #include "platform/app/options.h"
 #include "platform/runtime/runtime.h"
 #include "ui/animations/bird.h"
+#include "ui/screens/deck/deck_screen.h"
 #include "ui/screens/dev/dev_launcher.h"
 #include "ui/screens/dev/dev_screens.h"
 #include "qvlib/valuefields.h"
@@ -38,6 +39,7 @@ void run() {
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();
+    ui::screens::deck::registerScreens();
     // The HUD bars' targets, plain stand-ins until their screens exist.
     ui::screens::map2::registerScreen();
     ui::screens::booster::registerScreen();

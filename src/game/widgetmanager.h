@@ -19,6 +19,11 @@ public:
     void unregisterWidget(const std::string& tutorialId) { widgets_.erase(tutorialId); }
     // The live widget under the id, or null.
     platform::display::ObjectPtr getWidget(const std::string& tutorialId) const;
+    // The live widget whose `key` is `id`; widgets register by "tutorialId" only, so any other
+    // key finds none.
+    platform::display::ObjectPtr getWidgetById(const std::string& id, const std::string& key) const {
+        return key == "tutorialId" ? getWidget(id) : nullptr;
+    }
 
 private:
     WidgetManager() = default;

@@ -2,6 +2,7 @@
 // fields. Answers arrive as messages (see server.cpp), never as return values.
 #include "build_flags.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/native/url.h"
 #include "server/rcdata.h"
 #include "server/server.h"
 
@@ -9,8 +10,9 @@ namespace server {
 
 namespace {
 
-// An argument inserted into a path.
-std::string part(const Value& value) { return qvlib::logging::textForm(value); }
+// An argument inserted into a path as one segment: ids from backend data may hold "/", "?" or
+// "%", so the text is percent-encoded (letters, digits, "_" and "-" stay as they are).
+std::string part(const Value& value) { return qvlib::native::url::encode(qvlib::logging::textForm(value)); }
 
 // The five slots as c1 .. c5; an empty slot is left out.
 Value slotFields(const Value& cardIds) {

@@ -60,11 +60,14 @@ protected:
     int deckLists_ = 0;
 };
 
-TEST_F(CardsE2eTest, ANewPlayerGetsStarterCardsAndAFullDefaultDeckWithinMana) {
+TEST_F(CardsE2eTest, ANewPlayerGetsStarterCardsAndADefaultDeckInItsUnlockedSlotsWithinMana) {
     EXPECT_EQ(cards().getAllUserCardsCount(), 8u);
     const auto deck = cards().getDeck(cards().getDefaultDeckId());
     ASSERT_TRUE(deck);
-    EXPECT_EQ(deck->getCardCount(), 5);
+    // Slots 4 and 5 are locked for a new player.
+    EXPECT_EQ(deck->getCardCount(), 3);
+    EXPECT_TRUE(deck->getCardId(4).is_null());
+    EXPECT_TRUE(deck->getCardId(5).is_null());
     EXPECT_LE(game::CardManager::getDeckMana(deck->getCards()), user().getMaxMana());
     // The model words the locked features under the ids the client asks for.
     auto& metadata = server::MetadataManager::getInstance();
@@ -99,7 +102,7 @@ TEST_F(CardsE2eTest, SellingADeckCardPaysTheModelPriceAndLeavesCollectionAndDeck
     EXPECT_FALSE(cards().isCardInDeck(soldId, 1));
     EXPECT_EQ(defaultDeckSlots(), localSlots);
     EXPECT_TRUE(localSlots[1].is_null());
-    EXPECT_EQ(cards().getDeck(1)->getCardCount(), 4);
+    EXPECT_EQ(cards().getDeck(1)->getCardCount(), 2);
 }
 
 TEST_F(CardsE2eTest, AssemblingFromPiecesReplacesTheTemporaryId) {
@@ -140,7 +143,7 @@ TEST_F(CardsE2eTest, AssemblingFromPiecesReplacesTheTemporaryId) {
     EXPECT_EQ(user().getCardPieceCount(templateId), 0);
 }
 
-TEST_F(CardsE2eTest, ADeckUpdateTakesOnlyDistinctOwnedCards) {
+TEST_F(CardsE2eTest, ADeckUpdateTakesOnlyDistinctOwnedCardsInUnlockedSlots) {
     const Value deckId = cards().getDeck(1)->getId();
     std::vector<Value> ids;
     for (const CardPtr& card : cards().getAllUserCards()) ids.push_back((*card)["id"]);
@@ -153,6 +156,7 @@ TEST_F(CardsE2eTest, ADeckUpdateTakesOnlyDistinctOwnedCards) {
         {"owned cards with a gap", Value::array({ids[0], nullptr, ids[1]}), true},
         {"a card not owned", Value::array({ids[2], "c999"}), false},
         {"a card twice", Value::array({ids[2], ids[2]}), false},
+        {"a card in a locked slot", Value::array({ids[0], nullptr, nullptr, ids[1]}), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

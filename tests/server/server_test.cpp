@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,6 +356,25 @@ TEST_F(ServerTest, CatalogueFormsItsPathsAndFields) {
     backend().submitCheatCode("");
     backend().cheatCoins(100);
     EXPECT_EQ(transport_->openRequests().empty(), build_flags::release);
+}
+
+TEST_F(ServerTest, IdsGoIntoCommandPathsAsOneEncodedSegment) {
+    loggedIn();
+    const struct {
+        std::function<void()> send;
+        std::string path;
+    } cases[] = {
+        {[this] { backend().sellCard("c_1-x", 5); }, "cards3/c_1-x/sell"},
+        {[this] { backend().sellCard("../a/b?x=1", 5); }, "cards3/..%2Fa%2Fb%3Fx%3D1/sell"},
+        {[this] { backend().requestFightReplay("f 1%"); }, "pvp/replay/f%201%25"},
+        {[this] { backend().getRewardForSetId("s/2"); }, "sets/s%2F2/getReward"},
+        {[this] { backend().requestCardPieceEnemy(17); }, "pvp/enemies/17"},
+    };
+    for (const auto& [send, path] : cases) {
+        send();
+        EXPECT_EQ(openPath(), path);
+        reply(Value::array());
+    }
 }
 
 TEST_F(ServerTest, PlainHttpToARemoteHostIsRefused) {

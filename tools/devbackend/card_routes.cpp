@@ -134,47 +134,76 @@ void removeCards(Json& account, const std::set<std::string>& ids) {
     }
 }
 
-// The cheapest cards first, within the player's mana and each evolution group's deck limit.
+bool slotUnlocked(const Json& account, int slot) {
+    return member(member(account, "unlockedFeatures"), ("cardslot" + std::to_string(slot)).c_str()) == true;
+}
+
+// Whether the template's evolution group lists the other card's template.
+bool sameGroup(const Json& tmpl, const Json& other) {
+    const Json& group = member(member(tmpl, "deckLimits"), "cards");
+    return group.is_array() && std::find(group.begin(), group.end(), other.at("card_template_id")) != group.end();
+}
+
+// Whether the card may join the others under its group's deck limit.
+bool withinSameCardLimit(const Json& card, const std::vector<const Json*>& others) {
+    const Json& tmpl = templateOf(card);
+    const Json& maxCount = member(member(tmpl, "deckLimits"), "maxCount");
+    if (!maxCount.is_number()) return true;
+    const auto count = std::count_if(others.begin(), others.end(), [&tmpl](const Json* other) { return sameGroup(tmpl, *other); });
+    return static_cast<double>(count) < maxCount.get<double>();
+}
+
+// The cheapest cards first, within the player's mana and each evolution group's deck limit, in
+// the unlocked slots only.
 Json defaultDeck(const Json& account) {
     std::vector<const Json*> cards;
     for (const Json& card : account["cards"]) cards.push_back(&card);
     std::stable_sort(cards.begin(), cards.end(), [](const Json* a, const Json* b) {
         return number(templateOf(*a), "manaCost") < number(templateOf(*b), "manaCost");
     });
+    std::vector<int> openSlots;
+    for (int slot = 1; slot <= deckSlots; ++slot) {
+        if (slotUnlocked(account, slot)) openSlots.push_back(slot);
+    }
     Json slots = Json::object();
     std::vector<const Json*> chosen;
     double mana = 0;
     for (const Json* card : cards) {
-        if (static_cast<int>(chosen.size()) == deckSlots) break;
-        const Json& tmpl = templateOf(*card);
-        const Json& limits = member(tmpl, "deckLimits");
-        const auto sameGroup = std::count_if(chosen.begin(), chosen.end(), [&limits](const Json* other) {
-            const Json& group = member(limits, "cards");
-            return group.is_array() && std::find(group.begin(), group.end(), other->at("card_template_id")) != group.end();
-        });
-        const double cost = number(tmpl, "manaCost");
-        if (mana + cost > number(account, "maxMana") || (limits.is_object() && sameGroup >= number(limits, "maxCount"))) {
-            continue;
-        }
+        if (chosen.size() == openSlots.size()) break;
+        const double cost = number(templateOf(*card), "manaCost");
+        if (mana + cost > number(account, "maxMana") || !withinSameCardLimit(*card, chosen)) continue;
         mana += cost;
+        slots[std::to_string(openSlots[chosen.size()])] = card->at("id");
         chosen.push_back(card);
-        slots[std::to_string(chosen.size())] = card->at("id");
     }
     return {{"id", 1}, {"name", "Deck 1"}, {"order_id", 1}, {"cards", slots}};
 }
 
+// A deck is refused when a card is not owned or twice in it, sits in a locked slot, breaks its
+// group's deck limit, or the cards together cost more than the player's maximum mana.
 Json updateDeck(const std::string& deckId, const Json& body, Json& account) {
     Json* deck = findDeck(account, deckId);
     if (!deck) return refused();
     Json slots = Json::object();
     std::set<std::string> seen;
+    std::vector<const Json*> cards;
+    double mana = 0;
     for (int slot = 1; slot <= deckSlots; ++slot) {
         const Json& id = member(body, cNumbered(slot).c_str());
         if (id.is_null()) continue;
-        const std::string card = idText(id);
-        if (!findCard(account, card) || !seen.insert(card).second) return refused();
-        slots[std::to_string(slot)] = card;
+        const std::string cardId = idText(id);
+        const Json* card = findCard(account, cardId);
+        if (!card || !seen.insert(cardId).second || !slotUnlocked(account, slot)) return refused();
+        mana += number(templateOf(*card), "manaCost");
+        cards.push_back(card);
+        slots[std::to_string(slot)] = cardId;
     }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        std::vector<const Json*> others = cards;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!withinSameCardLimit(*cards[i], others)) return refused();
+    }
+    if (mana > number(account, "maxMana")) return refused();
     (*deck)["cards"] = slots;
     return success();
 }
@@ -366,6 +395,15 @@ void ensureStarterCollection(Json& account) {
     }
     account["decks"] = Json::array({defaultDeck(account)});
     account["defenseDeck"] = 1;
+    // And all pieces but one of the first card beyond the first stage (a bought piece is always
+    // of a first-stage card, so the two never mix).
+    Json& pieces = account["cardPieces"];
+    if (pieces.is_object() && !pieces.empty()) return;
+    for (const Json& tmpl : model().at("card_templates")) {
+        if (number(tmpl, "pieces") < 2 || tmpl.value("evolutionLevel", "") == "ES1") continue;
+        pieces = {{tmpl.at("id").get<std::string>(), static_cast<long long>(number(tmpl, "pieces")) - 1}};
+        break;
+    }
 }
 
 Json& addNewCard(Json& account, const std::string& templateId) {

@@ -9,7 +9,8 @@
 // default deck. Changes that the client applies locally are answered with `success` only (a card
 // list sent meanwhile would drop the client's not yet named cards); assembly answers
 // `idreplacement`, training `enhance`, fusion `fuse`, a bought piece `bought_cardpiece`. Refused
-// input (a card not owned, a duplicate, too few coins or gems) is answered with error 5.
+// input (a card not owned, a duplicate, too few coins or gems, a deck over the player's maximum
+// mana, over a group's deck limit or with a card in a locked slot) is answered with error 5.
 #pragma once
 
 #include <optional>
@@ -20,7 +21,7 @@
 namespace devbackend {
 
 // A new player's collection, when the account has no cards yet: cards of the first two evolution
-// stages and a default deck of them. Every card command starts with it.
+// stages, a default deck of them in the unlocked slots, and some pieces of one card. Every card command starts with it.
 void ensureStarterCollection(nlohmann::json& account);
 
 // A new card of the template in the account's collection ({id, card_template_id, level 1, xp 0,

@@ -133,7 +133,7 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
         const Json sequence = body.is_object() ? body.value("sequence", Json()) : Json();
         const std::string kind = fault ? fault->spec.value("kind", "") : "";
         const bool answered = kind != "status" && kind != "drop";
-        received_.push_back({{"path", path}, {"sequence", sequence}, {"answered", answered}});
+        received_.push_back({{"path", path}, {"sequence", sequence}, {"answered", answered}, {"params", body}});
         if (!answered || kind == "badjson" || kind == "empty" || kind == "deep") {
             // answered below, outside the lock
         } else if (!body.is_object()) {

@@ -15,7 +15,7 @@
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far
-//                      as {path, sequence, answered}, where `answered` is false for an attempt
+//                      as {path, sequence, answered, params} (params: the body as sent), where `answered` is false for an attempt
 //                      that got no status-200 answer ("status", "drop")
 #pragma once
 
@@ -76,7 +76,7 @@ private:
     long long nextUser_ = 1;
     std::deque<Fault> faults_;
     Json config_ = Json::object();
-    Json received_ = Json::array();  // the command log: {path, sequence, answered} of every command
+    Json received_ = Json::array();  // the command log: {path, sequence, answered, params} of every command
 };
 
 }  // namespace devbackend

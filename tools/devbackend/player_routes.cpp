@@ -56,7 +56,9 @@ Json newPlayer() {
             {"cardPieces", Json::object()},
             {"pvp", {{"matchesWon", 0}, {"matchesLost", 0}}},
             {"knownCards", Json::array()},
-            {"unlockedFeatures", {{"landing_page", true}}},
+            // Deck slots 4 and 5 open later; the first three and card pieces are open at once.
+            {"unlockedFeatures",
+             {{"landing_page", true}, {"cardslot1", true}, {"cardslot2", true}, {"cardslot3", true}, {"cardpieces", true}}},
             {"enhanceCount", 0},
             {"evolveCount", 0},
             {"questsCompleted", 0},

@@ -4,6 +4,7 @@
 
 #include "appversion.h"
 #include "platform/singleton.h"
+#include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
 
 namespace game::tutorial {
@@ -39,6 +40,18 @@ void TutorialManagerV3::process(const std::function<void()>& callback) {
         if (start) start();
     }
     if (callback) callback();
+}
+
+std::string TutorialManagerV3::getContext() const {
+    auto& nav = ui::common::NavControllerV3::getInstance();
+    std::string context = nav.getCurrentScreenName();
+    const auto current = nav.getCurrentScreen();
+    if (!current || !current->instance) return context;
+    const auto method = current->instance->methods.find("getSubContext");
+    if (method == current->instance->methods.end()) return context;
+    const Value sub = method->second(Value());
+    if (sub.is_string()) context += "_" + sub.get<std::string>();
+    return context;
 }
 
 }  // namespace game::tutorial

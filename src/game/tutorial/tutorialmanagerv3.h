@@ -35,6 +35,9 @@ public:
     void addTrigger(Trigger trigger);
     // Evaluates every trigger not yet started, starts those that are due, then calls `callback`.
     void process(const std::function<void()>& callback = nullptr);
+    // The current screen's path, followed by "_" and its sub-context when it offers one
+    // (its method "getSubContext").
+    std::string getContext() const;
 
 private:
     struct Entry {

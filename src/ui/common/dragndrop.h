@@ -18,6 +18,7 @@
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/display/events.h"
 #include "platform/runtime/lifetime.h"
+#include "qvlib/eventdispatcher.h"
 #include "qvlib/value.h"
 
 namespace ui::common {
@@ -40,6 +41,9 @@ struct DragItem {
     std::function<void(bool dropped)> objectDragged;  // optional
     std::function<void(bool dropped)> dragEnded;      // optional
     Value eventid;                                     // optional
+    // The component that offers the item, for containers that need more than the widget (a
+    // card's record); optional.
+    std::weak_ptr<qvlib::EventDispatcher> owner;
 };
 using DragItemPtr = std::shared_ptr<DragItem>;
 
@@ -67,6 +71,8 @@ struct DropContainer {
     std::function<void(const DragItemPtr& item, const Value& reason)> dragCancelled;
     std::function<void(const DragItemPtr& item, const DragItemPtr& returned)> dragSucceeded;
     Value eventid;  // optional, for the allowed checker
+    // The kind of container ("cardslot" for card slots); optional.
+    std::function<std::string()> getType;
 };
 using DropContainerPtr = std::shared_ptr<DropContainer>;
 

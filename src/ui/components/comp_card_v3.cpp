@@ -386,6 +386,7 @@ common::DragItemPtr CompCardV3::asDragItem() {
         if (const auto self = weak.lock()) self->dragEnded(dropped);
     };
     if (const auto view = view_.lock()) item->eventid = view->eventid;
+    item->owner = self_;
     return item;
 }
 

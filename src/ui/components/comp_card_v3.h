@@ -102,6 +102,10 @@ public:
     void dragEnded(bool success);
     // The item record the drag-and-drop controller takes.
     common::DragItemPtr asDragItem();
+    // The card widget that offered the item; none for another item.
+    static std::shared_ptr<CompCardV3> fromDragItem(const common::DragItemPtr& item) {
+        return item ? std::dynamic_pointer_cast<CompCardV3>(item->owner.lock()) : nullptr;
+    }
 
     void setEmitClickEvent(bool flag) { emitClick_ = flag; }
     bool onTouch(const platform::display::TouchEvent& event);

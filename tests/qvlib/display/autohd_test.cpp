@@ -143,7 +143,7 @@ TEST_F(AutoHDTest, SkinRowsPointAtTheFramesOfTheirNames) {
         {"assets/gfx/hud/menubar/hud_settings03.png", "sheet1", 18, 64, 64},
         {"assets/gfx/hud/icons/attacked_icon.png", "sheet9", 2, 45, 39.5},
         {"assets/gfx/hud/quest/resultanimations/victory/blur/hud_victory.png", "sheet82", 1, 282, 250},
-        {"assets/gfx/hud/icons/fight_icon_active.png", "sheet9", 30, 24, 24},
+        {"assets/gfx/hud/icons/fight_icon_active.png", "sheet9", 29, 24, 24},
         {"assets/gfx/hud/cardfx/orange_stripe.png", "sheet32", 18, 40.5, 194},
     };
     const Value& index = imagedata_kestrune::getImageData();

@@ -9,6 +9,7 @@
 #include "qvlib/logging/logger.h"
 #include "server/metadatamanager.h"
 #include "ui/components/comp_card_decoration.h"
+#include "util/cardutil.h"
 
 namespace ui::screens::dev {
 
@@ -41,6 +42,7 @@ std::shared_ptr<CardGalleryScreen> CardGalleryScreen::create() {
 }
 
 void CardGalleryScreen::build() {
+    lifetime_.bindTo(*this);
     auto* view = getView().get();
     auto background = platform::display::newRect(view, -Stage::contentWidth / 2, -Stage::contentHeight / 2,
                                                  Stage::contentWidth, Stage::contentHeight);
@@ -49,8 +51,11 @@ void CardGalleryScreen::build() {
     title->y = -Stage::contentHeight / 2 + 24;
 
     listener_.setHandler("cardClickedHandler", [this](qvlib::EventDispatcher& sender, const Value&) {
-        for (std::size_t i = 0; i < cards_.size(); ++i)
-            if (cards_[i].get() == &sender) logger().info("card gallery: cardClicked " + std::to_string(i + 1));
+        for (std::size_t i = 0; i < cards_.size(); ++i) {
+            if (cards_[i].get() != &sender) continue;
+            logger().info("card gallery: cardClicked " + std::to_string(i + 1));
+            openViewer(cards_[i]);
+        }
     });
 
     auto& manager = game::CardManager::getInstance();
@@ -87,6 +92,20 @@ void CardGalleryScreen::add(const Value& options, const game::CardPtr& card) {
         logger().warn("card gallery: no card for place", index + 1);
     listener_.subscribeTo(*widget, "cardClicked");
     cards_.push_back(widget);
+}
+
+void CardGalleryScreen::openViewer(const std::shared_ptr<components::CompCardV3>& card) {
+    if (viewer_) return;
+    const auto& data = card->getCardData();
+    viewer_ = components::CompCardfullscreenV3::create(
+        {.parent = getView(), .cardPiece = data && data->value("isCardPiece", false)});
+    if (!viewer_) return;
+    viewer_->setCardData(data);
+    viewer_->scaleUpFrom(card);
+    viewer_->enter();
+    util::cardutil::hostFullscreenCard(viewer_, card, "deck_management", lifetime_.guard([this] {
+        if (const auto view = std::exchange(viewer_, nullptr)->getViewObject()) view->removeSelf();
+    }));
 }
 
 void CardGalleryScreen::enter() {

@@ -1,0 +1,45 @@
+#include "game/pricemanager.h"
+
+#include <cmath>
+
+#include "game/cardmanager.h"
+#include "game/promotionmanager.h"
+#include "game/usermanager.h"
+#include "qvlib/valuefields.h"
+#include "server/metadatamanager.h"
+
+namespace game::pricemanager {
+
+namespace {
+
+// The smallest whole number not below the value, ignoring the rounding noise of the factors.
+long long ceilWhole(double value) { return static_cast<long long>(std::ceil(value - 1e-9)); }
+
+}  // namespace
+
+long long convertInGameToPremium(double coins) {
+    const auto model = server::MetadataManager::getInstance().getMetadata();
+    static const Value none;
+    const Value& conversion = model ? qvlib::member(*model, "premiumConversion") : none;
+    const double factor = qvlib::numberOr(qvlib::member(conversion, "factor"), 1);
+    const double xpOffset = qvlib::numberOr(qvlib::member(conversion, "xpOffset"), 0);
+    const double xpFactor = qvlib::numberOr(qvlib::member(conversion, "xpFactor"), 1);
+    const double root = std::sqrt(xpOffset + UserManager::getInstance().getXp() * xpFactor);
+    // A player without experience pays the unconverted amount rather than a division by zero.
+    return ceilWhole(coins * factor / (root > 0 ? root : 1));
+}
+
+long long getEnhancePrice(const std::vector<CardPtr>& cards) {
+    long long sum = 0;
+    for (const CardPtr& card : cards) {
+        if (card) sum += CardManager::getInstance().getEnhancePrice(*card);
+    }
+    return sum;
+}
+
+long long getRandomCardPiecePrice() {
+    const double cost = qvlib::numberOr(server::MetadataManager::getInstance().getRandomCardPieceCosts(), 0);
+    return ceilWhole(cost * PromotionManager::getInstance().getCardPieceDiscount());
+}
+
+}  // namespace game::pricemanager

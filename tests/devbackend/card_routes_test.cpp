@@ -1,0 +1,68 @@
+// The local backend's deck rules: a new player's default deck and pieces, and the deck updates
+// it refuses.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "devbackend/card_routes.h"
+#include "devbackend/command_support.h"
+#include "devbackend/player_routes.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json starter() {
+    Json account = devbackend::newPlayer();
+    devbackend::ensureStarterCollection(account);
+    return account;
+}
+
+TEST(CardRoutesTest, ANewPlayerFillsOnlyTheUnlockedSlotsAndHoldsSomePieces) {
+    const Json account = starter();
+    const Json& slots = account["decks"][0]["cards"];
+    EXPECT_EQ(slots.size(), 3u) << slots;
+    for (const char* locked : {"4", "5"}) EXPECT_FALSE(slots.contains(locked)) << slots;
+    EXPECT_EQ(account["unlockedFeatures"].value("cardpieces", false), true);
+    EXPECT_FALSE(account["cardPieces"].empty());
+}
+
+TEST(CardRoutesTest, ADeckOverManaGroupLimitOrLocksIsRefused) {
+    struct Case {
+        const char* name;
+        double maxMana;
+        bool sameGroup;  // three cards of one evolution group (its limit is 2)
+        int lastSlot;    // the slot of the third card
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"three open slots within mana", 100, false, 3, true},
+        {"a card in a locked slot", 100, false, 4, false},
+        {"over the maximum mana", 1, false, 3, false},
+        {"three equal cards", 100, true, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json account = starter();
+        account["maxMana"] = c.maxMana;
+        std::string ids[3];
+        for (int i = 0; i < 3; ++i) {
+            const std::string templateId = c.sameGroup ? account["cards"][0]["card_template_id"].get<std::string>()
+                                                       : account["cards"][i]["card_template_id"].get<std::string>();
+            ids[i] = c.sameGroup ? devbackend::addNewCard(account, templateId)["id"].get<std::string>()
+                                 : account["cards"][i]["id"].get<std::string>();
+        }
+        const Json body = {{"c1", ids[0]}, {"c2", ids[1]}, {"c" + std::to_string(c.lastSlot), ids[2]}};
+        const Json before = account["decks"][0]["cards"];
+        ASSERT_TRUE(devbackend::cardCommand("user/me/deck/1/update/", body, account));
+        const Json& after = account["decks"][0]["cards"];
+        if (c.accepted) {
+            EXPECT_EQ(after, (Json{{"1", ids[0]}, {"2", ids[1]}, {std::to_string(c.lastSlot), ids[2]}}));
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
+}
+
+}  // namespace
