@@ -7,6 +7,7 @@
 #include "ui/screens/dev/effects_screen.h"
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
+#include "ui/screens/dev/map_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
 #include "ui/screens/dev/tap_screen.h"
@@ -36,6 +37,7 @@ void registerScreens() {
     add<EffectsScreen>();
     add<FrameworkScreen>();
     add<LayoutsScreen>();
+    add<MapScreen>();
     add<ParticlesScreen>();
     add<RenderersScreen>();
     add<TapScreen>();
