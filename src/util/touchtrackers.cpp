@@ -80,9 +80,10 @@ TrackerPtr create(const TouchEvent& began, TouchTracker::Callback callback) {
     tracker->y = began.y;
     Stage::getInstance().root().insert(tracker);
     std::weak_ptr<TouchTracker> weak = tracker;
-    tracker->addTouchListener([weak](const TouchEvent& event) {
+    // Another finger landing on the tracker is not its touch: it passes on to what lies below.
+    tracker->addTouchListener([weak, id = began.id](const TouchEvent& event) {
         const auto self = weak.lock();
-        return self && self->handle(event);
+        return self && event.id == id && self->handle(event);
     });
     tracker->handle(began);
     return tracker;

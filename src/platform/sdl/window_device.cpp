@@ -62,14 +62,24 @@ void WindowDevice::pollEvents() {
     while (SDL_PollEvent(&event)) handle(event);
 }
 
-void WindowDevice::mouse(TouchPhase phase, int windowX, int windowY) {
+draw::Point WindowDevice::toContent(int windowX, int windowY) const {
     // Window coordinates differ from output pixels on high-density screens.
     int windowW = 1, windowH = 1, pixelW = 1, pixelH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
-    const display::Point content = Stage::getInstance().pixelsToContent(
+    return Stage::getInstance().pixelsToContent(
         {windowX * static_cast<double>(pixelW) / windowW, windowY * static_cast<double>(pixelH) / windowH});
-    input::Input::getInstance().touch(1, phase, content.x, content.y);
+}
+
+// Control held while pressing pinches about the press point.
+void WindowDevice::mouse(TouchPhase phase, int windowX, int windowY) {
+    pinch_.mouse(phase, toContent(windowX, windowY), (SDL_GetModState() & KMOD_CTRL) != 0);
+}
+
+void WindowDevice::wheel(double steps) {
+    int windowX = 0, windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    pinch_.wheel(toContent(windowX, windowY), steps);
 }
 
 void WindowDevice::handle(const SDL_Event& event) {
@@ -100,6 +110,9 @@ void WindowDevice::handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
             mouse(TouchPhase::ended, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (!mouseDown_) wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

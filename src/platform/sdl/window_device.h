@@ -1,5 +1,6 @@
 // The window back end: a resizable window that shows the 320 x 480 content surface scaled
-// letterbox. The mouse is touch 1; keys go to the input layer (Escape and Backspace are the
+// letterbox. The mouse is touch 1 (Control + drag and the wheel pinch, see
+// input/pinch_emulation.h); keys go to the input layer (Escape and Backspace are the
 // back key); losing and regaining the focus suspend and resume the app; closing it exits.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "platform/app/device.h"
 #include "platform/display/events.h"
 #include "platform/draw/sdl_renderer.h"
+#include "platform/input/pinch_emulation.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -34,12 +36,15 @@ private:
     WindowDevice(SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& event);
     void updateScreenSize();
+    draw::Point toContent(int windowX, int windowY) const;
     void mouse(display::TouchPhase phase, int windowX, int windowY);
+    void wheel(double steps);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<draw::SdlRenderer> drawing_;
     bool mouseDown_ = false;
+    input::PinchEmulation pinch_;
     bool suspended_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/screens/dev/fight_screen.h"
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
+#include "ui/screens/dev/map_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/popups_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
@@ -42,6 +43,7 @@ void registerScreens() {
     add<FightScreen>();
     add<FrameworkScreen>();
     add<LayoutsScreen>();
+    add<MapScreen>();
     add<ParticlesScreen>();
     common::ScreenRegistry::getInstance().add(
         PopupsScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {

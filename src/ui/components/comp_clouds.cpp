@@ -1,0 +1,98 @@
+#include "ui/components/comp_clouds.h"
+
+#include <random>
+#include <string>
+
+#include "qvlib/display/autohd.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/utils/random.h"
+
+namespace ui::components {
+
+namespace {
+
+using platform::transition::Property;
+
+double randomFraction() { return std::uniform_real_distribution<double>(0, 1)(qvlib::utils::randomEngine()); }
+
+}  // namespace
+
+std::shared_ptr<CompClouds> CompClouds::create(platform::display::Group& parent, const Options& options) {
+    const auto sheet = qvlib::display::AutoHD::getInstance().getSheetInfoForImage(cloudImgs[0]);
+    if (!sheet) {
+        qvlib::logging::getLogger("CLOUDS").warn("no sprite sheet for", cloudImgs[0]);
+        return nullptr;
+    }
+    const auto view = platform::display::Group::create(&parent);
+    auto clouds = std::make_shared<CompClouds>();
+    clouds->view_ = view;
+    clouds->options_ = options;
+    clouds->lifetime_.bindTo(*view);
+    const auto handle = view->own(std::move(clouds));
+    view->addRemovalHook([weak = std::weak_ptr(handle)] {
+        if (const auto self = weak.lock()) self->destroy();
+    });
+    handle->build(*view, sheet->first);
+    return handle;
+}
+
+void CompClouds::build(platform::display::Group& view, platform::display::ImageSheetPtr sheet) {
+    const double half = options_.width / 2;
+    const auto lastX = static_cast<std::int64_t>(half);
+    const auto lastY = static_cast<std::int64_t>(options_.height);
+    for (int i = 1; i <= stripCount; ++i) {
+        auto strip = common::imagesheet_helper::createImageGroup(sheet);
+        view.insert(strip);
+        strip->x = (i - 2) * half;
+        strip->setAlphaHelper(view.shared_from_this());
+        for (int j = 1; j <= cloudsPerStrip; ++j) {
+            const auto cloud = strip->addImg(cloudImgs[j % 3]);
+            if (!cloud) continue;
+            cloud->x = static_cast<double>(qvlib::utils::randomInt(20, lastX));
+            cloud->y = static_cast<double>(qvlib::utils::randomInt(0, lastY));
+            cloud->xScale = static_cast<double>(qvlib::utils::randomInt(2, 3));
+            cloud->yScale = cloud->xScale * (1.1 - randomFraction() * 0.2);
+        }
+        strips_.push_back(std::move(strip));
+    }
+    view.isVisible = false;
+}
+
+void CompClouds::enter() {
+    for (const auto& strip : strips_) strip->enter();
+    if (const auto view = getViewObject()) view->isVisible = true;
+    drift();
+}
+
+void CompClouds::exit() {
+    if (const auto view = getViewObject()) view->isVisible = false;
+    for (const auto& strip : strips_) strip->exit();
+    lifetime_.cancelAll();
+}
+
+// Each strip moves right by half the width; the last one's arrival wraps it around.
+void CompClouds::drift() {
+    for (std::size_t k = 0; k < strips_.size(); ++k) {
+        platform::transition::Params params;
+        params.time = options_.speed;
+        params.to = {{Property::x, strips_[k]->x + options_.width / 2}};
+        if (k + 1 == strips_.size()) params.onComplete = [this] { wrap(); };
+        lifetime_.to(strips_[k], std::move(params));
+    }
+}
+
+// The strip on the right goes to the left end; the others are set exactly where they arrive, so
+// rounding in the tweens never opens a gap.
+void CompClouds::wrap() {
+    if (strips_.empty()) return;
+    lifetime_.cancelAll();
+    const double half = options_.width / 2;
+    auto last = strips_.back();
+    strips_.pop_back();
+    strips_.insert(strips_.begin(), last);
+    last->x -= 3 * half;
+    for (std::size_t k = 1; k < strips_.size(); ++k) strips_[k]->x = last->x + static_cast<double>(k) * half;
+    drift();
+}
+
+}  // namespace ui::components
