@@ -322,7 +322,7 @@ TEST_F(CompAnimPlayerTest, AnUnusableDocumentDrawsNothingAndStillCallsBack) {
 TEST_F(CompAnimPlayerTest, TheShippedDocumentsPlay) {
     const std::pair<const char*, std::size_t> documents[] = {
         {"assets/animations/slot_demo.json", 2}, {"assets/animations/card_reveal.json", 1},
-        {"assets/animations/coin_burst.json", 3}};
+        {"assets/animations/coin_burst.json", 3}, {"assets/animations/fight_coineffect.json", 4}};
     for (const auto& [path, pictures] : documents) {
         SCOPED_TRACE(path);
         support::LogRecorder log;
