@@ -11,6 +11,7 @@
 #include "ui/screens/dev/popups_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
 #include "ui/screens/dev/tap_screen.h"
+#include "ui/screens/dev/tapgame_screen.h"
 #include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
@@ -44,6 +45,7 @@ void registerScreens() {
         });
     add<RenderersScreen>();
     add<TapScreen>();
+    add<TapGameScreen>();
     add<ToolkitExtrasScreen>();
     add<ToolkitScreen>();
     add<WidgetsScreen>();
