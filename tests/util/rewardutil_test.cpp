@@ -180,6 +180,8 @@ TEST_F(PlaybackTest, CardRewardsGetACardFace) {
 TEST_F(PlaybackTest, KillEnemyBurstCallsBack) {
     int calls = 0;
     playKillEnemyAnimation({{"x", 10}, {"y", -5}}, [&calls] { ++calls; });
+    Runtime::getInstance().advance(850);  // the burst lasts 750 ms at speed 1.2
+    EXPECT_EQ(calls, 0);
     Runtime::getInstance().advance(100);
     EXPECT_EQ(calls, 1);
 }

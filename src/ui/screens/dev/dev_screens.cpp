@@ -15,6 +15,7 @@
 #include "ui/screens/dev/renderers_screen.h"
 #include "ui/screens/dev/rewards_screen.h"
 #include "ui/screens/dev/tap_screen.h"
+#include "ui/screens/dev/tapgame_screen.h"
 #include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
@@ -52,6 +53,7 @@ void registerScreens() {
     add<RenderersScreen>();
     add<RewardsScreen>();
     add<TapScreen>();
+    add<TapGameScreen>();
     add<ToolkitExtrasScreen>();
     add<ToolkitScreen>();
     add<WidgetsScreen>();

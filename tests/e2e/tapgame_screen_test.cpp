@@ -1,0 +1,47 @@
+// The tap game screen in a run of the real client, headless against the local backend: taps
+// through the input layer kill the first group of four, one each, and the next group comes in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/client_process.h"
+#include "support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TapGameScreenTest : public support::ClientProcessTest {
+protected:
+    TapGameScreenTest() : ClientProcessTest("tapgame_screen_test") {}
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+    return found;
+}
+
+TEST_F(TapGameScreenTest, TapsKillTheGroupOneByOneAndTheNextGroupComesIn) {
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream input(script);
+    // Four taps on the background, then one on the next group (two enemies, in 600 ms).
+    for (const int t : {7500, 7700, 7900, 8100, 9000}) {
+        input << "{\"t\": " << t << ", \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 260}\n"
+              << "{\"t\": " << t + 40 << ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 260}\n";
+    }
+    input.close();
+    const fs::path shot = dir / "kills.png";
+    const auto run = runClient("--quit-after 9500 --open ui.screens.dev.tapgame_screen --input '" + script.string() +
+                               "' --snapshot-at 7560:'" + shot.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_NE(output.find("--open: ui.screens.dev.tapgame_screen"), std::string::npos) << output;
+    EXPECT_EQ(occurrences(output, "questClick rating"), 5u) << output;
+    EXPECT_EQ(output.find("ERROR"), std::string::npos) << output;
+    EXPECT_FALSE(support::readPng(shot.string()).empty());
+}
+
+}  // namespace
