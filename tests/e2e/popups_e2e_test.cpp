@@ -34,7 +34,8 @@ TEST_F(PopupsE2eTest, TheBackKeyOnTheHomeScreenAsksWhetherToLeaveAndTheCloseButt
         "{\"t\": 8050, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 284, \"y\": 112}\n");
     const fs::path before = dir / "before.png";
     const fs::path asked = dir / "asked.png";
-    const auto run = runClient("--quit-after 9000 --input '" + input.string() + "' --snapshot-at 6500:'" +
+    // The back key is the device's own: the client listens for it on Android.
+    const auto run = runClient("--platform Android --quit-after 9000 --input '" + input.string() + "' --snapshot-at 6500:'" +
                                before.string() + "' --snapshot-at 7500:'" + asked.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;

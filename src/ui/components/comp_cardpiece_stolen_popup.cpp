@@ -20,6 +20,7 @@ void CompCardpieceStolenPopup::setData(Data data) {
         if (widget) {
             widget->update(card);
             card_ = widget;
+            openViewerOnTap(widget);
         }
     }
     setOkButton(_T("Ok"));

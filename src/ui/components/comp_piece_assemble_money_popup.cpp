@@ -71,6 +71,7 @@ void CompPieceAssembleMoneyPopup::update(const game::CardPtr& card, const std::s
             widget->update(card);
             widget->getViewObject()->y += 15;
             card_ = widget;
+            openViewerOnTap(widget);
         }
     } else {
         qvlib::logging::getLogger("POPUP").warn("the piece popup has no card record to show");

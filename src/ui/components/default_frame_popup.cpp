@@ -4,6 +4,8 @@
 #include "pellux-ui-lib/widgets/ui.h"
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "ui/common/backbuttonmanager.h"
+#include "ui/components/comp_cardfullscreen_v3.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -124,6 +126,26 @@ void DefaultFramePopup::dispatchAnswer(const std::string& name, bool ok) {
     const std::string event = name + (ok ? "_ok" : "_cancel");
     // Listeners get the popup itself as the dispatcher beside the record.
     emit(event, {{"name", event}});
+}
+
+void DefaultFramePopup::openViewerOnTap(const std::shared_ptr<CompCardV3>& card) {
+    if (!card) return;
+    cardListener_.setHandler("cardClickedHandler", [this, weakCard = std::weak_ptr(card)](qvlib::EventDispatcher&,
+                                                                                             const Value&) {
+        const auto tapped = weakCard.lock();
+        const auto view = std::dynamic_pointer_cast<platform::display::Group>(getViewObject());
+        if (!tapped || !view) return;
+        if (const auto open = viewer_.lock()) util::safeRemoveObject(open->getViewObject());
+        FullCardParams params;
+        params.options.parent = view;
+        params.options.cardPiece = true;
+        params.options.onlyZoomButton = true;
+        viewer_ = createFullCardWithDefaultScaleBehaviour(params, tapped->getCardData(), tapped, [weak = self_] {
+            const auto self = weak.lock();
+            if (const auto shown = self ? self->viewer_.lock() : nullptr) util::safeRemoveObject(shown->getViewObject());
+        });
+    });
+    cardListener_.subscribeTo(*card, "cardClicked");
 }
 
 }  // namespace ui::components

@@ -335,5 +335,24 @@ TEST_F(DefaultFramePopupsTest, WithoutInstalledLocksThePopupLocksTheRealHelpButt
     EXPECT_FALSE(locked("premiumshop")) << "leaving unlocks every button, also those locked before";
 }
 
+TEST_F(DefaultFramePopupsTest, TappingThePieceCardOpensOneViewerAboveTheFrame) {
+    support::installSkinImageIndex();
+    const auto popup = CompPieceAssembleMoneyPopup::create();
+    popup->enter();
+    popup->update(std::make_shared<Value>(Value{{"card_template_id", "orc"}, {"level", 1}, {"pieces", 2}}),
+                  "You cannot use incomplete cards.", nullptr);
+    const auto view = popup->getViewObject();
+    const auto card = popup->card();
+    ASSERT_TRUE(card);
+    const std::size_t before = view->numChildren();
+    const auto frameView = popup->frame()->getViewObject();
+    for (int tap = 0; tap < 2; ++tap) {
+        card->emit("cardClicked", {{"name", "cardClicked"}});
+        EXPECT_EQ(view->numChildren(), before + 1) << "one viewer, also after a second tap";
+        EXPECT_NE(view->children().back(), frameView) << "the viewer stands above the frame";
+    }
+    util::safeRemoveObject(view);
+}
+
 }  // namespace
 }  // namespace ui::components
