@@ -330,4 +330,17 @@ void DragNDrop::destroy() {
     instances.erase(found);
 }
 
+void DropRegistration::set(const DropContainerPtr& container, bool on) {
+    if (on && !on_) {
+        if (const auto manager = DragNDrop::getInstance()) {
+            manager->registerDropContainer(container);
+            manager_ = manager;
+            on_ = true;
+        }
+    } else if (!on && on_) {
+        if (const auto manager = manager_.lock()) manager->unregisterDropContainer(container);
+        on_ = false;
+    }
+}
+
 }  // namespace ui::common

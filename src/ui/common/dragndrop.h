@@ -153,4 +153,18 @@ private:
 };
 using DragNDropPtr = std::shared_ptr<DragNDrop>;
 
+// A drop container's registration with the drag controller of the top screen: made at most once,
+// and undone with the controller it was made with.
+class DropRegistration {
+public:
+    void set(const DropContainerPtr& container, bool on);
+    bool isOn() const { return on_; }
+    // The controller the registration was last made with, while it lives.
+    DragNDropPtr manager() const { return manager_.lock(); }
+
+private:
+    std::weak_ptr<DragNDrop> manager_;
+    bool on_ = false;
+};
+
 }  // namespace ui::common

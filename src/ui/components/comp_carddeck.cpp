@@ -237,16 +237,7 @@ void CompCarddeck::onSlotChanged(CompCardslot& slot) {
 
 void CompCarddeck::registerWithManager(bool on) {
     if (!entered_) return;
-    if (on && !registered_) {
-        if (const auto manager = common::DragNDrop::getInstance()) {
-            manager->registerDropContainer(container_);
-            manager_ = manager;
-            registered_ = true;
-        }
-    } else if (!on && registered_) {
-        if (const auto manager = manager_.lock()) manager->unregisterDropContainer(container_);
-        registered_ = false;
-    }
+    registration_.set(container_, on);
 }
 
 void CompCarddeck::enter() {

@@ -88,12 +88,11 @@ private:
     // Index 0 stays empty: slots are numbered 1 to 5.
     std::array<std::shared_ptr<CompCardslot>, game::Deck::slotCount + 1> slots_{};
     common::DropContainerPtr container_;
-    std::weak_ptr<common::DragNDrop> manager_;
+    common::DropRegistration registration_;
     std::optional<double> manaMaximum_;
     bool dnd_ = true;
     bool entered_ = false;
     bool subscribed_ = false;
-    bool registered_ = false;
     qvlib::EventListener listener_;
 };
 

@@ -175,16 +175,7 @@ common::Acceptance CompCardslot::acceptsDropable(const common::DragItemPtr& item
 
 void CompCardslot::registerWithManager(bool on) {
     if (!entered_) return;
-    if (on && !registered_) {
-        if (const auto manager = common::DragNDrop::getInstance()) {
-            manager->registerDropContainer(container_);
-            manager_ = manager;
-            registered_ = true;
-        }
-    } else if (!on && registered_) {
-        if (const auto manager = manager_.lock()) manager->unregisterDropContainer(container_);
-        registered_ = false;
-    }
+    registration_.set(container_, on);
 }
 
 bool CompCardslot::onTouch(const platform::display::TouchEvent& event) {
@@ -224,7 +215,7 @@ void CompCardslot::liftAfterHold() {
 
 void CompCardslot::lift() {
     if (!touch_ || touch_->lifting || !card_) return;
-    const auto manager = manager_.lock();
+    const auto manager = registration_.manager();
     const auto view = getViewObject();
     if (!manager || !view) return;
     const double slotY = view->localToContent({0, 0}).y;
@@ -336,9 +327,9 @@ void CompCardslot::exit() {
     if (!entered_) return;
     snaps_.cancelAll();
     endTouch();
-    if (registered_) {
+    if (registration_.isOn()) {
         registerWithManager(false);
-        if (const auto manager = manager_.lock()) manager->cleanup();
+        if (const auto manager = registration_.manager()) manager->cleanup();
     }
     if (const auto view = getViewObject(); view && touchListener_) view->removeTouchListener(*touchListener_);
     touchListener_.reset();

@@ -123,7 +123,7 @@ private:
     std::shared_ptr<effects::FxCardGlow> glow_;
     std::shared_ptr<effects::FxCrack> crack_;
     std::weak_ptr<CompCarddeck> deck_;
-    std::weak_ptr<common::DragNDrop> manager_;
+    common::DropRegistration registration_;
     common::DropContainerPtr container_;
     std::shared_ptr<CompCardV3> card_;
     std::shared_ptr<CompCardV3> hovered_;
@@ -133,7 +133,6 @@ private:
     bool locked_ = false;
     bool dnd_ = true;
     bool withoutBackground_ = false;
-    bool registered_ = false;
     bool entered_ = false;
     std::optional<Touch> touch_;
     std::optional<platform::display::HandlerId> touchListener_;
