@@ -8,7 +8,9 @@
 #include "popup_fixture.h"
 #include "support/log_recorder.h"
 #include "ui/components/component_types.h"
+#include "ui/common/backbuttonmanager.h"
 #include "ui/components/popups/comp_dynamic_default_popup.h"
+#include "ui/components/popups/comp_not_available_popup.h"
 #include "ui/components/small/view_text_with_border.h"
 #include "util/util.h"
 
@@ -184,6 +186,30 @@ TEST_F(DynamicDefaultPopupTest, MissingPicturesAreLoggedAndTheFrameStillBuilds) 
     // An update with an empty text record keeps the text.
     text->update({});
     EXPECT_EQ(text->text(), "x 3");
+}
+
+TEST_F(DynamicDefaultPopupTest, NotAvailableKeepsItsHeaderAndAnswersTheBackKeyOnlyWhileEntered) {
+    auto& backKey = ui::common::BackButtonManager::getInstance();
+    std::vector<std::string> answers;
+    backKey.pushCustomFn([&answers] { answers.push_back("below"); });
+    const auto popup = CompNotAvailablePopup::create(
+        {.headerTxt = "Not yet", .mainTxt = "Soon.", .callback = [&answers] { answers.push_back("first"); }});
+    ASSERT_TRUE(popup && popup->frame());
+    EXPECT_EQ(popup->shownText(), "Not yet Soon.");
+
+    // A new text keeps the header; the new callback answers from now on.
+    popup->update({.mainTxt = "Soon. This feature opens at a higher level, once the campaign has gone further than "
+                              "it has now, and it will tell you when it does.",
+                   .callback = [&answers] { answers.push_back("second"); }});
+    EXPECT_TRUE(popup->shownText().starts_with("Not yet Soon. This feature"));
+
+    popup->enter();
+    popup->enter();
+    backKey.onBackKey();
+    popup->exit();
+    backKey.onBackKey();
+    EXPECT_EQ(answers, (std::vector<std::string>{"second", "below"}));
+    EXPECT_EQ(locks, (std::vector<std::string>{"lock help", "unlock"}));
 }
 
 }  // namespace
