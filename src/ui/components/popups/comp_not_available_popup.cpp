@@ -1,117 +1,155 @@
 #include "ui/components/popups/comp_not_available_popup.h"
 
+#include "factory/uifactory2.h"
+#include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "platform/display/stage.h"
 #include "platform/display/text.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "ui/common/backbuttonmanager.h"
-#include "ui/components/comp_clickcatcher.h"
-#include "ui/widgets/defaultbutton.h"
 
 namespace ui::components::popups {
 
 namespace {
 
-Value centred(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
+using pellux::widgets::WidgetOptions;
+using pellux::widgets::WidgetPtr;
+
+constexpr double textBelowTeaser = 38;
+
+std::string promoPiece(int n) { return "assets/gfx/hud/popupframe/promo/prom_" + std::to_string(n) + ".png"; }
+
+// The frame's look, set once at create.
+CompDynamicDefaultPopup::Options frameLook(const WidgetPtr& content) {
+    return {.enableHeaderBorder = true,
+            .headerBorderOffset = 7,
+            .content = content,
+            .paddingContent = {.top = 10, .bottom = 4},
+            .paddingButtons = {.top = 5, .bottom = 10},
+            .enableFullBackground = false,
+            .border = Value{{"horiTop", promoPiece(2)}, {"vertiRight", promoPiece(4)},
+                            {"horiBottom", promoPiece(6)}, {"vertiLeft", promoPiece(8)}},
+            .corner = Value{{"topLeft", promoPiece(1)}, {"topRight", promoPiece(3)},
+                            {"bottomRight", promoPiece(5)}, {"bottomLeft", promoPiece(7)}},
+            .borderOffset = 17};
 }
 
-Value label(double y, double height, double fontSize, const std::string& text, int z) {
-    return {{"type", "default_label"},
-            {"layout", centred(0, y, 260, height)},
-            {"zOrder", z},
-            {"style", "defaultCenterBold"},
-            {"fontSize", fontSize},
-            {"txt", text}};
-}
-
-Value definition(const CompNotAvailablePopup::Params& params) {
-    const Value gray = pellux::common::Styles::getInstance().colors().value("grayTransparent", Value());
-    return {{"catcher",
-             {{"type", "ui.components.comp_clickcatcher"}, {"layout", centred(0, 0, 3000, 3000)}, {"zOrder", 1}, {"color", gray}}},
-            {"teaser",
-             {{"type", "default_image"},
-              {"layout", centred(0, 0, 0, 0)},
-              {"zOrder", 2},
-              {"img", CompNotAvailablePopup::teaserImage}}},
-            {"headerLbl", label(-60, 24, 16, params.headerTxt, 3)},
-            {"mainLbl", label(40, 48, 12, params.mainTxt, 4)},
-            {"okBtn",
-             {{"type", "default_button"}, {"layout", centred(0, 95, 0, 0)}, {"zOrder", 5}, {"txt", ::_T("Ok")}}}};
+// The lines a label shows, each once (a line follows its shadow copy).
+void appendShown(const WidgetPtr& label, std::string& text) {
+    if (!label) return;
+    const auto it = label->renderer.lists.find("txtFields");
+    if (it == label->renderer.lists.end()) return;
+    std::string previous;
+    for (const auto& field : it->second) {
+        const auto line = std::dynamic_pointer_cast<platform::display::Text>(field);
+        if (!line || line->text() == previous) continue;
+        previous = line->text();
+        if (!text.empty()) text += " ";
+        text += previous;
+    }
 }
 
 }  // namespace
 
 std::shared_ptr<CompNotAvailablePopup> CompNotAvailablePopup::create(const Params& params) {
-    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
-    options->data = {{"layout", params.layout}};
-    options->parent = params.parent;
-    const auto view = pellux::widgets::createContainer(options);
-    if (!view) return nullptr;
+    auto holderOptions = std::make_shared<WidgetOptions>();
+    holderOptions->data = {{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}}};
+    const auto content = pellux::widgets::createContainer(holderOptions);
+    if (!content) return nullptr;
+    WidgetOptions teaser;
+    teaser.parent = content;
+    teaser.data = {{"layout", "compLeagueNotAvailablePopup.teaserImg"}, {"img", teaserImage}};
+    const auto teaserImg = factory::uifactory2::createImage(teaser);
+    Value labelLayout = pellux::layouts::LayoutManager::getInstance().getLayout("compLeagueNotAvailablePopup.mainTxtLbl");
+    if (!labelLayout.is_object()) labelLayout = {{"width", 265}, {"height", 200}, {"alignment", "center"}};
+    labelLayout["x"] = 0;
+    labelLayout["y"] = (teaserImg ? teaserImg->y + teaserImg->height() * teaserImg->yScale : 0) + textBelowTeaser;
+    WidgetOptions label;
+    label.parent = content;
+    label.data = {{"layout", labelLayout},
+                  {"txt", params.mainTxt},
+                  {"fontSize", 18},
+                  {"font", pellux::common::Fonts::getInstance().getBoldFont()},
+                  {"txtAlignVertical", "top"},
+                  {"shadowColor", pellux::common::Styles::getInstance().colors().value("black", Value())},
+                  {"fitText", true},
+                  {"fitStep", 0.5}};
+    const auto mainLabel = factory::uifactory2::createLabel(label);
+
+    const auto frame = CompDynamicDefaultPopup::create(
+        {.layout = params.layout, .parent = params.parent, .options = frameLook(content)});
+    if (!frame || !frame->getViewObject()) return nullptr;
+    const auto view = frame->getViewObject();
     if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
     const auto popup = view->own(std::make_shared<CompNotAvailablePopup>());
-    popup->view_ = view;
-    popup->callback_ = params.callback;
+    popup->frame_ = frame;
+    popup->teaser_ = teaserImg;
+    popup->mainLabel_ = mainLabel;
     popup->lifetime_.bindTo(*view);
-    popup->elements_ = ui::common::ViewFactory::getInstance().createFromData(definition(params), view);
-    const auto answer = popup->lifetime_.guard([raw = popup.get()] { raw->answer(); });
-    if (const auto it = popup->elements_.find("catcher"); it != popup->elements_.end()) {
-        if (const auto catcher = it->second.get<CompClickCatcher>()) {
-            catcher->enter();
-            catcher->update({.callback = answer, .active = true});
-        }
-    }
-    if (const auto teaser = popup->element("teaser")) {
-        teaser->addTouchListener([](const platform::display::TouchEvent&) { return true; });
-    }
-    if (const auto it = popup->elements_.find("okBtn"); it != popup->elements_.end()) {
-        if (const auto ok = it->second.get<ui::widgets::DefaultButton>()) {
-            ok->setCallback([answer](pellux::widgets::WidgetOptions&) { answer(); });
-        }
-    }
-    view->isVisible = false;
+    popup->apply({.headerTxt = params.headerTxt, .mainTxt = params.mainTxt, .callback = params.callback});
     view->addRemovalHook([weak = std::weak_ptr(popup)] {
         if (const auto self = weak.lock()) self->destroy();
     });
     return popup;
 }
 
-pellux::widgets::WidgetPtr CompNotAvailablePopup::element(const std::string& name) const {
-    const auto it = elements_.find(name);
-    return it == elements_.end() ? nullptr : it->second.getWidget();
+void CompNotAvailablePopup::update(const Update& update) { apply(update); }
+
+void CompNotAvailablePopup::apply(const Update& update) {
+    if (update.callback) callback_ = *update.callback;
+    if (const auto label = mainLabel_.lock(); label && update.mainTxt) {
+        WidgetOptions call;
+        call.data = {{"txt", *update.mainTxt}};
+        label->update(call);
+    }
+    const auto shown = frame();
+    if (!shown) return;
+    const auto answer = lifetime_.guard([this] { this->answer(); });
+    shown->update({.headerTxt = update.headerTxt,
+                   .buttons = {{::_T("Ok"), answer}},
+                   .clickCatcherCallback = answer});
+}
+
+WidgetPtr CompNotAvailablePopup::getViewObject() const {
+    const auto shown = frame();
+    return shown ? shown->getViewObject() : nullptr;
+}
+
+WidgetPtr CompNotAvailablePopup::element(const std::string& name) const {
+    const auto shown = frame();
+    if (!shown) return nullptr;
+    if (name == "catcher") return shown->backgroundCatcher() ? shown->backgroundCatcher()->getViewObject() : nullptr;
+    if (name == "teaser") return teaser_.lock();
+    if (name == "mainLbl") return mainLabel_.lock();
+    if (name == "headerLbl") return shown->header() ? shown->header()->label() : nullptr;
+    if (name == "okBtn") {
+        const auto bar = shown->buttonBar();
+        const auto buttons = bar ? bar->buttons() : std::vector<WidgetPtr>{};
+        return buttons.empty() ? nullptr : buttons.front();
+    }
+    return nullptr;
 }
 
 std::string CompNotAvailablePopup::shownText() const {
     std::string text;
-    std::string previous;
-    for (const char* name : {"headerLbl", "mainLbl"}) {
-        const auto shown = element(name);
-        if (!shown) continue;
-        const auto it = shown->renderer.lists.find("txtFields");
-        if (it == shown->renderer.lists.end()) continue;
-        // Each line follows its shadow copy.
-        for (const auto& field : it->second) {
-            const auto line = std::dynamic_pointer_cast<platform::display::Text>(field);
-            if (!line || line->text() == previous) continue;
-            previous = line->text();
-            if (!text.empty()) text += " ";
-            text += previous;
-        }
-    }
+    appendShown(element("headerLbl"), text);
+    appendShown(element("mainLbl"), text);
     return text;
 }
 
 void CompNotAvailablePopup::enter() {
     if (entered_) return;
     entered_ = true;
-    if (const auto view = getViewObject()) view->isVisible = true;
+    if (const auto shown = frame()) shown->enter();
     ui::common::BackButtonManager::getInstance().pushCustomFn(lifetime_.guard([this] { answer(); }));
 }
 
 void CompNotAvailablePopup::exit() {
     if (!entered_) return;
     entered_ = false;
+    if (const auto shown = frame()) shown->exit();
     ui::common::BackButtonManager::getInstance().popFn();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/screens/dev/card_effects_screen.h"
 #include "ui/screens/dev/card_gallery_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
+#include "ui/screens/dev/dynamic_popups_screen.h"
 #include "ui/screens/dev/effects_screen.h"
 #include "ui/screens/dev/fight_screen.h"
 #include "ui/screens/dev/framework_screen.h"
@@ -40,6 +41,7 @@ void registerScreens() {
     add<CardEffectsScreen>();
     add<CardGalleryScreen>();
     add<DragDropScreen>();
+    add<DynamicPopupsScreen>();
     add<EffectsScreen>();
     add<FightScreen>();
     add<FrameworkScreen>();
