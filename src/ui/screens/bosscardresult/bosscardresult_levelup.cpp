@@ -48,6 +48,7 @@ void LevelUpPopup::build(const Value& before, const game::CardPtr& now) {
     text_ = components::CompPvpresultCardEntry::levelTextOf(levelOf(before), false) + " > " +
             components::CompPvpresultCardEntry::levelTextOf(levelOf(*now), atMax);
     const auto label = platform::display::newText(view.get(), {.text = text_, .fontSize = 18});
+    label->x = -label->width() / 2;
     label->y = 110;
 }
 

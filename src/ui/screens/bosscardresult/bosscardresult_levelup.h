@@ -1,6 +1,6 @@
-// The popup of a card that reached its next level on the boss result screen: a dim layer, the
-// card as it is now and its new level text. A tap or the back key closes it: it fades out over
-// 500 ms, removes itself and calls back once. Owned by its view.
+// The popup of a card that reached its next level on the boss result screen, on the screen's
+// centre: a dim layer, the card as it is now and its new level text. A tap or the back key
+// closes it: it fades out over 500 ms, removes itself and calls back once. Owned by its view.
 #pragma once
 
 #include <functional>

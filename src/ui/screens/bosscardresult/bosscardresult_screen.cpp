@@ -93,8 +93,8 @@ void BosscardresultScreen::build(const Value& params, std::function<void()> onCo
     }
     methods["getActiveQuestCid"] = [this](const Value&) { return getActiveQuestCid(); };
     buildBackground(qvlib::stringField(data_, "background"));
+    // The view's origin is the screen's centre already: both containers stay at 0.
     main_ = platform::display::Group::create(getView().get());
-    common::screenhelper::placeAt(*main_, "pvpResult.mainContainer");
     const double width = util::gfxutil::getRealScreenWidth(), height = util::gfxutil::getRealScreenHeight();
     const auto shade = platform::display::newRect(main_.get(), -width / 2, -height / 2, width, height);
     shade->setFillColor(0, 0, 0);
@@ -111,7 +111,6 @@ void BosscardresultScreen::build(const Value& params, std::function<void()> onCo
 
 void BosscardresultScreen::buildBackground(const std::string& image) {
     background_ = platform::display::Group::create(getView().get());
-    common::screenhelper::placeAt(*background_, "pvpResult.mainContainer");
     background_->toBack();
     if (image.empty()) return;
     const auto picture = qvlib::display::newImage(background_.get(), image);
@@ -298,10 +297,8 @@ void BosscardresultScreen::openLevelUp(int slot) {
     stopSteps();
     showEntriesUpTo(slot);
     const auto now = game::CardManager::getInstance().getCard(member(cardsBefore_[slot - 1], "id"));
-    const auto& parent = hud().getFXGroup() ? hud().getFXGroup() : getView();
-    popup_ = LevelUpPopup::create(parent, cardsBefore_[slot - 1], now ? now : entries_[slot - 1]->card(),
+    popup_ = LevelUpPopup::create(getView(), cardsBefore_[slot - 1], now ? now : entries_[slot - 1]->card(),
                                   lifetime_.guard([this] { levelUpClosed(); }));
-    // Both parents have their origin on the screen's centre.
     if (popup_) popup_->enter();
 }
 
