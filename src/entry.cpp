@@ -18,6 +18,7 @@
 #include "ui/components/waiting_indicator.h"
 #include "ui/screens/serversync/serversync_screen.h"
 #include "ui/screens/booster/boosterlist_screen.h"
+#include "ui/screens/bosscardresult/bosscardresult_screen.h"
 #include "ui/screens/league/league_screen.h"
 #include "ui/screens/map2/map2_screen.h"
 #include "ui/screens/overlays/premiumshop.h"
@@ -40,6 +41,7 @@ void run() {
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();
     ui::screens::deck::registerScreens();
+    ui::screens::bosscardresult::registerScreen();
     // The HUD bars' targets, plain stand-ins until their screens exist.
     ui::screens::map2::registerScreen();
     ui::screens::booster::registerScreen();

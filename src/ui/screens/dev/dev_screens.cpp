@@ -2,6 +2,7 @@
 
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/animation_screen.h"
+#include "ui/screens/dev/bossresult_screen.h"
 #include "ui/screens/dev/card_effects_screen.h"
 #include "ui/screens/dev/card_gallery_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
@@ -38,6 +39,7 @@ void add() {
 
 void registerScreens() {
     add<AnimationScreen>();
+    add<BossResultScreen>();
     add<CardEffectsScreen>();
     add<CardGalleryScreen>();
     add<DragDropScreen>();

@@ -1,0 +1,61 @@
+// One card row of a result screen: the card's picture, its level text ("Level 3", or
+// "Level 10 (MAX)" at the maximum level) and a violet experience bar of the current level's
+// range, beside the picture (to its left for an even row). `updateXp` moves the bar by the
+// experience a fight gave, at most one level on, and credits it to the card unless told not to.
+// Owned by its view; the row starts transparent, its screen fades it in.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/cardmanager.h"
+#include "platform/display/display_object.h"
+#include "ui/components/comp_progress_bar_v2.h"
+
+namespace ui::components {
+
+class CompPvpresultCardEntry {
+public:
+    static constexpr double pictureScale = 0.7;
+    static constexpr double barWidth = 110;
+    static constexpr double barHeight = 10;
+    static constexpr double barGap = 50;
+
+    struct Options {
+        platform::display::GroupPtr parent;
+        std::string layout;
+    };
+    static std::shared_ptr<CompPvpresultCardEntry> create(const Options& options);
+
+    // Shows the card of row `count` (1-based) at alpha 0; a null card hides the row's bar.
+    void enter(const game::CardPtr& card, int count);
+    // Hides the bar: an empty slot.
+    void enter() { enter(nullptr, 0); }
+    // Adds `xp` to the bar (and, unless skipCredit, to the owned card); true when the card
+    // reaches its next level. A card the player does not own keeps its bar and answers false.
+    bool updateXp(double xp, bool skipCredit);
+
+    platform::display::GroupPtr getViewObject() const { return view_.lock(); }
+    const std::string& levelText() const { return levelText_; }
+    const std::shared_ptr<CompProgressBarV2>& bar() const { return bar_; }
+    const game::CardPtr& card() const { return card_; }
+
+    // The experience range {from, to} of the card's level; none at the maximum level or without
+    // a known level curve.
+    static std::optional<std::pair<double, double>> levelRange(const Value& card, double level);
+    static std::string levelTextOf(double level, bool atMax);
+
+private:
+    void build();
+    void showLevel(double level, double xp, bool withTransition);
+
+    game::CardPtr card_;
+    std::string levelText_;
+    std::weak_ptr<platform::display::Group> view_;
+    std::weak_ptr<platform::display::Group> content_;
+    std::shared_ptr<CompProgressBarV2> bar_;
+    std::shared_ptr<platform::display::DisplayObject> label_;
+};
+
+}  // namespace ui::components
