@@ -41,9 +41,12 @@ pellux::widgets::WidgetPtr borderedText(const pellux::widgets::WidgetPtr& parent
     frame.parent = parent;
     frame.data = {{"layout", {{"x", 0}, {"y", 0}, {"width", 120}, {"height", 60}, {"alignment", "center"}}},
                   {"img", "assets/gfx/hud/popupframe/rewardframe/reward_frame_big.png"}};
-    const auto view = components::small::ViewTextWithBorder::create(
-        {.parent = parent,
-         .options = {.text = {.txt = text, .fontSize = 16}, .backgroundImg = factory::uifactory2::createImage(frame)}});
+    components::small::ViewTextWithBorder::Create options;
+    options.parent = parent;
+    options.options.text.txt = text;
+    options.options.text.fontSize = 16;
+    options.options.backgroundImg = factory::uifactory2::createImage(frame);
+    const auto view = components::small::ViewTextWithBorder::create(options);
     return view ? view->getViewObject() : nullptr;
 }
 
