@@ -224,12 +224,14 @@ void ServerInterface::login(bool force) {
         return;
     }
     waitingForTrackingSession_ = true;
-    lifetime_.performWithDelay(trackingSessionWaitMs, [this] {
-        if (!sessionId_ && waitingForTrackingSession_) {
-            waitingForTrackingSession_ = false;
-            login(true);
-        }
-    });
+    lifetime_.performWithDelay(trackingSessionWaitMs, *this, &ServerInterface::loginWithoutTrackingSession);
+}
+
+void ServerInterface::loginWithoutTrackingSession() {
+    if (!sessionId_ && waitingForTrackingSession_) {
+        waitingForTrackingSession_ = false;
+        login(true);
+    }
 }
 
 void ServerInterface::newTrackingSessionHandler(const std::string& sessionId) {

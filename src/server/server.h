@@ -195,6 +195,8 @@ public:
     void submitCheatCode(const std::string& code);
 
 private:
+    // Logs in without a tracking session when none came while it was awaited.
+    void loginWithoutTrackingSession();
     using MessageHandler = std::function<void(const MessagePtr&)>;
     struct HeldCommand {
         std::string action;

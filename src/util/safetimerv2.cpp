@@ -6,7 +6,7 @@ Id SafeTimerV2::performWithDelay(double delayMs, std::function<void()> fn, std::
     const Id id = IdGenerator::getInstance().getId();
     const int firings = iterations.value_or(1);
     timers_[id].remaining = firings;
-    timers_[id].handle = lifetime_.performWithDelay(delayMs, [this, id, fn = std::move(fn)] { fire(id, fn); }, firings);
+    timers_[id].handle = lifetime_.repeatWithDelay(delayMs, firings, *this, &SafeTimerV2::fire, id, std::move(fn));
     return id;
 }
 

@@ -20,7 +20,7 @@ const logging::Logger& logger() { return logging::getLogger("TRACKING"); }
 EventQueue::EventQueue() {
     open();
     const auto listener = Runtime::getInstance().addSystemListener([this](AppEvent event) {
-        if (event == AppEvent::exit) lifetime_.performWithDelay(10, [this] { db_.close(); });
+        if (event == AppEvent::exit) lifetime_.performWithDelay(10, *this, &EventQueue::closeDatabase);
     });
     lifetime_.hold([listener] { Runtime::getInstance().removeSystemListener(listener); });
 }

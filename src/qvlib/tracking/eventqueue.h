@@ -30,6 +30,7 @@ public:
 
 private:
     void open();
+    void closeDatabase() { db_.close(); }
 
     platform::sqlite::Database db_;
     platform::runtime::Lifetime lifetime_;

@@ -59,6 +59,11 @@ void RemoteTrackingInterface::stopTimer() {
     timer_ = 0;
 }
 
+void RemoteTrackingInterface::followUp() {
+    followUp_ = 0;
+    processQueue();
+}
+
 void RemoteTrackingInterface::processQueue() {
     if (numEventsInProgress_ != 0 || !hasSession_) return;
     const auto events = queue_.head(batchSize_);
@@ -102,10 +107,7 @@ void RemoteTrackingInterface::trackCallback(const platform::network::Event& answ
     queue_.removehead(numEventsInProgress_);
     numEventsInProgress_ = 0;
     lifetime_.cancel(followUp_);
-    followUp_ = lifetime_.performWithDelay(followUpMs, [this] {
-        followUp_ = 0;
-        processQueue();
-    });
+    followUp_ = lifetime_.performWithDelay(followUpMs, *this, &RemoteTrackingInterface::followUp);
 }
 
 }  // namespace qvlib::tracking

@@ -41,6 +41,8 @@ public:
 
 private:
     void processQueue();
+    // The queue's next batch, a while after the last one went through.
+    void followUp();
     void trackCallback(const platform::network::Event& answer);
     void startTimer();
     void stopTimer();

@@ -104,14 +104,17 @@ void RemoteUserMgmtInterface::answered(const platform::network::Event& answer, P
         return;
     }
     if (requestAttempts_ <= maxAttempts) {
-        lifetime_.performWithDelay(retryDelayMs, [this, registration, deleteId, appVersion, locale] {
-            logging::log().msg(registration ? "[Tracking, remoteusermgmt] retry register"
-                                            : "[Tracking, remoteusermgmt] retry login");
-            login(deleteId, appVersion, locale);
-        });
+        lifetime_.performWithDelay(retryDelayMs, *this, &RemoteUserMgmtInterface::retry, registration, deleteId,
+                                   appVersion, locale);
         return;
     }
     emitError(answer.status, registration ? "register" : "login");
+}
+
+void RemoteUserMgmtInterface::retry(bool registration, bool deleteId, const std::optional<std::string>& appVersion,
+                                    const std::optional<std::string>& locale) {
+    logging::log().msg(registration ? "[Tracking, remoteusermgmt] retry register" : "[Tracking, remoteusermgmt] retry login");
+    login(deleteId, appVersion, locale);
 }
 
 void RemoteUserMgmtInterface::emitManualLogin(const Value& session) {

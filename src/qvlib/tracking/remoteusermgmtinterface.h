@@ -43,6 +43,8 @@ private:
     enum class Phase { login, registration };
     void send(const std::string& address, Phase phase, bool deleteId, const std::optional<std::string>& appVersion,
               const std::optional<std::string>& locale);
+    void retry(bool registration, bool deleteId, const std::optional<std::string>& appVersion,
+               const std::optional<std::string>& locale);
     void answered(const platform::network::Event& answer, Phase phase, bool deleteId,
                   const std::optional<std::string>& appVersion, const std::optional<std::string>& locale);
     std::optional<std::string> storedId() const;

@@ -16,10 +16,12 @@ void LocalAirshipInterface::registerDevice(const std::string& appKey, const std:
                            {"headers", {{"Authorization", authorization(appKey, appSecret)}, {"Content-Type", "application/json"}}},
                            {"body", ""}};
     lifetime_.cancelAll();
-    lifetime_.performWithDelay(1000, [this, request] {
-        emit("registerDevice", request);
-        emit("tokenReceived", {{"token", token_ ? Value(*token_) : Value()}});
-    });
+    lifetime_.performWithDelay(1000, *this, &LocalAirshipInterface::announceRegistration, request);
+}
+
+void LocalAirshipInterface::announceRegistration(const Value& request) {
+    emit("registerDevice", request);
+    emit("tokenReceived", {{"token", token_ ? Value(*token_) : Value()}});
 }
 
 void LocalAirshipInterface::processPushMsg(const Value&, bool appAlive) {

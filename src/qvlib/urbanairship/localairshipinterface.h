@@ -17,6 +17,8 @@ public:
     void processPushMsg(const Value& message, bool appAlive) override;
 
 private:
+    // The registration's request and the device token, as a device would report them.
+    void announceRegistration(const Value& request);
     std::optional<std::string> token_;
     platform::runtime::Lifetime lifetime_;
 };

@@ -78,10 +78,12 @@ std::string ThreadManager::statusOf(const CoroutinePtr& co) const {
 }
 
 void ThreadManager::scheduleTick(double delay) {
-    tickTimer_ = lifetime_.performWithDelay(delay, [this] {
-        tickTimer_ = 0;
-        tick();
-    });
+    tickTimer_ = lifetime_.performWithDelay(delay, *this, &ThreadManager::onTickTimer);
+}
+
+void ThreadManager::onTickTimer() {
+    tickTimer_ = 0;
+    tick();
 }
 
 void ThreadManager::tick() {

@@ -51,6 +51,7 @@ private:
     };
 
     void scheduleTick(double delay);
+    void onTickTimer();
     void tick();
     void step();
     double clockMs() const;

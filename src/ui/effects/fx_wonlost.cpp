@@ -81,14 +81,16 @@ void FxWonLost::start(std::function<void()> callback) {
     for (const auto& image : images_) image->isVisible = true;
 
     tween(center, ms(dropIn), 1, 1);
-    lifetime_.performWithDelay(ms(glowsWait), [this, callback = std::move(callback)]() mutable {
-        tween(glowBack, ms(glowsRun), 0, glowScale, [this] { images_[glowBack]->isVisible = false; });
-        tween(glowFront, ms(glowsRun), 0, glowScale, [this, callback = std::move(callback)]() mutable {
-            images_[glowFront]->isVisible = false;
-            finish(std::move(callback));
-        });
-    });
+    lifetime_.performWithDelay(ms(glowsWait), *this, &FxWonLost::runGlows, std::move(callback));
     lifetime_.performWithDelay(ms(dropIn), *this, &FxWonLost::flare);
+}
+
+void FxWonLost::runGlows(const std::function<void()>& callback) {
+    tween(glowBack, ms(glowsRun), 0, glowScale, [this] { images_[glowBack]->isVisible = false; });
+    tween(glowFront, ms(glowsRun), 0, glowScale, [this, callback] {
+        images_[glowFront]->isVisible = false;
+        finish(callback);
+    });
 }
 
 void FxWonLost::flare() {

@@ -56,6 +56,8 @@ private:
     FxWonLost() = default;
     void rest();
     void flare();
+    // The glows grow and fade; the front one ends the banner.
+    void runGlows(const std::function<void()>& callback);
     void fadeFlare();
     void finish(std::function<void()> callback);
     void tween(Part part, double timeMs, double alpha, double scale, std::function<void()> onComplete = nullptr);

@@ -46,11 +46,13 @@ void NewCardNotifyComp::animateProgress(double from, double to, std::function<vo
     progress_ = {from, to};
     cardCount_ = from;
     showValues();
-    lifetime_.performWithDelay(2 * slideMs + holdMs, [this, to, onDone = std::move(onDone)]() mutable {
-        cardCount_ = to;
-        showValues();
-        if (auto done = std::move(onDone)) done();
-    });
+    lifetime_.performWithDelay(2 * slideMs + holdMs, *this, &NewCardNotifyComp::endProgress, to, std::move(onDone));
+}
+
+void NewCardNotifyComp::endProgress(double to, const std::function<void()>& onDone) {
+    cardCount_ = to;
+    showValues();
+    if (onDone) onDone();
 }
 
 void NewCardNotifyComp::exit() { lifetime_.cancelAll(); }

@@ -44,6 +44,7 @@ public:
     std::optional<std::pair<double, double>> progress() const { return progress_; }
 
 private:
+    void endProgress(double to, const std::function<void()>& onDone);
     NewCardNotifyComp() = default;
     void showValues();
 
