@@ -82,6 +82,15 @@ void inherit(T& object, Hook C::*key, Hook fn) {
 // removed already is left alone.
 void safeRemoveObject(const ObjectPtr& object);
 
+// The component lifecycle's removal rule: removing `view` (or an ancestor) runs the component's
+// `destroy()`, while the component lives.
+template <typename Component>
+void destroyOnRemoval(platform::display::DisplayObject& view, const std::shared_ptr<Component>& component) {
+    view.addRemovalHook([weak = std::weak_ptr<Component>(component)] {
+        if (const auto self = weak.lock()) self->destroy();
+    });
+}
+
 // Calls fn once, 1 ms from now. The call cannot be cancelled.
 void onNextTick(Hook fn);
 

@@ -9,6 +9,7 @@
 #include "qvlib/valuefields.h"
 #include "ui/common/screenhelper.h"
 #include "ui/components/anim_document.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -120,9 +121,7 @@ std::shared_ptr<CompAnimPlayer> CompAnimPlayer::create(const Value& options, Gro
     if (const Value& layout = qvlib::member(options, "layout"); layout.is_string()) {
         ui::common::screenhelper::placeAt(*view, layout.get<std::string>());
     }
-    view->addRemovalHook([weak = std::weak_ptr<CompAnimPlayer>(player)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, player);
     return player;
 }
 

@@ -9,6 +9,7 @@
 #include "qvlib/utils/random.h"
 #include "qvlib/valuefields.h"
 #include "ui/animations/bird.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -47,9 +48,7 @@ std::shared_ptr<CompBird> CompBird::create(const pellux::widgets::WidgetOptions&
     birds->height_ = qvlib::numberField(options.data, "height").value_or(0);
     birds->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(birds));
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     handle->build(view);
     return handle;
 }

@@ -2,6 +2,7 @@
 
 #include "pellux-ui-lib/widgets/container.h"
 #include "pellux-ui-lib/widgets/label.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -29,9 +30,7 @@ std::shared_ptr<CompButtonBadge> CompButtonBadge::create(const Options& given) {
     badge->label_ = pellux::widgets::createLabel(options(
         {{"layout", "buttonBadge.badgeLabel"}, {"style", "defaultCenterBold"}, {"fontSize", 12}, {"txt", given.txt}},
         view));
-    view->addRemovalHook([weak = std::weak_ptr(badge)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, badge);
     return badge;
 }
 

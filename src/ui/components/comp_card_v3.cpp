@@ -16,6 +16,7 @@
 #include "ui/components/comp_card_stats.h"
 #include "ui/components/comp_card_symbol.h"
 #include "ui/effects/fx_cardglow.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -66,9 +67,7 @@ std::shared_ptr<CompCardV3> CompCardV3::create(const Value& options, const platf
     const auto handle = view->own(std::move(card));
     handle->self_ = handle;
     handle->build(settings);
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     return handle;
 }
 

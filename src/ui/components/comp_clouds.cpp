@@ -6,6 +6,7 @@
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -29,9 +30,7 @@ std::shared_ptr<CompClouds> CompClouds::create(platform::display::Group& parent,
     clouds->options_ = options;
     clouds->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(clouds));
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     handle->build(*view, sheet->first);
     return handle;
 }

@@ -1,6 +1,7 @@
 #include "ui/components/comp_counter.h"
 
 #include "ui/components/card_decoration.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -23,9 +24,7 @@ std::shared_ptr<CompCounter> CompCounter::create(const Options& options) {
     counter->view_ = view;
     counter->lifetime_.bindTo(*view);
     counter->build(options);
-    view->addRemovalHook([weak = std::weak_ptr(counter)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, counter);
     return counter;
 }
 

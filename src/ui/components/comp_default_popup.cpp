@@ -7,6 +7,7 @@
 #include "qvlib/logging/logger.h"
 #include "ui/components/popup_hud.h"
 #include "util/gfxutil.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -57,9 +58,7 @@ std::shared_ptr<CompDefaultPopup> CompDefaultPopup::create(const Options& option
     popup->view_ = view;
     const auto handle = view->own(std::move(popup));
     handle->build(options);
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     return handle;
 }
 

@@ -69,9 +69,7 @@ std::shared_ptr<CompFightV3> CompFightV3::create(const Options& options) {
     fight->board_.view = view;
     fight->lifetime_.bindTo(*view);
     fight->build();
-    view->addRemovalHook([weak = std::weak_ptr(fight)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, fight);
     return fight;
 }
 

@@ -13,6 +13,7 @@
 #include "qvlib/valuefields.h"
 #include "ui/common/imagesheet_helper.h"
 #include "ui/components/card_decoration.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -61,9 +62,7 @@ std::shared_ptr<CompMiniDeck> CompMiniDeck::create(const pellux::widgets::Widget
     deck->view_ = view;
     deck->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(deck));
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     handle->build(view);
     handle->update();
     return handle;

@@ -61,9 +61,7 @@ std::shared_ptr<CompNameInput> CompNameInput::create(const Options& options) {
     input->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(input));
     handle->build(options);
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     return handle;
 }
 

@@ -52,9 +52,7 @@ std::shared_ptr<CompQuestClickable> CompQuestClickable::create(const Options& op
     handle->parent_ = options.parent;
     handle->random_ = options.random ? options.random : game::UniformRandom(processRandom);
     handle->lifetime_.bindTo(*view);
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     for (std::size_t i = 0; i < maxGroupSize; ++i) {
         const double y = 15 + handle->draw() * 55;
         handle->positions_[i] = {columns[i], y, std::max(y / 90, 0.5)};

@@ -10,6 +10,7 @@
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -52,9 +53,7 @@ std::shared_ptr<CompScrollableMap> CompScrollableMap::create(const pellux::widge
     map->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(map));
     handle->self_ = handle;
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     handle->build(*view, options.data);
     return handle;
 }

@@ -24,9 +24,7 @@ std::shared_ptr<DefaultFramePopup> DefaultFramePopup::build(std::shared_ptr<Defa
     popup->frame_ = CompDefaultPopup::create({.layout = "default.center", .parent = view, .height = look.height});
     const auto handle = view->own(std::move(popup));
     handle->self_ = handle;
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     return handle;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
 #include "ui/effects/effect_support.h"
+#include "util/util.h"
 
 namespace ui::effects {
 
@@ -54,9 +55,7 @@ std::shared_ptr<FxCardEnhanceShine> FxCardEnhanceShine::create(const Options& op
     shine->view_ = view;
     shine->lifetime_.bindTo(*view);
     shine->build(options);
-    view->addRemovalHook([weak = std::weak_ptr(shine)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, shine);
     return shine;
 }
 

@@ -3,6 +3,7 @@
 #include "qvlib/audio/audioengine.h"
 #include "ui/common/screenhelper.h"
 #include "ui/effects/effect_support.h"
+#include "util/util.h"
 
 namespace ui::effects {
 
@@ -18,9 +19,7 @@ void FxCardSequence::adopt(const std::shared_ptr<FxCardSequence>& effect, const 
     effect->view_ = view;
     effect->lifetime_.bindTo(*view);
     if (layout.is_string()) common::screenhelper::placeAt(*view, layout.get<std::string>());
-    view->addRemovalHook([weak = std::weak_ptr(effect)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, effect);
 }
 
 void FxCardSequence::makeCatcher() {

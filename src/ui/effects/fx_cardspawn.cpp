@@ -6,6 +6,7 @@
 #include "ui/common/imagesheet_helper.h"
 #include "ui/common/screenhelper.h"
 #include "ui/effects/effect_support.h"
+#include "util/util.h"
 
 namespace ui::effects {
 
@@ -39,9 +40,7 @@ std::shared_ptr<FxCardSpawn> FxCardSpawn::create(const Options& options) {
     effect->view_ = view;
     effect->lifetime_.bindTo(*view);
     effect->build(options);
-    view->addRemovalHook([weak = std::weak_ptr(effect)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, effect);
     return effect;
 }
 

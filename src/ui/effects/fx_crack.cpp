@@ -5,6 +5,7 @@
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
+#include "util/util.h"
 
 namespace ui::effects {
 
@@ -44,9 +45,7 @@ std::shared_ptr<FxCrack> FxCrack::create(const Options& options) {
     crack->flash_ = std::move(flash);
     crack->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(crack));
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     handle->rest();
     return handle;
 }

@@ -7,6 +7,7 @@
 #include "qvlib/display/autohd.h"
 #include "ui/common/screenhelper.h"
 #include "ui/effects/effect_support.h"
+#include "util/util.h"
 
 namespace ui::effects {
 
@@ -27,9 +28,7 @@ std::shared_ptr<FxDrawCards2> FxDrawCards2::create(const Options& options) {
     effect->view_ = view;
     effect->lifetime_.bindTo(*view);
     effect->build(options);
-    view->addRemovalHook([weak = std::weak_ptr(effect)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, effect);
     return effect;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/stage.h"
 #include "qvlib/utils/random.h"
+#include "util/util.h"
 
 namespace ui::effects {
 
@@ -30,9 +31,7 @@ std::shared_ptr<FxExplosion> FxExplosion::create() {
     platform::display::Stage::getInstance().root().insert(view);
     explosion->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(explosion));
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     handle->rest();
     return handle;
 }

@@ -1,6 +1,7 @@
 #include "ui/effects/fx_flash.h"
 
 #include "qvlib/audio/audioengine.h"
+#include "util/util.h"
 
 namespace ui::effects {
 
@@ -24,9 +25,7 @@ std::shared_ptr<FxFlash> FxFlash::create() {
     if (!flash->left_ || !flash->right_ || !flash->bloom_) return nullptr;
     flash->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(flash));
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     handle->rest();
     return handle;
 }

@@ -1,4 +1,5 @@
 #include "ui/effects/fx_lightning.h"
+#include "util/util.h"
 
 #include <array>
 #include <optional>
@@ -51,9 +52,7 @@ std::shared_ptr<FxLightning> FxLightning::create(const Options& options) {
     if (options.parent) options.parent->insert(view);
     lightning->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(lightning));
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     handle->rest();
     return handle;
 }

@@ -1,4 +1,5 @@
 #include "ui/effects/fx_minideckglow.h"
+#include "util/util.h"
 
 namespace ui::effects {
 
@@ -13,9 +14,7 @@ std::shared_ptr<FxMiniDeckGlow> FxMiniDeckGlow::create(const Options& options) {
     glow->view_ = view;
     glow->lifetime_.bindTo(*view);
     const auto handle = view->own(std::move(glow));
-    view->addRemovalHook([weak = std::weak_ptr(handle)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, handle);
     return handle;
 }
 

@@ -23,6 +23,7 @@
 #include "ui/components/hud/menubar_def.h"
 #include "ui/effects/fx_crack.h"
 #include "util/gfxutil.h"
+#include "util/util.h"
 
 namespace ui::components::hud {
 
@@ -103,9 +104,7 @@ std::shared_ptr<MenuBarComp> MenuBarComp::create(const Params& params) {
     bar->refreshArenaBadge();
     bar->refreshLeagueBadge();
     bar->refreshAlbumBadges();
-    view->addRemovalHook([weak = std::weak_ptr(bar)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, bar);
     return bar;
 }
 

@@ -84,9 +84,7 @@ std::shared_ptr<StatusBarComp> StatusBarComp::create(const Params& params) {
     bar->hiddenY_ = view->y - height;
     view->y = bar->hiddenY_;
     bar->shownY_ = bar->hiddenY_ + height;
-    view->addRemovalHook([weak = std::weak_ptr(bar)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, bar);
     return bar;
 }
 

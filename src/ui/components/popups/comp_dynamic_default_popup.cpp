@@ -93,9 +93,7 @@ std::shared_ptr<CompDynamicDefaultPopup> CompDynamicDefaultPopup::create(const C
         {.layout = "default.center", .color = create.transparentClickCatcher ? Value() : dim, .parent = view});
     popup->merge(create.options);
     popup->build(create.options);
-    view->addRemovalHook([weak = std::weak_ptr(popup)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, popup);
     return popup;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/display/text.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "ui/common/backbuttonmanager.h"
+#include "util/util.h"
 
 namespace ui::components::popups {
 
@@ -89,9 +90,7 @@ std::shared_ptr<CompNotAvailablePopup> CompNotAvailablePopup::create(const Param
     popup->mainLabel_ = mainLabel;
     popup->lifetime_.bindTo(*view);
     popup->apply({.headerTxt = params.headerTxt, .mainTxt = params.mainTxt, .callback = params.callback});
-    view->addRemovalHook([weak = std::weak_ptr(popup)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, popup);
     return popup;
 }
 

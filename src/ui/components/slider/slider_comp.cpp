@@ -10,6 +10,7 @@
 #include "qvlib/valuefields.h"
 #include "ui/common/view_factory.h"
 #include "ui/components/slider/slider_def.h"
+#include "util/util.h"
 
 namespace ui::components::slider {
 
@@ -50,9 +51,7 @@ std::shared_ptr<SliderComp> SliderComp::create(const Value& params, std::weak_pt
     for (const auto& [name, element] : ui::common::ViewFactory::getInstance().createFromData(sliderDef(), view)) {
         slider->elements_[name] = element.getWidget();
     }
-    view->addRemovalHook([weak = std::weak_ptr(slider)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, slider);
     slider->update(params);
     return slider;
 }

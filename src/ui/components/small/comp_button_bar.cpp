@@ -17,9 +17,7 @@ std::shared_ptr<CompButtonBar> CompButtonBar::create(const Create& create) {
     bar->self_ = bar;
     bar->merge(create.options);
     bar->build();
-    view->addRemovalHook([weak = std::weak_ptr(bar)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, bar);
     return bar;
 }
 

@@ -4,6 +4,7 @@
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "ui/components/small/label_parts.h"
+#include "util/util.h"
 
 namespace ui::components::small {
 
@@ -22,9 +23,7 @@ std::shared_ptr<CompHeader> CompHeader::create(const Create& create) {
     header->background_ = factory::uifactory2::createImage(background);
     header->label_ = fittedLabel(view, create.headerLabelLayout, "", header->txtColor_, header->fontSize_);
     header->apply(create.options);
-    view->addRemovalHook([weak = std::weak_ptr(header)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, header);
     return header;
 }
 

@@ -32,9 +32,7 @@ std::shared_ptr<ViewTextWithBorder> ViewTextWithBorder::create(const Create& cre
     made->background_ = factory::uifactory2::createImage(background);
     if (!create.options.backgroundImg) made->remakeLabel(300, 50);
     made->apply(create.options);
-    view->addRemovalHook([weak = std::weak_ptr(made)] {
-        if (const auto self = weak.lock()) self->destroy();
-    });
+    util::destroyOnRemoval(*view, made);
     return made;
 }
 
