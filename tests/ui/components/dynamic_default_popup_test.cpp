@@ -172,8 +172,10 @@ TEST_F(DynamicDefaultPopupTest, EnterLocksHelpAndRemovalLeavesTheHudUnlocked) {
 
 TEST_F(DynamicDefaultPopupTest, MissingPicturesAreLoggedAndTheFrameStillBuilds) {
     support::LogRecorder log;
-    const auto text = small::ViewTextWithBorder::create(
-        {.options = {.text = {.txt = "x 3"}, .backgroundImg = std::string("assets/gfx/none/missing.png")}});
+    small::ViewTextWithBorder::Create bordered;
+    bordered.options.text.txt = "x 3";
+    bordered.options.backgroundImg = std::string("assets/gfx/none/missing.png");
+    const auto text = small::ViewTextWithBorder::create(bordered);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "x 3");
     const auto popup = CompDynamicDefaultPopup::create(
