@@ -1,6 +1,7 @@
 #include "campaign_quests.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -15,6 +16,12 @@ namespace devbackend::campaign {
 namespace {
 
 constexpr int bossDeckSlots = 5;
+
+struct FeatureLevel {
+    const char* feature;
+    int level;
+};
+constexpr std::array<FeatureLevel, 2> mapFeatureLevels = {{{"map_scrolling", 1}, {"eventmap", 1}}};
 // A won boss fight pays this many taps' worth of experience and the best tap's coins.
 constexpr int bossRewardFactor = 5;
 
@@ -380,6 +387,13 @@ std::optional<Json> questCommand(const std::string& path, const Json& body, Json
                   {"quest3/", "/fight", questFight},
                   {"quest/", "/reset", resetBossFight}},
                  path, body, account);
+}
+
+void unlockFeaturesByLevel(Json& userRecord) {
+    const double level = number(userRecord, "level", 1);
+    for (const auto& [feature, from] : mapFeatureLevels) {
+        if (level >= from) userRecord["unlockedFeatures"][feature] = true;
+    }
 }
 
 }  // namespace devbackend::campaign

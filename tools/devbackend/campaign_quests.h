@@ -15,4 +15,8 @@ namespace devbackend::campaign {
 std::optional<nlohmann::json> questCommand(const std::string& path, const nlohmann::json& body,
                                            nlohmann::json& account);
 
+// Opens the quest maps' features that the user record's `level` has reached in its
+// `unlockedFeatures`: scrolling the maps and the event maps, both from level 1.
+void unlockFeaturesByLevel(nlohmann::json& userRecord);
+
 }  // namespace devbackend::campaign

@@ -13,6 +13,7 @@
 #include "build_flags.h"
 #include "metadata_model.h"
 #include "messages.h"
+#include "campaign_quests.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
 #include "player_routes.h"
@@ -265,6 +266,7 @@ Json GameBackend::userRecord(const std::string& userId) const {
     for (const char* field : playerFields) {
         if (account.contains(field)) record[field] = account[field];
     }
+    campaign::unlockFeaturesByLevel(record);
     return record;
 }
 

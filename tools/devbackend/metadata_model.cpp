@@ -184,29 +184,60 @@ Json quests(const Images& image) {
     return list;
 }
 
+// Each region is a 4 × 4 grid of 256-unit tiles (4096 data units a side, four times its map
+// units) with its quests spread over it. The main region "map1" has two portals into the event
+// region "map2": one open for as long as the local backend will run, one whose event is over.
+constexpr int tilesPerSide = 4;
+constexpr int tileSize = 256;
+// Remote images are named by their pixels at four pixels a point.
+constexpr int imagePixelsPerUnit = 4;
+constexpr int mapSize = tilesPerSide * tileSize * 4;
+constexpr long long eventOpenFrom = 0;
+constexpr long long eventOpenTo = 4102444800;   // 2100-01-01
+constexpr long long pastEventTo = 946684800;    // 2000-01-01
+const std::array<std::array<int, 2>, questsPerRegion> questPositions = {
+    {{600, 700}, {1500, 1300}, {2500, 1000}, {3100, 2200}, {2000, 3200}}};
+
+Json portal(const std::string& map, long long to) {
+    return {{"map", map},
+            {"position", {{"x", 1000}, {"y", 1200}}},
+            {"enabled", true},
+            {"portalAnimation", "map_portal"},
+            {"timing", {{"from", eventOpenFrom}, {"to", to}}}};
+}
+
 Json regions(const Images& image) {
     Json list = Json::array();
     for (int region = 1; region <= regionCount; ++region) {
         Json tiles = Json::array();
-        for (int t = 1; t <= 4; ++t) {
-            tiles.push_back({{"img", image("maps/map" + std::to_string(region) + "_tile" + std::to_string(t) + ".png", 256, 256)}});
+        for (int column = 0; column < tilesPerSide; ++column) {
+            for (int row = 0; row < tilesPerSide; ++row) {
+                const int t = (column + 2 * row) % 4 + 1;
+                tiles.push_back({{"x", column},
+                                 {"y", row},
+                                 {"img", image("maps/map" + std::to_string(region) + "_tile" + std::to_string(t) + ".png",
+                                               tileSize * imagePixelsPerUnit, tileSize * imagePixelsPerUnit)}});
+            }
         }
         Json quests = Json::array();
         for (int n = 1; n <= questsPerRegion; ++n) {
+            const auto& [x, y] = questPositions[n - 1];
             quests.push_back({{"quest", questId(region, n)},
-                              {"position", {{"x", 40 + 50 * n}, {"y", 60 + 70 * n}}},
+                              {"position", {{"x", x}, {"y", y}}},
                               {"button", image("maps/questbutton.png", 48, 48)},
                               {"buttonHighlight", image("maps/questbutton_highlight.png", 48, 48)},
-                              {"buttonBorderImg", image("maps/questbutton_border.png", 52, 52)},
-                              {"buttonFillImg", image("maps/questbutton_fill.png", 44, 44)}});
+                              {"buttonBorderImg", image("maps/questbutton_border.png", 52 * imagePixelsPerUnit, 52 * imagePixelsPerUnit)},
+                              {"buttonFillImg", image("maps/questbutton_fill.png", 44 * imagePixelsPerUnit, 44 * imagePixelsPerUnit)}});
         }
+        const Json portals = region == 1 ? Json::array({portal("map2", eventOpenTo), portal("map2", pastEventTo)})
+                                         : Json::array();
         list.push_back({{"id", "region" + std::to_string(region)},
                         {"cid", "map" + std::to_string(region)},
                         {"quests", quests},
                         {"tiles", tiles},
-                        {"mapSize", {{"width", 512}, {"height", 512}}},
-                        {"tileSize", 256},
-                        {"portals", Json::array()}});
+                        {"mapSize", {{"width", mapSize}, {"height", mapSize}}},
+                        {"tileSize", tileSize},
+                        {"portals", portals}});
     }
     return list;
 }
@@ -280,7 +311,7 @@ Json animationDocument(const Images& image, const std::string& id, const std::st
 Json animations(const Images& image) {
     Json list = Json::array();
     for (const auto& [id, slot] : rewardAnimations) list.push_back(animationDocument(image, id, slot));
-    for (const char* id : {"levelup", "booster_open", "reward_reveal"}) list.push_back(animationDocument(image, id));
+    for (const char* id : {"levelup", "booster_open", "reward_reveal", "map_portal"}) list.push_back(animationDocument(image, id));
     for (Json& fight : campaign::fightAnimationDocuments()) list.push_back(std::move(fight));
     return list;
 }
@@ -393,7 +424,8 @@ Json metadataModel(const std::string& host) {
             {"premiumConversion", {{"factor", 0.01}, {"xpFactor", 0.5}, {"xpOffset", 1}}},
             {"lockedFeatureMessages",
              {{"league", {{"title", "Please be patient"}, {"text", "You can access the Leagues after you reached level 10"}}},
-              {"pvp", {{"title", "Please be patient"}, {"text", "You can access the Arena after you reached level 5"}}}}},
+              {"pvp", {{"title", "Please be patient"}, {"text", "You can access the Arena after you reached level 5"}}},
+              {"portal", {{"title", "Please be patient"}, {"text", "The event maps open once you have gained some experience"}}}}},
             {"animations", animations(image)},
             {"tutorialv3", tutorial(image)},
             {"widgetHelp", Json::array({{{"id", "deckButton"}, {"text", "Edit your deck here."}}})},
