@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
@@ -170,11 +171,13 @@ bool CompScrollableMap::showTile(int column, int row, bool show) {
         return true;
     }
     const std::string img = qvlib::stringField(tile->record, "img");
-    auto image = qvlib::display::newImage(mapLayer_.get(), img);
+    // Through the asset facade, so that a backend's remote tile name is served by the image cache.
+    auto image = pellux::common::Assets::getInstance().getImage(img);
     if (!image) {
         logger().warn("no image for the tile at", column, row, ":", img);
         return false;
     }
+    mapLayer_->insert(image);
     // A tile narrower or lower than a cell sits flush with the cell's left or top edge.
     const double w = image->width();
     const double h = image->height();
