@@ -19,6 +19,7 @@
 #include "ui/screens/serversync/serversync_screen.h"
 #include "ui/screens/booster/boosterlist_screen.h"
 #include "ui/screens/bosscardresult/bosscardresult_screen.h"
+#include "ui/screens/eventmaps/eventmap_screen.h"
 #include "ui/screens/league/league_screen.h"
 #include "ui/screens/map2/map2_screen.h"
 #include "ui/screens/overlays/premiumshop.h"
@@ -42,6 +43,7 @@ void run() {
     ui::screens::landingpage::registerScreens();
     ui::screens::deck::registerScreens();
     ui::screens::bosscardresult::registerScreen();
+    ui::screens::eventmaps::registerScreen();
     // The HUD bars' targets, plain stand-ins until their screens exist.
     ui::screens::map2::registerScreen();
     ui::screens::booster::registerScreen();
