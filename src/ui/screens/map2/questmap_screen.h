@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/maphelper.h"
 #include "platform/runtime/lifetime.h"

@@ -193,8 +193,14 @@ TEST_F(Map2ScreenTest, APortalOpensTheEventMapOrWhileLockedOneNotAvailablePopup)
     EXPECT_TRUE(eventMap->questButton("q4"));
 }
 
-TEST_F(Map2ScreenTest, MoveMapGlidesToAnActivePortalOrAQuestByItsCid) {
+TEST_F(Map2ScreenTest, MoveMapGlidesToAnActivePortalOrAQuestByItsCidAlsoWhileTheFingerCannotScroll) {
+    unlock({{"map_scrolling", false}, {"eventmap", true}});
     const auto screen = open(Map2Screen::create({{"moveMap", "ev1"}}));
+    const Value start = screen->map()->getMemento();
+    util::pinchzoomhandler::GestureData drag;
+    drag.dx = 40;
+    screen->map()->onGesture(util::pinchzoomhandler::Gesture::dragged, drag);
+    EXPECT_EQ(screen->map()->getMemento(), start);
     // The parameter's glide starts 500 ms after entering.
     advance(400 + 1100);
     // The portal at (850, 175), with the window's centre kept inside the map.
