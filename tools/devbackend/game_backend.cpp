@@ -15,6 +15,7 @@
 #include "messages.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
+#include "loa_routes.h"
 #include "player_routes.h"
 
 namespace devbackend {
@@ -145,6 +146,7 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
                 answer.push_back(error(fault->spec.value("errorcode", 0)));
             } else {
                 for (auto& m : dispatch(path, body, req.get_header_value("Host"))) answer.push_back(std::move(m));
+                if (auto layout = takeConfiguredLayout(config_)) answer.push_back(std::move(*layout));
             }
         }
     }
@@ -203,7 +205,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
     if (path == "model/") return {metadataModel(host)};
-    for (const auto& command : {playerCommand, cardCommand, campaignCommand}) {
+    for (const auto& command : {playerCommand, cardCommand, campaignCommand, loaCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
             return *answer;
