@@ -219,6 +219,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         const std::string name = body.value("name", "");
         if (name.empty() || name.size() > 32) return {error(5)};
         accounts_[*user]["username"] = name;
+        accounts_[*user]["renameable"] = false;
         save();
         return {message("success")};
     }
