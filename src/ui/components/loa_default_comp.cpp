@@ -155,18 +155,24 @@ void LoaDefaultComp::wire(const std::string& name, const factory::Built& element
 void LoaDefaultComp::listenForTaps(const std::string& name, const platform::display::GroupPtr& view,
                                    bool repeatable) {
     view->isHitTestable = true;
-    auto spent = std::make_shared<bool>(false);
-    const auto id = view->addTouchListener(
-        [callback = getCallbackForUiObjectId(name, id_), spent, repeatable](const TouchEvent& event) {
-            if (event.phase != TouchPhase::ended) return true;
-            const double dx = event.x - event.xStart;
-            const double dy = event.y - event.yStart;
-            if (dx * dx + dy * dy > maxTapMoveSquared || *spent) return true;
-            *spent = !repeatable;
-            callback();
-            return true;
-        });
+    const auto tapped =
+        lifetime_.guard([this, name, repeatable](const TouchEvent& event) { onTouch(name, repeatable, event); });
+    const auto id = view->addTouchListener([tapped](const TouchEvent& event) {
+        tapped(event);
+        return true;
+    });
     tapListeners_.emplace_back(view, id);
+}
+
+void LoaDefaultComp::onTouch(const std::string& name, bool repeatable, const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended || spent_.contains(name)) return;
+    const double dx = event.x - event.xStart;
+    const double dy = event.y - event.yStart;
+    if (dx * dx + dy * dy > maxTapMoveSquared) return;
+    if (!repeatable) spent_.insert(name);
+    // The actions may close the overlay and with it this component: nothing of it is used after.
+    const auto run = getCallbackForUiObjectId(name, id_);
+    if (run) run();
 }
 
 void LoaDefaultComp::enter() {

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,12 +74,15 @@ private:
     void build();
     void wire(const std::string& name, const factory::Built& element);
     void listenForTaps(const std::string& name, const platform::display::GroupPtr& view, bool repeatable);
+    void onTouch(const std::string& name, bool repeatable, const platform::display::TouchEvent& event);
 
     std::weak_ptr<pellux::widgets::Widget> view_;
     Value id_;
     Value definition_;
     Value actions_;
     common::WidgetMap elements_;
+    // The elements whose one tap is used up.
+    std::set<std::string> spent_;
     // The touch listeners of the tappable elements, removed on exit.
     std::vector<std::pair<std::weak_ptr<platform::display::Group>, platform::display::HandlerId>> tapListeners_;
     platform::runtime::Lifetime lifetime_;
