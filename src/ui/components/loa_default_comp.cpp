@@ -79,6 +79,17 @@ bool openUrl(const Value& action) {
     return true;
 }
 
+// The entry of the element at any depth of the definition, or null.
+const Value& entryNamed(const Value& level, const std::string& name) {
+    static const Value none;
+    if (!level.is_object()) return none;
+    if (const Value& entry = qvlib::member(level, name); entry.is_object()) return entry;
+    for (const auto& [key, entry] : level.items()) {
+        if (const Value& found = entryNamed(qvlib::member(entry, "children"), name); !found.is_null()) return found;
+    }
+    return none;
+}
+
 // Runs the element's list and acknowledges it. Everything is copied: the first action may close
 // the overlay that holds the layout.
 void runElementActions(const Value layoutId, const std::string element, const Value actions) {
@@ -142,7 +153,7 @@ void LoaDefaultComp::wire(const std::string& name, const factory::Built& element
         button->setCallback([callback](pellux::widgets::WidgetOptions&) { callback(); });
         return;
     }
-    const std::string type = qvlib::stringField(qvlib::member(definition_, name), "type");
+    const std::string type = qvlib::stringField(entryNamed(definition_, name), "type");
     const bool image = std::find(imageTypes.begin(), imageTypes.end(), type) != imageTypes.end();
     if (const auto view = element.getView(); view && (image || element.get<CompAnimPlayer>())) {
         const Value& repeatable = qvlib::member(entry, "repeatable");

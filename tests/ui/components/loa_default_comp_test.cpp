@@ -22,12 +22,12 @@ using ui_tests::Ack;
 
 class LoaDefaultCompTest : public ui_tests::HostScreenTest {
 protected:
-    // A layout "L7" with a button, a picture and a plain label, and the given actions.
+    // A layout "L7" with a button, a picture inside a panel and a plain label, and the given actions.
     std::shared_ptr<LoaDefaultComp> build(const Value& actions) {
         const Value layout = {
             {"okBtn", {{"type", "default_button"}, {"txt", "Ok"}, {"layout", {{"x", 0}, {"y", 80}, {"alignment", "center"}}}}},
-            {"picture", {{"type", "default_image"}, {"img", "assets/gfx/hud/icons/badge.png"},
-                         {"layout", {{"x", 0}, {"y", -40}, {"width", 60}, {"height", 60}, {"alignment", "center"}}}}},
+            {"panel", {{"type", "default_rect"},
+                       {"children", {{"picture", {{"type", "default_image"}, {"img", "assets/gfx/hud/icons/badge.png"}}}}}}},
             {"caption", {{"type", "default_label"}, {"txt", "Hello"}}}};
         parent_ = platform::display::Group::create();
         return LoaDefaultComp::create({.parent = parent_, .params = {{"id", "L7"}, {"layout", layout}, {"actions", actions}}});
