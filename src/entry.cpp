@@ -22,6 +22,9 @@
 #include "ui/screens/eventmaps/eventmap_screen.h"
 #include "ui/screens/league/league_screen.h"
 #include "ui/screens/map2/map2_screen.h"
+#include "ui/screens/overlays/changename.h"
+#include "ui/screens/overlays/changenamev2.h"
+#include "ui/screens/overlays/loa_popup_overlay.h"
 #include "ui/screens/overlays/premiumshop.h"
 #include "ui/screens/playerinfo/playerinfo_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
@@ -53,6 +56,9 @@ void run() {
     ui::screens::playerinfo::registerScreen();
     ui::screens::sets::set_detailed_screen::registerScreen();
     ui::screens::overlays::premiumshop::registerOverlay();
+    ui::screens::overlays::loa_popup_overlay::registerOverlay();
+    ui::screens::overlays::changename::registerOverlay();
+    ui::screens::overlays::changenamev2::registerOverlay();
     // The HUD's waiting indicator, exit question and bars are made of the common components.
     ui::components::installWaitingIndicator();
     ui::components::installExitQuestion();

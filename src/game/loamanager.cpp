@@ -2,12 +2,17 @@
 
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
 #include "server/server.h"
+#include "ui/common/nav_controllerv3.h"
 
 namespace game {
 
 namespace {
 using Slot = platform::Singleton<LoaManager>;
+
+// The id as the key it is kept under: a text as it is, a number as written.
+std::string keyOf(const Value& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
 }  // namespace
 
 LoaManager& LoaManager::getInstance() {
@@ -17,18 +22,27 @@ LoaManager& LoaManager::getInstance() {
 void LoaManager::resetForTests() { Slot::reset(); }
 
 LoaManager::LoaManager() {
-    setHandler("loaReceivedHandler", [this](qvlib::EventDispatcher&, const Value& message) {
-        const Value id = message.is_object() ? message.value("id", Value()) : Value();
-        if (!id.is_string() && !id.is_number()) {
-            qvlib::logging::getLogger("GAME").warn("Server layout without an id; ignored");
-            return;
-        }
-        layouts_[id.is_string() ? id.get<std::string>() : id.dump()] = message;
-    });
+    setHandler("loaReceivedHandler",
+               [this](qvlib::EventDispatcher&, const Value& message) { onLayoutReceived(message); });
     subscribeTo(server::ServerInterface::getInstance(), "loaReceived");
 }
 
 LoaManager::~LoaManager() = default;
+
+void LoaManager::onLayoutReceived(const Value& message) {
+    const Value& entry = qvlib::member(message, "loaEntry");
+    const Value& id = qvlib::member(entry, "id");
+    if ((!id.is_string() && !id.is_number()) || !qvlib::member(entry, "layout").is_object()) {
+        qvlib::logging::getLogger("GAME").warn("Server layout without an id or a layout; ignored");
+        return;
+    }
+    layouts_[keyOf(id)] = entry;
+    Value params = {{"loaEntry", entry}};
+    if (const Value& back = qvlib::member(message, "backButtonActionId"); !back.is_null()) {
+        params["backButtonActionId"] = back;
+    }
+    ui::common::NavControllerV3::getInstance().queueOverlay(overlayPath, params);
+}
 
 Value LoaManager::getLayout(const std::string& id) const {
     const auto it = layouts_.find(id);

@@ -1,9 +1,11 @@
 // The server-layout manager: it listens to the backend client's "loaReceived" from the moment
-// it is made, so no server-driven layout is missed, and keeps the layouts received by id.
+// it is made, so no server-driven layout is missed. A layout message is {`loaEntry` {`id`,
+// `layout`, `actions`}, `backButtonActionId`}; the manager keeps each entry by its id and queues
+// the overlay "ui.screens.overlays.loa_popup_overlay" with the message as its params. A message
+// whose entry lacks an id or a layout is logged and dropped.
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "qvlib/eventlistener.h"
@@ -13,15 +15,19 @@ namespace game {
 
 class LoaManager : public qvlib::EventListener {
 public:
+    static constexpr const char* overlayPath = "ui.screens.overlays.loa_popup_overlay";
+
     static LoaManager& getInstance();
     static void resetForTests();
     ~LoaManager() override;
 
-    // The layout received under the id, or null.
+    // The entry received under the id, or null.
     Value getLayout(const std::string& id) const;
 
 private:
     LoaManager();
+    void onLayoutReceived(const Value& message);
+
     std::map<std::string, Value> layouts_;
 };
 

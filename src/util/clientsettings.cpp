@@ -37,10 +37,18 @@ bool ClientSettings::isGoogleCloudEnabled() const {
     return value.is_boolean() ? value.get<bool>() : true;
 }
 
-void ClientSettings::setGoogleCloudEnabled(bool flag) {
-    SettingsManager::getInstance().setValue("googleCloud.connected", flag);
+void ClientSettings::setMusicVolume(double volume) { store("sound.musicVolume", volume); }
+void ClientSettings::setFxVolume(double volume) { store("sound.fxVolume", volume); }
+void ClientSettings::setPushNotificationLevel(const std::string& level) { store("notifications.level", level); }
+void ClientSettings::setGoogleCloudEnabled(bool flag) { store("googleCloud.connected", flag); }
+
+void ClientSettings::store(const std::string& key, const Value& value) {
+    SettingsManager::getInstance().setValue(key, value);
+    // A burst of changes (a dragged slider) is saved once, after it has settled.
     lifetime_.cancelAll();
-    lifetime_.performWithDelay(saveDelayMs, [] { SettingsManager::getInstance().saveSettings(); });
+    lifetime_.performWithDelay(saveDelayMs, *this, &ClientSettings::save);
 }
+
+void ClientSettings::save() { SettingsManager::getInstance().saveSettings(); }
 
 }  // namespace util

@@ -1,11 +1,13 @@
 // The player's client settings in the settings store: music and effect volume, the push
-// notification level and whether the Google cloud is in use.
+// notification level and whether the Google cloud is in use. Every setter stores at once and
+// saves the settings once `saveDelayMs` pass without a further change.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/runtime/lifetime.h"
+#include "qvlib/value.h"
 
 namespace util {
 
@@ -20,11 +22,16 @@ public:
     double getFxVolume() const;                // "sound.fxVolume", default 1
     std::string getPushNotificationLevel() const;  // "notifications.level", default "on"
     bool isGoogleCloudEnabled() const;         // "googleCloud.connected", default true
-    // Stores the flag; the settings are saved a moment later.
+    void setMusicVolume(double volume);
+    void setFxVolume(double volume);
+    // "on", "important" or "off".
+    void setPushNotificationLevel(const std::string& level);
     void setGoogleCloudEnabled(bool flag);
 
 private:
     ClientSettings() = default;
+    void store(const std::string& key, const Value& value);
+    void save();
     platform::runtime::Lifetime lifetime_;
 };
 

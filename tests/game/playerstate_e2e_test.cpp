@@ -40,4 +40,19 @@ TEST_F(PlayerStateE2eTest, TheRecordDicesAndClientStateComeFromTheBackend) {
     EXPECT_TRUE(store.get("unlock_cardslot2").is_null());
 }
 
+TEST_F(PlayerStateE2eTest, ARenameReachesTheBackendAndEndsRenameability) {
+    client().requestUserData("me");
+    ASSERT_TRUE(pumpUntil([this] { return !user().getUserId().is_null(); }));
+    ASSERT_TRUE(user().isUserRenamable());
+    user().changeUserName("Nova");
+    ASSERT_TRUE(pumpUntil([this] {
+        const auto account = backend_.control("state")["accounts"][*client().getUserId()];
+        return account.value("username", "") == "Nova";
+    }));
+    user().updateUser(std::make_shared<Value>(Value::object()));
+    client().requestUserData("me");
+    ASSERT_TRUE(pumpUntil([this] { return user().getUserName() == "Nova"; }));
+    EXPECT_FALSE(user().isUserRenamable());
+}
+
 }  // namespace

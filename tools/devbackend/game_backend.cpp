@@ -16,6 +16,7 @@
 #include "campaign_quests.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
+#include "loa_routes.h"
 #include "player_routes.h"
 
 namespace devbackend {
@@ -146,6 +147,7 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
                 answer.push_back(error(fault->spec.value("errorcode", 0)));
             } else {
                 for (auto& m : dispatch(path, body, req.get_header_value("Host"))) answer.push_back(std::move(m));
+                if (auto layout = takeConfiguredLayout(config_)) answer.push_back(std::move(*layout));
             }
         }
     }
@@ -204,7 +206,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
     if (path == "model/") return {metadataModel(host)};
-    for (const auto& command : {playerCommand, cardCommand, campaignCommand}) {
+    for (const auto& command : {playerCommand, cardCommand, campaignCommand, loaCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
             return *answer;
@@ -218,6 +220,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         const std::string name = body.value("name", "");
         if (name.empty() || name.size() > 32) return {error(5)};
         accounts_[*user]["username"] = name;
+        accounts_[*user]["renameable"] = false;
         save();
         return {message("success")};
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/display/display_object.h"
@@ -39,6 +40,8 @@ public:
 
     // Further functions that callers address by name (`callScreenMethod`, the tutorial getters).
     std::map<std::string, std::function<Value(const Value&)>> methods;
+    // The names among `methods` that a server-driven layout may call; none unless listed.
+    std::set<std::string> layoutCallable;
     // Set by the screen board on overlays: raises the overlay's blocker, then the overlay.
     std::function<void()> updateBlockerRect;
 
