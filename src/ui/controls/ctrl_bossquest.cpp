@@ -19,6 +19,8 @@
 #include "game/tutorial/tutorialstate.h"
 #include "game/usermanager.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
+#include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "platform/runtime/runtime.h"
 #include "platform/transition/easing.h"
@@ -86,6 +88,19 @@ const Value& deckEntry(const Value& record, int i) {
 int bossIndex(const Value& record) {
     const int boss = static_cast<int>(numberAt(record, "boss", 1));
     return boss >= 1 && boss <= 5 ? boss : 1;
+}
+
+// The boss's title or introduction: the text centred both ways and fitted into the layout's box.
+pellux::widgets::WidgetPtr bossText(const pellux::widgets::WidgetPtr& parent, const char* layout, const char* style,
+                                    const std::string& text) {
+    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
+    options->data = {{"layout", layout},           {"style", style},
+                     {"txt", text},                {"fitText", true},
+                     {"lineSpacing", 0},           {"txtAlignHorizontal", "center"},
+                     {"txtAlignVertical", "center"}};
+    options->parent = parent;
+    options->renderer = &pellux::renderer::textfieldlabelrenderer2;
+    return pellux::widgets::Ui::createLabel(options);
 }
 
 Value cardOptions(bool enemy) {
@@ -562,15 +577,13 @@ qvlib::utils::Coroutine CtrlBossQuest::buildBossCard() {
     co_yield {};
     openViewerOnTap(bossCard_);
     co_yield {};
-    title_ = card_parts::label(view, "quest.bossTitle", "questBossTitle",
-                               {{"txt", qvlib::stringField(entranceDeck_, "title")}});
+    title_ = bossText(view, "quest.bossTitle", "questBossTitle", qvlib::stringField(entranceDeck_, "title"));
     if (title_) {
         title_->isVisible = false;
         title_->alpha = 0;
     }
     co_yield {};
-    intro_ = card_parts::label(view, "quest.bossText", "questBossText",
-                               {{"txt", qvlib::stringField(entranceDeck_, "text")}});
+    intro_ = bossText(view, "quest.bossText", "questBossText", qvlib::stringField(entranceDeck_, "text"));
     if (intro_) {
         intro_->isVisible = false;
         intro_->alpha = 0;
@@ -828,8 +841,10 @@ void CtrlBossQuest::sendBossFight() {
 
 void CtrlBossQuest::fightAnswerTimedOut() {
     answerTimer_ = 0;
-    if (answerReceived_) return;
-    logger().error("No boss fight answer for quest", questId_.dump(), "after", fightAnswerTimeoutMs, "ms");
+    if (answerReceived_)
+        logger().error("The boss fight of quest", questId_.dump(), "waits for its images after", fightAnswerTimeoutMs, "ms");
+    else
+        logger().error("No boss fight answer for quest", questId_.dump(), "after", fightAnswerTimeoutMs, "ms");
     // The answer may still come and is then played; until then the back key leads back to the map.
     pushBackHandler([this] { leaveForReturnScreen(); });
 }
@@ -869,8 +884,6 @@ std::pair<std::string, Value> CtrlBossQuest::returnScreen() const {
 
 void CtrlBossQuest::handleBossResult(const Value& answer) {
     answerReceived_ = true;
-    if (answerTimer_) lifetime_.cancel(answerTimer_);
-    answerTimer_ = 0;
     answer_ = answer;
     trackingPayload_ = member(answer, "trackingPayload");
     game::GameEvents::getInstance().fire("game.boss_fight_started_" + (quest_ ? quest_->getQuestCid() : std::string()));
@@ -900,6 +913,9 @@ void CtrlBossQuest::startPlayback() {
     params.finalState = playback.finalState;
     fight_->update(params);
     server::RemoteAssetManager::getInstance().prefetchFiles(fight_->getNeededResourcesForAnimations(), lifetime_.guard([this] {
+        // The playback starts: the wait is over.
+        if (answerTimer_) lifetime_.cancel(answerTimer_);
+        answerTimer_ = 0;
         game::HudManager::getInstance().abortWaitingIndicator();
         fight_->enter();
         setTutorialState("forecast_fight_result", result_ == 1 ? "won" : result_ == 2 ? "defeat" : "draw");

@@ -7,7 +7,7 @@
 // shows the banner and leads to the boss result screen (a victory) or back to the map.
 //
 // A boss deck or fight answer that never comes is logged after a timeout: the waiting indicator
-// stays, and the back key leads back to the map. Owned by its view; removing the view exits it.
+// stays, and once the fight is under way the back key leads back to the map. Owned by its view; removing the view exits it.
 #pragma once
 
 #include <array>
@@ -62,7 +62,8 @@ public:
     static constexpr double loadingDelayMs = 2000;
     static constexpr double deckSlideMs = 1000;
     static constexpr double bossFlightMs = 500;
-    // How long a boss deck or a fight answer is awaited before the wait is logged as failed.
+    // How long a boss deck, or a fight's answer with its images, is awaited before the wait is
+    // logged as failed.
     static constexpr double bossDeckTimeoutMs = 15000;
     static constexpr double fightAnswerTimeoutMs = 20000;
 
