@@ -59,6 +59,7 @@ protected:
     void TearDown() override {
         if (controller) util::safeRemoveObject(controller->getViewObject());
         controller.reset();
+        downloads.clear();
         CardWidgetTest::TearDown();
     }
 
@@ -155,8 +156,24 @@ protected:
         return found;
     }
 
+    // The card template "remote" has a picture to download; the downloads wait in `downloads`.
+    void useRemoteCard() {
+        server::RemoteAssetManager::getInstance().setNetworkFn(
+            [this](const std::string&, const std::string&, server::RemoteAssetManager::Done done) {
+                downloads.push_back(std::move(done));
+            });
+        const auto current = server::MetadataManager::getInstance().getMetadata();
+        Value model = cardModel({cardTemplate("remote", {{"image", "remoteAsset://cdn.example/c/remote.png?w=90&h=128"}})},
+                                nextModelVersion++);
+        model["quests"] = current->at("quests");
+        model["questRegion2"] = current->at("questRegion2");
+        loadModel(model);
+    }
+
     pellux::widgets::WidgetPtr background;
     std::shared_ptr<CtrlBossQuest> controller;
+    std::vector<server::RemoteAssetManager::Done> downloads;
+    int nextModelVersion = 3;
 };
 
 TEST_F(CtrlBossQuestTest, StrikesEvery650MsUntilTheLateDeckThenTheBossCardLandsInSlotSixMinusBoss) {
@@ -206,15 +223,7 @@ TEST_F(CtrlBossQuestTest, ExitDuringTheEntranceStopsItWhereItIs) {
 }
 
 TEST_F(CtrlBossQuestTest, APrefetchWhoseDownloadsAreDroppedStillCompletesTheEntranceOnce) {
-    std::vector<server::RemoteAssetManager::Done> downloads;
-    server::RemoteAssetManager::getInstance().setNetworkFn(
-        [&downloads](const std::string&, const std::string&, server::RemoteAssetManager::Done done) {
-            downloads.push_back(std::move(done));
-        });
-    Value model = cardModel({cardTemplate("remote", {{"image", "remoteAsset://cdn.example/c/remote.png?w=90&h=128"}})}, 3);
-    model["quests"] = server::MetadataManager::getInstance().getMetadata()->at("quests");
-    model["questRegion2"] = server::MetadataManager::getInstance().getMetadata()->at("questRegion2");
-    loadModel(model);
+    useRemoteCard();
     Value record = bossDeck(1);
     record["deck"][0] = {{"card_template_id", "remote"}, {"level", 1}};
 
@@ -345,19 +354,43 @@ TEST_F(CtrlBossQuestTest, TheResultPicksSoundBannerAndScreen) {
     }
 }
 
-TEST_F(CtrlBossQuestTest, AMissingFightAnswerIsLoggedAndTheBackKeyLeadsBackToTheMap) {
-    support::LogRecorder log;
-    attack();
-    auto& keys = common::BackButtonManager::getInstance();
-    keys.onBackKey();  // does nothing while the answer is awaited
-    EXPECT_TRUE(shown.empty());
-    advance(CtrlBossQuest::fightAnswerTimeoutMs);
-    EXPECT_TRUE(log.has("No boss fight answer for quest"));
-    EXPECT_NE(banner().find("Loading"), std::string::npos);
-    keys.onBackKey();
-    advance(1000);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].name, CtrlBossQuest::mapScreen);
+TEST_F(CtrlBossQuestTest, AFightThatDoesNotStartIsLoggedAndTheBackKeyLeadsBackToTheMap) {
+    struct Case {
+        const char* what;
+        bool answered;  // the answer came, but its reward card's picture never does
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no answer", false, "No boss fight answer for quest"},
+        {"the reward's picture never comes", true, "waits for its images"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (controller) util::safeRemoveObject(controller->getViewObject());
+        common::NavControllerV3::getInstance().pushScreen(CtrlBossQuest::questScreen);
+        advance(1000);
+        shown.clear();
+        useRemoteCard();
+        support::LogRecorder log;
+        attack();
+        if (c.answered) {
+            Value message = answer(1);
+            message["reward"] = {{"type", "Card"}, {"card", {{"card_template_id", "remote"}}}};
+            deliverAnswer(message);
+            advance(1000);
+            EXPECT_FALSE(controller->fightView()->isPlaying());
+        }
+        auto& keys = common::BackButtonManager::getInstance();
+        keys.onBackKey();  // does nothing while the fight is awaited
+        EXPECT_TRUE(shown.empty());
+        advance(CtrlBossQuest::fightAnswerTimeoutMs);
+        EXPECT_TRUE(log.has(c.logged));
+        EXPECT_NE(banner().find("Loading"), std::string::npos);
+        keys.onBackKey();
+        advance(1000);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].name, CtrlBossQuest::mapScreen);
+    }
 }
 
 }  // namespace
