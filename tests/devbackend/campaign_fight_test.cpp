@@ -250,7 +250,8 @@ TEST(CampaignFightTest, TheBossDeckCarriesItsPictureAndAWonFightItsCardsExperien
     EXPECT_EQ((*boss)[0].at("bossImage"), quest->at("bossImage"));
     EXPECT_FALSE((*boss)[0].at("bossImage").get<std::string>().empty());
 
-    for (Json& card : account["cards"]) card["level"] = 40;  // far above the boss's cards
+    // A boss left without cards takes every hit itself: the fight is won.
+    account["bossDecks"]["q1_2"] = Json::array({nullptr, nullptr, nullptr, nullptr, nullptr});
     const Json cards = account["cards"];
     ASSERT_GE(cards.size(), 5u);
     const Json deck = {cards[0]["id"], cards[1]["id"], cards[2]["id"], cards[3]["id"], nullptr};
