@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "build_flags.h"
 #include "pellux-ui-lib/common/assets.h"
@@ -39,6 +40,28 @@ using Slot = platform::Singleton<RemoteAssetManager>;
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("REMOTEASSET"); }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+// A completion that runs once: when it is called, or, should every copy of it be dropped uncalled
+// (a request queue reset, forgotten waiters), on the next timer tick.
+class OnceEvenIfDropped {
+public:
+    explicit OnceEvenIfDropped(std::function<void()> fn) : fn_(std::move(fn)) {}
+    OnceEvenIfDropped(const OnceEvenIfDropped&) = delete;
+    OnceEvenIfDropped& operator=(const OnceEvenIfDropped&) = delete;
+    ~OnceEvenIfDropped() {
+        if (fn_) platform::runtime::Runtime::getInstance().performWithDelay(0, std::move(fn_));
+    }
+    void operator()() {
+        if (const auto fn = std::exchange(fn_, nullptr)) fn();
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+std::function<void()> onceEvenIfDropped(std::function<void()> fn) {
+    return [once = std::make_shared<OnceEvenIfDropped>(std::move(fn))] { (*once)(); };
+}
 
 // Letters, digits and "._-@", and neither "." nor "..": such a name stays inside the cache.
 bool isSafeCacheName(const std::string& name) {
@@ -285,9 +308,10 @@ void RemoteAssetManager::prefetchFiles(const std::vector<std::string>& names, st
     auto remaining = std::make_shared<std::size_t>(names.size());
     const std::vector<std::string> list = names;
     for (const auto& name : list) {
-        prefetchFile(name, [remaining, callback](int) {
-            if (--*remaining == 0 && callback) callback();
-        });
+        // A file whose waiter is forgotten counts as ended, so the list always completes once.
+        prefetchFile(name, [ended = onceEvenIfDropped([remaining, callback] {
+                                if (--*remaining == 0 && callback) callback();
+                            })](int) { ended(); });
     }
 }
 
@@ -305,8 +329,9 @@ void RemoteAssetManager::download(const RemoteImage& image, std::function<void(b
     if (!isNew) return;
 
     const std::uint64_t id = entry->second.id;
-    auto finished = lifetime_.guard(
-        [this, address = image.address, fileName = image.fileName, id] { finish(address, fileName, id); });
+    // A transport that drops the completion ends the download as failed, so no waiter hangs.
+    auto finished = onceEvenIfDropped(lifetime_.guard(
+        [this, address = image.address, fileName = image.fileName, id] { finish(address, fileName, id); }));
     if (networkFn_) {
         networkFn_(image.address, image.fileName, [finished, fileName = image.fileName] {
             if (qvlib::utils::Util::isIPhone()) qvlib::native::icloud().excludeFromiCloudBackup(fileName);

@@ -237,4 +237,36 @@ TEST(CampaignFightTest, TheFightCommandFightsTheDecksItHolds) {
     EXPECT_FALSE(account["bossDecks"].contains("q1_2"));
 }
 
+// The boss deck shows the quest's own boss picture; a won fight gives each deck card the fight's
+// experience, named by card id in `cardXp` and added to the cards.
+TEST(CampaignFightTest, TheBossDeckCarriesItsPictureAndAWonFightItsCardsExperience) {
+    Json account = {{"hp", 100000}, {"xp", 0}, {"coins", 0}, {"level", 1}};
+    devbackend::ensureStarterCollection(account);
+    account["quests"]["q1_2"] = {{"clicks", 15}, {"state", "boss"}};
+    const auto boss = devbackend::campaign::questCommand("quest3/q1_2/getBoss", Json::object(), account);
+    ASSERT_TRUE(boss && boss->size() == 1u);
+    const Json* quest = devbackend::findById(devbackend::model().at("quests"), "q1_2");
+    ASSERT_TRUE(quest);
+    EXPECT_EQ((*boss)[0].at("bossImage"), quest->at("bossImage"));
+    EXPECT_FALSE((*boss)[0].at("bossImage").get<std::string>().empty());
+
+    // A boss left without cards takes every hit itself: the fight is won.
+    account["bossDecks"]["q1_2"] = Json::array({nullptr, nullptr, nullptr, nullptr, nullptr});
+    const Json cards = account["cards"];
+    ASSERT_GE(cards.size(), 5u);
+    const Json deck = {cards[0]["id"], cards[1]["id"], cards[2]["id"], cards[3]["id"], nullptr};
+    const Json body = {{"questdata", Json{{"playerdeck", deck}, {"bossdeck", Json::array()}}.dump()}};
+    const auto answer = devbackend::campaign::questCommand("quest3/q1_2/fight", body, account);
+    ASSERT_TRUE(answer && answer->size() == 1u);
+    const Json& fight = (*answer)[0];
+    ASSERT_EQ(fight.at("fightResult"), 1) << fight.at("finalState");
+    const long long xp = fight.at("xp");
+    EXPECT_GT(xp, 0);
+    Json gained = Json::object();
+    for (int n = 0; n < 4; ++n) gained[devbackend::idText(cards[n]["id"])] = xp;
+    EXPECT_EQ(fight.at("cardXp"), gained);
+    EXPECT_EQ(account["cards"][0]["xp"], cards[0].value("xp", 0LL) + xp);
+    EXPECT_EQ(account["cards"][4]["xp"], cards[4].value("xp", 0LL));  // not in the deck
+}
+
 }  // namespace

@@ -298,6 +298,26 @@ TEST_F(RemoteAssetManagerTest, AStaleAnswerDoesNotEndANewerDownload) {
     EXPECT_EQ(oldCalls, 0);
 }
 
+TEST_F(RemoteAssetManagerTest, APrefetchedListCompletesOnceEvenWhenItsDownloadsAreDropped) {
+    int calls = 0;
+    cache().prefetchFiles({"remoteAsset://h/lost.png?w=4&h=4", "remoteAsset://h/kept.png?w=4&h=4"}, [&] { ++calls; });
+    ASSERT_EQ(downloads.size(), 2u);
+    complete(1);
+    downloads.erase(downloads.begin());  // the transport forgets the first download's completion
+    EXPECT_EQ(calls, 0);
+    Runtime::getInstance().advance(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(cache().pendingDownloadCount(), 0u);  // a later prefetch of it starts afresh
+
+    cache().prefetchFiles({"remoteAsset://h/forgotten.png?w=4&h=4"}, [&] { ++calls; });
+    cache().resetCallbackTable();
+    Runtime::getInstance().advance(1);
+    EXPECT_EQ(calls, 2);
+    downloads.back().done();  // the forgotten download answers late
+    Runtime::getInstance().advance(1);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(RemoteAssetManagerTest, TheRegisteredLoadersDownloadThroughTheRequestQueue) {
     auto transport = std::make_unique<platform::network::RecordedTransport>();
     auto* recorded = transport.get();

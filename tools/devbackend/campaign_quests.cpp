@@ -279,7 +279,7 @@ Json getBoss(const std::string& questId, const Json&, Json& account) {
     }
     return Json::array({message("boss_deck", {{"deck", deck},
                                               {"boss", strongest},
-                                              {"bossImage", ""},
+                                              {"bossImage", member(*quest, "bossImage").is_string() ? member(*quest, "bossImage") : Json("")},
                                               {"bossName", (*quest)["boss"]},
                                               {"title", (*quest)["longName"]},
                                               {"text", "Defeat " + (*quest)["boss"].get<std::string>() + " to complete the quest."},
@@ -317,6 +317,21 @@ std::optional<FightCard> fightCard(const Json* card) {
     return cardStats(*tmpl, number(*card, "level", 1), number(*card, "attribBonus"), model().at("cardLevelData"));
 }
 
+// Each deck card that fought gains the fight's experience; the answer's `cardXp` {card id: xp}.
+Json grantCardXp(Json& account, const std::vector<const Json*>& deck, long long xp) {
+    Json gained = Json::object();
+    for (const Json* fought : deck) {
+        if (!fought) continue;
+        const std::string id = idText(member(*fought, "id"));
+        for (Json& card : account["cards"]) {
+            if (idText(member(card, "id")) != id) continue;
+            card["xp"] = static_cast<long long>(number(card, "xp")) + xp;
+            gained[id] = xp;
+        }
+    }
+    return gained;
+}
+
 // "quest3/<id>/fight": the backend fights its own boss deck against the player's deck cards
 // (campaign_fight.h tells the rules). The client's boss deck and result are ignored.
 Json questFight(const std::string& questId, const Json& body, Json& account) {
@@ -352,6 +367,7 @@ Json questFight(const std::string& questId, const Json& body, Json& account) {
         addTo(account, "coins", coins);
         fight["xp"] = xp;
         fight["reward"] = {{"type", "Money"}, {"amount", coins}};
+        fight["cardXp"] = grantCardXp(account, *deck, xp);
     }
     account["bossDecks"].erase(questId);
     endRun(account, status, won);

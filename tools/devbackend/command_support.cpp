@@ -51,8 +51,17 @@ Json objectField(const Json& body, const char* key) {
     return record.is_object() ? record : Json();
 }
 
+namespace {
+std::string& modelHost() {
+    static std::string host = "127.0.0.1";
+    return host;
+}
+}  // namespace
+
+void setModelHost(const std::string& host) { modelHost() = host; }
+
 const Json& model() {
-    static const Json built = metadataModel("127.0.0.1");
+    static const Json built = metadataModel(modelHost());
     return built;
 }
 

@@ -35,7 +35,10 @@ std::optional<Json> route(std::initializer_list<Route> routes, const std::string
 Json objectField(const Json& body, const char* key);
 
 // The game-data model; its rules and prices do not depend on the host that serves its images.
+// Its image names point at the host given before its first use ("127.0.0.1" without one), so
+// that the pictures commands hand out (a boss's) can be fetched.
 const Json& model();
+void setModelHost(const std::string& host);
 const Json* findById(const Json& list, const std::string& id);
 
 // Seconds of the backend's clock.

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "analytics_routes.h"
+#include "command_support.h"
 #include "game_backend.h"
 #include "model_routes.h"
 #include "server.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devbackend: could not write %s\n", options->portFile.c_str());
         return 1;
     }
+    devbackend::setModelHost("127.0.0.1:" + std::to_string(port));
     std::fprintf(stderr, "devbackend: listening on http://127.0.0.1:%d/\n", port);
 
     // A server that ends by itself (a failed listen) wakes the waiting main thread too.

@@ -40,7 +40,7 @@ NavControllerV3& NavControllerV3::getInstance() {
 
 void NavControllerV3::resetForTests() { Slot::reset(); }
 
-void NavControllerV3::pushScreen(const std::string& name, const Value& params) {
+void NavControllerV3::pushScreen(const std::string& name, const Value& params, const ScreenCallbacks& callbacks) {
     if (!history_.empty() && history_.back().name == name) return;
     if (!ScreenRegistry::getInstance().check(name)) return;
     const Value record = params.is_null() ? Value::object() : params;
@@ -48,7 +48,7 @@ void NavControllerV3::pushScreen(const std::string& name, const Value& params) {
     std::erase_if(history_, [&](const HistoryEntry& entry) { return entry.name == name; });
     const std::optional<std::size_t> left = history_.empty() ? std::nullopt : std::optional(history_.size() - 1);
     history_.push_back({name, record, notStackable});
-    Value restoreParams = board().gotoScreen(name, record, true);
+    Value restoreParams = board().gotoScreen(name, record, true, callbacks);
     if (left) history_[*left].params = std::move(restoreParams);
 }
 

@@ -28,7 +28,8 @@ public:
     static void resetForTests();
 
     // Goes forward to a base screen; nothing happens when it is already the top of the history.
-    void pushScreen(const std::string& name, const Value& params = Value());
+    // `callbacks` go to the screen's module (its opener's "onCompleteCallback" and the like).
+    void pushScreen(const std::string& name, const Value& params = Value(), const ScreenCallbacks& callbacks = {});
     // Goes back one base screen (skipping those marked `notStackableScreen`), or asks to leave.
     void popScreen();
     // Goes back to the named base screen, or asks to leave when it is not in the history.

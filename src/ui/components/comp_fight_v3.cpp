@@ -153,7 +153,11 @@ void CompFightV3::fill(int row, int position, const game::CardPtr& card) {
             cardScaleIn("fight." + rowName(row) + "cardSlot" + std::to_string(position));
         slot.card->enter();
     }
-    const double hp = qvlib::numberField(*card, "hp").value_or(0);
+    addCardHealthBar(slot, row, slotView, qvlib::numberField(*card, "hp").value_or(0));
+    if (slot.hpbar) slot.hpbar->setAlphaHelper(slotView);
+}
+
+void CompFightV3::addCardHealthBar(FightSlot& slot, int row, const pellux::widgets::WidgetPtr& slotView, double hp) {
     WidgetOptions bar;
     bar.parent = slotView;
     bar.data = {{"layout", "fight.player" + std::to_string(row) + "cardHealthBar"},
@@ -168,9 +172,32 @@ void CompFightV3::fill(int row, int position, const game::CardPtr& card) {
     const auto barView = slot.hpbar->getViewObject();
     barView->xScale = cardBarXScale;
     barView->yScale = cardBarYScale;
-    slot.hpbar->setAlphaHelper(slotView);
     slot.hpbar->setLabelVisible(false);
     slot.hpbar->enter();
+}
+
+void CompFightV3::adopt(int row, int position, const std::shared_ptr<CompCardslot>& handed) {
+    auto& slot = board_.slots[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(position - 1)];
+    const auto view = getViewObject();
+    const auto slotView = handed ? handed->getViewObject() : nullptr;
+    if (!view || !slotView) return;
+    const auto own = slot.getViewObject();
+    if (own != slotView) {
+        if (own) util::safeRemoveObject(own);
+        slotView->changeParent(view);
+        slotView->toBack();
+    } else if (slot.hpbar) {
+        util::safeRemoveObject(slot.hpbar->getViewObject());
+    }
+    slot.view = slotView;
+    slot.card = handed->getCard();
+    const auto& card = slot.card ? slot.card->getCardData() : nullptr;
+    addCardHealthBar(slot, row, slotView, card ? qvlib::numberField(*card, "hp").value_or(0) : 0);
+    slotView->alpha = 1;
+    if (!slot.hpbar) return;
+    const auto barView = slot.hpbar->getViewObject();
+    barView->alpha = 0;
+    if (slot.card) lifetime_.to(barView, tween(handedOverBarFadeMs, {{Property::alpha, 1}}));
 }
 
 void CompFightV3::update(const Params& params) {
@@ -178,6 +205,8 @@ void CompFightV3::update(const Params& params) {
         const auto index = static_cast<std::size_t>(position - 1);
         if (params.player1Deck) fill(1, position, (*params.player1Deck)[index]);
         if (params.player2Deck) fill(2, 6 - position, (*params.player2Deck)[index]);
+        if (params.player1Slots) adopt(1, position, (*params.player1Slots)[index]);
+        if (params.player2Slots) adopt(2, 6 - position, (*params.player2Slots)[index]);
     }
     const auto stripeUpdate = [this](std::size_t index, const auto& name, const auto& image) {
         if ((name || image) && board_.stripes[index]) board_.stripes[index]->update({name, image});

@@ -16,6 +16,7 @@
 #include "game/deck.h"
 #include "game/fight/visualization.h"
 #include "platform/runtime/lifetime.h"
+#include "ui/components/comp_cardslot.h"
 #include "ui/components/comp_counter.h"
 #include "ui/components/fight_interpreter.h"
 #include "ui/widgets/defaultbutton.h"
@@ -36,6 +37,7 @@ public:
     static constexpr double skipFadeMs = 400;
     static constexpr double slotFadeMs = 500;
     static constexpr double counterMs = 250;
+    static constexpr double handedOverBarFadeMs = 400;
 
     struct Options {
         platform::display::GroupPtr parent;
@@ -45,9 +47,14 @@ public:
 
     // Five entries per deck, nullptr where a slot is empty. Absent keys keep what is shown.
     using DeckCards = std::array<game::CardPtr, 5>;
+    // The caller's card slot widgets (`useExistingComponents`), nullptr where the view keeps its own.
+    using DeckSlots = std::array<std::shared_ptr<CompCardslot>, 5>;
     struct Params {
         std::optional<DeckCards> player1Deck;
         std::optional<DeckCards> player2Deck;
+        // Handed-over slots move into the view keeping their place on the screen, with their cards.
+        std::optional<DeckSlots> player1Slots;
+        std::optional<DeckSlots> player2Slots;
         std::optional<std::string> player1Name;
         std::optional<std::string> player1Image;
         std::optional<std::string> player2Name;
@@ -89,6 +96,8 @@ private:
     void buildSlots();
     void buildCounterAndSkip();
     void fill(int row, int position, const game::CardPtr& card);
+    void adopt(int row, int position, const std::shared_ptr<CompCardslot>& slot);
+    void addCardHealthBar(FightSlot& slot, int row, const pellux::widgets::WidgetPtr& slotView, double hp);
     void fadeSlots();
     void startRound(std::size_t round);
     void runDelayed(std::size_t round, std::size_t index);

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "qvlib/valuefields.h"
+#include "ui/components/card_decoration.h"
 #include "ui/components/fight_fixture.h"
 
 namespace fight_tests {
@@ -68,6 +69,36 @@ TEST_F(FightTest, SlotsStandMirroredOnTheRowsAndEmptyOnesFadeAway) {
     EXPECT_FALSE(slotView(2, 5)->isVisible);
     EXPECT_TRUE(slotView(1, 3)->isVisible);
     EXPECT_DOUBLE_EQ(slotView(1, 3)->alpha, 1);
+}
+
+TEST_F(FightTest, HandedOverSlotsMoveInKeepingTheirPlaceAndFadeInTheirHealthBars) {
+    using ui::components::CompCardslot;
+    const auto row = ui::components::card_parts::container(stage(), Value{{"x", 0}, {"y", 150}, {"width", 320}, {"height", 95}});
+    const auto holding = CompCardslot::create({.parent = row, .layout = Value{{"x", -65}, {"y", 0}, {"width", 49}, {"height", 64}}});
+    const auto empty = CompCardslot::create({.parent = row, .layout = Value{{"x", 65}, {"y", 0}, {"width", 49}, {"height", 64}}});
+    const auto card = widget({{"stats", true}});
+    card->update(record({{"hp", 800}}));
+    holding->setCard(card);
+    const auto before = holding->getCardSize();
+    const auto replaced = slotView(1, 2);
+
+    CompFightV3::Params params;
+    params.player1Slots = CompFightV3::DeckSlots{nullptr, holding, nullptr, empty, nullptr};
+    fight->update(params);
+    EXPECT_EQ(slotView(1, 2), holding->getViewObject());
+    EXPECT_FALSE(replaced->parent());  // the view's own slot there is gone
+    EXPECT_EQ(slot(1, 2).card, card);
+    EXPECT_EQ(holding->getViewObject()->parent(), fight->getViewObject().get());
+    const auto after = holding->getCardSize();
+    EXPECT_DOUBLE_EQ(after.x, before.x);
+    EXPECT_DOUBLE_EQ(after.y, before.y);
+    EXPECT_EQ(slot(1, 2).hpbar->getRange(), std::make_pair(0.0, 800.0));
+    EXPECT_EQ(slot(1, 2).hpbar->getViewObject()->alpha, 0);
+    EXPECT_EQ(slot(1, 1).card->getCardData()->at("cid"), "p1");  // a missing entry keeps the view's slot
+
+    advance(ui::components::CompFightV3::handedOverBarFadeMs + 40);
+    EXPECT_DOUBLE_EQ(slot(1, 2).hpbar->getViewObject()->alpha, 1);
+    EXPECT_EQ(slot(1, 4).hpbar->getViewObject()->alpha, 0);  // no card: the bar stays invisible
 }
 
 TEST_F(FightTest, AWholePlaybackRunsRoundByRoundOnTheClock) {
