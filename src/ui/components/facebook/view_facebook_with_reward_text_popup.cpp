@@ -3,6 +3,7 @@
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/widgets/container.h"
+#include "qvlib/valuefields.h"
 #include "server/remoteassetmanager.h"
 #include "ui/components/small/label_parts.h"
 #include "util/util.h"
@@ -53,6 +54,11 @@ Value colourOr(const Value& colour, const Value& fallback) {
 }
 
 Value paletteColour(const char* name) { return pellux::common::Styles::getInstance().colors().value(name, Value()); }
+
+Value rewardTextColour(const Value& rewardInfo) {
+    const Value& textColor = qvlib::member(rewardInfo, "textColor");
+    return textColor.is_null() ? qvlib::member(rewardInfo, "color") : textColor;
+}
 
 std::shared_ptr<ViewFacebookWithRewardTextPopup> ViewFacebookWithRewardTextPopup::create(const Create& create) {
     auto made = std::make_shared<ViewFacebookWithRewardTextPopup>();

@@ -62,5 +62,8 @@ private:
 Value colourOr(const Value& colour, const Value& fallback);
 // The palette colour of that name.
 Value paletteColour(const char* name);
+// The reward text's colour of a backend reward record: `textColor`, else `color` (the name the
+// backend's finished requests use).
+Value rewardTextColour(const Value& rewardInfo);
 
 }  // namespace ui::components::facebook

@@ -19,11 +19,6 @@ void close() { common::NavControllerV3::getInstance().popOverlay(); }
 
 }  // namespace
 
-Value rewardTextColour(const Value& rewardInfo) {
-    const Value& textColor = qvlib::member(rewardInfo, "textColor");
-    return textColor.is_null() ? qvlib::member(rewardInfo, "color") : textColor;
-}
-
 FacebookFinishedRequestOverlay::FacebookFinishedRequestOverlay(const Value& request) {
     lifetime_.bindTo(*this);
     const Value& header = qvlib::member(request, "header");
@@ -34,7 +29,7 @@ FacebookFinishedRequestOverlay::FacebookFinishedRequestOverlay(const Value& requ
         {.parent = getView(),
          .rewardImg = qvlib::stringField(reward, "img"),
          .header = {.txt = qvlib::stringField(header, "text"), .txtColor = qvlib::member(header, "color")},
-         .rewardTxt = {.txt = qvlib::stringField(reward, "text"), .txtColor = rewardTextColour(reward)},
+         .rewardTxt = {.txt = qvlib::stringField(reward, "text"), .txtColor = components::facebook::rewardTextColour(reward)},
          .textRight = {.txt = qvlib::stringField(request, "text")},
          .faceBookBtn = {.txt = _T("Ok"), .callback = lifetime_.guard([this] { onOk(); })},
          .closeXBtnCallback = lifetime_.guard([this] { closeUnlessBusy(); }),

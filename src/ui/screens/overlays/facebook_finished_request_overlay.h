@@ -33,9 +33,6 @@ private:
     platform::runtime::Lifetime lifetime_;
 };
 
-// The reward text's colour of a finished request: `textColor`, else `color` (the backend's name).
-Value rewardTextColour(const Value& rewardInfo);
-
 // Registers the overlay with the screen registry.
 void registerOverlay();
 

@@ -39,7 +39,7 @@ void FacebookPopupOverlay::showRewardPopup() {
         {.parent = getView(),
          .rewardImg = text(reward, "img"),
          .header = {.txt = text(header, "text"), .txtColor = qvlib::member(header, "color")},
-         .rewardTxt = {.txt = text(reward, "text"), .txtColor = qvlib::member(reward, "textColor")},
+         .rewardTxt = {.txt = text(reward, "text"), .txtColor = components::facebook::rewardTextColour(reward)},
          .textRight = {.txt = text(record_, "bodyText")},
          .faceBookBtn = {.txt = type_ == "invite" ? _T("Invite") : _T("Log in"),
                          .callback = lifetime_.guard([this] { onButton(); })},

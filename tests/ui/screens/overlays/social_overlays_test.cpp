@@ -173,9 +173,9 @@ TEST_F(SocialOverlaysTest, TheFriendPickerInvitesOnlyWithASelection) {
 TEST_F(SocialOverlaysTest, TheRewardTextColourFallsBackToTheBackendsName) {
     const Value gold = colour(255, 215, 0);
     const Value green = colour(0, 255, 0);
-    EXPECT_EQ(facebook_finished_request_overlay::rewardTextColour({{"textColor", gold}, {"color", green}}), gold);
-    EXPECT_EQ(facebook_finished_request_overlay::rewardTextColour({{"color", green}}), green);
-    EXPECT_TRUE(facebook_finished_request_overlay::rewardTextColour(Value::object()).is_null());
+    EXPECT_EQ(components::facebook::rewardTextColour({{"textColor", gold}, {"color", green}}), gold);
+    EXPECT_EQ(components::facebook::rewardTextColour({{"color", green}}), green);
+    EXPECT_TRUE(components::facebook::rewardTextColour(Value::object()).is_null());
 }
 
 TEST_F(SocialOverlaysTest, TheRatingNoButtonDeclinesAndClosesOnce) {
