@@ -18,6 +18,7 @@ using pellux::widgets::WidgetPtr;
 
 constexpr const char* backgroundImage = "assets/gfx/hud/popupframe/promo/popup_bg.jpg";
 constexpr double centredYesX = 0;
+constexpr double buttonImageWidthScale = 0.9;
 
 Value boldFont() { return pellux::common::Fonts::getInstance().getBoldFont(); }
 
@@ -33,7 +34,7 @@ WidgetPtr label(const WidgetPtr& parent, const char* layout, Value look) {
 std::shared_ptr<widgets::DefaultButton> longButton(const WidgetPtr& parent, const char* layout) {
     WidgetOptions options;
     options.parent = parent;
-    options.data = {{"layout", layout}, {"txt", ""}};
+    options.data = {{"layout", layout}, {"txt", ""}, {"imgxscale", buttonImageWidthScale}};
     return factory::uifactory2::createLongOvalButton(options).get<widgets::DefaultButton>();
 }
 
