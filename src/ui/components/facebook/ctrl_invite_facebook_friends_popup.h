@@ -1,7 +1,8 @@
 // The friend picker of the social-network invite offer, on the self-sizing frame: the offer text,
-// one row per friend that a tap selects or clears, a select-all row, the progress the selection
-// would bring (selected friends × amount per friend, at most the maximum) and the invite button.
-// A plain picker: rows show the friend's name only. Owned by its view (the frame's).
+// a row per friend (the first `shownRows`) that a tap selects or clears, a select-all row, the
+// progress the selection would bring (selected friends × amount per friend, at most the maximum)
+// and the invite button. A plain picker: rows show the friend's name only. Owned by its view (the
+// frame's).
 #pragma once
 
 #include <functional>
