@@ -25,7 +25,11 @@
 #include "ui/screens/overlays/changename.h"
 #include "ui/screens/overlays/changenamev2.h"
 #include "ui/screens/overlays/loa_popup_overlay.h"
+#include "ui/screens/facebook/facebook_screen.h"
+#include "ui/screens/overlays/facebook_finished_request_overlay.h"
+#include "ui/screens/overlays/facebook_popup_overlay.h"
 #include "ui/screens/overlays/premiumshop.h"
+#include "ui/screens/overlays/rating.h"
 #include "ui/screens/playerinfo/playerinfo_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
 #include "ui/screens/sets/set_detailed_screen.h"
@@ -59,6 +63,11 @@ void run() {
     ui::screens::overlays::loa_popup_overlay::registerOverlay();
     ui::screens::overlays::changename::registerOverlay();
     ui::screens::overlays::changenamev2::registerOverlay();
+    ui::screens::facebook::registerScreen();
+    // The social-network and rating overlays.
+    ui::screens::overlays::facebook_popup_overlay::registerOverlay();
+    ui::screens::overlays::facebook_finished_request_overlay::registerOverlay();
+    ui::screens::overlays::rating::registerOverlay();
     // The HUD's waiting indicator, exit question and bars are made of the common components.
     ui::components::installWaitingIndicator();
     ui::components::installExitQuestion();

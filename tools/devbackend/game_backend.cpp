@@ -18,6 +18,7 @@
 #include "card_routes.h"
 #include "loa_routes.h"
 #include "player_routes.h"
+#include "social_samples.h"
 
 namespace devbackend {
 
@@ -206,6 +207,9 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
     if (path == "model/") return {metadataModel(host)};
+    if (config_.value("socialSamples", false)) {
+        if (auto answer = socialSampleCommand(path)) return *answer;
+    }
     for (const auto& command : {playerCommand, cardCommand, campaignCommand, loaCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
