@@ -21,6 +21,7 @@
 #include "ui/screens/bosscardresult/bosscardresult_screen.h"
 #include "ui/screens/league/league_screen.h"
 #include "ui/screens/map2/map2_screen.h"
+#include "ui/screens/overlays/hosted_overlays.h"
 #include "ui/screens/overlays/premiumshop.h"
 #include "ui/screens/playerinfo/playerinfo_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
@@ -51,6 +52,7 @@ void run() {
     ui::screens::playerinfo::registerScreen();
     ui::screens::sets::set_detailed_screen::registerScreen();
     ui::screens::overlays::premiumshop::registerOverlay();
+    ui::screens::overlays::registerHostedOverlays();
     // The HUD's waiting indicator, exit question and bars are made of the common components.
     ui::components::installWaitingIndicator();
     ui::components::installExitQuestion();
