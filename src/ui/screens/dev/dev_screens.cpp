@@ -4,6 +4,7 @@
 #include "ui/screens/dev/animation_screen.h"
 #include "ui/screens/dev/bossresult_screen.h"
 #include "ui/screens/dev/card_effects_screen.h"
+#include "ui/screens/dev/card_overlays_screen.h"
 #include "ui/screens/dev/card_gallery_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/dynamic_popups_screen.h"
@@ -42,6 +43,11 @@ void registerScreens() {
     add<BossResultScreen>();
     add<CardEffectsScreen>();
     add<CardGalleryScreen>();
+    common::ScreenRegistry::getInstance().add(
+        CardOverlaysScreen::path,
+        [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return CardOverlaysScreen::create(params);
+        });
     add<DragDropScreen>();
     add<DynamicPopupsScreen>();
     add<EffectsScreen>();
