@@ -4,7 +4,6 @@
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "platform/display/stage.h"
-#include "ui/components/popups/frame_pieces.h"
 #include "util/util.h"
 
 namespace ui::controls {
@@ -28,17 +27,13 @@ std::shared_ptr<LeaguePopup> LeaguePopup::create(const Params& params) {
                  {"font", pellux::common::Fonts::getInstance().getBoldFont()},
                  {"fitText", true}};
     const auto label = factory::uifactory2::createLabel(text);
-    const auto& promo = components::popups::promoFrame();
     const auto frame = components::popups::CompDynamicDefaultPopup::create(
         {.layout = params.layout,
          .parent = params.parent,
          .options = {.enableHeaderBorder = true,
                      .content = content,
                      .paddingContent = {.top = 10, .bottom = 4},
-                     .paddingButtons = {.top = 5, .bottom = 10},
-                     .border = promo.border,
-                     .corner = promo.corner,
-                     .borderOffset = 17}});
+                     .paddingButtons = {.top = 5, .bottom = 10}}});
     if (!frame || !frame->getViewObject()) return nullptr;
     const auto view = frame->getViewObject();
     if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);

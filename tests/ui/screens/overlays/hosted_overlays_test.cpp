@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/hudmanager.h"
+#include "game/usermanager.h"
 #include "platform/display/text.h"
 #include "support/log_recorder.h"
 #include "ui/common/backbuttonmanager.h"
@@ -13,6 +14,7 @@
 #include "ui/common/overlayhelper.h"
 #include "ui/common/screenboard.h"
 #include "ui/components/component_types.h"
+#include "ui/controls/ctrl_league_reward.h"
 #include "ui/effects/card_effect_fixture.h"
 #include "ui/effects/fx_cardspawn.h"
 #include "ui/screens/overlays/cardspawn.h"
@@ -168,6 +170,11 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
         nav().pushOverlay(rewardsPath, {{"title", "Season over"}, {"rewards", Value::array()},
                                         {"leagueRequestSequenceNumber", 1}});
     };
+    const auto openPotionReward = [](HostedOverlaysTest&) {
+        nav().pushOverlay(rewardsPath, {{"title", "Season over"}, {"rewards", {{{"type", "ManaPotion"}}}},
+                                        {"leagueRequestSequenceNumber", 1}});
+    };
+    const auto potions = [] { return game::UserManager::getInstance().getItemCount("mana_potion"); };
     const auto openEnterLeague = [](HostedOverlaysTest&) {
         nav().pushOverlay(enterLeaguePath, {{"text", {{"title", "Welcome"}, {"headline", "Bronze league"}, {"okbutton", "Go"}}}});
     };
@@ -211,6 +218,23 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
         {"booster draw of three", drawPath, openDraw, nullptr, 0, [](auto&) { playOut(4); }, {"drawn"}},
         {"league rewards without rewards", rewardsPath, openRewards, "Season over", 1, [](auto&) { tapText("Ok"); }, {}},
         {"league rewards back key", rewardsPath, openRewards, "Season over", 1, backKeyPress, {}},
+        {"league reward granted and closed 2000 ms after the button", rewardsPath, openPotionReward, "Season over", 1,
+         [potions](auto&) {
+             const double before = potions();
+             tapText("Ok");
+             EXPECT_EQ(potions(), before + 1) << "amount 1 when absent";
+             advance(controls::CtrlLeagueReward::closeDelayMs - 20);
+             EXPECT_EQ(top(), rewardsPath);
+             advance(20);
+         },
+         {}},
+        {"league reward back key grants nothing", rewardsPath, openPotionReward, "Season over", 1,
+         [potions](auto& t) {
+             const double before = potions();
+             backKeyPress(t);
+             EXPECT_EQ(potions(), before);
+         },
+         {}},
         {"enter league back key", enterLeaguePath, openEnterLeague, "Welcome", 1, backKeyPress, {}},
         {"enter league button", enterLeaguePath, openEnterLeague, "Bronze league", 1, [](auto&) { tapText("Go"); }, {}},
         {"card spawn tap after the reveal", cardspawn::overlayPath, openSpawn, nullptr, 1,
