@@ -60,7 +60,7 @@ pellux::widgets::WidgetPtr CtrlLeagueEnter::getViewObject() const {
 void CtrlLeagueEnter::leave() {
     if (!game::UserManager::getInstance().leagueUnlocked())
         game::GameFeatureManager::getInstance().unlockGameFeatureHandler({{"features", {"leagues"}}});
-    common::NavControllerV3::getInstance().popOverlay();
+    if (const auto shown = popup()) shown->closeTopOverlay();
 }
 
 void CtrlLeagueEnter::openLeague() {

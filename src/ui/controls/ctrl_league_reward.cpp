@@ -3,7 +3,6 @@
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "server/server.h"
-#include "ui/common/nav_controllerv3.h"
 #include "util/rewardutil.h"
 #include "util/util.h"
 
@@ -65,6 +64,8 @@ void CtrlLeagueReward::collect() {
     lifetime_.performWithDelay(closeDelayMs, *this, &CtrlLeagueReward::closeOverlay);
 }
 
-void CtrlLeagueReward::closeOverlay() { common::NavControllerV3::getInstance().popOverlay(); }
+void CtrlLeagueReward::closeOverlay() {
+    if (const auto shown = popup()) shown->closeTopOverlay();
+}
 
 }  // namespace ui::controls

@@ -4,6 +4,7 @@
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "platform/display/stage.h"
+#include "ui/common/nav_controllerv3.h"
 #include "util/util.h"
 
 namespace ui::controls {
@@ -66,6 +67,11 @@ void LeaguePopup::enter() {
 
 void LeaguePopup::exit() {
     if (const auto shown = frame()) shown->exit();
+}
+
+void LeaguePopup::closeTopOverlay() {
+    util::onNextTick([keep = getViewObject()] {});
+    common::NavControllerV3::getInstance().popOverlay();
 }
 
 pellux::widgets::WidgetPtr LeaguePopup::getViewObject() const {

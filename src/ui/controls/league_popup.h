@@ -26,6 +26,8 @@ public:
     void enter();
     void exit();
     void destroy() { exit(); }
+    // Closes the overlay on top; the popup, whose press may be asking, lives on until the next tick.
+    void closeTopOverlay();
 
     pellux::widgets::WidgetPtr getViewObject() const;
     std::shared_ptr<components::popups::CompDynamicDefaultPopup> frame() const { return frame_.lock(); }
