@@ -47,12 +47,12 @@ protected:
     struct Create {
         Value layout;
         std::weak_ptr<platform::display::Group> parent;
-        bool showCloseXBtn;
-        bool transparentClickCatcher;
+        bool showCloseXBtn = true;
+        bool transparentClickCatcher = false;
     };
-    // Vertical gaps between the parts, in stacking order.
+    // The order of the parts from top to bottom.
     struct Stacking {
-        bool imageBelowHeadline;  // headline, image, text, button; else text, image, button
+        bool imageBelowHeadline = false;  // headline, image, text, button; else text, image, button
     };
 
     template <typename Popup>
