@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "pellux-ui-lib/widgets/container.h"
+#include "platform/display/image.h"
 #include "platform/display/shapes.h"
+#include "platform/input/input.h"
 #include "popup_fixture.h"
 #include "support/log_recorder.h"
 #include "ui/components/component_types.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/components/popups/comp_dynamic_default_popup.h"
+#include "ui/components/comp_shop_aborted_popup.h"
 #include "ui/components/popups/comp_not_available_popup.h"
+#include "ui/components/popups/view_two_container_default_popup.h"
+#include "ui/components/popups/view_unlocked_feature_popup.h"
+#include "ui/components/popups/view_warning_popup.h"
 #include "ui/components/small/view_text_with_border.h"
 #include "util/util.h"
 
@@ -31,6 +37,28 @@ WidgetPtr block(double width, double height) {
 
 double widthOf(const platform::display::ObjectPtr& part) { return part->width() * part->xScale; }
 double heightOf(const platform::display::ObjectPtr& part) { return part->height() * part->yScale; }
+
+// Whether an image whose path holds `part` is drawn under the object.
+bool hasImage(const platform::display::ObjectPtr& object, const std::string& part) {
+    if (const auto image = std::dynamic_pointer_cast<platform::display::Image>(object))
+        return image->path().find(part) != std::string::npos;
+    if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object)) {
+        for (const auto& child : group->children())
+            if (hasImage(child, part)) return true;
+    }
+    return false;
+}
+
+// A finger down and up on the object's middle, or `inset` points inside its top-left corner.
+void tapOn(const platform::display::ObjectPtr& object, std::optional<double> inset = std::nullopt) {
+    ASSERT_TRUE(object);
+    const auto box = object->contentBounds();
+    const double x = inset ? box.xMin + *inset : (box.xMin + box.xMax) / 2;
+    const double y = inset ? box.yMin + *inset : (box.yMin + box.yMax) / 2;
+    auto& input = platform::input::Input::getInstance();
+    input.touch(1, platform::display::TouchPhase::began, x, y);
+    input.touch(1, platform::display::TouchPhase::ended, x, y);
+}
 
 TEST(DynamicFrameSize, FollowsThePartsPresentAndTheirPaddings) {
     const Sides none;
@@ -212,6 +240,116 @@ TEST_F(DynamicDefaultPopupTest, NotAvailableKeepsItsHeaderAndAnswersTheBackKeyOn
     backKey.onBackKey();
     EXPECT_EQ(answers, (std::vector<std::string>{"second", "below"}));
     EXPECT_EQ(locks, (std::vector<std::string>{"lock help", "unlock"}));
+}
+
+TEST_F(DynamicDefaultPopupTest, ShopAbortedAnswersButtonAndOutsideButLeavesTheBackKeyToItsOpener) {
+    auto& backKey = ui::common::BackButtonManager::getInstance();
+    std::vector<std::string> answers;
+    backKey.pushCustomFn([&answers] { answers.push_back("opener"); });
+    const auto popup = CompShopAbortedPopup::create(
+        {.headerTxt = "Transaction failed", .mainTxt = "Sorry.", .callback = [&answers] { answers.push_back("ok"); }});
+    ASSERT_TRUE(popup && popup->frame());
+    EXPECT_FALSE(popup->element("teaser"));
+    EXPECT_EQ(popup->shownText(), "Transaction failed Sorry.");
+    popup->enter();
+    backKey.onBackKey();
+    tapOn(popup->element("okBtn"));
+    tapOn(popup->element("catcher"), 2);
+    EXPECT_EQ(answers, (std::vector<std::string>{"opener", "ok", "ok"}));
+}
+
+// How the image-and-text popups merge an update: a text or picture rebuilds the content, a
+// callback alone keeps it, and the flight to the deck holds only for the update that carries it.
+TEST_F(DynamicDefaultPopupTest, ImageTextPopupsMergeTheirOptions) {
+    std::vector<std::string> journal;
+    const auto note = [&journal](const char* what) { return [&journal, what] { journal.push_back(what); }; };
+    const ReceiveObject fly = [&journal](const std::string& target, const platform::display::ObjectPtr& object) {
+        journal.push_back("fly " + target + (object ? "" : " nothing"));
+    };
+    const auto warning = [&](std::optional<bool> big) -> std::shared_ptr<ImageTextPopup> {
+        return ViewWarningPopup::create({.options = {.textBody = "Careful", .waningImageSrc = "assets/gfx/none.png",
+                                                     .bigButton = big, .okCallback = note("first"),
+                                                     .cancelCallback = note("cancel")}});
+    };
+    const auto unlocked = [&]() -> std::shared_ptr<ImageTextPopup> {
+        return ViewUnlockedFeaturePopup::create(
+            {.options = {.headerTxt = "Unlocked!", .textBody = "Train", .warningImageSrc = "assets/gfx/none.png",
+                         .okCallback = note("ok"), .flyToDeck = true, .receiveObject = fly}});
+    };
+    const char* oval = "hud_bigbutton03_frame";
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ImageTextPopup>()> make;
+        std::function<void(ImageTextPopup&)> update;
+        bool contentKept;
+        const char* buttonFrame;  // the frame image of the button after the update
+        std::vector<std::string> onPress;
+    };
+    const Case cases[] = {
+        {"a callback alone keeps the content", [&] { return warning(std::nullopt); },
+         [&](ImageTextPopup& p) { static_cast<ViewWarningPopup&>(p).update({.okCallback = note("second")}); }, true,
+         oval, {"second"}},
+        {"a new text rebuilds it", [&] { return warning(std::nullopt); },
+         [](ImageTextPopup& p) { static_cast<ViewWarningPopup&>(p).update({.textBody = "Careful, really"}); }, false,
+         oval, {"first"}},
+        {"the long button stays through a rebuild", [&] { return warning(true); },
+         [](ImageTextPopup& p) { static_cast<ViewWarningPopup&>(p).update({.textBody = "Again"}); }, false,
+         "hud_bigbutton04_frame", {"first"}},
+        {"the long button turns oval at the next rebuild", [&] { return warning(true); },
+         [](ImageTextPopup& p) { static_cast<ViewWarningPopup&>(p).update({.textBody = "Again", .bigButton = false}); },
+         false, oval, {"first"}},
+        {"the picture flies to the deck before ok", unlocked, [](ImageTextPopup&) {}, true, oval, {"fly deck", "ok"}},
+        {"an update without the flight clears it", unlocked,
+         [](ImageTextPopup& p) { static_cast<ViewUnlockedFeaturePopup&>(p).update({.headerTxt = "Still unlocked"}); },
+         true, oval, {"ok"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        const auto popup = c.make();
+        ASSERT_TRUE(popup && popup->frame());
+        const auto content = popup->frame()->content();
+        c.update(*popup);
+        EXPECT_EQ(popup->frame()->content() == content, c.contentKept);
+        EXPECT_EQ(content->parent() != nullptr, c.contentKept) << "a rebuilt content replaces the old one";
+        EXPECT_TRUE(hasImage(popup->element("button"), c.buttonFrame));
+        press(popup->button());
+        EXPECT_EQ(journal, c.onPress);
+        util::safeRemoveObject(popup->getViewObject());
+    }
+}
+
+TEST_F(DynamicDefaultPopupTest, ImageTextPopupStacksTextPictureAndButtonAndCancelsOutside) {
+    std::vector<std::string> journal;
+    const auto popup = ViewWarningPopup::create(
+        {.options = {.textBody = "Careful", .waningImageSrc = "assets/gfx/none.png",
+                     .cancelCallback = [&journal] { journal.push_back("cancel"); }}});
+    ASSERT_TRUE(popup);
+    const auto text = popup->element("text"), image = popup->element("image"), button = popup->element("button");
+    ASSERT_TRUE(text && image && button);
+    EXPECT_DOUBLE_EQ(image->y, text->y + heightOf(text) / 2 + heightOf(image) / 2 + 15);
+    EXPECT_DOUBLE_EQ(button->y, image->y + heightOf(image) / 2 + heightOf(button) / 2 + 15);
+    ASSERT_TRUE(popup->frame()->closeXButton()) << "shown unless switched off";
+    press(popup->frame()->closeXButton());
+    EXPECT_EQ(journal, std::vector<std::string>{"cancel"});
+}
+
+TEST_F(DynamicDefaultPopupTest, TwoContainerPopupPutsItsWidgetsIntoTheBoxesAndIsCappedInWidth) {
+    const auto left = block(60, 60), right = block(80, 80);
+    std::vector<std::string> journal;
+    const auto popup = ViewTwoContainerDefaultPopup::create(
+        {.options = {.headerTxt = "Buy Potion",
+                     .closeXBtnCallback = [&journal] { journal.push_back("close"); },
+                     .leftContainer = left,
+                     .rightContainer = right}});
+    ASSERT_TRUE(popup && popup->leftBox() && popup->rightBox());
+    EXPECT_EQ(left->parent(), popup->leftBox().get());
+    EXPECT_EQ(right->parent(), popup->rightBox().get());
+    EXPECT_DOUBLE_EQ(left->x, 0);
+    EXPECT_DOUBLE_EQ(popup->frame()->size().width, CompDynamicDefaultPopup::maxWidth);
+    EXPECT_EQ(popup->frame()->header()->text(), "Buy Potion");
+    press(popup->frame()->closeXButton());
+    EXPECT_EQ(journal, std::vector<std::string>{"close"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/screens/dev/bossquest_screen.h"
 #include "ui/screens/dev/bossresult_screen.h"
 #include "ui/screens/dev/card_effects_screen.h"
+#include "ui/screens/dev/card_overlays_screen.h"
 #include "ui/screens/dev/card_gallery_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/dynamic_popups_screen.h"
@@ -45,6 +46,11 @@ void registerScreens() {
     add<BossResultScreen>();
     add<CardEffectsScreen>();
     add<CardGalleryScreen>();
+    common::ScreenRegistry::getInstance().add(
+        CardOverlaysScreen::path,
+        [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return CardOverlaysScreen::create(params);
+        });
     add<DragDropScreen>();
     add<DynamicPopupsScreen>();
     add<EffectsScreen>();

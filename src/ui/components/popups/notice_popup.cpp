@@ -1,4 +1,4 @@
-#include "ui/components/popups/comp_not_available_popup.h"
+#include "ui/components/popups/notice_popup.h"
 
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
@@ -9,6 +9,7 @@
 #include "platform/display/text.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "ui/common/backbuttonmanager.h"
+#include "ui/components/popups/frame_pieces.h"
 #include "util/util.h"
 
 namespace ui::components::popups {
@@ -18,9 +19,8 @@ namespace {
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 
+// The text's distance below the teaser, or from the content's origin without one.
 constexpr double textBelowTeaser = 38;
-
-std::string promoPiece(int n) { return "assets/gfx/hud/popupframe/promo/prom_" + std::to_string(n) + ".png"; }
 
 // The frame's look, set once at create.
 CompDynamicDefaultPopup::Options frameLook(const WidgetPtr& content) {
@@ -30,10 +30,8 @@ CompDynamicDefaultPopup::Options frameLook(const WidgetPtr& content) {
             .paddingContent = {.top = 10, .bottom = 4},
             .paddingButtons = {.top = 5, .bottom = 10},
             .enableFullBackground = false,
-            .border = Value{{"horiTop", promoPiece(2)}, {"vertiRight", promoPiece(4)},
-                            {"horiBottom", promoPiece(6)}, {"vertiLeft", promoPiece(8)}},
-            .corner = Value{{"topLeft", promoPiece(1)}, {"topRight", promoPiece(3)},
-                            {"bottomRight", promoPiece(5)}, {"bottomLeft", promoPiece(7)}},
+            .border = promoFrame().border,
+            .corner = promoFrame().corner,
             .borderOffset = 17};
 }
 
@@ -54,15 +52,19 @@ void appendShown(const WidgetPtr& label, std::string& text) {
 
 }  // namespace
 
-std::shared_ptr<CompNotAvailablePopup> CompNotAvailablePopup::create(const Params& params) {
+std::shared_ptr<NoticePopup> NoticePopup::assemble(std::shared_ptr<NoticePopup> blank, const Params& params,
+                                                   const Look& look) {
     auto holderOptions = std::make_shared<WidgetOptions>();
     holderOptions->data = {{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}}};
     const auto content = pellux::widgets::createContainer(holderOptions);
     if (!content) return nullptr;
-    WidgetOptions teaser;
-    teaser.parent = content;
-    teaser.data = {{"layout", "compLeagueNotAvailablePopup.teaserImg"}, {"img", teaserImage}};
-    const auto teaserImg = factory::uifactory2::createImage(teaser);
+    WidgetPtr teaserImg;
+    if (look.teaser) {
+        WidgetOptions teaser;
+        teaser.parent = content;
+        teaser.data = {{"layout", "compLeagueNotAvailablePopup.teaserImg"}, {"img", look.teaser}};
+        teaserImg = factory::uifactory2::createImage(teaser);
+    }
     Value labelLayout = pellux::layouts::LayoutManager::getInstance().getLayout("compLeagueNotAvailablePopup.mainTxtLbl");
     if (!labelLayout.is_object()) labelLayout = {{"width", 265}, {"height", 200}, {"alignment", "center"}};
     labelLayout["x"] = 0;
@@ -84,19 +86,20 @@ std::shared_ptr<CompNotAvailablePopup> CompNotAvailablePopup::create(const Param
     if (!frame || !frame->getViewObject()) return nullptr;
     const auto view = frame->getViewObject();
     if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto popup = view->own(std::make_shared<CompNotAvailablePopup>());
+    const auto popup = view->own(std::move(blank));
     popup->frame_ = frame;
     popup->teaser_ = teaserImg;
     popup->mainLabel_ = mainLabel;
+    popup->backKey_ = look.backKey;
     popup->lifetime_.bindTo(*view);
     popup->apply({.headerTxt = params.headerTxt, .mainTxt = params.mainTxt, .callback = params.callback});
     util::destroyOnRemoval(*view, popup);
     return popup;
 }
 
-void CompNotAvailablePopup::update(const Update& update) { apply(update); }
+void NoticePopup::update(const Update& update) { apply(update); }
 
-void CompNotAvailablePopup::apply(const Update& update) {
+void NoticePopup::apply(const Update& update) {
     if (update.callback) callback_ = *update.callback;
     if (const auto label = mainLabel_.lock(); label && update.mainTxt) {
         WidgetOptions call;
@@ -111,12 +114,12 @@ void CompNotAvailablePopup::apply(const Update& update) {
                    .clickCatcherCallback = answer});
 }
 
-WidgetPtr CompNotAvailablePopup::getViewObject() const {
+WidgetPtr NoticePopup::getViewObject() const {
     const auto shown = frame();
     return shown ? shown->getViewObject() : nullptr;
 }
 
-WidgetPtr CompNotAvailablePopup::element(const std::string& name) const {
+WidgetPtr NoticePopup::element(const std::string& name) const {
     const auto shown = frame();
     if (!shown) return nullptr;
     if (name == "catcher") return shown->backgroundCatcher() ? shown->backgroundCatcher()->getViewObject() : nullptr;
@@ -131,28 +134,28 @@ WidgetPtr CompNotAvailablePopup::element(const std::string& name) const {
     return nullptr;
 }
 
-std::string CompNotAvailablePopup::shownText() const {
+std::string NoticePopup::shownText() const {
     std::string text;
     appendShown(element("headerLbl"), text);
     appendShown(element("mainLbl"), text);
     return text;
 }
 
-void CompNotAvailablePopup::enter() {
+void NoticePopup::enter() {
     if (entered_) return;
     entered_ = true;
     if (const auto shown = frame()) shown->enter();
-    ui::common::BackButtonManager::getInstance().pushCustomFn(lifetime_.guard([this] { answer(); }));
+    if (backKey_) ui::common::BackButtonManager::getInstance().pushCustomFn(lifetime_.guard([this] { answer(); }));
 }
 
-void CompNotAvailablePopup::exit() {
+void NoticePopup::exit() {
     if (!entered_) return;
     entered_ = false;
     if (const auto shown = frame()) shown->exit();
-    ui::common::BackButtonManager::getInstance().popFn();
+    if (backKey_) ui::common::BackButtonManager::getInstance().popFn();
 }
 
-void CompNotAvailablePopup::answer() {
+void NoticePopup::answer() {
     // The callback removes the popup, and with it this component.
     const auto callback = callback_;
     if (callback) callback();

@@ -1,0 +1,35 @@
+#include "ui/screens/overlays/enter_league.h"
+
+#include "qvlib/valuefields.h"
+#include "ui/controls/ctrl_league_enter.h"
+#include "ui/screens/overlays/hosting_overlay.h"
+
+namespace ui::screens::overlays::enter_league {
+
+namespace {
+
+using controls::CtrlLeagueEnter;
+
+class EnterLeagueOverlay : public HostingOverlay {
+public:
+    EnterLeagueOverlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
+        if (!qvlib::member(params, "text").is_object()) return;
+        control_ = CtrlLeagueEnter::create({.parent = getView()});
+        if (!control_) return;
+        control_->update(params);
+        setHosting(true);
+    }
+
+private:
+    // The controller pushes and pops its own back handler.
+    void onEnter() override { control_->enter(); }
+    void onExit() override { control_->exit(); }
+
+    std::shared_ptr<CtrlLeagueEnter> control_;
+};
+
+}  // namespace
+
+void registerOverlay() { registerHostingOverlay<EnterLeagueOverlay>(overlayPath); }
+
+}  // namespace ui::screens::overlays::enter_league

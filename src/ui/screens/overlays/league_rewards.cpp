@@ -1,0 +1,37 @@
+#include "ui/screens/overlays/league_rewards.h"
+
+#include "qvlib/valuefields.h"
+#include "ui/controls/ctrl_league_reward.h"
+#include "ui/screens/overlays/hosting_overlay.h"
+
+namespace ui::screens::overlays::league_rewards {
+
+namespace {
+
+using controls::CtrlLeagueReward;
+
+class LeagueRewardsOverlay : public HostingOverlay {
+public:
+    LeagueRewardsOverlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
+        if (!qvlib::member(params, "rewards").is_array()) return;
+        control_ = CtrlLeagueReward::create({.parent = getView()});
+        if (!control_) return;
+        control_->update(params);
+        setHosting(true);
+    }
+
+private:
+    void onEnter() override {
+        pushBackHandler([this] { close(); });
+        control_->enter();
+    }
+    void onExit() override { control_->exit(); }
+
+    std::shared_ptr<CtrlLeagueReward> control_;
+};
+
+}  // namespace
+
+void registerOverlay() { registerHostingOverlay<LeagueRewardsOverlay>(overlayPath); }
+
+}  // namespace ui::screens::overlays::league_rewards
