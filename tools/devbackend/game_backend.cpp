@@ -16,6 +16,7 @@
 #include "campaign_routes.h"
 #include "card_routes.h"
 #include "player_routes.h"
+#include "pvp_routes.h"
 
 namespace devbackend {
 
@@ -203,7 +204,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
     if (path == "model/") return {metadataModel(host)};
-    for (const auto& command : {playerCommand, cardCommand, campaignCommand}) {
+    for (const auto& command : {playerCommand, cardCommand, campaignCommand, pvpCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
             return *answer;
