@@ -6,16 +6,6 @@
 
 namespace ui::controls {
 
-namespace {
-
-// The presentation on show; entering another exits it first.
-std::weak_ptr<CtrlCardlevelup>& shownPresentation() {
-    static std::weak_ptr<CtrlCardlevelup> shown;
-    return shown;
-}
-
-}  // namespace
-
 std::shared_ptr<CtrlCardlevelup> CtrlCardlevelup::create(const Options& options) {
     const auto view = components::card_parts::container(options.parent, options.layout);
     if (!view) return nullptr;
@@ -42,8 +32,6 @@ void CtrlCardlevelup::build(const Options& options) {
 
 void CtrlCardlevelup::enter() {
     if (entered_) return;
-    if (const auto shown = shownPresentation().lock(); shown && shown.get() != this) shown->exit();
-    shownPresentation() = self_;
     entered_ = true;
     if (card_) {
         listener_.subscribeTo(*card_, "cardClicked");

@@ -1,8 +1,8 @@
 // The card level-up presentation a result screen shows for a card that gained a level: a dark
 // veil fading in over 500 ms under the presentation (comp_levelup_card) of the card before and
 // after. While entered it owns the back key; a tap on the card, a tap on the veil and the back
-// key each dispatch "cardClicked" {sender}, on which the host fades it out and removes it. One
-// presentation is shown at a time: entering one exits the one shown before. Owned by its view.
+// key each dispatch "cardClicked" {sender}, on which the host fades it out and removes it. A host
+// shows one presentation at a time and removes it before the next. Owned by its view.
 #pragma once
 
 #include <memory>

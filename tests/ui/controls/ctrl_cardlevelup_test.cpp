@@ -109,13 +109,5 @@ TEST_F(CtrlCardlevelupTest, ATapOnTheCardOrTheVeilAndTheBackKeyEachRaiseCardClic
     EXPECT_EQ(clicks, 3) << "the back key is given back on exit";
 }
 
-TEST_F(CtrlCardlevelupTest, EnteringASecondPresentationEndsTheFirst) {
-    const auto first = open(levelled(1, 1, 1, Value()), levelled(2, 2, 2, Value()));
-    const auto second = CtrlCardlevelup::create({.parent = stage(), .oldCardData = Value::object(), .newCardData = Value::object()});
-    second->enter();
-    EXPECT_FALSE(first->isEntered());
-    EXPECT_TRUE(second->isEntered());
-}
-
 }  // namespace
 }  // namespace ui::controls

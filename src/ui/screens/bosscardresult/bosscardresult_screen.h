@@ -1,6 +1,6 @@
 // The screen after a won boss fight. Over the quest's background it reveals the boss reward,
-// then fades in the experience each deck card gained, one card a second, opens a level-up popup
-// for a card that reaches its next level, and fades in Continue, which (like the back key once
+// then fades in the experience each deck card gained, one card a second, presents the level-up
+// of a card that reaches its next level, and fades in Continue, which (like the back key once
 // the experience shows) leads back to the map. The reward and the cards' experience are credited
 // locally only when no full synchronisation happened since the fight was requested: the
 // synchronised state already holds them. Leaving early still applies the remaining experience.
