@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/usermanager.h"
+#include "qvlib/logging/debuglogger.h"
 #include "support/audio.h"
 #include "support/log_recorder.h"
 #include "ui/common/backbuttonmanager.h"
@@ -163,6 +164,26 @@ TEST_F(PvpScreensTest, TheManaBarAndAttackFollowTheDeckCostAndTheMana) {
     decks({{{"id", 1}, {"name", "Deck 1"}, {"order_id", 1}, {"cards", Value::object()}}});
     const auto empty = prepare({{"data", enemy(Value::array())}});
     EXPECT_TRUE(empty->isAttackLocked()) << "a deck of no mana cost cannot attack";
+}
+
+TEST_F(PvpScreensTest, OnlyAPlayerOpponentSendsTheAttributionEvents) {
+    qvlib::logging::DebugLogger::getInstance().setDebugBuild(true);
+    for (const char* id : {"e7", "npc"}) {
+        SCOPED_TRACE(id);
+        ui::common::NavControllerV3::getInstance().reset();
+        support::LogRecorder log;
+        const auto screen = prepare({{"data", enemy(Value::array(), id)}, {"isLeagueFight", true}});
+        screen->attack();
+        settle();
+        const bool player = std::string(id) != "npc";
+        EXPECT_EQ(log.has("track facebook mobile app: event pvp_fight"), player);
+        EXPECT_EQ(log.has("HasOffers mattrack pvp_fight"), player);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().params["isLeagueFight"], true);
+        EXPECT_EQ(shown.back().params["enemyId"], id);
+        screen->exit();
+        screen->removeSelf();
+    }
 }
 
 TEST_F(PvpScreensTest, AFightIsOneCommandAndItsOutcomeCountsSoundsAndOpensTheResult) {
