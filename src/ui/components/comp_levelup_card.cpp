@@ -1,6 +1,7 @@
 #include "ui/components/comp_levelup_card.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"

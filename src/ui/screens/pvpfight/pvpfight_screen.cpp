@@ -47,9 +47,9 @@ std::string text(const Value& value) { return value.is_string() ? value.get<std:
 }  // namespace
 
 PvpfightScreen::Outcome PvpfightScreen::outcomeOf(const Value& result) {
-    if (result == 1) return {true, "fight_victory_msx", bannerNames[victory]};
-    if (result == 2) return {false, "fight_defeat_msx", bannerNames[defeat]};
-    return {false, "fight_defeat_msx", bannerNames[draw]};
+    if (result == 1) return {true, "fight_victory_msx", victory};
+    if (result == 2) return {false, "fight_defeat_msx", defeat};
+    return {false, "fight_defeat_msx", draw};
 }
 
 std::shared_ptr<PvpfightScreen> PvpfightScreen::create(const Value& params) {
@@ -210,11 +210,8 @@ void PvpfightScreen::applyOutcome(const Value& fightresult) {
     const auto openResult = [data] {
         common::NavControllerV3::getInstance().pushScreen(resultPath, {{"notStackableScreen", true}, {"data", data}});
     };
-    int banner = draw;
-    for (int b = victory; b < bannerCount; ++b)
-        if (std::string(bannerNames[b]) == outcome.banner) banner = b;
-    if (banners_[banner]) {
-        banners_[banner]->start(lifetime_.guard(openResult));
+    if (const auto& banner = banners_[outcome.banner]) {
+        banner->start(lifetime_.guard(openResult));
     } else {
         openResult();
     }

@@ -34,11 +34,12 @@ public:
     static constexpr double spinnerFadeMs = 500;
     static constexpr double fightAmbience = 0.9;
 
+    enum Banner { victory, defeat, draw, bannerCount };
     // What a fight's `result` brings: the count, the sound and the banner.
     struct Outcome {
         bool won;
         const char* sound;
-        const char* banner;  // "victory", "defeat" or "draw"
+        Banner banner;
     };
     static Outcome outcomeOf(const Value& result);
 
@@ -52,8 +53,6 @@ public:
     bool answerTaken() const { return started_; }
 
 private:
-    enum Banner { victory, defeat, draw, bannerCount };
-
     void build(const Value& params);
     void sendFight();
     void onAnswer(const Value& message);

@@ -191,13 +191,15 @@ TEST_F(PvpScreensTest, AFightIsOneCommandAndItsOutcomeCountsSoundsAndOpensTheRes
         int result;
         const char* counter;
         const char* sound;
+        PvpfightScreen::Banner banner;
     };
-    const Case cases[] = {{1, "matchesWon", "fight_victory_msx"},
-                          {2, "matchesLost", "fight_defeat_msx"},
-                          {0, "matchesLost", "fight_defeat_msx"},
-                          {3, "matchesLost", "fight_defeat_msx"}};
+    const Case cases[] = {{1, "matchesWon", "fight_victory_msx", PvpfightScreen::victory},
+                          {2, "matchesLost", "fight_defeat_msx", PvpfightScreen::defeat},
+                          {0, "matchesLost", "fight_defeat_msx", PvpfightScreen::draw},
+                          {3, "matchesLost", "fight_defeat_msx", PvpfightScreen::draw}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
+        EXPECT_EQ(PvpfightScreen::outcomeOf(c.result).banner, c.banner);
         setUser(10);
         shown.clear();
         ui::common::NavControllerV3::getInstance().reset();
