@@ -4,6 +4,7 @@
 // the fight's mana, experience and count.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,6 +59,11 @@ TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
 
     const support::Picture picture = support::readPng(snapshot.string());
     ASSERT_FALSE(picture.empty());
+    // The rookie's single card stands mirrored in the opponent row's last slot; its first is empty
+    // like the middle ones.
+    const std::uint32_t emptySlot = picture.pixel(150, 110);
+    EXPECT_EQ(picture.pixel(40, 110), emptySlot);
+    EXPECT_NE(picture.pixel(265, 110), emptySlot);
 }
 
 }  // namespace
