@@ -32,7 +32,10 @@
 #include "ui/screens/overlays/premiumshop.h"
 #include "ui/screens/overlays/rating.h"
 #include "ui/screens/playerinfo/playerinfo_screen.h"
+#include "ui/screens/pvpcardresult/pvpcardresult_screen.h"
+#include "ui/screens/pvpfight/pvpfight_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
+#include "ui/screens/pvpprepare/pvpprepare_screen.h"
 #include "ui/screens/sets/set_detailed_screen.h"
 #include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
@@ -56,6 +59,9 @@ void run() {
     ui::screens::map2::registerScreen();
     ui::screens::booster::registerScreen();
     ui::screens::pvplanding::registerScreen();
+    ui::screens::pvpprepare::registerScreen();
+    ui::screens::pvpfight::registerScreen();
+    ui::screens::pvpcardresult::registerScreen();
     ui::screens::league::registerScreen();
     ui::screens::settings::registerScreen();
     ui::screens::playerinfo::registerScreen();

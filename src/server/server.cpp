@@ -289,6 +289,7 @@ void ServerInterface::onLogin(const MessagePtr& message) {
 
 void ServerInterface::reset() {
     Http::getInstance().reset();
+    outstanding_.clear();
     userId_ = textOf(SettingsManager::getInstance().getValue(accountKey("userid")));
     userName_ = textOf(SettingsManager::getInstance().getValue(accountKey("username")));
     password_ = platform::storage::ProtectedStorage::getInstance().get(accountKey("password"));
@@ -385,10 +386,15 @@ Sequence ServerInterface::request(const std::string& path, Value fields, bool be
     fields["v"] = appversion::get().version;
     if (sessionId_) fields["sessionid"] = *sessionId_;
     if (!fields.contains("locale")) fields["locale"] = gameLocale();
-    fields["sequence"] = ++requestCounter_;
+    const long long number = ++requestCounter_;
+    fields["sequence"] = number;
+    outstanding_.insert(number);
     Http::getInstance().post(baseUrl_ + path, commandPriority, fields,
-                             [](const platform::network::Event* result) {
-                                 if (auto* instance = Slot::find()) instance->handleAnswer(result);
+                             [number](const platform::network::Event* result) {
+                                 if (auto* instance = Slot::find()) {
+                                     instance->outstanding_.erase(number);
+                                     instance->handleAnswer(result);
+                                 }
                              });
     return requestCounter_;
 }

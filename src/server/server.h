@@ -98,6 +98,9 @@ public:
     // would send credentials in the clear is refused.
     bool setDebugServer(const std::string& address);
     std::optional<bool> wasBeforeLastSync(Sequence number) const;
+    // Whether the command of that number was sent and its answer has not come yet; false once
+    // answered, and for every command the reset dropped.
+    bool isAwaitingAnswer(Sequence number) const { return number && outstanding_.count(*number) > 0; }
     void setLastSyncSequence() { lastSyncMark_ = lastAcceptedSequence_; }
     long long getLastAcceptedSequence() const { return lastAcceptedSequence_; }
     double convertServerToLocalTime(double seconds) const { return seconds + clockOffset_.value_or(0); }
@@ -235,6 +238,7 @@ private:
 
     std::vector<HeldCommand> held_;
     long long requestCounter_ = 0;
+    std::set<long long> outstanding_;
     long long lastAcceptedSequence_ = 0;
     long long lastSyncMark_ = 0;
     std::optional<double> clockOffset_;

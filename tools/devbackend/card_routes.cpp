@@ -89,7 +89,8 @@ bool pay(Json& account, long long price) {
     return true;
 }
 
-// The level that the card's XP reaches on its template's curve, capped at its maximum level.
+}  // namespace
+
 int levelForXp(const Json& card) {
     const Json& tmpl = templateOf(card);
     const double maxLevel = maxLevelOf(tmpl);
@@ -100,6 +101,8 @@ int levelForXp(const Json& card) {
     }
     return static_cast<int>(level);
 }
+
+namespace {
 
 void addKnownCard(Json& account, const std::string& templateId) {
     Json& known = account["knownCards"];

@@ -28,6 +28,9 @@ void ensureStarterCollection(nlohmann::json& account);
 // attribBonus 0} under the next card id), its template marked known; the record is returned.
 nlohmann::json& addNewCard(nlohmann::json& account, const std::string& templateId);
 
+// The level that the card's XP reaches on its template's curve, capped at its maximum level.
+int levelForXp(const nlohmann::json& card);
+
 // The answer messages for a card command; nothing for any other path.
 std::optional<nlohmann::json> cardCommand(const std::string& path, const nlohmann::json& body,
                                           nlohmann::json& account);

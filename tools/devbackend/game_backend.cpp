@@ -19,6 +19,7 @@
 #include "loa_routes.h"
 #include "player_routes.h"
 #include "social_samples.h"
+#include "pvp_routes.h"
 
 namespace devbackend {
 
@@ -210,7 +211,8 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
     }
-    for (const auto& command : {playerCommand, cardCommand, campaignCommand, loaCommand}) {
+    for (const auto& command :
+         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
             return *answer;

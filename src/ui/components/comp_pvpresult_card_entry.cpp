@@ -6,6 +6,7 @@
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/text.h"
 #include "qvlib/display/autohd.h"
+#include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
@@ -41,23 +42,24 @@ std::shared_ptr<CompPvpresultCardEntry> CompPvpresultCardEntry::create(const Opt
     return view->own(std::move(entry));
 }
 
-std::optional<std::pair<double, double>> CompPvpresultCardEntry::levelRange(const Value& card, double level) {
+std::optional<double> CompPvpresultCardEntry::levelXp(const Value& card, double level) {
     const Value& curve = member(card, "levelCurve");
     if (curve.is_null()) return std::nullopt;
     const auto levels = server::MetadataManager::getInstance().getCardLevelData(textOfId(curve));
     if (!levels || !levels->is_array()) return std::nullopt;
-    std::optional<double> from, to;
-    for (const Value& step : *levels) {
-        const double stepLevel = numberOr(member(step, "level"), 0);
-        if (stepLevel == level) from = numberOr(member(step, "xp"), 0);
-        if (stepLevel == level + 1) to = numberOr(member(step, "xp"), 0);
-    }
+    for (const Value& step : *levels)
+        if (numberOr(member(step, "level"), 0) == level) return numberOr(member(step, "xp"), 0);
+    return std::nullopt;
+}
+
+std::optional<std::pair<double, double>> CompPvpresultCardEntry::levelRange(const Value& card, double level) {
+    const auto from = levelXp(card, level), to = levelXp(card, level + 1);
     if (!from || !to) return std::nullopt;
     return std::pair{*from, *to};
 }
 
 std::string CompPvpresultCardEntry::levelTextOf(double level, bool atMax) {
-    return "Level " + std::to_string(static_cast<long long>(level)) + (atMax ? " (MAX)" : "");
+    return _T(atMax ? "Level #level# (MAX)" : "Level #level#", {{"level", static_cast<long long>(level)}});
 }
 
 void CompPvpresultCardEntry::enter(const game::CardPtr& card, int count) {
@@ -92,26 +94,44 @@ void CompPvpresultCardEntry::enter(const game::CardPtr& card, int count) {
         label_->y = -16;
     }
     const double level = numberOr(member(*card, "level"), 1);
-    showLevel(level, numberOr(member(*card, "xp"), 0), false);
+    const bool atMax = isAtMax(*card, level);
+    showText(level, atMax);
+    if (atMax) {
+        showEmptyBar(false);
+    } else {
+        showBar(levelRange(*card, level), numberOr(member(*card, "xp"), 0), false);
+    }
 }
 
-void CompPvpresultCardEntry::showLevel(double level, double xp, bool withTransition) {
-    const auto maxLevel = card_ ? cards().getCardMaxLevelOfCardData(*card_) : std::nullopt;
-    const bool atMax = maxLevel && level >= *maxLevel;
+bool CompPvpresultCardEntry::isAtMax(const Value& card, double level) {
+    const auto maxLevel = cards().getCardMaxLevelOfCardData(card);
+    return maxLevel && level >= *maxLevel;
+}
+
+void CompPvpresultCardEntry::showText(double level, bool atMax) {
     levelText_ = levelTextOf(level, atMax);
     if (const auto text = std::dynamic_pointer_cast<platform::display::Text>(label_)) text->setText(levelText_);
-    if (!bar_) return;
-    const auto range = atMax ? std::nullopt : levelRange(*card_, level);
+}
+
+void CompPvpresultCardEntry::showEmptyBar(bool withTransition) {
+    if (bar_) bar_->update({{"min", 0}, {"max", 1}, {"current", 0}, {"withTransition", withTransition}});
+}
+
+void CompPvpresultCardEntry::showBar(const std::optional<std::pair<double, double>>& range, double xp, bool withTransition) {
     if (!range) {
-        bar_->update({{"min", 0}, {"max", 1}, {"current", 0}, {"withTransition", withTransition}});
-        return;
+        logger().warn("card entry: the level curve of card", card_ ? textOfId(member(*card_, "id")) : std::string("?"),
+                      "lacks the levels of its bar; the bar stays empty");
+        return showEmptyBar(withTransition);
     }
+    if (!bar_) return;
     bar_->update({{"min", range->first},
                   {"max", range->second},
                   {"current", std::clamp(xp, range->first, range->second)},
                   {"withTransition", withTransition}});
 }
 
+// The text is chosen before the experience is added: a card that reaches its maximum level now
+// shows no "(MAX)" yet.
 bool CompPvpresultCardEntry::updateXp(double xp, bool skipCredit) {
     if (!card_) return false;
     const Value& id = member(*card_, "id");
@@ -122,12 +142,21 @@ bool CompPvpresultCardEntry::updateXp(double xp, bool skipCredit) {
     }
     const double level = numberOr(member(*owned, "level"), 1);
     const double before = numberOr(member(*owned, "xp"), 0);
-    const auto maxLevel = cards().getCardMaxLevelOfCardData(*owned);
-    const auto range = levelRange(*owned, level);
-    const bool levelledUp = range && maxLevel && level < *maxLevel && before + xp >= range->second;
+    const bool wasAtMax = isAtMax(*owned, level);
+    const auto next = levelXp(*owned, level + 1);
+    const bool levelledUp = !wasAtMax && next && before + xp >= *next;
+    showText(levelledUp ? level + 1 : level, wasAtMax);
+    // The bar reads the curve of the record as it is before the credit.
+    const Value record = *owned;
     if (!skipCredit) cards().addXpToCard(id, xp);
     card_ = owned;
-    showLevel(levelledUp ? level + 1 : level, before + xp, true);
+    if (levelledUp) {
+        showBar(levelRange(record, level + 1), before + xp, true);
+    } else if (isAtMax(*owned, numberOr(member(*owned, "level"), 1))) {
+        showEmptyBar(true);
+    } else {
+        showBar(levelRange(record, level), before + xp, true);
+    }
     return levelledUp;
 }
 

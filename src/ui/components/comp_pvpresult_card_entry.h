@@ -1,7 +1,9 @@
 // One card row of a result screen: the card's picture, its level text ("Level 3", or
-// "Level 10 (MAX)" at the maximum level) and a violet experience bar of the current level's
-// range, beside the picture (to its left for an even row). `updateXp` moves the bar by the
-// experience a fight gave, at most one level on, and credits it to the card unless told not to.
+// "Level 10 (MAX)" for a card already at its maximum level) and a violet experience bar of the
+// current level's range, beside the picture (to its left for an even row). `updateXp` moves the
+// bar by the experience a fight gave, at most one level on (then over the next level's range),
+// and credits it to the card unless told not to. A curve that lacks the bar's levels leaves the
+// bar empty, with a log line.
 // Owned by its view; the row starts transparent, its screen fades it in.
 #pragma once
 
@@ -41,14 +43,18 @@ public:
     const std::shared_ptr<CompProgressBarV2>& bar() const { return bar_; }
     const game::CardPtr& card() const { return card_; }
 
-    // The experience range {from, to} of the card's level; none at the maximum level or without
-    // a known level curve.
+    // The experience at which the card's curve reaches the level; none without that entry.
+    static std::optional<double> levelXp(const Value& card, double level);
+    // The experience range {from, to} of the card's level; none where the curve lacks either.
     static std::optional<std::pair<double, double>> levelRange(const Value& card, double level);
     static std::string levelTextOf(double level, bool atMax);
 
 private:
     void build();
-    void showLevel(double level, double xp, bool withTransition);
+    static bool isAtMax(const Value& card, double level);
+    void showText(double level, bool atMax);
+    void showEmptyBar(bool withTransition);
+    void showBar(const std::optional<std::pair<double, double>>& range, double xp, bool withTransition);
 
     game::CardPtr card_;
     std::string levelText_;

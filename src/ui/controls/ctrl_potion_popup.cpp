@@ -19,7 +19,8 @@ void CtrlPotionPopup::onEnter() {
     const auto popup = frame();
     if (!popup) return;
     ownPotion_ = game::UserManager::getInstance().getItemCount(item_) > 0;
-    popup->setText(popup->msg(), _T(ownPotion_ ? useText : getText));
+    const bool mana = item_ == "mana_potion";
+    popup->setText(popup->msg(), _T(ownPotion_ ? (mana ? useManaText : useText) : (mana ? getManaText : getText)));
     answerWith([this](bool ok) { answer(ok); }, true);
     frameToFront();
 }

@@ -16,6 +16,8 @@ class CtrlPotionPopup : public components::DefaultFramePopup {
 public:
     static constexpr const char* useText = "Your Stamina is too low, do you want to use one of your Stamina potions?";
     static constexpr const char* getText = "Your Stamina is too low, do you want to get a Stamina potion?";
+    static constexpr const char* useManaText = "Your Mana is too low, do you want to use one of your Mana potions?";
+    static constexpr const char* getManaText = "Your Mana is too low, do you want to get a Mana potion?";
 
     struct PotionOptions {
         Value layout = "default.center";

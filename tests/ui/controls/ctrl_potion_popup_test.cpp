@@ -20,7 +20,8 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         Action action;
         const char* text;
         bool shop;
-        double staminaAfter;
+        double valueAfter;  // the potion's value: stamina, or mana for a mana potion
+        const char* item = "stamina_potion";
     };
     const Case cases[] = {
         {"drinks its potion", 1, Action::ok, CtrlPotionPopup::useText, false, 30},
@@ -28,6 +29,8 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         {"goes to the shop", 0, Action::ok, CtrlPotionPopup::getText, true, 2},
         {"closes without a potion", 0, Action::close, CtrlPotionPopup::getText, false, 2},
         {"leaves by the back key", 0, Action::back, CtrlPotionPopup::getText, false, 2},
+        {"drinks a mana potion", 1, Action::ok, CtrlPotionPopup::useManaText, false, 10, "mana_potion"},
+        {"goes to the shop for mana", 0, Action::ok, CtrlPotionPopup::getManaText, true, 2, "mana_potion"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -35,9 +38,10 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         prepare();
         auto& user = game::UserManager::getInstance();
         user.updateUser(std::make_shared<Value>(Value{
-            {"stamina", 2}, {"maxStamina", 30}, {"inventory", {{"stamina_potion", {{"count", c.potions}}}}}}));
+            {"stamina", 2}, {"maxStamina", 30}, {"mana", 2}, {"maxMana", 10}, {"inventory", {{c.item, {{"count", c.potions}}}}}}));
         std::vector<Value> answers;
         const auto popup = CtrlPotionPopup::create({.parent = platform::display::Stage::getInstance().rootPtr(),
+                                                    .resourceItem = c.item,
                                                     .callback = [&](const Value& answer) { answers.push_back(answer); }});
         ASSERT_TRUE(popup);
         popup->enter();
@@ -49,7 +53,7 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         }
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0], (Value{{"shop", c.shop}}));
-        EXPECT_EQ(user.getStamina(), c.staminaAfter);
+        EXPECT_EQ(std::string(c.item) == "mana_potion" ? user.getMana() : user.getStamina(), c.valueAfter);
         util::safeRemoveObject(popup->getViewObject());
     }
 }

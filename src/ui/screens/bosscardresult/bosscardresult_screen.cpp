@@ -67,6 +67,14 @@ bool completesCard(const Value& reward) {
     return needed > 0 && held + 1 >= needed;
 }
 
+// A card reward that the full card pool cannot take: it is sold at once.
+bool poolIsFull(const Value& reward) {
+    if (qvlib::stringField(reward, "type") != "Card") return false;
+    const auto user = game::UserManager::getInstance().getUserData();
+    const auto poolSize = user ? qvlib::numberField(*user, "cardpoolSize") : std::nullopt;
+    return poolSize && *poolSize <= static_cast<double>(game::CardManager::getInstance().getAllUserCardsCount());
+}
+
 }  // namespace
 
 bool creditsLocally(const Value& startedFightSequenceNumber) {
@@ -78,11 +86,16 @@ bool creditsLocally(const Value& startedFightSequenceNumber) {
 std::shared_ptr<BosscardresultScreen> BosscardresultScreen::create(const Value& params,
                                                                    std::function<void()> onComplete) {
     auto screen = std::make_shared<BosscardresultScreen>();
-    screen->build(params, std::move(onComplete));
+    screen->build(params, std::move(onComplete),
+                  {.background = qvlib::stringField(member(params, "data"), "background"),
+                   .buttonText = "Continue",
+                   .buttonFrame = "assets/gfx/hud/commons/hud_bigbutton04_frame.png",
+                   .buttonFill = "assets/gfx/hud/commons/hud_bigbutton04_fill.png",
+                   .tutorialId = "button_pvp_finish"});
     return screen;
 }
 
-void BosscardresultScreen::build(const Value& params, std::function<void()> onComplete) {
+void BosscardresultScreen::build(const Value& params, std::function<void()> onComplete, const Look& look) {
     lifetime_.bindTo(*this);
     steps_.bindTo(*this);
     onComplete_ = std::move(onComplete);
@@ -92,7 +105,7 @@ void BosscardresultScreen::build(const Value& params, std::function<void()> onCo
         data_ = Value();
     }
     methods["getActiveQuestCid"] = [this](const Value&) { return getActiveQuestCid(); };
-    buildBackground(qvlib::stringField(data_, "background"));
+    buildBackground(look);
     // The view's origin is the screen's centre already: both containers stay at 0.
     main_ = platform::display::Group::create(getView().get());
     const double width = util::gfxutil::getRealScreenWidth(), height = util::gfxutil::getRealScreenHeight();
@@ -106,23 +119,25 @@ void BosscardresultScreen::build(const Value& params, std::function<void()> onCo
     for (int slot = 1; slot <= slotCount; ++slot)
         entries_[slot - 1] = components::CompPvpresultCardEntry::create(
             {.parent = main_, .layout = "pvpResult.entry" + std::to_string(slot)});
-    buildContinue();
+    buildContinue(look);
 }
 
-void BosscardresultScreen::buildBackground(const std::string& image) {
+void BosscardresultScreen::buildBackground(const Look& look) {
     background_ = platform::display::Group::create(getView().get());
     background_->toBack();
+    const std::string& image = look.background;
     if (image.empty()) return;
     const auto picture = qvlib::display::newImage(background_.get(), image);
     if (!picture || picture->width() <= 0 || picture->height() <= 0) {
         logger().warn("the background image", image, "is missing; the screen stays dark");
         return;
     }
+    if (!look.coverBackground) return;
     picture->xScale = picture->yScale = backgroundCover * std::max(util::gfxutil::getRealScreenWidth() / picture->width(),
                                                                    util::gfxutil::getRealScreenHeight() / picture->height());
 }
 
-void BosscardresultScreen::buildContinue() {
+void BosscardresultScreen::buildContinue(const Look& look) {
     auto stripeOptions = std::make_shared<WidgetOptions>();
     stripeOptions->parent = getView();
     stripeOptions->data = {{"layout", "pvpResult.finishPvpStripe"}};
@@ -132,13 +147,13 @@ void BosscardresultScreen::buildContinue() {
     WidgetOptions options;
     options.parent = stripe;
     options.data = {{"layout", "pvpResult.finishPvpBtn"},
-                    {"borderImg", "assets/gfx/hud/commons/hud_bigbutton04_frame.png"},
-                    {"fillImg", "assets/gfx/hud/commons/hud_bigbutton04_fill.png"},
-                    {"txt", qvlib::loca::LocaManager::getInstance().getText("Continue")},
+                    {"borderImg", look.buttonFrame},
+                    {"fillImg", look.buttonFill},
+                    {"txt", qvlib::loca::LocaManager::getInstance().getText(look.buttonText)},
                     {"beganSound", "ui_button_start"},
                     {"pressedScale", 0.95},
                     {"eventid", "scene_bosscardresult_get_rewards_button"},
-                    {"tutorialId", "button_pvp_finish"}};
+                    {"tutorialId", look.tutorialId}};
     continueButton_ = widgets::DefaultButton::create(options);
     if (!continueButton_) return;
     continueButton_->getViewObject()->alpha = 0;
@@ -155,8 +170,7 @@ void BosscardresultScreen::enter() {
         hud().lockButtons(lockedButtons);
         credit_ = creditsLocally(member(data_, "startedFightSequenceNumber"));
         startEntries();
-        const Value& reward = member(data_, "rewardCardInfo");
-        if (member(data_, "result") == 1 && reward.is_object()) {
+        if (revealsReward(member(data_, "rewardCardInfo"))) {
             revealReward();
         } else {
             experiencePhase();
@@ -166,6 +180,10 @@ void BosscardresultScreen::enter() {
     }
     qvlib::audio::AudioEngine::getInstance().playMusic("music_ambient");
     game::tutorial::TutorialManagerV3::getInstance().process();
+}
+
+bool BosscardresultScreen::revealsReward(const Value& reward) const {
+    return member(data_, "result") == 1 && reward.is_object();
 }
 
 void BosscardresultScreen::startEntries() {
@@ -192,6 +210,7 @@ void BosscardresultScreen::revealReward() {
     Value reward = member(data_, "rewardCardInfo");
     reward["isNewCard"] = !game::UserManager::getInstance().knowsCard(member(reward, "card"));
     reward["mergable"] = completesCard(reward);
+    reward["autosell"] = poolIsFull(reward);
     reveal_ = components::RewardComp::create({.parent = getView(), .reward = reward});
     if (!reveal_) {
         experiencePhase();
@@ -297,12 +316,30 @@ void BosscardresultScreen::openLevelUp(int slot) {
     stopSteps();
     showEntriesUpTo(slot);
     const auto now = game::CardManager::getInstance().getCard(member(cardsBefore_[slot - 1], "id"));
-    popup_ = LevelUpPopup::create(getView(), cardsBefore_[slot - 1], now ? now : entries_[slot - 1]->card(),
-                                  lifetime_.guard([this] { levelUpClosed(); }));
-    if (popup_) popup_->enter();
+    const auto& fxGroup = hud().getFXGroup();
+    popup_ = controls::CtrlCardlevelup::create({.parent = fxGroup ? fxGroup : getView(),
+                                                .oldCardData = cardsBefore_[slot - 1],
+                                                .newCardData = now ? *now : *entries_[slot - 1]->card()});
+    if (!popup_) {
+        experiencePhase();
+        return;
+    }
+    levelUpListener_.setHandler("cardClickedHandler", [this](qvlib::EventDispatcher&, const Value&) { levelUpClicked(); });
+    levelUpListener_.subscribeTo(*popup_, "cardClicked");
+    popup_->enter();
+}
+
+// The first tap fades the presentation out; the experience goes on once it is gone.
+void BosscardresultScreen::levelUpClicked() {
+    if (!popup_ || !popup_->isEntered()) return;
+    popup_->exit();
+    // A presentation no longer on the stage cannot fade: it goes at once.
+    if (!fade(lifetime_, popup_->getViewObject(), 0, levelUpFadeMs, [this] { levelUpClosed(); })) levelUpClosed();
 }
 
 void BosscardresultScreen::levelUpClosed() {
+    if (popup_)
+        if (const auto view = popup_->getViewObject()) view->removeSelf();
     popup_.reset();
     experiencePhase();
 }
@@ -370,7 +407,6 @@ void BosscardresultScreen::exit() {
     if (data_.is_object())
         for (int slot = lastApplied_ + 1; slot <= slotCount; ++slot) applyExperience(slot, false);
     if (popup_) {
-        popup_->exit();
         if (const auto view = popup_->getViewObject()) view->removeSelf();
         popup_.reset();
     }

@@ -1,9 +1,11 @@
 // The screen after a won boss fight. Over the quest's background it reveals the boss reward,
-// then fades in the experience each deck card gained, one card a second, opens a level-up popup
-// for a card that reaches its next level, and fades in Continue, which (like the back key once
+// then fades in the experience each deck card gained, one card a second, presents the level-up
+// of a card that reaches its next level, and fades in Continue, which (like the back key once
 // the experience shows) leads back to the map. The reward and the cards' experience are credited
 // locally only when no full synchronisation happened since the fight was requested: the
 // synchronised state already holds them. Leaving early still applies the remaining experience.
+//
+// The PvP result screen runs the same flow over its own look (the hooks below).
 //
 // Params: `data` {`startedFightSequenceNumber`, `result` (1 = won), `reward` (card id →
 // experience), `rewardCardInfo` (a reward record or none), `playerCards` (slot 1..5 → card
@@ -19,13 +21,14 @@
 #include "game/cardmanager.h"
 #include "platform/display/display_object.h"
 #include "platform/runtime/lifetime.h"
+#include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
 #include "qvlib/valuefields.h"
 #include "ui/common/screenhelper.h"
 #include "ui/components/comp_card_v3.h"
 #include "ui/components/comp_pvpresult_card_entry.h"
 #include "ui/components/reward_comp.h"
-#include "ui/screens/bosscardresult/bosscardresult_levelup.h"
+#include "ui/controls/ctrl_cardlevelup.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::screens::bosscardresult {
@@ -43,7 +46,16 @@ public:
     static constexpr double entryFadeMs = 500;
     static constexpr double continueFadeMs = 500;
     static constexpr double knownCardShrinkMs = 200;
+    static constexpr double levelUpFadeMs = 500;
     static constexpr double backgroundCover = 1.1;
+
+    // What tells the two result screens apart.
+    struct Look {
+        std::string background;
+        // Scaled to cover the screen; else at its own size on the layout's place.
+        bool coverBackground = true;
+        std::string buttonText, buttonFrame, buttonFill, tutorialId;
+    };
 
     static std::shared_ptr<BosscardresultScreen> create(const Value& params, std::function<void()> onComplete);
     void enter() override;
@@ -55,17 +67,22 @@ public:
     const std::shared_ptr<components::CompPvpresultCardEntry>& entry(int slot) const { return entries_.at(slot - 1); }
     const std::shared_ptr<widgets::DefaultButton>& continueButton() const { return continueButton_; }
     const std::shared_ptr<components::RewardComp>& reveal() const { return reveal_; }
-    const std::shared_ptr<LevelUpPopup>& levelUpPopup() const { return popup_; }
+    const std::shared_ptr<controls::CtrlCardlevelup>& levelUpPopup() const { return popup_; }
     const platform::display::GroupPtr& mainContainer() const { return main_; }
     // A touch on the main container: shows every remaining card at once.
     void requestSkip();
     // Continue and, once the experience shows, the back key.
-    void finish();
+    virtual void finish();
+
+protected:
+    void build(const Value& params, std::function<void()> onComplete, const Look& look);
+    // Whether the reward record is revealed before the experience.
+    virtual bool revealsReward(const Value& reward) const;
+    const Value& data() const { return data_; }
 
 private:
-    void build(const Value& params, std::function<void()> onComplete);
-    void buildBackground(const std::string& image);
-    void buildContinue();
+    void buildBackground(const Look& look);
+    void buildContinue(const Look& look);
     void startEntries();
     void revealReward();
     void rewardRevealed(const std::shared_ptr<components::CompCardV3>& card, const Value& reward);
@@ -74,6 +91,7 @@ private:
     void stepFaded(int slot);
     void applyExperience(int slot, bool popups);
     void openLevelUp(int slot);
+    void levelUpClicked();
     void levelUpClosed();
     void stopSteps();
     void showEntriesUpTo(int slot);
@@ -99,9 +117,10 @@ private:
     std::array<std::shared_ptr<components::CompPvpresultCardEntry>, slotCount> entries_{};
     std::shared_ptr<widgets::DefaultButton> continueButton_;
     std::shared_ptr<components::RewardComp> reveal_;
-    std::shared_ptr<LevelUpPopup> popup_;
+    std::shared_ptr<controls::CtrlCardlevelup> popup_;
     // The experience steps' timers and fades, stopped on skip, level-up and exit.
     platform::runtime::Lifetime steps_;
+    qvlib::EventListener levelUpListener_;
     platform::runtime::Lifetime lifetime_;
 };
 

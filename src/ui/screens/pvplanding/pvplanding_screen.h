@@ -1,9 +1,46 @@
-// The arena's landing screen: an empty stand-in until the screen itself exists.
+// The arena's landing screen, in its first form: it asks the backend for the opponents in range
+// and lists each by name and level as a button that opens the fight preparation against it. It
+// shows the HUD with the menu bar's arena button highlighted, lets queued overlays show, and the
+// back key leaves it.
 #pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/lifetime.h"
+#include "qvlib/eventlistener.h"
+#include "ui/common/screenhelper.h"
+#include "ui/widgets/defaultbutton.h"
 
 namespace ui::screens::pvplanding {
 
 constexpr const char* screenPath = "ui.screens.pvplanding.pvplanding_screen";
+
+class PvplandingScreen : public common::screenhelper::Screen {
+public:
+    static constexpr const char* preparePath = "ui.screens.pvpprepare.pvpprepare_screen";
+    static constexpr double rowHeight = 56;
+
+    static std::shared_ptr<PvplandingScreen> create();
+    void enter() override;
+    void exit() override;
+    void refresh() override;
+
+    // The opponents' buttons, in the backend's order.
+    const std::vector<std::shared_ptr<widgets::DefaultButton>>& enemyButtons() const { return buttons_; }
+    // Opens the preparation against the opponent of that row.
+    void attack(std::size_t row);
+
+private:
+    void build();
+    void showEnemies(const Value& message);
+
+    Value enemies_ = Value::array();
+    platform::display::GroupPtr list_;
+    std::vector<std::shared_ptr<widgets::DefaultButton>> buttons_;
+    qvlib::EventListener listener_;
+    platform::runtime::Lifetime lifetime_;
+};
 
 // Registers the module path with the screen registry.
 void registerScreen();

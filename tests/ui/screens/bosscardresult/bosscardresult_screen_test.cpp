@@ -102,8 +102,9 @@ TEST_F(BosscardresultScreenTest, RevealThenCardsOneAfterAnotherWithALevelUpPopup
 
     advance(BosscardresultScreen::stepMs);  // slot 2 reaches its maximum level
     ASSERT_TRUE(screen->levelUpPopup());
-    EXPECT_EQ(screen->levelUpPopup()->text(), "Level 1 > Level 2 (MAX)");
-    EXPECT_EQ(screen->entry(2)->levelText(), "Level 2 (MAX)");
+    EXPECT_EQ(screen->levelUpPopup()->presentation()->rowTexts(components::CompLevelupCard::level),
+              std::make_pair(std::string("1"), std::string("2")));
+    EXPECT_EQ(screen->entry(2)->levelText(), "Level 2") << "no (MAX) for the level reached with this fight";
     EXPECT_EQ(cards().getCard("c2")->value("level", 0), 2);
     advance(3 * BosscardresultScreen::stepMs);  // the empty slot 3 and slot 4 wait for the popup
     EXPECT_EQ(alphaOf(*screen, 4), 0);
@@ -111,7 +112,7 @@ TEST_F(BosscardresultScreenTest, RevealThenCardsOneAfterAnotherWithALevelUpPopup
 
     backKey();  // closes the popup, not the screen
     EXPECT_EQ(finished_, 0);
-    advance(LevelUpPopup::fadeMs + 40);
+    advance(BosscardresultScreen::levelUpFadeMs + 40);
     EXPECT_FALSE(screen->levelUpPopup());
     advance(fadeMs + 40);  // slot 4 follows at once
     EXPECT_EQ(alphaOf(*screen, 4), 1);

@@ -1,0 +1,149 @@
+// The local backend's arena: the opponents of fixed strength, the fights it decides and applies,
+// and the fights it refuses.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "devbackend/card_routes.h"
+#include "devbackend/player_routes.h"
+#include "devbackend/pvp_routes.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json starter() {
+    Json account = devbackend::newPlayer();
+    devbackend::ensureStarterCollection(account);
+    return account;
+}
+
+// The body of a fight with deck 1 as it stands.
+Json deckBody(const Json& account) {
+    Json body = Json::object();
+    for (auto& [slot, id] : account["decks"][0]["cards"].items()) body["c" + slot] = id;
+    return body;
+}
+
+Json only(const Json& answer, const char* type) {
+    EXPECT_EQ(answer.size(), 1u) << answer;
+    EXPECT_EQ(answer[0].value("_type", ""), type) << answer;
+    return answer[0];
+}
+
+TEST(PvpRoutesTest, TheOpponentsCarryRacesAndOneHoldsTheStarterDeck) {
+    Json account = starter();
+    const Json list = only(*devbackend::pvpCommand("pvp/enemies/", Json::object(), account), "enemies")["enemies"];
+    ASSERT_EQ(list.size(), 3u) << list;
+    for (const Json& enemy : list) {
+        SCOPED_TRACE(enemy.dump());
+        EXPECT_EQ(enemy["pvp"]["deckInfo"].size(), 5u);
+        EXPECT_TRUE(enemy["name"].is_string());
+    }
+    // The mirror's races are those of a new player's deck, slot by slot.
+    const Json& mirror = list[1];
+    ASSERT_EQ(mirror["id"], devbackend::pvp::equalId);
+    for (auto& [slot, id] : account["decks"][0]["cards"].items()) {
+        EXPECT_FALSE(mirror["pvp"]["deckInfo"][std::stoi(slot) - 1].is_null()) << slot;
+    }
+}
+
+TEST(PvpRoutesTest, AFightIsDecidedFromTheDecksAndApplied) {
+    struct Case {
+        const char* path;
+        const char* type;
+        int result;
+    };
+    const Case cases[] = {
+        {"pvp2/arena_rookie/fight", "fightenemy", 1},
+        {"pvp2/arena_champion/fight", "fightenemy", 2},
+        {"league/rival/fight", "league_fight", 0},  // the result of equal decks is not pinned
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Json account = starter();
+        const Json before = account;
+        const auto answer = devbackend::pvpCommand(c.path, deckBody(account), account);
+        ASSERT_TRUE(answer);
+        const Json fight = only(*answer, c.type)["fightresult"];
+        const int result = fight["result"];
+        if (c.result != 0) {
+            EXPECT_EQ(result, c.result);
+        }
+        const bool won = result == 1;
+        EXPECT_EQ(fight["enemydeck"].size(), 5u);
+        EXPECT_EQ(fight["mydeck"].size(), 5u);
+        EXPECT_EQ(fight["finalState"].size(), 2u) << fight["finalState"];
+        EXPECT_FALSE(fight["visualization"].empty());
+        // Mana, experience, counts and reward on the backend's side.
+        EXPECT_LT(account["mana"].get<double>(), before["mana"].get<double>());
+        EXPECT_EQ(account["xp"], fight["playerXp"]);
+        EXPECT_EQ(account["pvp"][won ? "matchesWon" : "matchesLost"], 1);
+        EXPECT_EQ(account["coins"].get<long long>() - before["coins"].get<long long>(), won ? devbackend::pvp::wonCoins : 0);
+        EXPECT_EQ(fight["reward"].is_object(), won);
+        ASSERT_FALSE(fight["cardXp"].empty());
+        for (auto& [id, xp] : fight["cardXp"].items()) {
+            for (const Json& card : account["cards"]) {
+                if (card["id"] == id) {
+                    EXPECT_EQ(card["xp"], xp) << id;
+                }
+            }
+        }
+    }
+}
+
+TEST(PvpRoutesTest, CardExperienceRaisesTheLevelNowAndThen) {
+    Json account = starter();
+    account["mana"] = 1000;
+    int levelled = 0;
+    for (int fight = 0; fight < 4; ++fight) {
+        const Json before = account["cards"];
+        ASSERT_TRUE(devbackend::pvpCommand("pvp2/arena_rookie/fight", deckBody(account), account));
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (account["cards"][i]["level"] != before[i]["level"]) ++levelled;
+        }
+    }
+    EXPECT_GT(levelled, 0);
+}
+
+TEST(PvpRoutesTest, AFightOutsideTheRulesIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void(Json& body, Json& account)> change;
+    };
+    const Case cases[] = {
+        {"a card not owned", "pvp2/arena_rookie/fight", [](Json& body, Json&) { body["c1"] = "c999"; }},
+        {"a card twice", "pvp2/arena_rookie/fight", [](Json& body, Json&) { body["c2"] = body["c1"]; }},
+        {"over the mana", "pvp2/arena_rookie/fight", [](Json&, Json& account) { account["mana"] = 0; }},
+        {"no cards", "pvp2/arena_rookie/fight", [](Json& body, Json&) { body = Json::object(); }},
+        {"an unknown opponent", "pvp2/nobody/fight", [](Json&, Json&) {}},
+        {"a league player not fightable", "league/arena_rookie/fight", [](Json&, Json&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json account = starter();
+        Json body = deckBody(account);
+        c.change(body, account);
+        const Json before = account;
+        const auto answer = devbackend::pvpCommand(c.path, body, account);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ((*answer)[0].value("_type", ""), "error") << *answer;
+        EXPECT_EQ(account, before);
+    }
+}
+
+TEST(PvpRoutesTest, AManaPotionRefillsTheMana) {
+    Json account = starter();
+    account["mana"] = 2;
+    const auto answer = devbackend::pvpCommand("user/me/inventory/mana_potion/use", Json::object(), account);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(account["mana"], account["maxMana"]);
+    EXPECT_EQ(account["inventory"]["mana_potion"]["count"], 0);
+    const auto again = devbackend::pvpCommand("user/me/inventory/mana_potion/use", Json::object(), account);
+    EXPECT_EQ((*again)[0].value("_type", ""), "error");
+}
+
+}  // namespace

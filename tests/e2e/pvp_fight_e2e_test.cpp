@@ -1,0 +1,69 @@
+// The arena's fight path in a run of the real client, headless against the local backend: from
+// the landing screen's first opponent through the preparation and "Attack!" to the fight, whose
+// playback the back key skips, the result, and back to the landing screen. The backend applies
+// the fight's mana, experience and count.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/client_process.h"
+#include "support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class PvpFightE2eTest : public support::ClientProcessTest {
+protected:
+    PvpFightE2eTest() : ClientProcessTest("pvp_fight_e2e_test") {}
+
+    static std::string tap(int t, int x, int y) {
+        return "{\"t\": " + std::to_string(t) + ", \"kind\": \"touch\", \"x\": " + std::to_string(x) +
+               ", \"y\": " + std::to_string(y) + "}\n";
+    }
+    static std::string back(int t) { return "{\"t\": " + std::to_string(t) + ", \"kind\": \"key\", \"key\": \"back\"}\n"; }
+};
+
+TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
+    const fs::path script = dir / "input.jsonl";
+    // The first of three opponents stands at (160, 184), "Attack!" at (160, 210). The back key
+    // skips the playback, and once the result's entries run it leaves like "Proceed".
+    std::ofstream(script) << tap(7500, 160, 184) << tap(9000, 160, 210) << back(11500) << back(19500);
+    const fs::path snapshot = dir / "prepare.png";
+    const auto run = runClient("--quit-after 22000 --open ui.screens.pvplanding.pvplanding_screen --input '" +
+                               script.string() + "' --snapshot-at 8600:'" + snapshot.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const Json state = backend.control("state");
+    const Json& account = state["accounts"].begin().value();
+    Json fights = Json::array();
+    int enemyLists = 0;
+    for (const Json& command : state["received"]) {
+        const std::string path = command["path"];
+        if (path.rfind("pvp2/", 0) == 0) fights.push_back(command);
+        enemyLists += path == "pvp/enemies/";
+    }
+    ASSERT_EQ(fights.size(), 1u) << state["received"].dump();
+    EXPECT_EQ(fights[0]["path"], "pvp2/arena_rookie/fight");
+    EXPECT_EQ(account["pvp"]["matchesWon"], 1) << account.dump();
+    EXPECT_LT(account["mana"].get<double>(), 10);
+    EXPECT_GT(account["xp"].get<double>(), 0);
+    EXPECT_EQ(enemyLists, 2) << "the landing screen came back and asked again: " << state["received"].dump();
+    bool tracked = false;
+    for (const Json& command : state["received"]) tracked |= command["path"] == "user/me/trackevent/pvp_fight";
+    EXPECT_TRUE(tracked);
+
+    const support::Picture picture = support::readPng(snapshot.string());
+    ASSERT_FALSE(picture.empty());
+    // The rookie's single card stands mirrored in the opponent row's last slot; its first is empty
+    // like the middle ones.
+    const std::uint32_t emptySlot = picture.pixel(150, 110);
+    EXPECT_EQ(picture.pixel(40, 110), emptySlot);
+    EXPECT_NE(picture.pixel(265, 110), emptySlot);
+}
+
+}  // namespace

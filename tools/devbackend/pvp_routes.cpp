@@ -1,0 +1,229 @@
+#include "pvp_routes.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "campaign_fight.h"
+#include "card_routes.h"
+#include "command_support.h"
+#include "messages.h"
+#include "player_routes.h"
+
+namespace devbackend {
+
+namespace {
+
+using Json = nlohmann::json;
+using campaign::fightSlots;
+
+constexpr long long weakHp = 10;
+constexpr long long strongHp = 500;
+constexpr double strongLevel = 15;
+
+struct Opponent {
+    const char* id;
+    const char* name;
+    double level;
+    long long hp;
+    Json deck;  // five card records {card_template_id, level} or null
+};
+
+const Json* templateById(const Json& id) { return findById(model().at("card_templates"), idText(id)); }
+
+Json cardOf(const Json& templateId, double level) {
+    return {{"card_template_id", templateId}, {"level", level}, {"xp", 0}, {"attribBonus", 0}};
+}
+
+Json emptyDeck() { return Json::array({nullptr, nullptr, nullptr, nullptr, nullptr}); }
+
+// The template of the first evolution stage that fights weakest, and the one that fights best.
+const Json& extremeTemplate(bool strongest) {
+    const Json& templates = model().at("card_templates");
+    const auto pick = std::min_element(templates.begin(), templates.end(), [strongest](const Json& a, const Json& b) {
+        return strongest ? number(a, "strength") > number(b, "strength") : number(a, "strength") < number(b, "strength");
+    });
+    return *pick;
+}
+
+long long starterHp() { return static_cast<long long>(number(newPlayer(), "hp")); }
+
+// A new player's deck 1, the measure of the equal opponent.
+Json starterDeck() {
+    Json probe = newPlayer();
+    ensureStarterCollection(probe);
+    Json deck = emptyDeck();
+    for (auto& [slot, id] : probe["decks"][0]["cards"].items()) {
+        for (const Json& card : probe["cards"]) {
+            if (card.at("id") == id) deck[std::stoi(slot) - 1] = cardOf(card.at("card_template_id"), 1);
+        }
+    }
+    return deck;
+}
+
+const std::vector<Opponent>& opponents() {
+    static const std::vector<Opponent> list = [] {
+        Json weak = emptyDeck();
+        weak[0] = cardOf(extremeTemplate(false).at("id"), 1);
+        Json strong = emptyDeck();
+        for (Json& slot : strong) slot = cardOf(extremeTemplate(true).at("id"), strongLevel);
+        return std::vector<Opponent>{
+            {pvp::weakId, "Rookie Brawler", 1, weakHp, weak},
+            {pvp::equalId, "Mirror Duelist", 1, starterHp(), starterDeck()},
+            {pvp::strongId, "Arena Champion", 30, strongHp, strong},
+        };
+    }();
+    return list;
+}
+
+// The league rival fights with the starter deck.
+const Opponent& leagueRival() {
+    static const Opponent rival{pvp::leagueRivalId, "Rival", 5, starterHp(), starterDeck()};
+    return rival;
+}
+
+const Opponent* findOpponent(const std::string& id) {
+    for (const Opponent& opponent : opponents()) {
+        if (id == opponent.id) return &opponent;
+    }
+    return nullptr;
+}
+
+std::optional<campaign::FightCard> fightCardOf(const Json& card) {
+    if (!card.is_object()) return std::nullopt;
+    const Json* tmpl = templateById(member(card, "card_template_id"));
+    if (!tmpl) return std::nullopt;
+    return campaign::cardStats(*tmpl, number(card, "level", 1), number(card, "attribBonus"), model().at("cardLevelData"));
+}
+
+Json enemyRecord(const Opponent& opponent) {
+    Json races = Json::array();
+    double strength = 0;
+    for (const Json& card : opponent.deck) {
+        const Json* tmpl = card.is_object() ? templateById(card.at("card_template_id")) : nullptr;
+        races.push_back(tmpl ? member(*tmpl, "race") : Json());
+        if (tmpl) strength += number(*tmpl, "strength") * number(card, "level", 1);
+    }
+    return {{"id", opponent.id},
+            {"name", opponent.name},
+            {"level", opponent.level},
+            {"hp", opponent.hp},
+            {"maxMana", 10},
+            {"maxStamina", 10},
+            {"questsCompleted", 0},
+            {"pvp", {{"strength", strength}, {"matchesWon", 0}, {"deckInfo", races},
+                     {"strongestCard", {{"template", extremeTemplate(opponent.id == std::string(pvp::strongId)).at("id")}}}}}};
+}
+
+Json enemies(const std::string&, const Json&, Json&) {
+    Json list = Json::array();
+    for (const Opponent& opponent : opponents()) list.push_back(enemyRecord(opponent));
+    return Json::array({message("enemies", {{"enemies", list}, {"banners", Json::array()}, {"ownstrength", 0}})});
+}
+
+Json* ownedCard(Json& account, const std::string& id) {
+    for (Json& card : account["cards"]) {
+        if (idText(card.at("id")) == id) return &card;
+    }
+    return nullptr;
+}
+
+void addTo(Json& account, const char* field, long long amount) {
+    account[field] = static_cast<long long>(number(account, field)) + amount;
+}
+
+// Fights the player's cards `c1` to `c5` against the opponent and applies the outcome.
+Json fight(const Opponent& opponent, const Json& body, Json& account, const char* answerType) {
+    ensureStarterCollection(account);
+    std::array<Json*, fightSlots> cards{};
+    std::set<std::string> seen;
+    double mana = 0;
+    for (int slot = 1; slot <= fightSlots; ++slot) {
+        const Json& id = member(body, ("c" + std::to_string(slot)).c_str());
+        if (id.is_null()) continue;
+        Json* card = ownedCard(account, idText(id));
+        if (!card || !seen.insert(idText(id)).second) return refused("fight with a card not owned or twice");
+        const Json* tmpl = templateById(member(*card, "card_template_id"));
+        mana += tmpl ? number(*tmpl, "manaCost") : 0;
+        cards[slot - 1] = card;
+    }
+    if (seen.empty()) return refused("fight without cards");
+    if (mana > number(account, "mana")) return refused("fight over the player's mana");
+
+    campaign::FightSide player{static_cast<long long>(number(account, "hp")), {}};
+    campaign::FightSide enemy{opponent.hp, {}};
+    Json myDeck = emptyDeck();
+    for (int n = 0; n < fightSlots; ++n) {
+        if (cards[n]) {
+            player.slots[n] = fightCardOf(*cards[n]);
+            myDeck[n] = cards[n]->at("id");
+        }
+        enemy.slots[n] = fightCardOf(opponent.deck[n]);
+    }
+    campaign::FightOutcome outcome = campaign::fightOut(player, enemy);
+    const bool won = outcome.result == 1;
+
+    addTo(account, "mana", -static_cast<long long>(mana));
+    const long long playerXp = won ? pvp::wonPlayerXp : pvp::lostPlayerXp;
+    addTo(account, "xp", playerXp);
+    Json cardXp = Json::object();
+    for (Json* card : cards) {
+        if (!card) continue;
+        const long long xp = won ? pvp::wonCardXp : pvp::lostCardXp;
+        (*card)["xp"] = static_cast<long long>(number(*card, "xp")) + xp;
+        (*card)["level"] = levelForXp(*card);
+        cardXp[idText(card->at("id"))] = xp;
+    }
+    Json& counts = account["pvp"];
+    if (!counts.is_object()) counts = Json::object();
+    const char* counter = won ? "matchesWon" : "matchesLost";
+    counts[counter] = static_cast<long long>(number(counts, counter)) + 1;
+    Json reward;
+    if (won) {
+        addTo(account, "coins", pvp::wonCoins);
+        reward = {{"type", "Money"}, {"amount", pvp::wonCoins}};
+    }
+    const Json result = {{"result", outcome.result},
+                         {"myhp", player.hp},
+                         {"enemyhp", enemy.hp},
+                         {"mydeck", myDeck},
+                         {"enemydeck", opponent.deck},
+                         {"visualization", std::move(outcome.visualization)},
+                         {"finalState", std::move(outcome.finalState)},
+                         {"playerXp", playerXp},
+                         {"cardXp", cardXp},
+                         {"reward", reward}};
+    return Json::array({message(answerType, {{"fightresult", result},
+                                             {"trackingPayload", {{"enemy", opponent.id}, {"result", outcome.result}}}})});
+}
+
+Json arenaFight(const std::string& id, const Json& body, Json& account) {
+    const Opponent* opponent = findOpponent(id);
+    if (!opponent) return refused("no arena opponent " + id);
+    return fight(*opponent, body, account, "fightenemy");
+}
+
+Json leagueFight(const std::string& id, const Json& body, Json& account) {
+    if (id != leagueRival().id) return refused("league player " + id + " may not be fought");
+    return fight(leagueRival(), body, account, "league_fight");
+}
+
+// Drinking a potion refills mana or stamina to the maximum.
+Json usePotion(const std::string& item, const Json&, Json& account) {
+    const char* refilled = item == "mana_potion" ? "mana" : item == "stamina_potion" ? "stamina" : nullptr;
+    Json& entry = account["inventory"][item];
+    if (!refilled || number(entry, "count") < 1) return refused("no potion " + item + " to drink");
+    entry["count"] = static_cast<long long>(number(entry, "count")) - 1;
+    account[refilled] = number(account, refilled == std::string("mana") ? "maxMana" : "maxStamina");
+    return success();
+}
+
+}  // namespace
+
+std::optional<Json> pvpCommand(const std::string& path, const Json& body, Json& account) {
+    if (path == "pvp/enemies/") return enemies(path, body, account);
+    return route({{"pvp2/", "/fight", arenaFight}, {"league/", "/fight", leagueFight}, {"user/me/inventory/", "/use", usePotion}},
+                 path, body, account);
+}
+
+}  // namespace devbackend

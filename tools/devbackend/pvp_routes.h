@@ -1,0 +1,40 @@
+// The arena commands of the local backend: the opponent list ("pvp/enemies/"), the arena fight
+// ("pvp2/<id>/fight") and the league fight ("league/<id>/fight"), and drinking a potion
+// ("user/me/inventory/<item>/use").
+//
+// There are three fixed opponents: one always weaker than any deck (a single weak card), one
+// with the starter deck of a new player, and one always stronger (five top cards at a high
+// level). A fight takes only owned, distinct cards whose mana cost the player's mana covers; the
+// backend fights the decks out (campaign_fight.h tells the rules), takes the mana, adds the
+// player's and the cards' experience (cards level up by their curve), counts the win or loss and
+// grants the reward, and answers `fightenemy` / `league_fight` with the playback script and its
+// final state. The league fight is open only against the fightable player of the league list.
+// Each works on the account record of the session's user, which the caller stores after a change.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devbackend {
+
+namespace pvp {
+
+inline constexpr const char* weakId = "arena_rookie";
+inline constexpr const char* equalId = "arena_mirror";
+inline constexpr const char* strongId = "arena_champion";
+// The fightable player of the league list.
+inline constexpr const char* leagueRivalId = "rival";
+inline constexpr long long wonPlayerXp = 30;
+inline constexpr long long lostPlayerXp = 10;
+inline constexpr long long wonCardXp = 30;
+inline constexpr long long lostCardXp = 15;
+inline constexpr long long wonCoins = 50;
+
+}  // namespace pvp
+
+// The answer messages for an arena command; nothing for any other path.
+std::optional<nlohmann::json> pvpCommand(const std::string& path, const nlohmann::json& body, nlohmann::json& account);
+
+}  // namespace devbackend
