@@ -24,6 +24,7 @@
 #include "ui/screens/overlays/premiumshop.h"
 #include "ui/screens/playerinfo/playerinfo_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
+#include "ui/screens/quest/quest_screen.h"
 #include "ui/screens/sets/set_detailed_screen.h"
 #include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
@@ -42,6 +43,7 @@ void run() {
     ui::screens::landingpage::registerScreens();
     ui::screens::deck::registerScreens();
     ui::screens::bosscardresult::registerScreen();
+    ui::screens::quest::registerScreen();
     // The HUD bars' targets, plain stand-ins until their screens exist.
     ui::screens::map2::registerScreen();
     ui::screens::booster::registerScreen();
