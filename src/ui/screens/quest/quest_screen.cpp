@@ -500,8 +500,8 @@ void QuestScreen::rewardRevealed(const std::shared_ptr<components::CompCardV3>& 
         // The viewer is removed once the player closed it; the card then goes to the deck.
         auto viewer = std::make_shared<std::weak_ptr<components::CompCardfullscreenV3>>();
         *viewer = components::createFullCardWithDefaultScaleBehaviour(
-            params, card->getCardData(), card, lifetime_.guard([this, viewer, card] {
-                placeWonCard(card);
+            params, card->getCardData(), card, lifetime_.guard([this, viewer, weakCard = std::weak_ptr(card)] {
+                if (const auto won = weakCard.lock()) placeWonCard(won);
                 if (const auto shown = viewer->lock()) removeView(shown->getViewObject());
                 continueQuest(true);
             }));

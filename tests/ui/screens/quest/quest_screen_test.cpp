@@ -292,6 +292,33 @@ TEST_F(QuestScreenTest, AFullSynchronisationBeforeTheRevealEndsCreditsNothingLoc
     }
 }
 
+TEST_F(QuestScreenTest, KillsChangedByTheBackendBringTheirGroupAndARepeatChangesNothing) {
+    open({{"id", "q2"}});
+    advance(comingInMs);
+    std::vector<util::Id> before;
+    for (const auto& enemy : screen_->tapGame()->liveEnemies()) before.push_back(enemy.id);
+    receive({{{"_type", "queststatus"}, {"quests", {{"q2", {{"clicks", 0}}}}}}});
+    ASSERT_EQ(liveCount(), 4u);
+    EXPECT_EQ(screen_->tapGame()->liveEnemies().front().id, before.front());
+
+    receive({{{"_type", "queststatus"}, {"quests", {{"q2", {{"clicks", 4}}}}}}});
+    EXPECT_EQ(liveCount(), 2u);  // the group after the first four
+    EXPECT_EQ(screen_->getQuestClicks(), 4);
+    EXPECT_EQ(screen_->progressBar()->getCurrentValue(), 4);
+}
+
+TEST_F(QuestScreenTest, CoinsInFlightArriveAfterTheScreenIsLeft) {
+    open({{"id", "q3"}});
+    advance(comingInMs);
+    const double before = coins();
+    tapEnemy();
+    screen_->exit();
+    screen_->removeSelf();
+    screen_.reset();
+    advance(flightMs);
+    EXPECT_EQ(coins(), before + 8);
+}
+
 TEST_F(QuestScreenTest, AQuestTheModelLacksLeadsBackToTheMap) {
     support::LogRecorder log;
     open({{"id", "nowhere"}});
