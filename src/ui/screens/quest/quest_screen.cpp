@@ -489,28 +489,23 @@ void QuestScreen::rewardRevealed(const std::shared_ptr<components::CompCardV3>& 
     }
     const bool isCard = member(reward, "isCard") == true;
     const auto cardView = card ? card->getViewObject() : nullptr;
-    if (cardView && member(reward, "autosell") == true) {
+    if (!cardView) {
+        continueQuest(isCard);
+    } else if (!kept && !(member(reward, "isNewCard") == true && qvlib::stringField(reward, "type") == "Cardpiece")) {
+        // Sold at once, or nothing that goes into the deck.
         cardView->removeSelf();
         continueQuest(isCard);
-    } else if (cardView && member(reward, "isNewCard") == true) {
-        getView()->insert(cardView);
-        components::FullCardParams params;
-        params.options.cardPiece = qvlib::stringField(reward, "type") == "Cardpiece";
-        params.options.onlyZoomButton = !params.options.cardPiece;
-        // The viewer is removed once the player closed it; the card then goes to the deck.
-        auto viewer = std::make_shared<std::weak_ptr<components::CompCardfullscreenV3>>();
-        *viewer = components::createFullCardWithDefaultScaleBehaviour(
-            params, card->getCardData(), card, lifetime_.guard([this, viewer, weakCard = std::weak_ptr(card)] {
-                if (const auto won = weakCard.lock()) placeWonCard(won);
-                if (const auto shown = viewer->lock()) removeView(shown->getViewObject());
-                continueQuest(true);
-            }));
-    } else if (cardView) {
-        getView()->insert(cardView);
-        placeWonCard(card);
-        continueQuest(true);
     } else {
-        continueQuest(isCard);
+        getView()->insert(cardView);
+        // The widget shows the won card as the player now owns it (its temporary id).
+        const auto owned = kept ? game::CardManager::getInstance().getCard(member(reward, "tmpId")) : nullptr;
+        if (owned) card->update(owned);
+        if (member(reward, "isNewCard") == true) {
+            showNewCard(card, reward, static_cast<bool>(owned));
+        } else {
+            placeWonCard(card, static_cast<bool>(owned));
+            continueQuest(true);
+        }
     }
     if (done) {
         if (const auto view = done->getViewObject()) view->isVisible = false;
@@ -518,10 +513,30 @@ void QuestScreen::rewardRevealed(const std::shared_ptr<components::CompCardV3>& 
     }
 }
 
-void QuestScreen::placeWonCard(const std::shared_ptr<components::CompCardV3>& card) {
+void QuestScreen::showNewCard(const std::shared_ptr<components::CompCardV3>& card, const Value& reward, bool owned) {
+    components::FullCardParams params;
+    params.options.cardPiece = qvlib::stringField(reward, "type") == "Cardpiece";
+    params.options.onlyZoomButton = !params.options.cardPiece;
+    // The viewer is removed once the player closed it; an owned card then goes to the deck.
+    auto viewer = std::make_shared<std::weak_ptr<components::CompCardfullscreenV3>>();
+    *viewer = components::createFullCardWithDefaultScaleBehaviour(
+        params, card->getCardData(), card, lifetime_.guard([this, viewer, owned, weakCard = std::weak_ptr(card)] {
+            if (const auto won = weakCard.lock()) {
+                if (owned) {
+                    placeWonCard(won, true);
+                } else {
+                    removeView(won->getViewObject());
+                }
+            }
+            if (const auto shown = viewer->lock()) removeView(shown->getViewObject());
+            continueQuest(true);
+        }));
+}
+
+void QuestScreen::placeWonCard(const std::shared_ptr<components::CompCardV3>& card, bool owned) {
     const auto cardView = card->getViewObject();
-    if (miniDeck_ && miniDeck_->checkSlotAndManaPool(*card)) miniDeck_->persistNewCard(*card);
-    if (miniDeck_ && miniDeck_->receiveCard(card)) return;
+    if (owned && miniDeck_ && miniDeck_->checkSlotAndManaPool(*card)) miniDeck_->persistNewCard(*card);
+    if (owned && miniDeck_ && miniDeck_->receiveCard(card)) return;
     if (cardView) hud().receiveObject("deck", cardView, [weak = std::weak_ptr(cardView)] {
         if (const auto view = weak.lock()) view->removeSelf();
     });

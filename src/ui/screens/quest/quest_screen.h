@@ -101,7 +101,11 @@ private:
     void winWithoutBoss();
     void revealReward(const Value& reward);
     void rewardRevealed(const std::shared_ptr<components::CompCardV3>& card, const Value& reward);
-    void placeWonCard(const std::shared_ptr<components::CompCardV3>& card);
+    // The full-screen viewer of a card the player did not know; `owned`: a kept card.
+    void showNewCard(const std::shared_ptr<components::CompCardV3>& card, const Value& reward, bool owned);
+    // Into the mini deck when it fits, else to the HUD's deck button; `owned`: the widget shows
+    // a card of the player's list.
+    void placeWonCard(const std::shared_ptr<components::CompCardV3>& card, bool owned);
     void onQuestStatusUpdated();
 
     Value params_;

@@ -57,8 +57,8 @@ protected:
     }
 
     // "q1": two waves of 3 in groups of at most 2, no boss, a Money reward drawn once per run;
-    // "q2": one wave of 6 without a screen limit; "q3": a single enemy. Stamina is free up to
-    // level 2.
+    // "q2": one wave of 6 without a screen limit; "q3": a single enemy; "q4": two waves of one,
+    // an "elf" card drawn once per run. Stamina is free up to level 2.
     static Value questModel() {
         Value model = cardModel({}, 2);
         model["playerDefaults"]["levelBeforeStamina"] = 2;
@@ -68,7 +68,7 @@ protected:
         const Value common = {{"isClickQuest", true}, {"boss", ""}, {"enemySet", "es"},
                               {"staminaCost", 2},      {"xpGain", 5}, {"money", {{"min", 3}, {"max", 8}}},
                               {"background", "assets/gfx/nosheet_backgrounds/fight_cardbackground01.jpg"}};
-        Value q1 = common, q2 = common, q3 = common;
+        Value q1 = common, q2 = common, q3 = common, q4 = common;
         q1.update({{"id", "q1"},
                    {"cid", "Quest 1-1"},
                    {"waves", {{{"waveCount", 2}, {"enemiesPerWave", 3}, {"enemiesOnScreen", 2}}}},
@@ -78,7 +78,11 @@ protected:
                    {"cid", "Quest 1-2"},
                    {"waves", {{{"waveCount", 1}, {"enemiesPerWave", 6}, {"enemiesOnScreen", 0}}}}});
         q3.update({{"id", "q3"}, {"cid", "Quest 1-3"}, {"waves", {{{"waveCount", 1}, {"enemiesPerWave", 1}}}}});
-        model["quests"] = {q1, q2, q3};
+        q4.update({{"id", "q4"},
+                   {"cid", "Quest 1-4"},
+                   {"waves", {{{"waveCount", 2}, {"enemiesPerWave", 1}}}},
+                   {"rewards", {{{"type", "Card"}, {"card", "elf"}, {"chance", 1}, {"maxDraw", 1}, {"animation", "reward_get_gold"}}}}});
+        model["quests"] = {q1, q2, q3, q4};
         model["questRegion2"] = {{{"id", "r1"}, {"cid", "map1"}, {"quests", {{{"quest", "q1"}}, {{"quest", "q2"}}}}}};
         model["animations"] = {{{"id", "reward_get_gold"},
                                 {"duration", 1000},
@@ -317,6 +321,35 @@ TEST_F(QuestScreenTest, CoinsInFlightArriveAfterTheScreenIsLeft) {
     screen_.reset();
     advance(flightMs);
     EXPECT_EQ(coins(), before + 8);
+}
+
+TEST_F(QuestScreenTest, AWonCardIsOwnedAtOnceAndANewOneIsShownFullScreenBeforeTheQuestGoesOn) {
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "a known card" : "a new card");
+        receive({{{"_type", "user"}, {"id", "42"}, {"level", 3}, {"stamina", 20}, {"maxStamina", 20}, {"coins", 0},
+                  {"cardpoolSize", 50}, {"knownCards", known ? Value::array({"elf"}) : Value::array()}}});
+        dices({0.2});
+        open({{"id", "q4"}});
+        advance(comingInMs);
+        const std::size_t owned = cards().getAllUserCardsCount();
+        tapEnemy();
+        EXPECT_EQ(cards().getAllUserCardsCount(), owned + 1);  // created with its temporary id
+        const auto reports = clickReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(reports[0]["reward"].value("tmpId", "").starts_with("temp")) << reports[0];
+        advance(revealMs);
+        EXPECT_EQ(liveCount(), known ? 1u : 0u);  // a new card waits for its viewer to close
+        if (!known) {
+            common::BackButtonManager::getInstance().onBackKey();
+            advance(2000);
+            EXPECT_EQ(liveCount(), 1u);
+        }
+        EXPECT_EQ(cards().getAllUserCardsCount(), owned + 1);  // nothing credited twice
+        screen_->exit();
+        screen_->removeSelf();
+        screen_.reset();
+        game::QuestManager::getInstance().getQuestStatus("q4").markBossFight(false);
+    }
 }
 
 TEST_F(QuestScreenTest, AQuestTheModelLacksLeadsBackToTheMap) {
