@@ -36,6 +36,7 @@
 #include "ui/screens/pvpfight/pvpfight_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
 #include "ui/screens/pvpprepare/pvpprepare_screen.h"
+#include "ui/screens/quest/quest_screen.h"
 #include "ui/screens/sets/set_detailed_screen.h"
 #include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
@@ -55,6 +56,7 @@ void run() {
     ui::screens::deck::registerScreens();
     ui::screens::bosscardresult::registerScreen();
     ui::screens::eventmaps::registerScreen();
+    ui::screens::quest::registerScreen();
     // The HUD bars' targets, plain stand-ins until their screens exist.
     ui::screens::map2::registerScreen();
     ui::screens::booster::registerScreen();

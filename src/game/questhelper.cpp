@@ -34,7 +34,8 @@ std::vector<EnemyGroup> buildGroups(const Value& definition) {
         for (double repetition = 0; repetition < repetitions; ++repetition) {
             double left = numberOr(member(wave, "enemiesPerWave"), 0);
             while (left > 0) {
-                const double count = limit > 0 ? std::min(left, limit) : left;
+                const double count = std::min(left, limit > 0 ? std::min(limit, QuestHelper::maxEnemiesOnScreen)
+                                                                : QuestHelper::maxEnemiesOnScreen);
                 left -= count;
                 groups.push_back({count, left <= 0});
             }
@@ -163,7 +164,12 @@ server::Sequence QuestHelper::sendClickToServer(double clicks, double stamina, d
                                                 const Value& reward) {
     if (!reward.is_null()) status_.addReward(reward);
     status_.incClicks(clicks);
-    return server::ServerInterface::getInstance().sendQuestClick(field("id"), clicks, stamina, xp, clickMoney, reward);
+    // The backend counts in whole numbers: 1, not 1.0.
+    const auto count = [](double value) {
+        return value == std::floor(value) && std::abs(value) < 1e15 ? Value(static_cast<long long>(value)) : Value(value);
+    };
+    return server::ServerInterface::getInstance().sendQuestClick(field("id"), count(clicks), count(stamina), count(xp),
+                                                                 count(clickMoney), reward);
 }
 
 bool QuestHelper::hasBoss() const { return QuestManager::getInstance().hasBoss(field("id")); }

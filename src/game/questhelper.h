@@ -24,6 +24,8 @@ struct EnemyGroup {
 
 class QuestHelper {
 public:
+    // The tap game has four spawn places: larger groups are split.
+    static constexpr double maxEnemiesOnScreen = 4;
     // The status object is made and the stamina level read now, for the whole visit.
     explicit QuestHelper(server::Record definition, UniformRandom random = {});
 

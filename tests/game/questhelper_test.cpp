@@ -109,6 +109,7 @@ TEST_F(QuestHelperTest, ClickReportCountsTheRewardAndSendsTheTap) {
     EXPECT_EQ(commands.back().path, "quest2/q1/click");
     const Value data = Value::parse(commands.back().body["questdata"].get<std::string>());
     EXPECT_EQ(data, (Value{{"clicks", 5}, {"stamina", 0}, {"xp", 25}, {"clickmoney", 16}, {"reward", reward}}));
+    for (const char* count : {"clicks", "stamina", "xp", "clickmoney"}) EXPECT_TRUE(data[count].is_number_integer()) << count;
 }
 
 TEST_F(QuestHelperTest, ANewVisitAfterACompletedRunStartsAfresh) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "game/hudmanager.h"
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/audio/audioengine.h"
@@ -51,6 +52,7 @@ std::shared_ptr<CompQuestClickable> CompQuestClickable::create(const Options& op
     handle->view_ = view;
     handle->parent_ = options.parent;
     handle->random_ = options.random ? options.random : game::UniformRandom(processRandom);
+    handle->hintTimeout_ = options.timeout;
     handle->lifetime_.bindTo(*view);
     util::destroyOnRemoval(*view, handle);
     for (std::size_t i = 0; i < maxGroupSize; ++i) {
@@ -154,6 +156,46 @@ void CompQuestClickable::spawnEnemies(const std::vector<std::string>& images) {
     std::stable_sort(byHeight.begin(), byHeight.end(), [](const Enemy& a, const Enemy& b) { return a.view->y < b.view->y; });
     for (const auto& enemy : byHeight) enemy.view->toFront();
     live_.insert(live_.end(), group.begin(), group.end());
+    placeHint(byHeight.front());
+}
+
+void CompQuestClickable::placeHint(const Enemy& enemy) {
+    removeHint();
+    const auto view = view_.lock();
+    if (!view) return;
+    hint_ = CompClickTutorial::create({.layout = "", .parent = view, .timeout = hintTimeout_});
+    if (!hint_) return;
+    const auto hintView = hint_->getViewObject();
+    hintView->x = enemy.view->x;
+    hintView->y = enemy.view->y;
+    hintView->xScale = std::abs(enemy.view->xScale);
+    hintView->yScale = std::abs(enemy.view->yScale);
+    hint_->enable(true);
+}
+
+void CompQuestClickable::removeHint() {
+    if (!hint_) return;
+    hint_->exit();
+    if (const auto hintView = hint_->getViewObject()) hintView->removeSelf();
+    hint_.reset();
+}
+
+void CompQuestClickable::showMoneyFlying(const std::string& text, Point place, std::function<void()> onArrived,
+                                         const std::string& kind) {
+    const auto view = view_.lock();
+    if (!view) return;
+    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
+    options->parent = view;
+    options->data = {{"style", "defaultCenterBold"}, {"fontSize", 32}, {"txt", text}};
+    options->renderer = &pellux::renderer::shadowedlabelrenderer;
+    const auto label = pellux::widgets::Ui::createLabel(options);
+    if (!label) return;
+    label->x = place.x;
+    label->y = place.y;
+    label->alpha = 0.3;
+    label->xScale = label->yScale = 0.001;
+    // Not through the lifetime: the coins arrive also after the component exited.
+    game::HudManager::getInstance().receiveObject(kind, label, std::move(onArrived));
 }
 
 void CompQuestClickable::comeIn(util::Id id, std::size_t number, std::size_t count) {
@@ -209,7 +251,10 @@ void CompQuestClickable::killEnemy(util::Id id, double tapRating) {
     }
     const Enemy enemy = *it;
     live_.erase(it);
-    if (!live_.empty()) live_.front().view->tags["eventid"] = std::string("click_enemy_1");
+    if (!live_.empty()) {
+        live_.front().view->tags["eventid"] = std::string("click_enemy_1");
+        placeHint(live_.front());
+    }
     playKillEffect(enemy, tapRating);
 }
 
@@ -248,6 +293,7 @@ void CompQuestClickable::playKillEffect(const Enemy& enemy, double tapRating) {
 void CompQuestClickable::resetEnemies() {
     for (const auto& enemy : live_) enemy.view->removeSelf();
     live_.clear();
+    removeHint();
 }
 
 void CompQuestClickable::removeEnemies() {

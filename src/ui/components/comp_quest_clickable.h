@@ -2,10 +2,12 @@
 // another, a tap on the background then picks the enemy nearest to the finger and reports it
 // with a rating of the distance as the display event "questClick"; the quest screen answers with
 // `killEnemy`, which plays one of four effect sets in turn (explosion, coin burst, and for a
-// perfect tap the "PERFECT" label). Owned by its view, a child of the background.
+// perfect tap the "PERFECT" label). A tap hint waits on the highest enemy of each group and moves
+// to the first one left after a kill. Owned by its view, a child of the background.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "ui/components/comp_anim_player.h"
+#include "ui/components/comp_click_tutorial.h"
 #include "ui/effects/fx_explosion.h"
 #include "util/idgenerator.h"
 
@@ -39,6 +42,8 @@ public:
         platform::display::GroupPtr parent;
         // Draws the positions' heights, the free position each enemy takes and its mirroring.
         game::UniformRandom random;
+        // Seconds without a tap before the hint shows.
+        double timeout = CompClickTutorial::defaultTimeout;
     };
     // A spawn place in the view's coordinates, its origin the centre of the background.
     struct Position {
@@ -72,8 +77,14 @@ public:
     void spawnEnemies(const std::vector<std::string>& images);
     // Takes the enemy off the field with the kill effect of the rating.
     void killEnemy(util::Id id, double tapRating = 1);
-    // Removes the live enemies; those dying finish their fade.
+    // Removes the live enemies and the hint; those dying finish their fade.
     void resetEnemies();
+    // A tap was taken: the hint goes until the next group or kill.
+    void receivedClick() { removeHint(); }
+    // Flies a label with the text from the place in the view to the HUD counter `kind` ("coins"),
+    // which calls `onArrived` on arrival, also once this component is gone.
+    void showMoneyFlying(const std::string& text, platform::display::Point place, std::function<void()> onArrived,
+                         const std::string& kind);
     void disableTouch(bool disabled) { touchDisabled_ = disabled; }
     bool isTouchDisabled() const { return touchDisabled_; }
 
@@ -83,6 +94,7 @@ public:
     // The 0-based set the next kill plays.
     std::size_t nextEffectSet() const { return nextEffect_; }
     platform::display::GroupPtr getViewObject() const { return view_.lock(); }
+    const std::shared_ptr<CompClickTutorial>& hint() const { return hint_; }
 
 private:
     CompQuestClickable() = default;
@@ -96,6 +108,9 @@ private:
     void playKillEffect(const Enemy& enemy, double tapRating);
     // The live enemies and those dying.
     void removeEnemies();
+    // A new hint on the enemy, enabled.
+    void placeHint(const Enemy& enemy);
+    void removeHint();
 
     std::weak_ptr<platform::display::Group> view_;
     std::weak_ptr<platform::display::Group> parent_;
@@ -108,6 +123,8 @@ private:
     std::size_t nextEffect_ = 0;
     bool touchDisabled_ = false;
     bool touchArmed_ = false;
+    double hintTimeout_ = CompClickTutorial::defaultTimeout;
+    std::shared_ptr<CompClickTutorial> hint_;
     platform::runtime::Lifetime lifetime_;
 };
 

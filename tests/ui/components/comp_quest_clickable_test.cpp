@@ -224,5 +224,27 @@ TEST_F(CompQuestClickableTest, ExitLeavesAnEmptyFieldAndEnterBuildsTheEffectsAga
     EXPECT_EQ(clicks_.size(), 1u);
 }
 
+TEST_F(CompQuestClickableTest, TheHintWaitsOnTheHighestEnemyAndFollowsTheFirstOneLeft) {
+    const auto clickable = game();
+    clickable->spawnEnemies(group(3));
+    const auto highest = std::min_element(clickable->liveEnemies().begin(), clickable->liveEnemies().end(),
+                                          [](const auto& a, const auto& b) { return a.view->y < b.view->y; });
+    ASSERT_TRUE(clickable->hint());
+    const auto hintView = clickable->hint()->getViewObject();
+    EXPECT_EQ(hintView->x, highest->view->x);
+    EXPECT_EQ(hintView->y, highest->view->y);
+    EXPECT_EQ(hintView->xScale, std::abs(highest->view->xScale));
+
+    clickable->receivedClick();
+    EXPECT_FALSE(clickable->hint());
+    EXPECT_FALSE(hintView->parent());
+    clickable->killEnemy(clickable->liveEnemies().front().id);
+    ASSERT_TRUE(clickable->hint());
+    EXPECT_EQ(clickable->hint()->getViewObject()->x, clickable->liveEnemies().front().view->x);
+
+    clickable->resetEnemies();
+    EXPECT_FALSE(clickable->hint());
+}
+
 }  // namespace
 }  // namespace ui::components

@@ -1,0 +1,62 @@
+#include "ui/screens/quest/quest_rewards.h"
+
+#include <string>
+
+#include "game/cardmanager.h"
+#include "game/usermanager.h"
+#include "pellux-ui-lib/widgets/uievents.h"
+#include "qvlib/valuefields.h"
+#include "server/metadatamanager.h"
+
+namespace ui::screens::quest {
+
+namespace {
+
+using qvlib::member;
+using qvlib::numberOr;
+
+std::string typeOf(const Value& reward) { return qvlib::stringField(reward, "type"); }
+
+std::string keyOf(const Value& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
+
+bool cardPoolFull() {
+    const auto user = game::UserManager::getInstance().getUserData();
+    const double poolSize = user ? numberOr(member(*user, "cardpoolSize"), 0) : 0;
+    return poolSize <= static_cast<double>(game::CardManager::getInstance().getAllUserCardsCount());
+}
+
+bool completesCard(const Value& templateId) {
+    const auto cardTemplate = server::MetadataManager::getInstance().getCardTemplate(templateId);
+    if (!cardTemplate) return false;
+    const double held = numberOr(member(game::UserManager::getInstance().getCardPieces(), keyOf(templateId)), 0);
+    const double needed = numberOr(member(*cardTemplate, "pieces"), 0);
+    return needed > 0 && held + 1 >= needed;
+}
+
+}  // namespace
+
+Value rewardTemplate(const Value& reward) {
+    const Value& card = member(reward, "card");
+    return card.is_null() ? member(reward, "card_template_id") : card;
+}
+
+Value markReward(const Value& reward) {
+    Value marked = reward;
+    const std::string type = typeOf(reward);
+    marked["isCard"] = type.find("Card") != std::string::npos;
+    if (marked["isCard"] != true) return marked;
+    const Value templateId = rewardTemplate(reward);
+    marked["isNewCard"] = !game::UserManager::getInstance().knowsCard(templateId);
+    marked["autosell"] = cardPoolFull();
+    // Only a whole card becomes a card in the list; pieces and pool slots are counted elsewhere.
+    if (type == "Card" && marked["autosell"] != true) {
+        pellux::widgets::UiEvents::getInstance().fire({.type = "game", .sourceRecord = {{"eventid", "quest_reward_card"}}});
+        marked["tmpId"] = game::CardManager::getInstance().createNewCard(templateId);
+    }
+    if (type == "Cardpiece") marked["mergable"] = completesCard(templateId);
+    return marked;
+}
+
+bool isKeptCard(const Value& marked) { return typeOf(marked) == "Card" && member(marked, "autosell") != true; }
+
+}  // namespace ui::screens::quest

@@ -1,0 +1,60 @@
+// The quest screen in a run of the real client, headless against the local backend: a quest
+// without a boss, opened by module path with its id, is played by taps through the input layer
+// from the first kill to the victory and the quest map; the backend counts every kill and
+// completes the quest.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/client_process.h"
+#include "support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class QuestScreenE2eTest : public support::ClientProcessTest {
+protected:
+    QuestScreenE2eTest() : ClientProcessTest("quest_screen_e2e_test") {}
+};
+
+TEST_F(QuestScreenE2eTest, AQuestWithoutABossIsPlayedFromTheFirstTapToTheMap) {
+    // "q1_1": 13 enemies in groups of 4, 4, 3 and 2, three wave ends that may draw a reward.
+    // A tap anywhere on the background kills the nearest enemy; taps during a reveal cut it short
+    // or close a new card's viewer.
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream input(script);
+    for (int t = 7500; t < 34000; t += 300) {
+        input << "{\"t\": " << t << ", \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 300}\n"
+              << "{\"t\": " << t + 40 << ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 300}\n";
+    }
+    input.close();
+    const fs::path shot = dir / "quest.png";
+    const auto run = runClient("--quit-after 38000 --open 'ui.screens.quest.quest_screen={\"id\":\"q1_1\"}' --input '" +
+                               script.string() + "' --snapshot-at 7200:'" + shot.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_NE(output.find("--open: ui.screens.quest.quest_screen"), std::string::npos) << output;
+    EXPECT_NE(output.find("won without a boss"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[ERROR] [QUESTS]"), std::string::npos) << output;
+
+    const Json state = backend.control("state");
+    ASSERT_EQ(state["accounts"].size(), 1u) << state.dump();
+    int clicks = 0;
+    for (const Json& command : state["received"]) clicks += command["path"] == "quest2/q1_1/click";
+    EXPECT_EQ(clicks, 13) << state["received"].dump();
+    const Json& account = state["accounts"].begin().value();
+    EXPECT_EQ(account["quests"]["q1_1"].value("completedOnce", false), true) << account["quests"].dump();
+    EXPECT_FALSE(support::readPng(shot.string()).empty());
+}
+
+TEST_F(QuestScreenE2eTest, AQuestTheModelLacksLeadsBackToTheMap) {
+    const auto run = runClient("--quit-after 8000 --open 'ui.screens.quest.quest_screen={\"id\":\"nowhere\"}'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("no known quest"), std::string::npos) << run.output;
+}
+
+}  // namespace
