@@ -28,7 +28,10 @@ TEST_F(QuestMapE2eTest, TheMapShowsZoomsWithinItsLimitAndAPortalOpensTheEventMap
     // portal at (250, 350). The fingers spread about (250, 300), just above the portal, from 60 to
     // 180 apart (three times the zoom asked) and lift together; the portal then stands at
     // (250, 375) and its tap area a little below it.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 1, \"x\": 220, \"y\": 300}\n"
+    // A fresh account is first offered the social-network login over the map: a tap beside its
+    // frame dismisses it.
+    std::ofstream(script) << "{\"t\": 6800, \"kind\": \"touch\", \"id\": 1, \"x\": 8, \"y\": 110}\n"
+                             "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 1, \"x\": 220, \"y\": 300}\n"
                              "{\"t\": 7520, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 2, \"x\": 280, \"y\": 300}\n"
                              "{\"t\": 7560, \"kind\": \"drag\", \"id\": 1, \"x\": 190, \"y\": 300}\n"
                              "{\"t\": 7561, \"kind\": \"drag\", \"id\": 2, \"x\": 310, \"y\": 300}\n"

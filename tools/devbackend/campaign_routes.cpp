@@ -37,7 +37,8 @@ Json socialPopups(const Json& body, const Json& account) {
         popups.push_back({{"id", id},
                           {"context", "ui.screens.map2.map2_screen"},
                           {"type", loggedIn ? "invite" : "login"},
-                          {"header", loggedIn ? "Invite your friends" : "Play with your friends"}});
+                          {"header", {{"text", loggedIn ? "Invite your friends" : "Play with your friends"}}},
+                          {"bodyText", loggedIn ? "Invite friends to play with them." : "Log in to play with friends."}});
     }
     return Json::array({message("facebook_popups", {{"popups", popups}})});
 }
