@@ -22,7 +22,11 @@
 #include "ui/screens/bosscardresult/bosscardresult_screen.h"
 #include "ui/screens/league/league_screen.h"
 #include "ui/screens/map2/map2_screen.h"
+#include "ui/screens/facebook/facebook_screen.h"
+#include "ui/screens/overlays/facebook_finished_request_overlay.h"
+#include "ui/screens/overlays/facebook_popup_overlay.h"
 #include "ui/screens/overlays/premiumshop.h"
+#include "ui/screens/overlays/rating.h"
 #include "ui/screens/playerinfo/playerinfo_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
 #include "ui/screens/sets/set_detailed_screen.h"
@@ -52,6 +56,11 @@ void run() {
     ui::screens::playerinfo::registerScreen();
     ui::screens::sets::set_detailed_screen::registerScreen();
     ui::screens::overlays::premiumshop::registerOverlay();
+    ui::screens::facebook::registerScreen();
+    // The social-network and rating overlays.
+    ui::screens::overlays::facebook_popup_overlay::registerOverlay();
+    ui::screens::overlays::facebook_finished_request_overlay::registerOverlay();
+    ui::screens::overlays::rating::registerOverlay();
     // The HUD's waiting indicator, exit question and bars are made of the common components.
     ui::components::installWaitingIndicator();
     ui::components::installExitQuestion();

@@ -16,6 +16,7 @@
 #include "campaign_routes.h"
 #include "card_routes.h"
 #include "player_routes.h"
+#include "social_samples.h"
 
 namespace devbackend {
 
@@ -203,6 +204,9 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
     if (path == "model/") return {metadataModel(host)};
+    if (config_.value("socialSamples", false)) {
+        if (auto answer = socialSampleCommand(path)) return *answer;
+    }
     for (const auto& command : {playerCommand, cardCommand, campaignCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();

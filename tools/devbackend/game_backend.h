@@ -11,7 +11,9 @@
 //                      "error" (an `error` message with `errorcode`)
 //   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime, failPing}: serverTime
 //                      freezes the clock of `serversync` (null lets it run again); failPing makes
-//                      the connectivity probe "/ping/" close the connection without an answer
+//                      the connectivity probe "/ping/" close the connection without an answer;
+//                      socialSamples makes the friend popups and finished requests the samples
+//                      of social_samples
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far

@@ -12,6 +12,7 @@
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/map_screen.h"
+#include "ui/screens/dev/online_popups_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/popups_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
@@ -49,6 +50,10 @@ void registerScreens() {
     add<FrameworkScreen>();
     add<LayoutsScreen>();
     add<MapScreen>();
+    common::ScreenRegistry::getInstance().add(
+        OnlinePopupsScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return OnlinePopupsScreen::create(params);
+        });
     add<ParticlesScreen>();
     common::ScreenRegistry::getInstance().add(
         PopupsScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {

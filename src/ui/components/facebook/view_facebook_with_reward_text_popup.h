@@ -1,0 +1,66 @@
+// The social-network reward popup on the self-sizing frame: on the left the reward image with the
+// reward text in a frame below it, on the right a text and one long button, a header above, a
+// close X and a clear backdrop that reports taps outside (the hosting overlay's blocker dims).
+// Owned by its view (the frame's); removing the view runs `destroy()`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/display_object.h"
+#include "qvlib/value.h"
+#include "ui/components/popups/comp_dynamic_default_popup.h"
+#include "ui/components/small/view_text_with_border.h"
+
+namespace ui::components::facebook {
+
+class ViewFacebookWithRewardTextPopup {
+public:
+    // A colour that is not a {r, g, b[, a]} record counts as absent.
+    struct Text {
+        std::string txt;
+        Value txtColor;
+        std::optional<double> fontSize;
+    };
+    struct Button {
+        std::string txt;
+        std::function<void()> callback;
+    };
+    struct Create {
+        Value layout = "default.center";
+        std::weak_ptr<platform::display::Group> parent;
+        std::string rewardImg;  // a skin picture or a remote image name
+        Text header;            // colour default: the palette's "facebook", size 18
+        Text rewardTxt;         // colour default: white, size 18
+        Text textRight;         // colour default: white, size 15
+        Button faceBookBtn;
+        std::function<void()> closeXBtnCallback;
+        std::function<void()> clickCatcherCallback;
+    };
+    static std::shared_ptr<ViewFacebookWithRewardTextPopup> create(const Create& create);
+
+    void enter();
+    void exit();
+    void destroy() { exit(); }
+
+    pellux::widgets::WidgetPtr getViewObject() const;
+    std::shared_ptr<popups::CompDynamicDefaultPopup> frame() const { return frame_.lock(); }
+    std::shared_ptr<widgets::DefaultButton> button() const { return button_.lock(); }
+    std::shared_ptr<small::ViewTextWithBorder> rewardText() const { return rewardText_.lock(); }
+
+private:
+    pellux::widgets::WidgetPtr buildContent(const Create& create);
+
+    std::weak_ptr<popups::CompDynamicDefaultPopup> frame_;
+    std::weak_ptr<widgets::DefaultButton> button_;
+    std::weak_ptr<small::ViewTextWithBorder> rewardText_;
+};
+
+// The colour when it is a colour record, else the fallback.
+Value colourOr(const Value& colour, const Value& fallback);
+// The palette colour of that name.
+Value paletteColour(const char* name);
+
+}  // namespace ui::components::facebook
