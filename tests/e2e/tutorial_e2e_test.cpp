@@ -76,6 +76,7 @@ TEST_F(TutorialE2eTest, ANewAccountSeesTheIntroThenTheWelcomeAndTheArrowToTheMap
     tapOn(menu->element("mapBtn"));
     ASSERT_TRUE(pumpUntil([] { return step() == "openMap"; })) << step();
     EXPECT_EQ(screen(), landingPage);
+    EXPECT_EQ(layer->children().size(), 2u) << "the step's text and its arrow";
 
     // The deck button does not react while the arrow points at the map button.
     tapOn(menu->element("deckBtn"));

@@ -1,5 +1,6 @@
 // How the tutorial steps look: the step's text (view_tutorialv3_text) and its arrow
 // (fx_tutorial_arrow between the two widgets the step names), both in the HUD's tutorial layer.
+// The arrow losing its start widget ends the step.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "platform/display/display_object.h"
+#include "qvlib/eventlistener.h"
 
 namespace ui::components::tutorialv3 {
 
@@ -23,6 +25,8 @@ private:
 
     std::weak_ptr<platform::display::DisplayObject> text_;
     std::weak_ptr<platform::display::DisplayObject> arrow_;
+    // Hears the arrow's "lostParent".
+    qvlib::EventListener arrowListener_;
 };
 
 // Start-up installs the presenter with the tutorial manager.
