@@ -25,7 +25,7 @@ TEST_F(TutorialHeadlessTest, ANewAccountSeesTheIntroFightAndThenTheWelcome) {
                                welcome.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
-    const auto introEnded = output.find("destroyOldScreen() ui.screens.intro.intro_screen");
+    const auto introEnded = output.find("intro: done, opening ui.screens.landingpage.landingpage_screen");
     const auto welcomed = output.find("tutorial step started: welcome");
     ASSERT_NE(introEnded, std::string::npos) << output;
     ASSERT_NE(welcomed, std::string::npos) << output;

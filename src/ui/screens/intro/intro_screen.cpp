@@ -51,7 +51,9 @@ void IntroScreen::leave() {
     game::HudManager::getInstance().showHud();
     const auto& registry = common::ScreenRegistry::getInstance();
     const bool mapThere = registry.has(mapScreenPath) && !registry.isStandIn(mapScreenPath);
-    goTo(mapThere ? mapScreenPath : game::states::homeScreen());
+    const std::string next = mapThere ? mapScreenPath : game::states::homeScreen();
+    qvlib::logging::getLogger("NAVIGATION").info("intro: done, opening", next);
+    goTo(next);
 }
 
 void registerScreens() {
