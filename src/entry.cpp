@@ -15,6 +15,7 @@
 #include "ui/components/component_types.h"
 #include "ui/components/exit_question.h"
 #include "ui/components/hud/hud_bars.h"
+#include "ui/components/tutorialv3/tutorial_presenter.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/screens/serversync/serversync_screen.h"
 #include "ui/screens/booster/boosterlist_screen.h"
@@ -86,6 +87,8 @@ void run() {
     ui::components::CompNoConnection::getInstance();
     // The sets manager shows its banners and rewards through the screens' presenter.
     ui::screens::sets::installSetsPresenter();
+    // The tutorial shows its steps in the HUD's tutorial layer.
+    ui::components::tutorialv3::installTutorialPresenter();
     ui::screens::dev::registerScreens();
     ui::screens::dev::openWhenHomeShows(platform::app::Options::getInstance().open);
 

@@ -12,6 +12,7 @@
 #include "game/cardmanager.h"
 #include "game/hudmanager.h"
 #include "game/lifecyclemanager.h"
+#include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "platform/display/text.h"
 #include "platform/input/input.h"
@@ -46,6 +47,9 @@ protected:
         entry::run();
         ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
         ASSERT_TRUE(pumpUntil([] { return screen() == landingPage; }));
+        // The player has gone through the tutorial, whose steps would take the bars' touches.
+        auto& tutorial = game::tutorial::TutorialManagerV3::getInstance();
+        while (tutorial.activeStep()) tutorial.finishActiveStep();
         ASSERT_TRUE(pumpUntil([] { return statusBar() && statusBar()->isShown(); }));
         Runtime::getInstance().advance(StatusBarComp::slideMs);
     }

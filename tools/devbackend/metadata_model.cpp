@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "campaign_fight.h"
+#include "tutorial_model.h"
 
 namespace devbackend {
 
@@ -316,17 +317,6 @@ Json animations(const Images& image) {
     return list;
 }
 
-Json tutorial(const Images& image) {
-    Json steps = Json::array();
-    const std::array<const char*, 3> texts = {"Welcome, summoner!", "Tap the enemies to fight them.",
-                                              "Build your deck before the boss fight."};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        steps.push_back({{"id", "step" + std::to_string(i + 1)},
-                         {"texts", {{"character", image("tutorial/mentor.png", 140, 200)}, {"text", texts[i]}}}});
-    }
-    return steps;
-}
-
 Json cardLevelData() {
     Json curves = Json::object();
     for (int stage = 1; stage <= 4; ++stage) curves["curve" + std::to_string(stage)] = levelTable(maxCardLevel, 10 * stage, 2);
@@ -427,7 +417,7 @@ Json metadataModel(const std::string& host) {
               {"pvp", {{"title", "Please be patient"}, {"text", "You can access the Arena after you reached level 5"}}},
               {"portal", {{"title", "Please be patient"}, {"text", "The event maps open once you have gained some experience"}}}}},
             {"animations", animations(image)},
-            {"tutorialv3", tutorial(image)},
+            {"tutorialv3", tutorialDefinition()},
             {"widgetHelp", Json::array({{{"id", "deckButton"}, {"text", "Edit your deck here."}}})},
             {"quests", quests(image)},
             {"questRegion2", regions(image)},

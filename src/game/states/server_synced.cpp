@@ -3,6 +3,7 @@
 #include "appversion.h"
 #include "game/clientstatestore.h"
 #include "game/gamefeaturemanager.h"
+#include "game/helpsystemmanager.h"
 #include "game/hudmanager.h"
 #include "game/notificationhelper.h"
 #include "game/usermanager.h"
@@ -41,6 +42,7 @@ void ServerSynced::enter(StateMachine& machine) {
     Value& context = machine.getSharedContext();
     context.erase("appleGameCenterIsLoggingIn");
 
+    HelpSystemManager::getInstance().deactivateHelpView();
     auto& hud = HudManager::getInstance();
     hud.hideWaitingIndicator();
     qvlib::native::facebookmai().fbtrack("session_start");

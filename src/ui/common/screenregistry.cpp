@@ -17,7 +17,15 @@ ScreenRegistry& ScreenRegistry::getInstance() {
 
 void ScreenRegistry::resetForTests() { Slot::reset(); }
 
-void ScreenRegistry::add(const std::string& path, ScreenFactory factory) { factories_[path] = std::move(factory); }
+void ScreenRegistry::add(const std::string& path, ScreenFactory factory) {
+    factories_[path] = std::move(factory);
+    standIns_.erase(path);
+}
+
+void ScreenRegistry::addStandIn(const std::string& path, ScreenFactory factory) {
+    add(path, std::move(factory));
+    standIns_.insert(path);
+}
 
 bool ScreenRegistry::check(const std::string& path) const {
     if (has(path)) return true;

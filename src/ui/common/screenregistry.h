@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "ui/common/screenhelper.h"
@@ -20,7 +21,11 @@ public:
 
     // Registers (or replaces) the screen module at `path`.
     void add(const std::string& path, ScreenFactory factory);
+    // Registers a plain stand-in for a screen that is still to come; a later add() replaces it.
+    void addStandIn(const std::string& path, ScreenFactory factory);
     bool has(const std::string& path) const { return factories_.count(path) != 0; }
+    // Whether the path holds a stand-in rather than its own screen.
+    bool isStandIn(const std::string& path) const { return standIns_.count(path) != 0; }
     // The new screen, or nullptr (logged) for an unknown path or a module that built nothing.
     screenhelper::ScreenPtr create(const std::string& path, const Value& params, const ScreenCallbacks& callbacks) const;
     // Logs and answers false for a path nobody registered.
@@ -28,6 +33,7 @@ public:
 
 private:
     std::map<std::string, ScreenFactory> factories_;
+    std::set<std::string> standIns_;
 };
 
 }  // namespace ui::common

@@ -1,25 +1,60 @@
 #include "ui/screens/intro/intro_screen.h"
 
 #include "game/clientstatestore.h"
+#include "game/fight/visualization.h"
+#include "game/hudmanager.h"
 #include "game/states/server_synced.h"
+#include "platform/app/options.h"
+#include "qvlib/logging/logger.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 #include "util/util.h"
 
 namespace ui::screens::intro {
 
+namespace {
+
+void goTo(const std::string& path) {
+    auto& navigation = common::NavControllerV3::getInstance();
+    navigation.reset();
+    navigation.pushScreen(path, Value::object());
+}
+
+}  // namespace
+
 std::shared_ptr<IntroScreen> IntroScreen::create() { return std::make_shared<IntroScreen>(); }
 
 void IntroScreen::enter() {
     game::ClientStateStore::getInstance().set("wasIntroShown", true);
-    util::onNextTick(lifetime_.guard([] {
-        auto& navigation = common::NavControllerV3::getInstance();
-        navigation.reset();
-        navigation.pushScreen(game::states::homeScreen());
-    }));
+    if (!platform::app::Options::getInstance().open.empty()) {
+        qvlib::logging::getLogger("NAVIGATION").info("intro: skipped for --open");
+        util::onNextTick(lifetime_.guard([] { goTo(game::states::homeScreen()); }));
+        return;
+    }
+    game::HudManager::getInstance().hideHud();
+    const auto script = game::fight::readIntroScript();
+    if (script) fight_ = controls::CtrlIntroFight::create({getView(), *script});
+    if (!fight_) {
+        util::onNextTick(lifetime_.guard([this] { leave(); }));
+        return;
+    }
+    fight_->enter();
+    fight_->play(lifetime_.guard([this] { leave(); }));
 }
 
-void IntroScreen::exit() { lifetime_.cancelAll(); }
+void IntroScreen::exit() {
+    lifetime_.cancelAll();
+    if (fight_) fight_->exit();
+}
+
+void IntroScreen::leave() {
+    game::HudManager::getInstance().showHud();
+    const auto& registry = common::ScreenRegistry::getInstance();
+    const bool mapThere = registry.has(mapScreenPath) && !registry.isStandIn(mapScreenPath);
+    const std::string next = mapThere ? mapScreenPath : game::states::homeScreen();
+    qvlib::logging::getLogger("NAVIGATION").info("intro: done, opening", next);
+    goTo(next);
+}
 
 void registerScreens() {
     common::ScreenRegistry::getInstance().add(

@@ -1,16 +1,20 @@
-// The intro shown once per account. It stands in for the scripted intro: on entering it marks
-// the intro as shown for this account (client-state key "wasIntroShown") and, on the next tick,
-// opens the home screen in its place.
+// The intro shown once per account: it hides the HUD, marks the intro as shown for this account
+// (client-state key "wasIntroShown"), plays the scripted intro fight and then opens the quest map
+// (the home screen while the map is missing or only a stand-in). Without the intro file it goes on at once.
+// A developer launch that opens screens (--open) skips the fight and goes to the home screen,
+// where the launcher opens them.
 #pragma once
 
 #include <memory>
 
 #include "platform/runtime/lifetime.h"
 #include "ui/common/screenhelper.h"
+#include "ui/controls/ctrl_intro_fight.h"
 
 namespace ui::screens::intro {
 
 constexpr const char* screenPath = "ui.screens.intro.intro_screen";
+constexpr const char* mapScreenPath = "ui.screens.map2.map2_screen";
 
 class IntroScreen final : public common::screenhelper::Screen {
 public:
@@ -18,8 +22,13 @@ public:
     void enter() override;
     void exit() override;
 
+    const std::shared_ptr<controls::CtrlIntroFight>& fight() const { return fight_; }
+
 private:
-    // Exiting drops the deferred switch to the home screen.
+    void leave();
+
+    std::shared_ptr<controls::CtrlIntroFight> fight_;
+    // Exiting drops the fight's end and the deferred switch to the next screen.
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -43,12 +43,12 @@ void OverlayScreen::enter() {
 void OverlayScreen::exit() { common::BackButtonManager::getInstance().popFn(); }
 
 void registerBaseScreen(const std::string& path) {
-    common::ScreenRegistry::getInstance().add(
+    common::ScreenRegistry::getInstance().addStandIn(
         path, [](const Value&, const common::ScreenCallbacks&) { return std::make_shared<BaseScreen>(); });
 }
 
 void registerOverlayScreen(const std::string& path) {
-    common::ScreenRegistry::getInstance().add(
+    common::ScreenRegistry::getInstance().addStandIn(
         path, [](const Value&, const common::ScreenCallbacks&) { return std::make_shared<OverlayScreen>(); });
 }
 

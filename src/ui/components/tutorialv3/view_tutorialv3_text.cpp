@@ -1,0 +1,129 @@
+#include "ui/components/tutorialv3/view_tutorialv3_text.h"
+
+#include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
+#include "pellux-ui-lib/widgets/ui.h"
+#include "platform/display/shapes.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
+#include "ui/components/comp_default_popup.h"
+#include "util/util.h"
+
+namespace ui::components::tutorialv3 {
+
+namespace {
+
+using pellux::widgets::Ui;
+using pellux::widgets::WidgetOptions;
+
+constexpr double frameWidth = 290;
+constexpr double frameHeight = 95;
+// Reaches past every edge of the largest screen, whatever the parent's origin.
+constexpr double catcherExtent = 4000;
+
+pellux::widgets::OptionsPtr partOptions(const std::weak_ptr<platform::display::Group>& parent, Value data) {
+    auto options = std::make_shared<WidgetOptions>();
+    options->parent = parent;
+    options->data = std::move(data);
+    return options;
+}
+
+}  // namespace
+
+std::string ViewTutorialV3Text::positionLayout(const std::string& position) {
+    return position == "bottom_menu" ? "viewTutorialv3Text.bottomMenuPosition" : "viewTutorialv3Text.bottomPosition";
+}
+
+std::string ViewTutorialV3Text::textBoxLayout(bool withCharacter) {
+    return withCharacter ? "viewTutorialv3Text.tutorialMsgBox" : "viewTutorialv3Text.tutorialMsgBoxNoCharacter";
+}
+
+std::shared_ptr<ViewTutorialV3Text> ViewTutorialV3Text::create(const Options& options) {
+    const auto view = Ui::createContainer(partOptions(options.parent, {{"layout", {{"x", 0}, {"y", 0}}}}));
+    if (!view) return nullptr;
+    view->x = 0;
+    view->y = 0;
+    const auto handle = view->own(std::make_shared<ViewTutorialV3Text>());
+    handle->view_ = view;
+    handle->self_ = handle;
+    handle->lifetime_.bindTo(*view);
+    handle->build(options);
+    util::destroyOnRemoval(*view, handle);
+    return handle;
+}
+
+void ViewTutorialV3Text::build(const Options& options) {
+    const auto view = getViewObject();
+    onTap_ = options.onTap;
+    if (onTap_) buildTapCatcher();
+
+    auto& layouts = pellux::layouts::LayoutManager::getInstance();
+    const Value point = layouts.getDataFor(positionLayout(options.text.position));
+    WidgetOptions frameOptions;
+    frameOptions.parent = view;
+    frameOptions.data = {{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}},
+                         {"width", frameWidth},
+                         {"height", frameHeight}};
+    frameOptions.data.update(CompDefaultPopup::frameImages());
+    const auto frame = pellux::components::create(frameOptions);
+    if (!frame) {
+        qvlib::logging::getLogger("TUTORIAL").error("the tutorial text frame could not be made");
+        return;
+    }
+    frame->x = qvlib::numberOr(qvlib::member(point, "x"), 0);
+    frame->y = qvlib::numberOr(qvlib::member(point, "y"), 0);
+    frame_ = frame;
+
+    const std::string& character = options.text.character;
+    const bool withCharacter = character == "good" || character == "bad";
+    if (withCharacter) {
+        const auto holder = Ui::createContainer(partOptions(frame, {{"layout", "viewTutorialv3Text.characterGoodBottom"},
+                                                                    {"img", character == "bad" ? badCharacterImage
+                                                                                               : goodCharacterImage}}));
+        character_ = holder;
+    }
+    auto textOptions = partOptions(frame, {{"layout", textBoxLayout(withCharacter)},
+                                           {"style", "defaultCenterBold"},
+                                           {"fontSize", 13},
+                                           {"txt", options.text.text}});
+    textOptions->renderer = &pellux::renderer::textfieldlabelrenderer;
+    text_ = Ui::createLabel(textOptions);
+
+    if (onTap_) {
+        const Value place = layouts.getDataFor("tapHelper.tapLabel");
+        const auto label = Ui::createLabel(partOptions(view, {{"layout", {{"x", 0}, {"y", 0}}},
+                                                              {"style", "defaultCenterBold"},
+                                                              {"fontSize", 12},
+                                                              {"txt", tapText}}));
+        if (label) {
+            // The place is the label's bottom-right corner.
+            const auto box = label->contentBounds();
+            label->x = qvlib::numberOr(qvlib::member(place, "x"), 0) - (box.xMax - box.xMin) / 2;
+            label->y = qvlib::numberOr(qvlib::member(place, "y"), 0) - (box.yMax - box.yMin) / 2;
+        }
+        tapLabel_ = label;
+    }
+}
+
+void ViewTutorialV3Text::buildTapCatcher() {
+    const auto view = getViewObject();
+    auto catcher = platform::display::newRect(view.get(), -catcherExtent / 2, -catcherExtent / 2, catcherExtent,
+                                              catcherExtent);
+    catcher->isVisible = false;
+    catcher->isHitTestable = true;
+    catcher->addTouchListener([weak = self_](const platform::display::TouchEvent& event) {
+        const auto self = weak.lock();
+        // Answered on the next tick: the tap may remove this view.
+        if (self && event.phase == platform::display::TouchPhase::ended)
+            util::onNextTick(self->lifetime_.guard([raw = self.get()] { raw->tapped(); }));
+        return true;
+    });
+}
+
+void ViewTutorialV3Text::tapped() {
+    const auto onTap = std::move(onTap_);
+    onTap_ = nullptr;
+    if (onTap) onTap();
+}
+
+}  // namespace ui::components::tutorialv3
