@@ -42,6 +42,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         ASSERT_TRUE(backend_.start());
+        // A player who has seen the intro, so the game starts on the home screen.
+        backend_.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
         support::useLocalBackend(backend_);
         qvlib::tracking::useTrackingServer(backend_.baseUrl());
         entry::run();

@@ -33,12 +33,15 @@ using platform::runtime::Runtime;
 using support::pumpUntil;
 
 constexpr const char* landingPage = "ui.screens.landingpage.landingpage_screen";
+constexpr const char* questMap = "ui.screens.map2.map2_screen";
 
 class LifecycleE2eTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         ASSERT_TRUE(backend_.start());
+        // A player who has seen the intro starts on the home screen; a new one on the quest map.
+        if (sawIntro_) backend_.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
         support::useLocalBackend(backend_);
         qvlib::tracking::useTrackingServer(backend_.baseUrl());
         entry::run();
@@ -48,7 +51,8 @@ protected:
             return ui::common::screenhelper::createNewScreen();
         });
         ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
-        ASSERT_TRUE(pumpUntil([] { return screen() == landingPage; }));
+        const std::string firstScreen = sawIntro_ ? landingPage : questMap;
+        ASSERT_TRUE(pumpUntil([&] { return screen() == firstScreen; })) << screen();
     }
     void TearDown() override {
         backend_.stop();
@@ -109,12 +113,18 @@ protected:
     }
 
     support::LocalBackend backend_;
+    bool sawIntro_ = true;
     int homeScreensBuilt_ = 0;
 };
 
-TEST_F(LifecycleE2eTest, TheFirstStartShowsTheIntroOnceAndThenTheHomeScreen) {
+class LifecycleFirstStartE2eTest : public LifecycleE2eTest {
+protected:
+    LifecycleFirstStartE2eTest() { sawIntro_ = false; }
+};
+
+TEST_F(LifecycleFirstStartE2eTest, TheFirstStartShowsTheIntroOnceAndThenTheQuestMap) {
     EXPECT_EQ(game::ClientStateStore::getInstance().get("wasIntroShown"), true);
-    EXPECT_EQ(homeScreensBuilt_, 1);
+    EXPECT_EQ(homeScreensBuilt_, 0);
     EXPECT_EQ(commandsReceived("sets/"), 1u);
     EXPECT_EQ(commandsReceived("facebook/setToken/"), 1u);
     EXPECT_EQ(server::ServerInterface::getInstance().wasBeforeLastSync(1), true);

@@ -28,6 +28,8 @@ TEST_F(LoaE2eTest, ALayoutFromTheControlPathShowsAndItsButtonClosesItAndIsAcknow
                    {"layout", {{"x", 0}, {"y", -60}, {"width", 240}, {"height", 30}, {"alignment", "center"}}}}},
         {"okBtn", {{"type", "default_button"}, {"txt", "Claim"}, {"zOrder", 2},
                    {"layout", {{"x", 0}, {"y", 50}, {"alignment", "center"}}}}}};
+    // A player who has seen the intro, so the layout shows over the home screen.
+    backend.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
     backend.control("config", {{"loa", {{"loaEntry", {{"id", "welcome"},
                                                        {"layout", layout},
                                                        {"actions", {{"okBtn", {{"actions", {{{"action", "popOverlay"}}}}}}}}}},

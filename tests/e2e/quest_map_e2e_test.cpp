@@ -28,10 +28,7 @@ TEST_F(QuestMapE2eTest, TheMapShowsZoomsWithinItsLimitAndAPortalOpensTheEventMap
     // portal at (250, 350). The fingers spread about (250, 300), just above the portal, from 60 to
     // 180 apart (three times the zoom asked) and lift together; the portal then stands at
     // (250, 375) and its tap area a little below it.
-    // A fresh account is first offered the social-network login over the map: a tap beside its
-    // frame dismisses it.
-    std::ofstream(script) << "{\"t\": 6800, \"kind\": \"touch\", \"id\": 1, \"x\": 8, \"y\": 110}\n"
-                             "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 1, \"x\": 220, \"y\": 300}\n"
+    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 1, \"x\": 220, \"y\": 300}\n"
                              "{\"t\": 7520, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 2, \"x\": 280, \"y\": 300}\n"
                              "{\"t\": 7560, \"kind\": \"drag\", \"id\": 1, \"x\": 190, \"y\": 300}\n"
                              "{\"t\": 7561, \"kind\": \"drag\", \"id\": 2, \"x\": 310, \"y\": 300}\n"
@@ -40,6 +37,8 @@ TEST_F(QuestMapE2eTest, TheMapShowsZoomsWithinItsLimitAndAPortalOpensTheEventMap
                              "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 1, \"x\": 160, \"y\": 300}\n"
                              "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 2, \"x\": 340, \"y\": 300}\n"
                              "{\"t\": 9000, \"kind\": \"touch\", \"id\": 1, \"x\": 250, \"y\": 390}\n";
+    // A player who has finished the tutorial, whose steps on the map would take the touches.
+    backend.control("config", {{"newAccountState", {{"tutorialv3", nlohmann::json::array({"welcome", "firstQuest"})}}}});
     const fs::path before = dir / "map.png";
     const fs::path after = dir / "zoomed.png";
     const auto run = runClient("--quit-after 11000 --open ui.screens.map2.map2_screen --input '" + script.string() +

@@ -1,7 +1,7 @@
 // A new account in this process on the virtual clock against the local backend: the intro plays
-// its fight and leads home, where the tutorial's welcome waits for a tap; the next step's arrow
-// points at the menu bar's map button, only that button reacts, and its press ends the tutorial,
-// whose progress the backend keeps with the account.
+// its fight and leads to the quest map, where the tutorial's welcome waits for a tap; the next
+// step's arrow points at the first quest's button, only that button reacts, and its press ends
+// the tutorial, whose progress the backend keeps with the account, and opens the quest.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "game/hudmanager.h"
 #include "game/lifecyclemanager.h"
 #include "game/tutorial/tutorialmanagerv3.h"
+#include "game/widgetmanager.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
@@ -23,7 +24,7 @@ namespace {
 using game::tutorial::TutorialManagerV3;
 using support::pumpUntil;
 
-constexpr const char* landingPage = "ui.screens.landingpage.landingpage_screen";
+constexpr const char* questMap = "ui.screens.map2.map2_screen";
 
 class TutorialE2eTest : public support::GameTest {
 protected:
@@ -56,7 +57,7 @@ protected:
     support::LocalBackend backend_;
 };
 
-TEST_F(TutorialE2eTest, ANewAccountSeesTheIntroThenTheWelcomeAndTheArrowToTheMap) {
+TEST_F(TutorialE2eTest, ANewAccountSeesTheIntroThenTheWelcomeAndTheArrowToTheFirstQuest) {
     ASSERT_TRUE(pumpUntil([] { return screen() == ui::screens::intro::screenPath; }, 600000)) << screen();
     ASSERT_TRUE(pumpUntil([] {
         const auto base = ui::common::NavControllerV3::getInstance().getCurrentBaseScreen();
@@ -65,32 +66,32 @@ TEST_F(TutorialE2eTest, ANewAccountSeesTheIntroThenTheWelcomeAndTheArrowToTheMap
     })) << "the intro fight plays";
     EXPECT_TRUE(step().empty()) << "no step during the intro";
 
-    ASSERT_TRUE(pumpUntil([] { return screen() == landingPage && step() == "welcome"; })) << screen() << step();
+    ASSERT_TRUE(pumpUntil([] { return screen() == questMap && step() == "welcome"; })) << screen() << step();
     const auto& layer = game::HudManager::getInstance().getTutorialGroup();
     ASSERT_FALSE(layer->children().empty());
 
-    // A tap on the map button only goes on with the tutorial.
+    // A tap on the deck button only goes on with the tutorial.
     const auto menu = std::dynamic_pointer_cast<ui::components::hud::MenuBarComp>(
         game::HudManager::getInstance().getHudElement("menu"));
     ASSERT_TRUE(menu);
-    tapOn(menu->element("mapBtn"));
-    ASSERT_TRUE(pumpUntil([] { return step() == "openMap"; })) << step();
-    EXPECT_EQ(screen(), landingPage);
+    tapOn(menu->element("deckBtn"));
+    ASSERT_TRUE(pumpUntil([] { return step() == "firstQuest"; })) << step();
+    EXPECT_EQ(screen(), questMap);
     EXPECT_EQ(layer->children().size(), 2u) << "the step's text and its arrow";
 
-    // The deck button does not react while the arrow points at the map button.
+    // The deck button does not react while the arrow points at the first quest.
     tapOn(menu->element("deckBtn"));
     platform::runtime::Runtime::getInstance().advance(1000);
-    EXPECT_EQ(screen(), landingPage);
-    EXPECT_EQ(step(), "openMap");
-    tapOn(menu->element("mapBtn"));
+    EXPECT_EQ(screen(), questMap);
+    EXPECT_EQ(step(), "firstQuest");
+    tapOn(game::WidgetManager::getInstance().getWidgetById("button_map_quest_1", "tutorialId"));
     ASSERT_TRUE(pumpUntil([] { return step().empty(); }));
-    EXPECT_TRUE(pumpUntil([] { return screen() == "ui.screens.map2.map2_screen"; })) << screen();
+    EXPECT_TRUE(pumpUntil([] { return screen() == "ui.screens.quest.quest_screen"; })) << screen();
     EXPECT_TRUE(pumpUntil([this] {
         const auto accounts = backend_.control("state")["accounts"];
         if (accounts.size() != 1) return false;
         const auto state = accounts.begin()->value("clientState", nlohmann::json::object());
-        return state.value("tutorialv3", std::string()) == R"(["welcome","openMap"])";
+        return state.value("tutorialv3", std::string()) == R"(["welcome","firstQuest"])";
     }));
 }
 

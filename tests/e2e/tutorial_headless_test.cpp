@@ -1,5 +1,5 @@
 // The real client, headless, against the local backend: a new account plays the intro fight and
-// then sees the tutorial's welcome frame at the bottom of the home screen.
+// then sees the tutorial's welcome frame at the bottom of the quest map.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,7 +25,7 @@ TEST_F(TutorialHeadlessTest, ANewAccountSeesTheIntroFightAndThenTheWelcome) {
                                welcome.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
-    const auto introEnded = output.find("intro: done, opening ui.screens.landingpage.landingpage_screen");
+    const auto introEnded = output.find("intro: done, opening ui.screens.map2.map2_screen");
     const auto welcomed = output.find("tutorial step started: welcome");
     ASSERT_NE(introEnded, std::string::npos) << output;
     ASSERT_NE(welcomed, std::string::npos) << output;
@@ -44,7 +44,7 @@ TEST_F(TutorialHeadlessTest, ANewAccountSeesTheIntroFightAndThenTheWelcome) {
     EXPECT_TRUE(drawnIn(80, 200));
     EXPECT_TRUE(drawnIn(280, 400));
 
-    // The mentor stands on the welcome frame's left, where the home screen shows nothing blue.
+    // The mentor stands on the welcome frame's left.
     const support::Picture after = support::readPng(welcome.string());
     ASSERT_FALSE(after.empty());
     const std::uint32_t mentor = after.pixel(45, 365);

@@ -67,7 +67,8 @@ TEST_F(CampaignE2eTest, EveryCampaignPartOfTheSynchronisationIsAnswered) {
     ASSERT_EQ(offers.size(), 3u);
     EXPECT_TRUE(game::BoosterManager2::getInstance().hasTokens());  // a new player's first token
     EXPECT_TRUE(offers[0]["boosterTimeout"].is_number());
-    EXPECT_EQ(game::FacebookManager::getInstance().getFriendPopups().at(0)["type"], "login");
+    // The friends' offer waits for the player's first completed quest.
+    EXPECT_TRUE(game::FacebookManager::getInstance().getFriendPopups().empty());
     const Value& sets = game::SetsManager::getInstance().getSets();
     ASSERT_FALSE(sets.empty());
     EXPECT_TRUE(sets[0]["cards"].at(0)["unlocked"].is_boolean());

@@ -27,13 +27,14 @@ Json achievements(const Json& account) {
 }
 
 // The friend popup on the quest map: log in to play with friends, or invite them once logged
-// in; shown until the client marks it displayed.
+// in; offered from the first completed quest on, until the client marks it displayed.
 Json socialPopups(const Json& body, const Json& account) {
     const Json& token = member(body, "qv_facebook_token");
     const bool loggedIn = token.is_string() && !token.get<std::string>().empty();
     const std::string id = loggedIn ? invitePopup : loginPopup;
     Json popups = Json::array();
-    if (member(member(account, "socialPopupsShown"), id.c_str()) != true) {
+    const bool offered = account.value("questsCompleted", 0LL) >= 1;
+    if (offered && member(member(account, "socialPopupsShown"), id.c_str()) != true) {
         popups.push_back({{"id", id},
                           {"context", "ui.screens.map2.map2_screen"},
                           {"type", loggedIn ? "invite" : "login"},

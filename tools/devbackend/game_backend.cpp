@@ -249,6 +249,12 @@ Json GameBackend::registerAccount(const Json& body) {
     account["salt"] = salt;
     account["passwordHash"] = hmacSha512Hex(salt, password);
     account["username"] = "Player" + id;
+    // The client state a new account starts with, each value kept as the JSON text the client
+    // would have stored.
+    const Json startState = config_.value("newAccountState", Json::object());
+    for (const auto& [key, value] : startState.items()) {
+        account["clientState"][key] = value.dump();
+    }
     accounts_[id] = std::move(account);
     save();
     return {message("registration", {{"userid", id}, {"username", accounts_[id]["username"]}})};

@@ -14,7 +14,8 @@
 //                      the connectivity probe "/ping/" close the connection without an answer;
 //                      loa (loa_routes.h) goes out once with the next answer
 //                      socialSamples makes the friend popups and finished requests the samples
-//                      of social_samples
+//                      of social_samples; newAccountState {key: value} is the client state
+//                      that accounts registered from then on start with
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far

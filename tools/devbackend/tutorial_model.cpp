@@ -3,20 +3,20 @@
 namespace devbackend {
 
 nlohmann::json tutorialDefinition() {
-    const char* landingPage = "ui.screens.landingpage.landingpage_screen";
+    const char* questMap = "ui.screens.map2.map2_screen";
     return {{"steps",
              nlohmann::json::array(
                  {{{"id", "welcome"},
-                   {"context", landingPage},
+                   {"context", questMap},
                    {"text", {{"character", "good"}, {"text", "Welcome, summoner! Your journey starts here."}}},
                    {"tapToContinue", true},
                    {"enabledButtons", nlohmann::json::array()},
-                   {"next", "openMap"}},
-                  {{"id", "openMap"},
-                   {"context", landingPage},
-                   {"text", {{"text", "Open the map to find your first quest."}, {"position", "bottom_menu"}}},
-                   {"arrow", {{"from", "statusbar_stats"}, {"to", "menubar_map"}}},
-                   {"enabledButtons", {"menubar_map"}}}})}};
+                   {"next", "firstQuest"}},
+                  {{"id", "firstQuest"},
+                   {"context", questMap},
+                   {"text", {{"text", "Tap your first quest to start it."}}},
+                   {"arrow", {{"from", "statusbar_stats"}, {"to", "button_map_quest_1"}}},
+                   {"enabledButtons", {"button_map_quest_1"}}}})}};
 }
 
 }  // namespace devbackend
