@@ -9,9 +9,10 @@
 //                      answer), "delay" (wait `ms` first), "badjson", "empty", "deep" (arrays
 //                      nested `depth` deep, default 100000), "oldsequence" (a `sequence` of 0),
 //                      "error" (an `error` message with `errorcode`)
-//   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime, failPing}: serverTime
+//   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime, failPing, potionDiscount}: serverTime
 //                      freezes the clock of `serversync` (null lets it run again); failPing makes
-//                      the connectivity probe "/ping/" close the connection without an answer
+//                      the connectivity probe "/ping/" close the connection without an answer;
+//                      potionDiscount multiplies the shop items' gem prices
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far
@@ -63,7 +64,6 @@ private:
     Json login(const Json& body);
     Json userRecord(const std::string& userId) const;
     Json leagueList(const std::string& userId) const;
-    Json shopInfo(const Json& body) const;
     std::optional<std::string> sessionUser(const Json& body) const;
     long long serverTime() const;
     void load();
