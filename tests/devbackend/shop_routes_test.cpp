@@ -56,17 +56,17 @@ TEST_F(ShopRoutesTest, PotionsAreBoughtAtTheDiscountedPriceAndDrunkOnlyWhenHeld)
 }
 
 TEST_F(ShopRoutesTest, GemsAreCreditedOnlyForAConfirmedUnusedReceipt) {
-    const auto record = [](const std::string& pid, const std::string& receipt, bool sandbox, const std::string& uid) {
+    const auto record = [](const std::string& pid, const std::string& receipt, const std::string& uid) {
         return server::rcdata::create({.pid = pid,
                                        .receipt = receipt,
                                        .version = "1.0",
                                        .key = build_flags::shopRequestKey,
                                        .uid = uid,
-                                       .sandbox = sandbox,
+                                       .sandbox = true,
                                        .userlevel = 3,
                                        .shopitemid = pid});
     };
-    Value tampered = record("gems_50", "sandbox:gems_50:1", true, "7");
+    Value tampered = record("gems_50", "sandbox:gems_300:9", "7");  // only the hash stops it
     tampered["pid"] = "gems_300";
     struct Case {
         const char* what;
@@ -74,14 +74,14 @@ TEST_F(ShopRoutesTest, GemsAreCreditedOnlyForAConfirmedUnusedReceipt) {
         double gemsAfter;
     };
     const Case cases[] = {
-        {"confirmed", record("gems_50", "sandbox:gems_50:1", true, "7"), 70},
-        {"the same receipt again", record("gems_50", "sandbox:gems_50:1", true, "7"), 70},
-        {"a second receipt", record("gems_120", "sandbox:gems_120:2", true, "7"), 190},
+        {"confirmed", record("gems_50", "sandbox:gems_50:1", "7"), 70},
+        {"the same receipt again", record("gems_50", "sandbox:gems_50:1", "7"), 70},
+        {"a second receipt", record("gems_120", "sandbox:gems_120:2", "7"), 190},
         {"changed after hashing", tampered, 190},
-        {"another player's", record("gems_50", "sandbox:gems_50:3", true, "8"), 190},
-        {"a receipt for another pack", record("gems_300", "sandbox:gems_50:4", true, "7"), 190},
-        {"not from the sandbox store", record("gems_50", "sandbox:gems_50:5", false, "7"), 190},
-        {"an unknown pack", record("gems_9", "sandbox:gems_9:6", true, "7"), 190},
+        {"another player's", record("gems_50", "sandbox:gems_50:3", "8"), 190},
+        {"a receipt for another pack", record("gems_300", "sandbox:gems_50:4", "7"), 190},
+        {"not from the sandbox store", record("gems_50", "store:gems_50:5", "7"), 190},
+        {"an unknown pack", record("gems_9", "sandbox:gems_9:6", "7"), 190},
     };
     Json account = devbackend::newPlayer();
     for (const Case& c : cases) {

@@ -33,7 +33,7 @@ bool intactRecord(const Json& record) {
 bool storeSoldIt(const Json& record) {
     const Json& receipt = member(record, "receipt");
     const std::string prefix = "sandbox:" + idText(member(record, "pid")) + ":";
-    return member(record, "sandbox") == true && receipt.is_string() &&
+    return receipt.is_string() &&
            receipt.get<std::string>().size() > prefix.size() && receipt.get<std::string>().rfind(prefix, 0) == 0;
 }
 
