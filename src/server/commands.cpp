@@ -175,25 +175,38 @@ void ServerInterface::requestBoosterPack(const Value& id) { request("booster/" +
 // --- shop, promotions and server-driven layouts ---
 void ServerInterface::buyItem(const Value& itemId) { request("shop/" + part(itemId) + "/buy"); }
 void ServerInterface::buyIngameItem(const Value& itemId) { request("shop2/" + part(itemId) + "/buy"); }
-void ServerInterface::requestShopInfo() {
+std::optional<Value> ServerInterface::clientInfoRecord(const Value& pid, const Value& receipt, const Value& version,
+                                                      const Value& shopItemId, const Value& signature) const {
     const Value level = userData_ ? userData_->value("level", Value()) : Value();
-    if (!level.is_number()) {
+    if (!level.is_number()) return std::nullopt;
+    return rcdata::create({.pid = pid,
+                           .receipt = receipt,
+                           .version = version,
+                           .key = build_flags::shopRequestKey,
+                           .uid = userId_ ? Value(*userId_) : Value(),
+                           .sandbox = !build_flags::release,
+                           .usergroup = Value(),
+                           .clientinfo = {{"userid", userId_ ? Value(*userId_) : Value()}},
+                           .userlevel = level,
+                           .sessionid = trackingSession_ ? Value(*trackingSession_) : Value(),
+                           .shopitemid = shopItemId,
+                           .googlesignature = signature});
+}
+void ServerInterface::requestShopInfo() {
+    const auto record = clientInfoRecord("", "", "0.0", Value(), Value());
+    if (!record) {
         qvlib::logging::getLogger("SERVER").error("Shop info needs the player's level; not requested");
         return;
     }
-    const Value record = rcdata::create({.pid = "",
-                                         .receipt = "",
-                                         .version = "0.0",
-                                         .key = build_flags::shopRequestKey,
-                                         .uid = userId_ ? Value(*userId_) : Value(),
-                                         .sandbox = !build_flags::release,
-                                         .usergroup = Value(),
-                                         .clientinfo = {{"userid", userId_ ? Value(*userId_) : Value()}},
-                                         .userlevel = level,
-                                         .sessionid = trackingSession_ ? Value(*trackingSession_) : Value(),
-                                         .shopitemid = Value(),
-                                         .googlesignature = Value()});
-    request("user/me/getshopinfo/", {{"shopinfo", record.dump()}});
+    request("user/me/getshopinfo/", {{"shopinfo", record->dump()}});
+}
+void ServerInterface::verifyPurchase(const Value& productId, const Value& receipt, const Value& signature) {
+    const auto record = clientInfoRecord(productId, receipt, "1.0", productId, signature);
+    if (!record) {
+        qvlib::logging::getLogger("SERVER").error("A purchase needs the player's level; the receipt was not sent");
+        return;
+    }
+    request("user/me/verifypurchase/", {{"purchase", record->dump()}});
 }
 void ServerInterface::requestPromotions() { request("promotions"); }
 void ServerInterface::sendLoaAck(const Value& layoutId, const Value& actionId) {

@@ -177,6 +177,8 @@ public:
     void buyItem(const Value& itemId);
     void buyIngameItem(const Value& itemId);
     void requestShopInfo();
+    // Sends a store receipt for the backend to check; it credits the product's gems.
+    void verifyPurchase(const Value& productId, const Value& receipt, const Value& signature);
     void requestPromotions();
     void sendLoaAck(const Value& layoutId, const Value& actionId);
     void retrieveLoaDefinitionList();
@@ -224,6 +226,9 @@ private:
     void onUser(const MessagePtr& message);
     void sendUpdateTrackingSession();
     void debugCommand(const std::string& path, Value fields = Value::object());
+    // The client-info record for the product and receipt; none without the player's level.
+    std::optional<Value> clientInfoRecord(const Value& pid, const Value& receipt, const Value& version,
+                                          const Value& shopItemId, const Value& signature) const;
 
     std::string baseUrl_;
     std::optional<std::string> userId_, password_, userName_, cloudAccountId_;

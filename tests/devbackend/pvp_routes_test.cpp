@@ -9,6 +9,7 @@
 #include "devbackend/card_routes.h"
 #include "devbackend/player_routes.h"
 #include "devbackend/pvp_routes.h"
+#include "devbackend/shop_routes.h"
 
 namespace {
 
@@ -138,11 +139,11 @@ TEST(PvpRoutesTest, AFightOutsideTheRulesIsRefusedAndChangesNothing) {
 TEST(PvpRoutesTest, AManaPotionRefillsTheMana) {
     Json account = starter();
     account["mana"] = 2;
-    const auto answer = devbackend::pvpCommand("user/me/inventory/mana_potion/use", Json::object(), account);
+    const auto answer = devbackend::shopCommand("user/me/inventory/mana_potion/use", Json::object(), account, "7", Json::object());
     ASSERT_TRUE(answer);
     EXPECT_EQ(account["mana"], account["maxMana"]);
     EXPECT_EQ(account["inventory"]["mana_potion"]["count"], 0);
-    const auto again = devbackend::pvpCommand("user/me/inventory/mana_potion/use", Json::object(), account);
+    const auto again = devbackend::shopCommand("user/me/inventory/mana_potion/use", Json::object(), account, "7", Json::object());
     EXPECT_EQ((*again)[0].value("_type", ""), "error");
 }
 

@@ -36,6 +36,8 @@ TEST_F(PriceManagerTest, CoinsConvertToGemsOverTheRootOfTheExperience) {
         {"rounded up", {{"factor", 2}, {"xpOffset", 21}, {"xpFactor", 1}}, 4, 12, 5},
         {"xp factor", {{"factor", 1}, {"xpOffset", 0}, {"xpFactor", 4}}, 25, 50, 5},
         {"no coins", {{"factor", 3}}, 9, 0, 0},
+        {"no experience: the root counts as 1", {{"factor", 0.5}, {"xpOffset", 0}, {"xpFactor", 1}}, 0, 9, 5},
+        {"negative base: the root counts as 1", {{"factor", 1}, {"xpOffset", -20}, {"xpFactor", 1}}, 4, 7, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,6 +63,36 @@ TEST_F(PriceManagerTest, RandomPiecePriceTakesTheDiscountRoundedUp) {
     game::PromotionManager::getInstance();
     backend().emit("promotionsReceived", {{"_type", "promotions"}, {"modifiers", {{"cardpiece_discount", {{"value", 0.7}}}}}});
     EXPECT_EQ(pricemanager::getRandomCardPiecePrice(), 18);  // 17.5 up
+}
+
+TEST_F(PriceManagerTest, PotionPriceIsTheCheapestItemWithTheDiscountRoundedUp) {
+    const Value items = Value::array({
+        {{"id", "m12"}, {"itemType", "mana_potion"}, {"cost", {{"amount", 12}, {"currency", "gems"}}}},
+        {{"id", "m5"}, {"itemType", "mana_potion"}, {"cost", {{"amount", 5}, {"currency", "gems"}}}},
+        {{"id", "s7"}, {"itemType", "stamina_potion"}, {"cost", {{"amount", 7}, {"currency", "gems"}}}},
+        {{"id", "broken"}, {"itemType", "elixir"}, {"cost", "free"}},
+    });
+    struct Case {
+        const char* item;
+        Value discount;  // null: no modifier
+        std::optional<long long> gems;
+    };
+    const Case cases[] = {
+        {"mana_potion", Value(), 5},
+        {"mana_potion", 0.7, 4},  // 3.5 up
+        {"stamina_potion", 0.5, 4},  // 3.5 up
+        {"stamina_potion", 2, 14},
+        {"elixir", Value(), std::nullopt},
+        {"unknown_potion", Value(), std::nullopt},
+    };
+    withModel({{"shopItems", items}});
+    game::PromotionManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " at " + c.discount.dump());
+        const Value modifiers = c.discount.is_null() ? Value::object() : Value{{"potion_discount", {{"value", c.discount}}}};
+        backend().emit("promotionsReceived", {{"_type", "promotions"}, {"modifiers", modifiers}});
+        EXPECT_EQ(pricemanager::getPotionPrice(c.item), c.gems);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "command_support.h"
 
+#include <openssl/hmac.h>
+
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -71,6 +73,20 @@ const Json* findById(const Json& list, const std::string& id) {
         if (idText(member(entry, "id")) == id) return &entry;
     }
     return nullptr;
+}
+
+std::string hmacSha512Hex(const std::string& key, const std::string& message) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha512(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest, &length);
+    std::string text;
+    char pair[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        text += pair;
+    }
+    return text;
 }
 
 long long nowSeconds() {

@@ -41,6 +41,9 @@ const Json& model();
 void setModelHost(const std::string& host);
 const Json* findById(const Json& list, const std::string& id);
 
+// The HMAC-SHA512 digest of the message under the key, in lower-case hex.
+std::string hmacSha512Hex(const std::string& key, const std::string& message);
+
 // Seconds of the backend's clock.
 long long nowSeconds();
 // A uniform random number in [0, 1).

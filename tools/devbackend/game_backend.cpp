@@ -1,6 +1,5 @@
 #include "game_backend.h"
 
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -14,12 +13,14 @@
 #include "metadata_model.h"
 #include "messages.h"
 #include "campaign_quests.h"
+#include "command_support.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
 #include "loa_routes.h"
 #include "player_routes.h"
 #include "social_samples.h"
 #include "pvp_routes.h"
+#include "shop_routes.h"
 
 namespace devbackend {
 
@@ -38,27 +39,6 @@ std::string randomHex(std::size_t bytes) {
         text += pair;
     }
     return text;
-}
-
-std::string hmacSha512Hex(const std::string& key, const std::string& message) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha512(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest, &length);
-    std::string text;
-    char pair[3];
-    for (unsigned int i = 0; i < length; ++i) {
-        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-        text += pair;
-    }
-    return text;
-}
-
-// The text of a value as the client concatenates it for the hash.
-std::string hashText(const Json& value) {
-    if (value.is_null()) return "null";
-    if (value.is_string()) return value.get<std::string>();
-    return value.dump();
 }
 
 std::string textOf(const Json& value) {
@@ -218,6 +198,12 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
             return *answer;
         }
     }
+    if (auto answer = shopCommand(path, body, accounts_[*user], *user, config_)) {
+        // The changed wealth and inventory reach the player with the user record.
+        save();
+        answer->push_back(userRecord(*user));
+        return *answer;
+    }
     if (path == "user/me/updateTrackingSession" || path.rfind("pushtoken", 0) == 0 ||
         path.rfind("user/me/trackevent/", 0) == 0) {
         return {message("success")};
@@ -235,7 +221,6 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     }
     if (path == "league") return {leagueList(*user)};
     if (path == "leagueRules") return {message("league_rules", {{"text", "Win fights to earn league points."}})};
-    if (path == "user/me/getshopinfo/") return {shopInfo(body)};
     std::fprintf(stderr, "devbackend: no canned answer for %s\n", path.c_str());
     return {error(99)};
 }
@@ -297,21 +282,6 @@ Json GameBackend::leagueList(const std::string& userId) const {
                                   {"timeout", serverTime() + 3600},
                                   {"players", players},
                                   {"banners", Json::array()}});
-}
-
-Json GameBackend::shopInfo(const Json& body) const {
-    const Json record = Json::parse(body.value("shopinfo", ""), nullptr, false);
-    if (!record.is_object()) return error(5);
-    std::string text;
-    for (const char* field : {"pid", "receipt", "sandbox", "version", "key", "uid", "sessionid", "usergroup"}) {
-        text += hashText(record.value(field, Json()));
-    }
-    text += record.value("lang", Json()).is_null() ? "en" : hashText(record["lang"]);
-    if (record.value("key", "") != build_flags::shopRequestKey ||
-        record.value("hash", "") != hmacSha512Hex(build_flags::shopHashKey, text)) {
-        return error(5);
-    }
-    return message("getshopinfo", {{"items", Json::array()}});
 }
 
 void GameBackend::load() {

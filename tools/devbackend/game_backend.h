@@ -9,13 +9,14 @@
 //                      answer), "delay" (wait `ms` first), "badjson", "empty", "deep" (arrays
 //                      nested `depth` deep, default 100000), "oldsequence" (a `sequence` of 0),
 //                      "error" (an `error` message with `errorcode`)
-//   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime, failPing}: serverTime
+//   "_control/config"  {maintenance, maintenanceMsg, serverVersion, serverTime, failPing, potionDiscount}: serverTime
 //                      freezes the clock of `serversync` (null lets it run again); failPing makes
 //                      the connectivity probe "/ping/" close the connection without an answer;
 //                      loa (loa_routes.h) goes out once with the next answer
 //                      socialSamples makes the friend popups and finished requests the samples
 //                      of social_samples; newAccountState {key: value} is the client state
 //                      that accounts registered from then on start with
+//                      potionDiscount multiplies the shop items' gem prices
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far
@@ -67,7 +68,6 @@ private:
     Json login(const Json& body);
     Json userRecord(const std::string& userId) const;
     Json leagueList(const std::string& userId) const;
-    Json shopInfo(const Json& body) const;
     std::optional<std::string> sessionUser(const Json& body) const;
     long long serverTime() const;
     void load();

@@ -5,6 +5,7 @@
 
 #include "campaign_fight.h"
 #include "tutorial_model.h"
+#include "shop_routes.h"
 
 namespace devbackend {
 
@@ -388,10 +389,6 @@ std::string storedZlib(const std::string& raw) {
 
 Json metadataModel(const std::string& host) {
     const Images image(host);
-    Json shopItems = Json::array();
-    shopItems.push_back({{"itemType", "stamina_potion"}, {"cost", {{"amount", 5}, {"currency", "gems"}}}, {"price", 5}});
-    shopItems.push_back({{"itemType", "mana_potion"}, {"cost", {{"amount", 5}, {"currency", "gems"}}}, {"price", 5}});
-    shopItems.push_back({{"itemType", "mana_potion"}, {"cost", {{"amount", 12}, {"currency", "gems"}}}, {"price", 12}});
     return {{"_type", "metadatamodel"},
             {"version", metadataModelVersion},
             {"isKestrune", true},
@@ -409,8 +406,8 @@ Json metadataModel(const std::string& host) {
             {"sell2Config", {{"levelFactor", 10}, {"factor", 0.5}}},
             {"fightConfig", {{"rematchCost", 3}, {"version", 2}}},
             {"cardPieceConfig", {{"randomCardPieceCosts", 5}, {"maxCardPieceCount", 4}}},
-            {"shopItems", shopItems},
-            {"premiumShopInfo", {{"items", Json::array()}}},
+            {"shopItems", shopItems()},
+            {"premiumShopInfo", {{"items", gemPacks()}}},
             {"premiumConversion", {{"factor", 0.01}, {"xpFactor", 0.5}, {"xpOffset", 1}}},
             {"lockedFeatureMessages",
              {{"league", {{"title", "Please be patient"}, {"text", "You can access the Leagues after you reached level 10"}}},

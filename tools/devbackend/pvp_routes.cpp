@@ -208,22 +208,11 @@ Json leagueFight(const std::string& id, const Json& body, Json& account) {
     return fight(leagueRival(), body, account, "league_fight");
 }
 
-// Drinking a potion refills mana or stamina to the maximum.
-Json usePotion(const std::string& item, const Json&, Json& account) {
-    const char* refilled = item == "mana_potion" ? "mana" : item == "stamina_potion" ? "stamina" : nullptr;
-    Json& entry = account["inventory"][item];
-    if (!refilled || number(entry, "count") < 1) return refused("no potion " + item + " to drink");
-    entry["count"] = static_cast<long long>(number(entry, "count")) - 1;
-    account[refilled] = number(account, refilled == std::string("mana") ? "maxMana" : "maxStamina");
-    return success();
-}
-
 }  // namespace
 
 std::optional<Json> pvpCommand(const std::string& path, const Json& body, Json& account) {
     if (path == "pvp/enemies/") return enemies(path, body, account);
-    return route({{"pvp2/", "/fight", arenaFight}, {"league/", "/fight", leagueFight}, {"user/me/inventory/", "/use", usePotion}},
-                 path, body, account);
+    return route({{"pvp2/", "/fight", arenaFight}, {"league/", "/fight", leagueFight}}, path, body, account);
 }
 
 }  // namespace devbackend
