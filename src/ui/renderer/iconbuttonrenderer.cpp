@@ -33,6 +33,10 @@ Group& ensureCenterGroup(Widget& button) {
     return *group;
 }
 
+std::shared_ptr<Group> textGroup(const Widget& button) {
+    return std::dynamic_pointer_cast<Group>(button.renderer.get("textGroup"));
+}
+
 // The icons' group: the centre group, or the button without one.
 Group& iconGroup(Widget& button) {
     if (const auto group = centerGroup(button)) return *group;
@@ -107,9 +111,10 @@ void scaleTo(const ObjectPtr& target, double scale, transition::easing::Easing e
     transition::to(target, std::move(params));
 }
 
-// The shrinking part and, when it shows, the glow, to `scale`.
+// The shrinking parts (centre group and text group) and, when it shows, the glow, to `scale`.
 void pressFeedback(Widget& button, double scale, transition::easing::Easing easing) {
     scaleTo(getTransitionGrp(button), scale, easing);
+    scaleTo(textGroup(button), scale, easing);
     if (const auto glow = button.renderer.get("glowImg"); glow && glow->isVisible) scaleTo(glow, scale, easing);
 }
 
@@ -132,6 +137,14 @@ void fadeGlow(Widget& button, double alpha, std::function<void()> onComplete) {
 platform::display::ObjectPtr getTransitionGrp(Widget& button) {
     if (const auto group = centerGroup(button)) return group;
     return button.shared_from_this();
+}
+
+std::shared_ptr<Group> getTextGrp(Widget& button) {
+    if (!centerGroup(button)) return std::static_pointer_cast<Group>(button.shared_from_this());
+    if (const auto group = textGroup(button)) return group;
+    auto group = Group::create(&button);
+    button.renderer.parts["textGroup"] = group;
+    return group;
 }
 
 bool buttonLocked(const Widget& button) { return button.renderer.state.value("buttonLocked", false); }
@@ -166,6 +179,7 @@ void IconButtonRenderer::update(Widget& button, const WidgetOptions& call) const
     if (call.has("glowImg")) {
         if (const auto glow = placeLayer(button, button, "glowImg", call)) glow->isVisible = false;
     }
+    if (const auto text = textGroup(button)) text->toFront();
     pellux::renderer::applyVisibility(button, call);
 }
 

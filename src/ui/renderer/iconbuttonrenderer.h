@@ -1,6 +1,7 @@
 // The game's standard button look: a fill with its icon inside a centre group that shrinks while
 // pressed, a frame above it that stays still, a lock fill and an inactive icon swapped in while
-// locked (never dimmed), and a glow on top that fades in and out for highlighting.
+// locked (never dimmed), a glow above them that fades in and out for highlighting, and on top of
+// all a text group for the button's caption that shrinks with the press like the centre group.
 #pragma once
 
 #include "pellux-ui-lib/renderer/renderer.h"
@@ -32,6 +33,10 @@ extern const IconButtonRenderer iconbuttonrenderer;
 
 // What shrinks with the press: the centre group, or the button when it has none.
 platform::display::ObjectPtr getTransitionGrp(Widget& button);
+// Where the caption goes: the text group in front of every image layer, made on first use and kept
+// in front by later updates; the button itself when it has no centre group (the press then scales
+// the whole button, caption included).
+std::shared_ptr<platform::display::Group> getTextGrp(Widget& button);
 // Whether the renderer shows the button locked.
 bool buttonLocked(const Widget& button);
 

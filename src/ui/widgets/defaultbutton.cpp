@@ -62,10 +62,10 @@ std::shared_ptr<DefaultButton> DefaultButton::create(const WidgetOptions& option
 void DefaultButton::makeLabel(const WidgetOptions& options) {
     const auto button = button_.lock();
     if (!button) return;
-    const auto group = std::dynamic_pointer_cast<platform::display::Group>(renderer::getTransitionGrp(*button));
+    const auto inner = renderer::getTransitionGrp(*button);
     const Value& data = options.data;
-    const double innerWidth = group->width();
-    const double innerHeight = group->height();
+    const double innerWidth = inner->width();
+    const double innerHeight = inner->height();
     const auto icon = button->renderer.get("activeIcn");
     const double iconOffset = icon ? icon->contentWidth() : 0;
     const bool shop = options.has("shopStyle");
@@ -83,7 +83,7 @@ void DefaultButton::makeLabel(const WidgetOptions& options) {
                        {"debugRect", data.value("debugRect", Value(false))},
                        {"fitText", true}};
     for (const char* field : textFields) copyField(data, labelData, field);
-    auto labelOptions = optionsOf(std::move(labelData), group);
+    auto labelOptions = optionsOf(std::move(labelData), renderer::getTextGrp(*button));
     labelOptions->renderer = &pellux::renderer::textfieldlabelrenderer2;
     auto label = Ui::createLabel(labelOptions);
     if (!label) return;

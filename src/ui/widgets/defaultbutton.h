@@ -1,6 +1,7 @@
 // The game's one button widget: a toolkit button drawn by the icon button renderer inside an
 // outer container placed by `parent` and `layout`, with an optional label fitted into the button
-// beside its icon (right, left or above). The label sits in the group that shrinks with the press.
+// beside its icon (right, left or above). The label sits in the renderer's text group: in front of
+// every picture of the button, shrinking with the press like the fill and icons.
 // The component is owned by its container and lives as long as it.
 #pragma once
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pellux-ui-lib/common/sized_images.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
 #include "platform/display/stage.h"
+#include "platform/display/text.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 #include "ui/layouts/layouts.h"
@@ -12,6 +15,15 @@
 
 namespace ui::widgets {
 namespace {
+
+using platform::display::ObjectPtr;
+
+// `object` and everything below it, in the order they are drawn (back to front), hidden ones too.
+void drawOrder(const ObjectPtr& object, std::vector<ObjectPtr>& out) {
+    out.push_back(object);
+    if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object))
+        for (const auto& child : group->children()) drawOrder(child, out);
+}
 
 class DefaultButtonTest : public support::GameTest {
 protected:
@@ -40,10 +52,58 @@ TEST_F(DefaultButtonTest, DrawsAsAnIconButtonWhateverRendererAndPutsTheLabelInTh
     EXPECT_EQ(button->button()->beganSound, DefaultButton::defaultBeganSound);
     const auto label = button->label();
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->parent(), renderer::getTransitionGrp(*button->button()).get());
+    EXPECT_EQ(label->parent(), renderer::getTextGrp(*button->button()).get());
     EXPECT_EQ(label->getWidth(), 85);  // 0.85 of the inner group
     EXPECT_EQ(label->getHeight(), 28);
     EXPECT_EQ(label->initOptions->data["style"], DefaultButton::defaultStyle);
+}
+
+TEST_F(DefaultButtonTest, TheLabelTextIsDrawnInFrontOfEveryPicture) {
+    const Value framed = {{"borderImg", "size/100x40"}, {"fillImg", "size/90x30"}, {"txt", "OK"}};
+    struct Case {
+        const char* name;
+        Value extra;
+        Value later;  // an update after creation, or null
+    };
+    const Case cases[] = {
+        {"frame and fill", Value::object(), Value()},
+        {"icon and glow", {{"activeIcn", "size/20x20"}, {"glowImg", "size/100x40"}}, Value()},
+        {"frame replaced later", Value::object(), {{"borderImg", "size/100x40"}, {"glowImg", "size/100x40"}}},
+        {"icons only", {{"borderImg", nullptr}, {"fillImg", nullptr}, {"activeIcn", "size/20x20"}}, Value()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Value data = framed;
+        data.update(c.extra);
+        const auto button = make(data);
+        if (!c.later.is_null()) {
+            WidgetOptions later;
+            later.data = c.later;
+            button->update(later);
+        }
+        const auto label = button->label();
+        ASSERT_TRUE(label);
+        EXPECT_GT(label->getWidth().value_or(0), 0);
+        EXPECT_GT(label->getHeight().value_or(0), 0);
+        std::vector<ObjectPtr> drawn;
+        drawOrder(button->getViewObject(), drawn);
+        std::string text;
+        std::size_t firstText = drawn.size();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (const auto line = std::dynamic_pointer_cast<platform::display::Text>(drawn[i])) {
+                text += line->text();
+                firstText = std::min(firstText, i);
+                EXPECT_GT(line->fontSize(), 0);
+            }
+        }
+        EXPECT_EQ(text, "OK");
+        for (const char* role : {"fillImg", "borderImg", "glowImg", "activeIcn"}) {
+            const auto picture = button->button()->renderer.get(role);
+            if (!picture) continue;
+            SCOPED_TRACE(role);
+            EXPECT_LT(std::find(drawn.begin(), drawn.end(), picture) - drawn.begin(), firstText);
+        }
+    }
 }
 
 TEST_F(DefaultButtonTest, LabelBoxAndIconPlaces) {
@@ -114,7 +174,7 @@ TEST_F(DefaultButtonTest, BothCallbackNamesReplaceTheSameCallback) {
 }
 
 TEST_F(DefaultButtonTest, ThePressShrinksTheLabelWithTheFill) {
-    const auto button = make({{"fillImg", "size/100x40"}, {"txt", "OK"}});
+    const auto button = make({{"borderImg", "size/100x40"}, {"fillImg", "size/100x40"}, {"txt", "OK"}});
     const auto target = button->button();
     renderer::iconbuttonrenderer.activateBtn(*target, *target->initOptions);
     platform::runtime::Runtime::getInstance().advance(100);

@@ -138,8 +138,11 @@ void WidgetsScreen::buildButtons(platform::display::Group& content) {
         caption(content, looks[index], Stage::contentWidth / 2 + x, Stage::contentHeight / 2 + y + 46);
         buttons_.push_back(button);
         const auto target = button->button();
-        if (index == 1) renderer::getTransitionGrp(*target)->xScale = renderer::getTransitionGrp(*target)->yScale =
-                            renderer::IconButtonRenderer::defaultPressedScale;
+        if (index == 1) {
+            for (const platform::display::ObjectPtr& part : {renderer::getTransitionGrp(*target),
+                                                             platform::display::ObjectPtr(renderer::getTextGrp(*target))})
+                part->xScale = part->yScale = renderer::IconButtonRenderer::defaultPressedScale;
+        }
         if (index == 2) button->lock();
         if (index == 3) button->highLightOn();
     }
