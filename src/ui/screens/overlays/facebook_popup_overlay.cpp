@@ -84,20 +84,22 @@ void FacebookPopupOverlay::openFriendPicker() {
     invitePopup_["id"] = qvlib::member(record_, "id");
     busy_ = false;
     const Value& header = qvlib::member(invitePopup_, "header");
-    const auto picker = CtrlInviteFacebookFriendsPopup::create(
-        {.parent = getView(),
-         .rewardTxt = text(invitePopup_, "bodyText"),
-         .header = {.txt = text(header, "text"), .txtColor = qvlib::member(header, "color")},
-         .friendList = qvlib::member(invitePopup_, "friendList"),
-         .progressBar = {.current = number(invitePopup_, "currentAmount"),
-                         .max = number(invitePopup_, "maxAmount"),
-                         .progressText = text(invitePopup_, "progressText")},
-         .maxAmount = number(invitePopup_, "maxAmount"),
-         .amountPerFriend = number(invitePopup_, "amountPerFriend"),
-         .closeXBtnCallback = lifetime_.guard([] { close(); }),
-         .clickCatcherCallback = lifetime_.guard([] { close(); }),
-         .inviteBtnCallback = lifetime_.guard([this] { onInvite(); }),
-         .id = invitePopup_["id"]});
+    CtrlInviteFacebookFriendsPopup::Create options;
+    options.parent = getView();
+    options.rewardTxt = text(invitePopup_, "bodyText");
+    options.header.txt = text(header, "text");
+    options.header.txtColor = qvlib::member(header, "color");
+    options.friendList = qvlib::member(invitePopup_, "friendList");
+    options.progressBar.current = number(invitePopup_, "currentAmount");
+    options.progressBar.max = number(invitePopup_, "maxAmount");
+    options.progressBar.progressText = text(invitePopup_, "progressText");
+    options.maxAmount = number(invitePopup_, "maxAmount");
+    options.amountPerFriend = number(invitePopup_, "amountPerFriend");
+    options.closeXBtnCallback = lifetime_.guard([] { close(); });
+    options.clickCatcherCallback = lifetime_.guard([] { close(); });
+    options.inviteBtnCallback = lifetime_.guard([this] { onInvite(); });
+    options.id = invitePopup_["id"];
+    const auto picker = CtrlInviteFacebookFriendsPopup::create(options);
     picker_ = picker;
     if (picker) picker->enter();
 }
