@@ -48,7 +48,8 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
     ASSERT_NE(unlock.output.find("won without a boss"), std::string::npos) << unlock.output;
 
     // "q1_2": 15 enemies, then the entrance, ready by 40 s. Attack stands at 160, 396; the
-    // playback runs its course; Continue of the result screen stands at the bottom's centre.
+    // playback runs its course and its verdict's banner stands at 61.5 s; Continue of the result
+    // screen stands at the bottom's centre.
     const fs::path script = dir / "boss.jsonl";
     {
         std::ofstream input(script);
@@ -56,10 +57,10 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
         for (const int t : {41000, 42000}) tap(input, t, 160, 396);
         for (int t = 60000; t < 90000; t += 2000) tap(input, t, 160, 460);
     }
-    const fs::path tapGame = dir / "tapgame.png", entrance = dir / "entrance.png", result = dir / "result.png";
+    const fs::path tapGame = dir / "tapgame.png", entrance = dir / "entrance.png", verdict = dir / "verdict.png";
     const auto run = runClient("--platform Android --quit-after 95000 " + open("q1_2") + " --input '" + script.string() +
                                "' --snapshot-at 12000:'" + tapGame.string() + "' --snapshot-at 40500:'" + entrance.string() +
-                               "' --snapshot-at 57000:'" + result.string() + "'");
+                               "' --snapshot-at 61500:'" + verdict.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.quest.quest_screen"), std::string::npos) << output;
@@ -85,10 +86,11 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
     EXPECT_EQ(questdata["playerdeck"].size(), 5u) << questdata.dump();
     EXPECT_TRUE(tracked) << "no pve_fight after the fight";
 
-    const auto ended = output.find("Boss fight of quest \"q1_2\" ended with result");
+    const std::string verdictLine = "Boss fight of quest \"q1_2\" ended with result ";
+    const auto ended = output.find(verdictLine);
     ASSERT_NE(ended, std::string::npos) << output;
     const Json& account = state["accounts"].begin().value();
-    const bool won = output.compare(ended, 48, "Boss fight of quest \"q1_2\" ended with result 1") == 0;
+    const bool won = output.compare(ended + verdictLine.size(), 1, "1") == 0;
     if (won) {
         const auto shown = output.find("-> ui.screens.bosscardresult.bosscardresult_screen", ended);
         ASSERT_NE(shown, std::string::npos) << output;
@@ -100,7 +102,7 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
         EXPECT_NE(account["quests"]["q1_2"].value("completedOnce", false), true) << account["quests"].dump();
     }
     EXPECT_NE(output.find("quest map map1 shown", ended), std::string::npos) << "the run does not end on the map";
-    for (const fs::path& shot : {tapGame, entrance, result}) EXPECT_FALSE(support::readPng(shot.string()).empty()) << shot;
+    for (const fs::path& shot : {tapGame, entrance, verdict}) EXPECT_FALSE(support::readPng(shot.string()).empty()) << shot;
 }
 
 }  // namespace
