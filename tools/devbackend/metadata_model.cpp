@@ -112,7 +112,7 @@ Json cardTemplates(const Images& image) {
                      {"ability", ability},
                      {"abilitiyDistribution", {{"attack", 1}, {"hp", 1}, {"ability", stage > 1 ? 1 : 0}}},
                      {"abilityLevelUp", stage > 1},
-                     {"abilityDescription", "Deals #strength# damage to the card in front."},
+                     {"abilityDescription", "Deals #attack# damage to the card in front."},
                      {"deckLimits", {{"cards", chain}, {"maxCount", 2}}},
                      {"fuse", fuseEntries(n, stage)},
                      {"pieces", piecesOf(n)},
