@@ -127,7 +127,8 @@ void PvpfightScreen::onAnswer(const Value& message) {
     std::vector<std::string> images;
     auto& cards = game::CardManager::getInstance();
     for (int slot = 1; slot <= game::Deck::slotCount; ++slot) {
-        const Value& templateId = member(slotEntry(member(member(message, "fightresult"), "enemydeck"), slot), "card_template_id");
+        const Value entry = slotEntry(member(member(message, "fightresult"), "enemydeck"), slot);
+        const Value& templateId = member(entry, "card_template_id");
         if (templateId.is_null()) continue;
         for (auto& image : cards.getCardImageList(templateId)) images.push_back(std::move(image));
     }
