@@ -1,12 +1,11 @@
 #include "ui/screens/settings/settings_screen.h"
 
 #include "factory/uifactory2.h"
+#include "game/helpsystemmanager.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
-#include "platform/singleton.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/loca/localizationmanager.h"
-#include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "ui/common/screenregistry.h"
 #include "ui/widgets/defaultbutton.h"
@@ -18,11 +17,6 @@ namespace {
 
 using pellux::widgets::WidgetOptions;
 using util::ClientSettings;
-
-struct HelpViewOpener {
-    std::function<void()> open;
-};
-using OpenerSlot = platform::Singleton<HelpViewOpener>;
 
 Value centred(double x, double y, double width = 0, double height = 0) {
     return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
@@ -38,8 +32,6 @@ std::string levelText(const std::string& level) {
 std::optional<double> volumeOf(const Value& event) { return qvlib::numberField(event, "value"); }
 
 }  // namespace
-
-void installHelpViewOpener(std::function<void()> open) { OpenerSlot::get().open = std::move(open); }
 
 std::string nextNotificationLevel(const std::string& level) {
     if (level == "on") return "important";
@@ -146,14 +138,7 @@ void SettingsScreen::toggleCloud() {
     showSwitches();
 }
 
-void SettingsScreen::showHelpView() {
-    const auto open = OpenerSlot::get().open;
-    if (!open) {
-        qvlib::logging::getLogger("UI").warn("No help view is installed");
-        return;
-    }
-    open();
-}
+void SettingsScreen::showHelpView() { game::HelpSystemManager::getInstance().activateHelpView(); }
 
 void SettingsScreen::showSwitches() {
     const auto& settings = ClientSettings::getInstance();

@@ -1,12 +1,9 @@
 // The settings screen: music and effect volume (applied to the audio engine at once), the push
 // notification level ("on", "important", "off" in turn), the device cloud switch and a button
-// that shows the help view. Every change goes to the client settings, which save it shortly after.
-//
-// The help view belongs to the help manager, which installs its opener here at start-up
-// (`installHelpViewOpener`); until one is installed the button logs and does nothing.
+// that shows the help manager's help view. Every change goes to the client settings, which save it
+// shortly after.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,8 +17,6 @@
 namespace ui::screens::settings {
 
 constexpr const char* screenPath = "ui.screens.settings.settings_screen";
-
-void installHelpViewOpener(std::function<void()> open);
 
 // The notification level that follows `level` ("on" → "important" → "off" → "on").
 std::string nextNotificationLevel(const std::string& level);

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/helpsystemmanager.h"
+
 #include "qvlib/audio/audioengine.h"
-#include "support/log_recorder.h"
 #include "support/press.h"
 #include "ui/host_screen_fixture.h"
 #include "util/clientsettings.h"
@@ -48,16 +49,9 @@ TEST_F(SettingsScreenTest, TheSwitchesCycleTheNotificationLevelAndFlipTheCloud) 
     EXPECT_NE(settings.isGoogleCloudEnabled(), cloud);
 }
 
-TEST_F(SettingsScreenTest, TheHelpButtonOpensTheInstalledHelpViewAndOnlyLogsWithoutOne) {
-    {
-        support::LogRecorder log;
-        support::pressButtonIn(screen_->element("helpBtn"));
-        EXPECT_TRUE(log.has("No help view is installed"));
-    }
-    int opened = 0;
-    installHelpViewOpener([&] { ++opened; });
+TEST_F(SettingsScreenTest, TheHelpButtonOpensTheHelpView) {
     support::pressButtonIn(screen_->element("helpBtn"));
-    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(game::HelpSystemManager::getInstance().isHelpViewActive());
 }
 
 }  // namespace
