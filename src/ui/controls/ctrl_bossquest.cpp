@@ -278,9 +278,8 @@ void CtrlBossQuest::strikeLightning(int strikes, bool damped, Next done) {
     }
     shakeBackground(shakeSteps, shakeAmplitude, damped, nullptr);
     // The strike lasts as long as its shake; a timer keeps the beat exact whatever the frames do.
-    lifetime_.performWithDelay(damped ? dampedStrikeMs : strikeMs, [this, strikes, damped, done = std::move(done)] {
-        strikeLightning(strikes - 1, damped, done);
-    });
+    lifetime_.performWithDelay(damped ? dampedStrikeMs : strikeMs, *this, &CtrlBossQuest::strikeLightning, strikes - 1,
+                               damped, std::move(done));
 }
 
 void CtrlBossQuest::shakeBackground(int steps, double amplitude, bool damped, Next done) {
@@ -479,13 +478,15 @@ void CtrlBossQuest::stepAttackButton(const Next& next) {
                 ornament_->isVisible = true;
                 lifetime_.to(ornament_, tween(300, {{Property::xScale, 1}, {Property::yScale, 1}}, easing::outExpo));
             }
-            lifetime_.performWithDelay(200, [this, next] {
-                const auto button = attackButton_->getViewObject();
-                button->isVisible = true;
-                lifetime_.to(button, tween(500, {{Property::xScale, 1}, {Property::yScale, 1}}, easing::outExpo, next));
-            });
+            lifetime_.performWithDelay(200, *this, &CtrlBossQuest::growAttackButton, next);
         }));
     });
+}
+
+void CtrlBossQuest::growAttackButton(const Next& next) {
+    const auto button = attackButton_->getViewObject();
+    button->isVisible = true;
+    lifetime_.to(button, tween(500, {{Property::xScale, 1}, {Property::yScale, 1}}, easing::outExpo, next));
 }
 
 void CtrlBossQuest::entranceDone() {
@@ -723,34 +724,38 @@ void CtrlBossQuest::stepPrepareFight(const Next& next) {
 
 void CtrlBossQuest::stepHandOverSlots(const Next& next) {
     threads_->waitTillFinished(fightJob_, [this, next] {
-        lifetime_.performWithDelay(400, [this, next] {
-            const auto lay = [this](const std::shared_ptr<components::CompCarddeck>& deck, double dy, Next done) {
-                const auto view = deck ? deck->getViewObject() : nullptr;
-                if (!view) {
-                    if (done) done();
-                    return;
-                }
-                lifetime_.to(view, tween(deckSlideMs, {{Property::y, view->y + dy}}, easing::outExpo, std::move(done)));
-            };
-            lay(bossDeck_, 30, nullptr);
-            if (fight_) {
-                fight_->getViewObject()->isVisible = true;
-                fight_->fadeInHud();
-            }
-            lay(playerDeck_, -30, [this, next] {
-                handOverSlots();
-                if (!lightning_) {
-                    next();
-                    return;
-                }
-                const auto bolt = lightning_->getViewObject();
-                bolt->toFront();
-                bolt->y = 0;
-                bolt->rotation = 0;
-                playEffect("fx_lightning_short");
-                lightning_->start(next);
-            });
-        });
+        lifetime_.performWithDelay(400, *this, &CtrlBossQuest::layDecksForFight, next);
+    });
+}
+
+// The decks close in on the fight view as it fades in; then the slots change hands under a
+// lightning strike.
+void CtrlBossQuest::layDecksForFight(const Next& next) {
+    const auto lay = [this](const std::shared_ptr<components::CompCarddeck>& deck, double dy, Next done) {
+        const auto view = deck ? deck->getViewObject() : nullptr;
+        if (!view) {
+            if (done) done();
+            return;
+        }
+        lifetime_.to(view, tween(deckSlideMs, {{Property::y, view->y + dy}}, easing::outExpo, std::move(done)));
+    };
+    lay(bossDeck_, 30, nullptr);
+    if (fight_) {
+        fight_->getViewObject()->isVisible = true;
+        fight_->fadeInHud();
+    }
+    lay(playerDeck_, -30, [this, next] {
+        handOverSlots();
+        if (!lightning_) {
+            next();
+            return;
+        }
+        const auto bolt = lightning_->getViewObject();
+        bolt->toFront();
+        bolt->y = 0;
+        bolt->rotation = 0;
+        playEffect("fx_lightning_short");
+        lightning_->start(next);
     });
 }
 

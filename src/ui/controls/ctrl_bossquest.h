@@ -127,6 +127,7 @@ private:
     void slideDecksIn(const Next& next);
     void landBossCard(const Next& next);
     void stepAttackButton(const Next& next);
+    void growAttackButton(const Next& next);
     void entranceDone();
     qvlib::utils::Coroutine buildBossCard();
     qvlib::utils::Coroutine buildBossDeck();
@@ -142,6 +143,7 @@ private:
     // The fight.
     void stepPrepareFight(const Next& next);
     void stepHandOverSlots(const Next& next);
+    void layDecksForFight(const Next& next);
     void handOverSlots();
     void sendBossFight();
     void fightAnswerTimedOut();
