@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-using platform::runtime::Runtime;
 
 using Slot = platform::Singleton<UserManager>;
 
@@ -318,7 +317,7 @@ void UserManager::cancelStaminaTimer() { cancelTimer(Regenerating::stamina); }
 
 void UserManager::cancelTimer(Regenerating kind) {
     auto& timer = kind == Regenerating::mana ? manaTimer_ : staminaTimer_;
-    if (timer) Runtime::getInstance().cancel(*timer);
+    if (timer) lifetime_.cancel(*timer);
     timer.reset();
 }
 
@@ -327,9 +326,8 @@ void UserManager::restartTimer(Regenerating kind) {
     const auto seconds = toNumber(modelField("restore", mana ? "mana" : "stamina"));
     cancelTimer(kind);
     if (!seconds) return;
-    const auto timer = Runtime::getInstance().performWithDelay(
-        *seconds * 1000, [this, kind] { changeRegenerating(kind, 1); }, 0);
-    (mana ? manaTimer_ : staminaTimer_) = timer;
+    (mana ? manaTimer_ : staminaTimer_) =
+        lifetime_.repeatWithDelay(*seconds * 1000, 0, *this, &UserManager::changeRegenerating, kind, 1.0);
 }
 
 // --- coins, gems and tokens ---

@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
@@ -146,9 +146,10 @@ private:
     void addPvPMatch(const char* counter);
 
     std::shared_ptr<Value> userData_ = std::make_shared<Value>(Value::object());
-    std::optional<platform::runtime::TimerId> staminaTimer_;
-    std::optional<platform::runtime::TimerId> manaTimer_;
+    std::optional<platform::runtime::Lifetime::Id> staminaTimer_;
+    std::optional<platform::runtime::Lifetime::Id> manaTimer_;
     std::optional<double> maxLevel_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace game
