@@ -109,6 +109,7 @@ void CompLevelup::build(const Options& options) {
 
     buildLabels();
     coinsIcon_ = card_parts::container(box, "levelUp.rewardCoinsImg", std::string(coinIcon(1000)));
+    fitCoinIcon();
     buildProceed();
     buildSeparators(options);
     buildRows(options);
@@ -240,7 +241,16 @@ void CompLevelup::showRewards(const Value& rewards) {
     }
     if (const auto icon = coinsIcon_.lock()) {
         card_parts::setImage(icon, coinIcon(coins));
+        fitCoinIcon();
         icon->isVisible = true;
+    }
+}
+
+void CompLevelup::fitCoinIcon() {
+    const auto icon = coinsIcon_.lock();
+    if (const auto picture = icon ? icon->renderer.get("img") : nullptr) {
+        const auto box = card_parts::layoutSize("levelUp.rewardCoinsImg");
+        picture->setSize(box.width, box.height);
     }
 }
 

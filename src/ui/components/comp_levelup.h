@@ -83,6 +83,8 @@ private:
     void buildRows(const Options& options);
     void showRewards(const Value& rewards);
     void showSpecialReward();
+    // The coin icon fills its layout box.
+    void fitCoinIcon();
     void placePointLabels();
     void onCustom(qvlib::EventDispatcher& sender, const Value& event);
     void refreshButtons();
