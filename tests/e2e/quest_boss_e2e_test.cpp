@@ -37,6 +37,9 @@ protected:
 };
 
 TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToTheMap) {
+    // A player already at level 2, whom the experience of these quests brings no level-up that
+    // would cover the quest with its overlay.
+    backend.control("config", {{"newAccountFields", {{"level", 2}}}});
     // The boss quest "q1_2" opens once "q1_1" is completed: the first run plays that one.
     const fs::path first = dir / "first.jsonl";
     {

@@ -120,7 +120,11 @@ private:
         opening_.setCallback([this] { showPanel(); });
         hud.scheduleWaitingIndicator(loadingDelayMs, _T("Loading"));
         if (shine_) shine_->start(lifetime_.guard([this] { opening_.set("ui"); }));
-        closing_.setCallback([this] { lifetime_.performWithDelay(closeAfterMs, *this, &LevelupOverlay::close); });
+        closing_.setCallback([this] {
+            // Further flags would call again: one timed close is enough.
+            closing_.reset();
+            lifetime_.performWithDelay(closeAfterMs, *this, &LevelupOverlay::close);
+        });
         addRemovalHook([this] { destroy(); });
     }
 
