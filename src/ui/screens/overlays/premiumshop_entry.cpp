@@ -6,6 +6,7 @@
 #include "platform/display/shapes.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
+#include "server/remoteassetmanager.h"
 
 namespace ui::screens::overlays::premiumshop {
 
@@ -71,8 +72,7 @@ std::shared_ptr<PremiumShopEntry> PremiumShopEntry::create(const Options& option
 
     const Value& product = options.product;
     image(view, at(0, 0, width, height), plateImage);
-    const std::string picture = qvlib::stringField(product, "img");
-    image(view, at(10, 0, 60, 60, "centerLeft"), picture.empty() ? defaultGemImage : picture);
+    entry->addPicture(qvlib::stringField(product, "img"));
     label(view, at(80, -14, 130, 22, "centerLeft"), qvlib::stringField(product, "title"), 14, Value(), "left");
     label(view, at(80, 10, 130, 20, "centerLeft"), _T("#amount# Gems", {{"amount", qvlib::numberField(product, "amount").value_or(0)}}), 12,
           gold, "left");
@@ -88,6 +88,23 @@ std::shared_ptr<PremiumShopEntry> PremiumShopEntry::create(const Options& option
     if (const std::string old = textOf(qvlib::member(product, "oldPrice")); !old.empty()) entry->addOldPrice(old);
     if (const double bonus = qvlib::numberField(product, "bonus").value_or(0); bonus > 0) entry->addBadge(bonus);
     return view->own(std::move(entry));
+}
+
+void PremiumShopEntry::addPicture(const std::string& name) {
+    const auto view = getViewObject();
+    const Value place = at(10, 0, pictureSize, pictureSize, "centerLeft");
+    auto& remote = server::RemoteAssetManager::getInstance();
+    if (name.empty() || !remote.describe(name)) {
+        image(view, place, name.empty() ? defaultGemImage : name);
+        return;
+    }
+    // A picture from the backend's servers: the shop fetched it before it built the entries.
+    const auto holder = container(view, place);
+    const auto picture = holder ? remote.loadImage(name) : nullptr;
+    if (!picture) return;
+    holder->insert(picture);
+    picture->x = picture->y = 0;
+    if (const double width = picture->contentWidth(); width > 0) picture->xScale = picture->yScale = pictureSize / width;
 }
 
 void PremiumShopEntry::addOldPrice(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "pellux-ui-lib/widgets/widget.h"
 #include "qvlib/value.h"
@@ -16,6 +17,7 @@ class PremiumShopEntry {
 public:
     static constexpr double width = 300;
     static constexpr double height = 80;
+    static constexpr double pictureSize = 60;
     static constexpr const char* plateImage = "assets/gfx/hud/home/resourcebg_big.png";
     static constexpr const char* defaultGemImage = "assets/gfx/hud/shop/shop_gems01.png";
     static constexpr const char* badgeImage = "assets/gfx/hud/shop/shop_special01.png";
@@ -23,7 +25,8 @@ public:
     struct Options {
         std::weak_ptr<platform::display::Group> parent;
         double y = 0;  // the entry's centre in the parent
-        // A gem pack: `id`, `title`, `amount`, `price`; optional `img`, `oldPrice`, `bonus`.
+        // A gem pack: `id`, `title`, `amount`, `price`; optional `img` (a skin or remote picture),
+        // `oldPrice` and `bonus`.
         Value product;
         std::function<void(const Value& product)> onBuy;
     };
@@ -38,6 +41,7 @@ public:
     pellux::widgets::WidgetPtr badge() const { return badge_.lock(); }
 
 private:
+    void addPicture(const std::string& name);
     void addOldPrice(const std::string& text);
     void addBadge(double bonus);
 

@@ -13,6 +13,7 @@
 #include "game/storemanager.h"
 #include "platform/native/alerts.h"
 #include "qvlib/loca/localizationmanager.h"
+#include "server/remoteassetmanager.h"
 #include "support/hud.h"
 #include "support/log_recorder.h"
 #include "support/press.h"
@@ -126,6 +127,28 @@ TEST_F(PremiumShopTest, WaitsForThePacksThenListsThemWhileBlockingOverlaysAndThe
     Touches::press(statusBar()->button("premiumshop"));
     advance(100);
     EXPECT_EQ(ScreenBoard::getInstance().getTopScreenName(), overlayPath) << "the gem button works again";
+}
+
+TEST_F(PremiumShopTest, APackWithARemotePictureIsListedOnceThePictureIsFetched) {
+    std::vector<server::RemoteAssetManager::Done> downloads;
+    server::RemoteAssetManager::getInstance().setNetworkFn(
+        [&downloads](const std::string&, const std::string&, server::RemoteAssetManager::Done done) {
+            downloads.push_back(std::move(done));
+        });
+    const auto shop = open(false);
+    ASSERT_TRUE(shop);
+    Value pictured = packs;
+    pictured[0]["img"] = "remoteAsset://cdn.example/shop/pouch.png?w=120&h=120";
+    backend().emit("shopInfoReceived", {{"_type", "getshopinfo"}, {"items", pictured}});
+    advance(effects::FxLoadingShop::shrinkMs + 20);
+    EXPECT_TRUE(ringsShown(*shop));
+    EXPECT_TRUE(shop->entries().empty());
+    ASSERT_EQ(downloads.size(), 1u);
+
+    downloads[0]();
+    advance(effects::FxLoadingShop::shrinkMs + 20);
+    EXPECT_FALSE(ringsShown(*shop));
+    EXPECT_EQ(shop->entries().size(), 2u);
 }
 
 TEST_F(PremiumShopTest, APurchaseRunsInShopAndACancelledOrFailedOneLeavesANoticeUntilDismissed) {
