@@ -150,6 +150,7 @@ void BoosterlistScreen::showEntries() {
 
 void BoosterlistScreen::showPacks() {
     const Value& list = packs().getBoosterPacks();
+    if (list.empty()) logger().info("No booster packs on offer");
     for (const Value& pack : list) {
         const Value id = member(pack, "id");
         if (id.is_null()) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/boosterpackmanager.h"
 #include "game/cardmanager.h"
 #include "game/usermanager.h"
 #include "platform/display/text.h"
@@ -216,6 +217,12 @@ TEST_F(BoosterlistScreenTest, UnknownItemsAndNoOffersAreLoggedAndChangeNothing) 
     receive({{{"_type", "booster_static"}, {"booster", staticPack()}, {"draws", {{{"id", "x1"}, {"card_template_id", "orc"}}}}}});
     EXPECT_FALSE(game::CardManager::getInstance().getCard("x1"));
     EXPECT_DOUBLE_EQ(gems(), 25);
+    // Without offers the tab stays empty.
+    screen_->exit();
+    game::BoosterPackManager::resetForTests();
+    screen_->enter();
+    EXPECT_TRUE(screen_->entries().empty());
+    EXPECT_TRUE(log.has("No booster packs on offer"));
 }
 
 }  // namespace
