@@ -21,6 +21,7 @@
 #include "player_routes.h"
 #include "social_samples.h"
 #include "pvp_routes.h"
+#include "promotion_popups.h"
 #include "shop_routes.h"
 
 namespace devbackend {
@@ -196,10 +197,13 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
          {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, levelupCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
+            addPromotionOffer(path, accounts_[*user], config_, host, *answer);
             return *answer;
         }
     }
-    if (auto answer = shopCommand(path, body, accounts_[*user], *user, config_)) {
+    auto answer = promotionOfferCommand(path, accounts_[*user]);
+    if (!answer) answer = shopCommand(path, body, accounts_[*user], *user, config_);
+    if (answer) {
         // The changed wealth and inventory reach the player with the user record.
         save();
         answer->push_back(userRecord(*user));

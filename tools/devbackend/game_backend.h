@@ -18,6 +18,7 @@
 //                      that accounts registered from then on start with; newAccountFields
 //                      {field: value} are player fields they start with (xp, attributePoints, ...)
 //                      potionDiscount multiplies the shop items' gem prices
+//                      promotionPopup false holds back the promotion offer (promotion_popups.h)
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far
