@@ -30,6 +30,7 @@
 #include "ui/screens/overlays/facebook_finished_request_overlay.h"
 #include "ui/screens/overlays/facebook_popup_overlay.h"
 #include "ui/screens/overlays/hosted_overlays.h"
+#include "ui/screens/overlays/levelup.h"
 #include "ui/screens/overlays/premiumshop.h"
 #include "ui/screens/overlays/promotion_popup2_overlay.h"
 #include "ui/screens/overlays/promotion_popup_overlay.h"
@@ -83,6 +84,7 @@ void run() {
     ui::screens::overlays::facebook_finished_request_overlay::registerOverlay();
     ui::screens::overlays::rating::registerOverlay();
     ui::screens::overlays::registerHostedOverlays();
+    ui::screens::overlays::levelup::registerOverlay();
     // The HUD's waiting indicator, exit question and bars are made of the common components.
     ui::components::installWaitingIndicator();
     ui::components::installExitQuestion();

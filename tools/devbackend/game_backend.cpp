@@ -16,6 +16,7 @@
 #include "command_support.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
+#include "levelup_routes.h"
 #include "loa_routes.h"
 #include "player_routes.h"
 #include "social_samples.h"
@@ -193,7 +194,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         if (auto answer = socialSampleCommand(path)) return *answer;
     }
     for (const auto& command :
-         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand}) {
+         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, levelupCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
             addPromotionOffer(path, accounts_[*user], config_, host, *answer);
@@ -235,6 +236,8 @@ Json GameBackend::registerAccount(const Json& body) {
     const std::string id = std::to_string(1000 + nextUser_++);
     const std::string salt = randomHex(16);
     Json account = newPlayer();
+    // Player fields a test seeds over a new player's (`newAccountFields`).
+    account.update(config_.value("newAccountFields", Json::object()));
     account["salt"] = salt;
     account["passwordHash"] = hmacSha512Hex(salt, password);
     account["username"] = "Player" + id;

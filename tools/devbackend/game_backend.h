@@ -15,7 +15,8 @@
 //                      loa (loa_routes.h) goes out once with the next answer
 //                      socialSamples makes the friend popups and finished requests the samples
 //                      of social_samples; newAccountState {key: value} is the client state
-//                      that accounts registered from then on start with
+//                      that accounts registered from then on start with; newAccountFields
+//                      {field: value} are player fields they start with (xp, attributePoints, ...)
 //                      potionDiscount multiplies the shop items' gem prices
 //                      promotionPopup false holds back the promotion offer (promotion_popups.h)
 //   "_control/clear"   drops the faults and the configuration
