@@ -169,6 +169,9 @@ TEST_F(PromotionPopupOverlaysTest, EachOfferShowsItselfAndEachWayOutClosesItOnce
         std::vector<std::string> shown;
         std::function<void()> leave;
     };
+    // A server-driven layout, drawn in place of the picture.
+    const Value drawnOffer = {{"title", {{"type", "default_label"}, {"txt", "Starter pack"}, {"fontSize", 22},
+                                         {"layout", {{"x", 0}, {"y", -60}, {"width", 240}, {"height", 30}, {"alignment", "center"}}}}}};
     const std::vector<std::string> firstShows = {"Weekend offer", "50 Gems", "Coinbag"};
     const Case cases[] = {
         {"first, ok", firstPath, first, firstShows, okay},
@@ -176,6 +179,7 @@ TEST_F(PromotionPopupOverlaysTest, EachOfferShowsItselfAndEachWayOutClosesItOnce
         {"first, back key", firstPath, first, firstShows, backKeyPress},
         {"second, close button", secondPath, offer(), {"Buy", "15 Gems"}, closeButton},
         {"second, back key", secondPath, offer(), {"Buy", "15 Gems"}, backKeyPress},
+        {"second with its layout, back key", secondPath, offer({{"loalayout", drawnOffer}}), {"Starter pack", "Buy"}, backKeyPress},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
