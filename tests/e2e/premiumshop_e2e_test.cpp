@@ -5,6 +5,7 @@
 // opened by path shows its packs with their prices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -102,10 +103,15 @@ TEST_F(PremiumShopE2eTest, TheWealthDisplayOpensTheGemShopWhoseBuyIsNotReachable
     EXPECT_FALSE(ui::common::NavControllerV3::getInstance().overlaysAllowed());
     Runtime::getInstance().advance(ui::effects::FxLoadingShop::shrinkMs + 20);
 
+    // Other alerts (the release build's tracking notices) may already stand; only the shop's counts.
+    const auto shopAlerts = [] {
+        const auto alerts = platform::native::Alerts::getInstance().openAlerts();
+        return std::count_if(alerts.begin(), alerts.end(),
+                             [](const auto& alert) { return alert.title == _T("SHOP_NOT_REACHABLE_TITLE"); });
+    };
+    ASSERT_EQ(shopAlerts(), 0);
     tapOn(shop()->entries()[0]->buyButton()->getViewObject());
-    const auto alerts = platform::native::Alerts::getInstance().openAlerts();
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].title, _T("SHOP_NOT_REACHABLE_TITLE"));
+    EXPECT_EQ(shopAlerts(), 1);
     EXPECT_EQ(state(), "SERVER_SYNCED");
 
     tapOn(shop()->closeButton()->getViewObject());
