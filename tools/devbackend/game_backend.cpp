@@ -18,6 +18,7 @@
 #include "card_routes.h"
 #include "loa_routes.h"
 #include "player_routes.h"
+#include "promotion_samples.h"
 #include "social_samples.h"
 #include "pvp_routes.h"
 #include "shop_routes.h"
@@ -188,6 +189,11 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
     if (path == "model/") return {metadataModel(host)};
+    if (path == "promotions") {
+        Json answer = promotionsAnswer(accounts_[*user], host, serverTime(), config_);
+        save();
+        return answer;
+    }
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
     }

@@ -17,6 +17,7 @@
 //                      of social_samples; newAccountState {key: value} is the client state
 //                      that accounts registered from then on start with
 //                      potionDiscount multiplies the shop items' gem prices
+//                      promotions false switches the promotion banners off
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far
