@@ -30,7 +30,10 @@
 #include "ui/screens/overlays/facebook_finished_request_overlay.h"
 #include "ui/screens/overlays/facebook_popup_overlay.h"
 #include "ui/screens/overlays/hosted_overlays.h"
+#include "ui/screens/overlays/levelup.h"
 #include "ui/screens/overlays/premiumshop.h"
+#include "ui/screens/overlays/promotion_popup2_overlay.h"
+#include "ui/screens/overlays/promotion_popup_overlay.h"
 #include "ui/screens/overlays/rating.h"
 #include "ui/screens/playerinfo/playerinfo_screen.h"
 #include "ui/screens/pvpcardresult/pvpcardresult_screen.h"
@@ -70,6 +73,8 @@ void run() {
     ui::screens::playerinfo::registerScreen();
     ui::screens::sets::set_detailed_screen::registerScreen();
     ui::screens::overlays::premiumshop::registerOverlay();
+    ui::screens::overlays::promotion_popup_overlay::registerOverlay();
+    ui::screens::overlays::promotion_popup2_overlay::registerOverlay();
     ui::screens::overlays::loa_popup_overlay::registerOverlay();
     ui::screens::overlays::changename::registerOverlay();
     ui::screens::overlays::changenamev2::registerOverlay();
@@ -79,6 +84,7 @@ void run() {
     ui::screens::overlays::facebook_finished_request_overlay::registerOverlay();
     ui::screens::overlays::rating::registerOverlay();
     ui::screens::overlays::registerHostedOverlays();
+    ui::screens::overlays::levelup::registerOverlay();
     // The HUD's waiting indicator, exit question and bars are made of the common components.
     ui::components::installWaitingIndicator();
     ui::components::installExitQuestion();

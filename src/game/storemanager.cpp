@@ -51,25 +51,27 @@ void StoreManager::requestProducts() { server::ServerInterface::getInstance().re
 void StoreManager::onShopInfo(const Value& message) {
     if (!qvlib::member(message, "items").is_array()) {
         qvlib::logging::getLogger("GAME").warn("Shop info without items; the gem packs stay as they were");
-        return;
+    } else {
+        products_ = itemsOf(message);
     }
-    products_ = itemsOf(message);
+    emit("productsReceived", Value::object());
 }
 
-void StoreManager::purchase(const Value& product) {
+bool StoreManager::purchase(const Value& product) {
     if (qvlib::member(product, "id").is_null()) {
         qvlib::logging::getLogger("GAME").error("No product to buy", qvlib::logging::textForm(product));
-        return;
+        return false;
     }
     if (!store_->isAvailable()) {
         platform::native::Alerts::getInstance().show(_T("SHOP_NOT_REACHABLE_TITLE"), _T("SHOP_NOT_REACHABLE_TEXT"),
                                                      {_T("Ok")});
-        return;
+        return false;
     }
     LifecycleManager::getInstance().gotoShopMode();
     store_->buy(product, lifetime_.guard([this, product](const Value& transaction) {
         onStoreFinished(product, transaction);
     }));
+    return true;
 }
 
 void StoreManager::onStoreFinished(const Value& product, const Value& transaction) {

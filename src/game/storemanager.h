@@ -2,7 +2,8 @@
 // (the game data's `premiumShopInfo`, replaced by the backend's "shopInfoReceived" answer to
 // `requestShopInfo`), moves the lifecycle to SHOP before a store purchase starts and emits
 // "purchaseFinished" {transaction with its `state`, `title` of the product} once the store has
-// ended the purchase, whatever its outcome.
+// ended the purchase, whatever its outcome. Each answer to `requestProducts` emits
+// "productsReceived" (also one without items, which keeps the packs).
 //
 // A "purchased" receipt goes to the backend, which checks it and credits the gems; they reach
 // the player with the next user record, never from here. Without a platform store (the desktop)
@@ -41,7 +42,8 @@ public:
     Value getProducts() const;
     // Asks the backend for the current gem packs.
     void requestProducts();
-    void purchase(const Value& product);
+    // Starts a store purchase; false when none started (no product, no store).
+    bool purchase(const Value& product);
 
     // The platform store has ended the running purchase.
     void purchaseFinished(const Value& transaction);

@@ -223,8 +223,8 @@ void UserManager::addXp(double amount) {
     emitUpdated();
 }
 
-void UserManager::levelUp(double stamina, double mana, double hp) {
-    if (getLevel() > getMaxLevel()) return;
+std::optional<long long> UserManager::levelUp(double stamina, double mana, double hp) {
+    if (getLevel() > getMaxLevel()) return std::nullopt;
     const Value config = getLevelupConfig();
     // Spends up to `requested` points on the attribute; the gain, after `apply` has taken it.
     const auto spend = [this, &config](double requested, const char* attribute, const auto& apply) {
@@ -243,9 +243,10 @@ void UserManager::levelUp(double stamina, double mana, double hp) {
         addMana(gain);
     });
     spend(hp, "hp", [this](double gain) { setNumber("hp", getHealth() + gain); });
-    backend().levelUp(numberValue(stamina), numberValue(mana), numberValue(hp));
+    const server::Sequence sent = backend().levelUp(numberValue(stamina), numberValue(mana), numberValue(hp));
     emit("userDataUpdatedAfter", *userData_);
     emit("userDataUpdatedAfterLevelUp", *userData_);
+    return sent;
 }
 
 double UserManager::getAttributePoints() const { return number("attributePoints"); }

@@ -72,8 +72,9 @@ public:
     bool isMaxLevelReached();
     void checkLevelUp();
     void addXp(double amount);
-    // Spends attribute points on the three attributes (counts of points).
-    void levelUp(double stamina, double mana, double hp);
+    // Spends attribute points on the three attributes (counts of points); the sequence number
+    // of the command, none when nothing was sent.
+    std::optional<long long> levelUp(double stamina, double mana, double hp);
     double getAttributePoints() const;
     // `playerDefaults.attributeData`, null without a model.
     Value getLevelupConfig() const;

@@ -54,8 +54,8 @@ void ServerInterface::requestUserBasicInfo(const std::string& id) { request("use
 void ServerInterface::requestDices() { request("user/me/dices"); }
 void ServerInterface::setName(const std::string& name) { request("user/me/setName", {{"name", name}}); }
 void ServerInterface::useInventoryItem(const std::string& item) { request("user/me/inventory/" + item + "/use"); }
-void ServerInterface::levelUp(const Value& stamina, const Value& mana, const Value& hp) {
-    request("user/me/levelup2/", {{"mana", mana}, {"stamina", stamina}, {"hp", hp}});
+Sequence ServerInterface::levelUp(const Value& stamina, const Value& mana, const Value& hp) {
+    return request("user/me/levelup2/", {{"mana", mana}, {"stamina", stamina}, {"hp", hp}});
 }
 Sequence ServerInterface::requestLevelUp() { return request("user/me/checklevelup/"); }
 void ServerInterface::setTutorialState(const Value& state) {

@@ -119,7 +119,7 @@ public:
     void requestDices();
     void setName(const std::string& name);
     void useInventoryItem(const std::string& item);
-    void levelUp(const Value& stamina, const Value& mana, const Value& hp);
+    Sequence levelUp(const Value& stamina, const Value& mana, const Value& hp);
     Sequence requestLevelUp();
     void setTutorialState(const Value& state);
     Sequence setNotifications(const Value& value);

@@ -10,6 +10,7 @@
 #include "platform/display/stage.h"
 #include "server/http.h"
 #include "server/metadatamanager.h"
+#include "ui/components/component_types.h"
 #include "ui/components/popup_fixture.h"
 #include "ui/controls/ctrl_potion_popup.h"
 #include "util/util.h"
@@ -31,6 +32,7 @@ protected:
         if (HasFatalFailure()) return;
         platform::display::Stage::resetForTests();
         ui::layouts::loadLayouts();
+        ui::components::registerComponentTypes();
         listener_.setHandler("metadataModelUpdatedHandler", [](qvlib::EventDispatcher&, const Value& model) {
             server::MetadataManager::getInstance().setVersion(model);
         });
@@ -72,7 +74,7 @@ protected:
         ASSERT_TRUE(popup);
         popup->enter();
         EXPECT_TRUE(Touches::shows(popup->getViewObject(), text));
-        Touches::press(popup->frame()->okButton());
+        Touches::press(popup->view()->button());
         EXPECT_EQ(answers, 1);
         util::safeRemoveObject(popup->getViewObject());
     }

@@ -26,7 +26,7 @@ protected:
         receive({{{"_type", "user"}, {"id", "42"}, {"level", 3}, {"gems", 10}}});
         server_tests::enterInertState("SERVER_SYNCED");
         machine().addState(game::states::Shop::create());
-        listen(store(), {"purchaseFinished"});
+        listen(store(), {"purchaseFinished", "productsReceived"});
     }
 
     static StoreManager& store() { return StoreManager::getInstance(); }
@@ -43,7 +43,7 @@ TEST_F(StoreManagerTest, AStorePurchaseRunsInShopAndEndsOnceWhateverItsState) {
         firstCommand_ = transport_->requests().size();
         const auto scripted = std::make_shared<ScriptedStore>(state, "sandbox:gems_50:1");
         store().useStore(scripted);
-        store().purchase(pack);
+        EXPECT_TRUE(store().purchase(pack));
         EXPECT_EQ(current(), "SHOP");
         EXPECT_EQ(scripted->bought, std::vector<Value>{"gems_50"});
         EXPECT_EQ(heardCount("purchaseFinished"), 0u);
@@ -71,7 +71,7 @@ TEST_F(StoreManagerTest, AStorePurchaseRunsInShopAndEndsOnceWhateverItsState) {
 }
 
 TEST_F(StoreManagerTest, WithoutAStoreAPurchaseStartsNothingAndSaysTheShopIsNotReachable) {
-    store().purchase(pack);
+    EXPECT_FALSE(store().purchase(pack));
     EXPECT_EQ(current(), "SERVER_SYNCED");
     EXPECT_EQ(heardCount("purchaseFinished"), 0u);
     const auto alerts = platform::native::Alerts::getInstance().openAlerts();
@@ -79,7 +79,7 @@ TEST_F(StoreManagerTest, WithoutAStoreAPurchaseStartsNothingAndSaysTheShopIsNotR
     EXPECT_EQ(alerts[0].title, _T("SHOP_NOT_REACHABLE_TITLE"));
     EXPECT_EQ(alerts[0].text, _T("SHOP_NOT_REACHABLE_TEXT"));
 
-    store().purchase(Value());  // no product: only a log line
+    EXPECT_FALSE(store().purchase(Value()));  // no product: only a log line
     EXPECT_EQ(platform::native::Alerts::getInstance().openAlerts().size(), 1u);
 }
 
@@ -90,6 +90,7 @@ TEST_F(StoreManagerTest, ProductsComeFromTheModelUntilTheBackendsShopInfoAnswers
     EXPECT_EQ(store().getProducts(), answered);
     backend().emit("shopInfoReceived", {{"_type", "getshopinfo"}});  // no items: kept
     EXPECT_EQ(store().getProducts(), answered);
+    EXPECT_EQ(heardCount("productsReceived"), 2u) << "every answer ends the wait for products";
 
     store().requestProducts();
     const auto commands = sent();

@@ -99,6 +99,9 @@ bool LocalBackend::start() {
         stop();
         return false;
     }
+    // The promotion offer would stand over the screens the tests drive; a test that wants it
+    // switches it on.
+    control("config", {{"promotionPopup", false}});
     return true;
 }
 

@@ -21,7 +21,8 @@ public:
     LocalBackend& operator=(const LocalBackend&) = delete;
 
     // Starts the process (on the port of an earlier start, else on an ephemeral port) and
-    // waits until it listens. False when it could not be started.
+    // waits until it listens, with the promotion offer switched off. False when it could not be
+    // started.
     bool start();
     // Ends the process; the port stays closed until the next start.
     void stop();

@@ -16,11 +16,13 @@
 #include "command_support.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
+#include "levelup_routes.h"
 #include "loa_routes.h"
 #include "player_routes.h"
 #include "promotion_samples.h"
 #include "social_samples.h"
 #include "pvp_routes.h"
+#include "promotion_popups.h"
 #include "shop_routes.h"
 
 namespace devbackend {
@@ -192,19 +194,23 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (path == "promotions") {
         Json answer = promotionsAnswer(accounts_[*user], host, serverTime(), config_);
         save();
+        addPromotionOffer(path, accounts_[*user], config_, host, answer);
         return answer;
     }
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
     }
     for (const auto& command :
-         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand}) {
+         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, levelupCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
+            addPromotionOffer(path, accounts_[*user], config_, host, *answer);
             return *answer;
         }
     }
-    if (auto answer = shopCommand(path, body, accounts_[*user], *user, config_)) {
+    auto answer = promotionOfferCommand(path, accounts_[*user]);
+    if (!answer) answer = shopCommand(path, body, accounts_[*user], *user, config_);
+    if (answer) {
         // The changed wealth and inventory reach the player with the user record.
         save();
         answer->push_back(userRecord(*user));
@@ -237,6 +243,8 @@ Json GameBackend::registerAccount(const Json& body) {
     const std::string id = std::to_string(1000 + nextUser_++);
     const std::string salt = randomHex(16);
     Json account = newPlayer();
+    // Player fields a test seeds over a new player's (`newAccountFields`).
+    account.update(config_.value("newAccountFields", Json::object()));
     account["salt"] = salt;
     account["passwordHash"] = hmacSha512Hex(salt, password);
     account["username"] = "Player" + id;

@@ -15,9 +15,11 @@
 //                      loa (loa_routes.h) goes out once with the next answer
 //                      socialSamples makes the friend popups and finished requests the samples
 //                      of social_samples; newAccountState {key: value} is the client state
-//                      that accounts registered from then on start with
+//                      that accounts registered from then on start with; newAccountFields
+//                      {field: value} are player fields they start with (xp, attributePoints, ...)
 //                      potionDiscount multiplies the shop items' gem prices
-//                      promotions false switches the promotion banners off
+//                      promotionPopup false holds back the promotion offer (promotion_popups.h)
+//                      promotions false switches the promotion banners off (promotion_samples.h)
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far

@@ -112,7 +112,8 @@ const Json& gemPacks() {
     static const Json packs = Json::array({
         {{"id", "gems_50"}, {"title", "Pouch of Gems"}, {"amount", 50}, {"price", "0.99"}},
         {{"id", "gems_120"}, {"title", "Sack of Gems"}, {"amount", 120}, {"price", "1.99"}},
-        {{"id", "gems_300"}, {"title", "Chest of Gems"}, {"amount", 300}, {"price", "4.99"}},
+        // On promotion: the old price struck through and the bonus part of the amount.
+        {{"id", "gems_300"}, {"title", "Chest of Gems"}, {"amount", 300}, {"price", "4.99"}, {"oldPrice", "5.99"}, {"bonus", 60}},
     });
     return packs;
 }

@@ -19,7 +19,8 @@ namespace devbackend {
 
 // The model's `shopItems`: potions, each with an `id` and a `cost` in gems.
 const nlohmann::json& shopItems();
-// The model's gem packs (`premiumShopInfo.items`), each {id, title, amount, price}.
+// The model's gem packs (`premiumShopInfo.items`), each {id, title, amount, price}, a promotion's
+// also with `oldPrice` and the `bonus` gems inside its amount.
 const nlohmann::json& gemPacks();
 
 // The answer messages for a shop command of the user's account; nothing for any other path.

@@ -17,11 +17,9 @@ void UnitTestLogger::print() const {
 }
 
 TrackingErrorLogger::TrackingErrorLogger(SendEvent logCustomEvent)
-    : logCustomEvent_(std::move(logCustomEvent)),
-      resetTimer_(platform::runtime::Runtime::getInstance().performWithDelay(
-          windowMs, [this] { resetTrackingAttempts(); }, 0)) {}
-
-TrackingErrorLogger::~TrackingErrorLogger() { platform::runtime::Runtime::getInstance().cancel(resetTimer_); }
+    : logCustomEvent_(std::move(logCustomEvent)) {
+    lifetime_.repeatWithDelay(windowMs, 0, *this, &TrackingErrorLogger::resetTrackingAttempts);
+}
 
 void TrackingErrorLogger::log(const std::string& line) {
     if (attempts_ >= maxAttempts) return;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/logging/debuglogger.h"
 
 namespace qvlib::logging {
@@ -63,7 +63,6 @@ public:
     static constexpr double windowMs = 5000;
 
     explicit TrackingErrorLogger(SendEvent logCustomEvent);
-    ~TrackingErrorLogger() override;
     TrackingErrorLogger(const TrackingErrorLogger&) = delete;
     TrackingErrorLogger& operator=(const TrackingErrorLogger&) = delete;
 
@@ -73,7 +72,7 @@ public:
 private:
     SendEvent logCustomEvent_;
     int attempts_ = 0;
-    platform::runtime::TimerId resetTimer_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::logging

@@ -8,34 +8,84 @@
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
+#include "ui/common/backbuttonmanager.h"
+#include "util/util.h"
 
 namespace ui::controls {
 
 namespace {
 
+using components::popups::ViewPotionPopup;
+
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
+
+std::string formatCount(double count) { return std::to_string(static_cast<long long>(count)); }
 
 }  // namespace
 
 std::shared_ptr<CtrlPotionPopup> CtrlPotionPopup::create(PotionOptions options) {
-    const auto popup = make<CtrlPotionPopup>({options.layout, options.parent}, {.catcher = Catcher::gray, .keepsEnteredFlag = true});
-    if (!popup) return nullptr;
+    auto popup = std::make_shared<CtrlPotionPopup>();
     popup->item_ = std::move(options.resourceItem);
     popup->parent_ = options.parent;
     popup->callback_ = std::move(options.callback);
-    return popup;
+    const double count = game::UserManager::getInstance().getItemCount(popup->item_);
+    popup->ownPotion_ = count > 0;
+    const bool mana = popup->item_ == "mana_potion";
+    const char* question = popup->ownPotion_ ? (mana ? manaUseText : useText) : (mana ? manaGetText : getText);
+    const auto price = game::pricemanager::getPotionPrice(popup->item_);
+    const std::string buttonTxt = popup->ownPotion_ ? _T("Use") : _T("Buy for #gems#", {{"gems", price.value_or(0)}});
+
+    const std::weak_ptr<CtrlPotionPopup> weak = popup;
+    const auto answer = [weak](bool ok) {
+        return [weak, ok] {
+            // Held for the call: the answer may remove the popup.
+            if (const auto self = weak.lock()) self->answer(ok);
+        };
+    };
+    const auto view = ViewPotionPopup::create(
+        {.layout = options.layout,
+         .parent = options.parent,
+         .text = _T(question),
+         .buttonTxt = buttonTxt,
+         .buttonCallback = answer(true),
+         .potionImg = mana ? manaImage : staminaImage,
+         .potionCount = formatCount(count),
+         .options = {.headerTxt = mana ? _T("Mana Potion") : _T("Stamina Potion"),
+                     .closeXBtnCallback = answer(false),
+                     // A tap beside the frame is swallowed.
+                     .clickCatcherCallback = [] {}}});
+    const auto shown = view ? view->getViewObject() : nullptr;
+    if (!shown) {
+        logger().error("The potion popup could not be built", popup->item_);
+        return nullptr;
+    }
+    popup->view_ = view;
+    const auto handle = shown->own(std::move(popup));
+    handle->self_ = handle;
+    util::destroyOnRemoval(*shown, handle);
+    return handle;
 }
 
-void CtrlPotionPopup::onEnter() {
-    activate();
-    const auto popup = frame();
-    if (!popup) return;
-    ownPotion_ = game::UserManager::getInstance().getItemCount(item_) > 0;
-    const bool mana = item_ == "mana_potion";
-    const char* text = ownPotion_ ? (mana ? manaUseText : useText) : (mana ? manaGetText : getText);
-    popup->setText(popup->msg(), _T(text));
-    answerWith([this](bool ok) { answer(ok); }, true);
-    frameToFront();
+pellux::widgets::WidgetPtr CtrlPotionPopup::getViewObject() const {
+    const auto shown = view();
+    return shown ? shown->getViewObject() : nullptr;
+}
+
+void CtrlPotionPopup::enter() {
+    if (entered_) return;
+    entered_ = true;
+    if (const auto shown = view()) shown->enter();
+    if (const auto object = getViewObject()) object->toFront();
+    common::BackButtonManager::getInstance().pushCustomFn([weak = self_] {
+        if (const auto self = weak.lock()) self->answer(false);
+    });
+}
+
+void CtrlPotionPopup::exit() {
+    if (!entered_) return;
+    entered_ = false;
+    if (const auto shown = view()) shown->exit();
+    common::BackButtonManager::getInstance().popFn();
 }
 
 void CtrlPotionPopup::answer(bool ok) {

@@ -36,6 +36,8 @@ TEST_F(PotionViewTest, ShowsThePotionAndTheQuestionAndKeepsItsButtonThroughUpdat
     EXPECT_TRUE(shows(view->popup()->rightBox(), "Drink one?"));
     EXPECT_TRUE(shows(view->popup()->leftBox(), "3"));
     EXPECT_EQ(view->count()->text(), "3");
+    ASSERT_TRUE(view->potion());
+    EXPECT_GT(view->potion()->width(), 0) << "the potion picture is drawn";
 
     view->update({.headerTxt = "Mana", .closeXBtnCallback = [&journal] { journal.push_back("close"); }});
     EXPECT_EQ(frame->header()->text(), "Mana");

@@ -5,6 +5,7 @@
 #include "game/usermanager.h"
 #include "server/metadatamanager.h"
 #include "ui/common/backbuttonmanager.h"
+#include "ui/components/component_types.h"
 #include "ui/components/popup_fixture.h"
 #include "util/util.h"
 
@@ -54,6 +55,7 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         SCOPED_TRACE(c.what);
         support::resetProcessState();
         prepare();
+        components::registerComponentTypes();
         shopModel();
         auto& user = game::UserManager::getInstance();
         user.updateUser(std::make_shared<Value>(Value{{"stamina", 2},
@@ -70,8 +72,8 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         popup->enter();
         EXPECT_TRUE(shows(popup->getViewObject(), c.text));
         for (int twice = 0; twice < 2; ++twice) {
-            if (c.action == Action::ok) press(popup->frame()->okButton());
-            if (c.action == Action::close) press(popup->frame()->cancelButton());
+            if (c.action == Action::ok) press(popup->view()->button());
+            if (c.action == Action::close) press(popup->view()->popup()->frame()->closeXButton());
             if (c.action == Action::back) common::BackButtonManager::getInstance().onBackKey();
         }
         const auto gems = popup->gemsPopup();

@@ -24,8 +24,8 @@ std::shared_ptr<ViewPotionPopup> ViewPotionPopup::create(const Create& create) {
 
     WidgetOptions image;
     image.parent = left;
-    image.data = {{"layout", "viewPotionPopup.potionImg"}, {"src", create.potionImg}};
-    factory::uifactory2::createImage(image);
+    image.data = {{"layout", "viewPotionPopup.potionImg"}, {"img", create.potionImg}};
+    const auto potion = factory::uifactory2::createImage(image);
     const auto count = small::ViewTextWithBorder::create(
         {.layout = "viewPotionPopup.potionAmountWithBorder",
          .parent = left,
@@ -60,6 +60,7 @@ std::shared_ptr<ViewPotionPopup> ViewPotionPopup::create(const Create& create) {
     made->popup_ = popup;
     made->button_ = button;
     made->count_ = count;
+    made->potion_ = potion;
     return made;
 }
 

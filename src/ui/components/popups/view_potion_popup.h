@@ -50,11 +50,13 @@ public:
     std::shared_ptr<ViewTwoContainerDefaultPopup> popup() const { return popup_.lock(); }
     std::shared_ptr<widgets::DefaultButton> button() const { return button_.lock(); }
     std::shared_ptr<small::ViewTextWithBorder> count() const { return count_.lock(); }
+    pellux::widgets::WidgetPtr potion() const { return potion_.lock(); }
 
 private:
     std::weak_ptr<ViewTwoContainerDefaultPopup> popup_;
     std::weak_ptr<widgets::DefaultButton> button_;
     std::weak_ptr<small::ViewTextWithBorder> count_;
+    std::weak_ptr<pellux::widgets::Widget> potion_;
 };
 
 }  // namespace ui::components::popups

@@ -17,6 +17,7 @@
 #include "ui/screens/dev/online_popups_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/popups_screen.h"
+#include "ui/screens/dev/promotion_popup_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
 #include "ui/screens/dev/rewards_screen.h"
 #include "ui/screens/dev/tap_screen.h"
@@ -67,6 +68,7 @@ void registerScreens() {
         PopupsScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
             return PopupsScreen::create(params);
         });
+    add<PromotionPopupScreen>();
     add<RenderersScreen>();
     add<RewardsScreen>();
     add<TapScreen>();

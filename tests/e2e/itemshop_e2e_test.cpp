@@ -1,0 +1,89 @@
+// The item shop in the synced game, in this process on the virtual clock against the local
+// backend: the menu bar's shop button opens it, and a pack bought there is paid, drawn and shown.
+#include <gtest/gtest.h>
+
+#include "entry.h"
+#include "game/cardmanager.h"
+#include "game/hudmanager.h"
+#include "game/lifecyclemanager.h"
+#include "game/tutorial/tutorialmanagerv3.h"
+#include "game/usermanager.h"
+#include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
+#include "qvlib/tracking/trackingendpoints.h"
+#include "support/fixture.h"
+#include "support/local_backend.h"
+#include "ui/common/nav_controllerv3.h"
+#include "ui/common/screenboard.h"
+#include "ui/components/hud/menubar_comp.h"
+#include "ui/components/hud/statusbar_comp.h"
+#include "ui/screens/booster/boosterlist_screen.h"
+#include "ui/screens/overlays/drawcardsanim.h"
+
+namespace {
+
+using platform::runtime::Runtime;
+using support::pumpUntil;
+using ui::screens::booster::BoosterlistScreen;
+
+class ItemShopE2eTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(backend_.start());
+        backend_.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
+        support::useLocalBackend(backend_);
+        qvlib::tracking::useTrackingServer(backend_.baseUrl());
+        entry::run();
+        ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
+        ASSERT_TRUE(pumpUntil([] { return screen() == "ui.screens.landingpage.landingpage_screen"; }));
+        auto& tutorial = game::tutorial::TutorialManagerV3::getInstance();
+        while (tutorial.activeStep()) tutorial.finishActiveStep();
+        ASSERT_TRUE(pumpUntil([] { return menuBar() && menuBar()->getViewObject()->isVisible; }));
+        Runtime::getInstance().advance(ui::components::hud::StatusBarComp::slideMs);
+    }
+    void TearDown() override {
+        backend_.stop();
+        GameTest::TearDown();
+    }
+
+    static std::string state() { return game::LifecycleManager::getInstance().getCurrentState().value_or(""); }
+    static std::string screen() { return ui::common::NavControllerV3::getInstance().getCurrentScreenName(); }
+    static std::shared_ptr<ui::components::hud::MenuBarComp> menuBar() {
+        return std::dynamic_pointer_cast<ui::components::hud::MenuBarComp>(game::HudManager::getInstance().getHudElement("menu"));
+    }
+    static void tapOn(const platform::display::ObjectPtr& object) {
+        ASSERT_TRUE(object);
+        const auto box = object->contentBounds();
+        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
+        auto& input = platform::input::Input::getInstance();
+        input.touch(1, platform::display::TouchPhase::began, x, y);
+        input.touch(1, platform::display::TouchPhase::ended, x, y);
+    }
+
+    support::LocalBackend backend_;
+};
+
+TEST_F(ItemShopE2eTest, TheShopButtonOpensTheItemShopWhereAPackIsBought) {
+    tapOn(menuBar()->element("itemshopBtn"));
+    ASSERT_TRUE(pumpUntil([] { return screen() == ui::screens::booster::screenPath; })) << screen();
+    const auto shop = std::dynamic_pointer_cast<BoosterlistScreen>(ui::common::NavControllerV3::getInstance().getCurrentBaseScreenInstance());
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(pumpUntil([&] { return !shop->entries().empty(); }));
+    // The shop's fade-in ends before it takes touches.
+    Runtime::getInstance().advance(2 * ui::common::ScreenBoard::fadeMs + 20);
+    const auto first = shop->entries().front();
+    EXPECT_EQ(first.id, "booster1");
+    EXPECT_EQ(first.cards.size(), 5u);
+
+    auto& user = game::UserManager::getInstance();
+    const double gems = user.getGems();
+    const std::size_t cards = game::CardManager::getInstance().getAllUserCards().size();
+    tapOn(first.buyButton->getViewObject());
+    ASSERT_TRUE(pumpUntil([] { return screen() == ui::screens::overlays::drawcardsanim::overlayPath; })) << screen();
+    // The first pack costs 10 gems for three cards.
+    EXPECT_DOUBLE_EQ(user.getGems(), gems - 10);
+    EXPECT_EQ(game::CardManager::getInstance().getAllUserCards().size(), cards + 3);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The gem shop in the running client against the local backend: on the virtual clock in this
+// process, the status bar's wealth display opens it with the backend's packs, and a buy on the
+// desktop, which has no store, says the shop is not reachable; a stamina potion is bought and
+// drunk at the backend through the potion popup; and in a headless run of the client the gem shop
+// opened by path shows its packs with their prices.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "entry.h"
+#include "game/hudmanager.h"
+#include "game/lifecyclemanager.h"
+#include "game/tutorial/tutorialmanagerv3.h"
+#include "game/usermanager.h"
+#include "platform/display/stage.h"
+#include "platform/input/input.h"
+#include "platform/native/alerts.h"
+#include "platform/runtime/runtime.h"
+#include "qvlib/loca/localizationmanager.h"
+#include "server/server.h"
+#include "support/client_process.h"
+#include "support/fixture.h"
+#include "support/local_backend.h"
+#include "support/png.h"
+#include "ui/common/nav_controllerv3.h"
+#include "ui/common/screenboard.h"
+#include "ui/components/hud/statusbar_comp.h"
+#include "ui/controls/ctrl_potion_popup.h"
+#include "ui/screens/overlays/premiumshop.h"
+#include "util/util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::runtime::Runtime;
+using support::pumpUntil;
+using ui::components::hud::StatusBarComp;
+using ui::screens::overlays::premiumshop::PremiumShop;
+
+constexpr const char* landingPage = "ui.screens.landingpage.landingpage_screen";
+
+class PremiumShopE2eTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(backend_.start());
+        // A player who has seen the intro, so the game starts on the home screen.
+        backend_.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
+        support::useLocalBackend(backend_);
+        entry::run();
+        ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
+        ASSERT_TRUE(pumpUntil([] { return screen() == landingPage; }));
+        // The player has gone through the tutorial, whose steps would take the bars' touches.
+        auto& tutorial = game::tutorial::TutorialManagerV3::getInstance();
+        while (tutorial.activeStep()) tutorial.finishActiveStep();
+        ASSERT_TRUE(pumpUntil([] { return statusBar() && statusBar()->isShown(); }));
+        Runtime::getInstance().advance(StatusBarComp::slideMs);
+    }
+    void TearDown() override {
+        backend_.stop();
+        GameTest::TearDown();
+    }
+
+    static std::string state() { return game::LifecycleManager::getInstance().getCurrentState().value_or(""); }
+    static std::string screen() { return ui::common::NavControllerV3::getInstance().getCurrentScreenName(); }
+    static std::shared_ptr<StatusBarComp> statusBar() {
+        return std::dynamic_pointer_cast<StatusBarComp>(game::HudManager::getInstance().getHudElement("statusBar"));
+    }
+    static std::shared_ptr<PremiumShop> shop() {
+        const auto top = ui::common::ScreenBoard::getInstance().getTopScreen();
+        return top ? std::dynamic_pointer_cast<PremiumShop>(top->instance) : nullptr;
+    }
+    // A touch in the middle of the object, through the input as the player makes it.
+    static void tapOn(const platform::display::ObjectPtr& object) {
+        ASSERT_TRUE(object);
+        const auto box = object->contentBounds();
+        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
+        auto& input = platform::input::Input::getInstance();
+        input.touch(1, platform::display::TouchPhase::began, x, y);
+        input.touch(1, platform::display::TouchPhase::ended, x, y);
+    }
+    nlohmann::json account() {
+        return backend_.control("state")["accounts"][*server::ServerInterface::getInstance().getUserId()];
+    }
+
+    int usesHeard() {
+        int uses = 0;
+        const auto state = backend_.control("state");
+        for (const auto& command : state["received"])
+            uses += command["path"] == "user/me/inventory/stamina_potion/use";
+        return uses;
+    }
+
+    support::LocalBackend backend_;
+};
+
+TEST_F(PremiumShopE2eTest, TheWealthDisplayOpensTheGemShopWhoseBuyIsNotReachableOnTheDesktop) {
+    tapOn(statusBar()->element("shopBtn"));
+    ASSERT_TRUE(pumpUntil([] { return shop() && shop()->entries().size() == 3; }));
+    EXPECT_FALSE(ui::common::NavControllerV3::getInstance().overlaysAllowed());
+    Runtime::getInstance().advance(ui::effects::FxLoadingShop::shrinkMs + 20);
+
+    tapOn(shop()->entries()[0]->buyButton()->getViewObject());
+    const auto alerts = platform::native::Alerts::getInstance().openAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, _T("SHOP_NOT_REACHABLE_TITLE"));
+    EXPECT_EQ(state(), "SERVER_SYNCED");
+
+    tapOn(shop()->closeButton()->getViewObject());
+    ASSERT_TRUE(pumpUntil([] { return screen() == landingPage; }));
+    EXPECT_TRUE(ui::common::NavControllerV3::getInstance().overlaysAllowed());
+}
+
+TEST_F(PremiumShopE2eTest, APotionIsBoughtAndDrunkAtTheBackendThroughThePotionPopup) {
+    auto& user = game::UserManager::getInstance();
+    const double gems = account()["gems"];
+    // The held potion first, then one bought for gems.
+    for (const double held : {1.0, 0.0}) {
+        SCOPED_TRACE(held);
+        // The player record the client last heard may lag behind the backend for a moment.
+        ASSERT_TRUE(pumpUntil([&] { return user.getItemCount("stamina_potion") == held; }));
+        int answers = 0;
+        const auto popup = ui::controls::CtrlPotionPopup::create(
+            {.parent = platform::display::Stage::getInstance().rootPtr(), .callback = [&](const Value&) { ++answers; }});
+        ASSERT_TRUE(popup);
+        popup->enter();
+        tapOn(popup->view()->button()->getViewObject());
+        EXPECT_EQ(answers, 1);
+        util::safeRemoveObject(popup->getViewObject());
+        ASSERT_TRUE(pumpUntil([&] { return usesHeard() == 2 - held; }));
+    }
+    const auto held = account();
+    EXPECT_LT(held["gems"].get<double>(), gems) << "the backend took its price";
+    EXPECT_EQ(held["inventory"]["stamina_potion"]["count"], 0);
+    EXPECT_EQ(held["stamina"], held["maxStamina"]);
+    server::ServerInterface::getInstance().requestUserData("me");
+    EXPECT_TRUE(pumpUntil([&] { return user.getItemCount("stamina_potion") == 0 && user.getGems() == held["gems"]; }));
+}
+
+class PremiumShopSnapshotTest : public support::ClientProcessTest {
+protected:
+    PremiumShopSnapshotTest() : ClientProcessTest("premiumshop_snapshot_test") {}
+};
+
+TEST_F(PremiumShopSnapshotTest, TheGemShopOpenedByPathShowsThePacksWithTheirPrices) {
+    const fs::path snapshot = dir / "premiumshop.png";
+    const auto run = runClient("--quit-after 7500 --open ui.screens.overlays.premiumshop --snapshot-at 7000:'" +
+                               snapshot.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_NE(output.find("--open: ui.screens.overlays.premiumshop"), std::string::npos) << output;
+    EXPECT_EQ(output.find("no gem packs"), std::string::npos) << output;
+
+    const support::Picture picture = support::readPng(snapshot.string());
+    ASSERT_FALSE(picture.empty());
+    // Each pack's plate (80 high, 8 apart from 95 below the top) differs from the gaps between.
+    for (int pack = 0; pack < 3; ++pack) {
+        const int plate = 95 + pack * 88 + 40;
+        EXPECT_NE(picture.pixel(160, plate), picture.pixel(160, 95 + pack * 88 + 84)) << pack;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The backend's promotion offer in a run of the real client, headless against the local backend:
+// it shows over the quest map shortly after the map entered, and its buy button buys it at the
+// backend, which takes the gems and keeps the potions.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/client_process.h"
+#include "support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The sum of the colour channels over the picture's left and right margins, beside the popup.
+double brightness(const support::Picture& picture) {
+    double sum = 0;
+    for (int y = 70; y < 400; ++y) {
+        for (const int x : {2, 6, 10, 310, 314, 318}) {
+            const std::uint32_t colour = picture.pixel(x, y);
+            sum += (colour >> 16 & 0xff) + (colour >> 8 & 0xff) + (colour & 0xff);
+        }
+    }
+    return sum;
+}
+
+class PromotionPopupE2eTest : public support::ClientProcessTest {
+protected:
+    PromotionPopupE2eTest() : ClientProcessTest("promotion_popup_e2e_test") {}
+};
+
+TEST_F(PromotionPopupE2eTest, TheOfferShowsOverTheQuestMapAndBuyingItTakesTheGemsAtTheBackend) {
+    backend.control("config", {{"promotionPopup", true},
+                               {"newAccountState", {{"tutorialv3", json::array({"welcome", "firstQuest"})}}}});
+    // The buy button stands 112 below the centre.
+    const fs::path input = dir / "input.jsonl";
+    std::ofstream(input) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 352}\n"
+                            "{\"t\": 7550, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 352}\n";
+    const fs::path shown = dir / "offer_shown.png";
+    const fs::path bought = dir / "offer_bought.png";
+    const auto run = runClient("--quit-after 9500 --open ui.screens.map2.map2_screen --input '" + input.string() +
+                               "' --snapshot-at 7000:'" + shown.string() + "' --snapshot-at 9000:'" +
+                               bought.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("LAYOUT DATA missing"), std::string::npos) << run.output;
+
+    const json state = backend.control("state");
+    int purchases = 0;
+    for (const auto& command : state["received"]) purchases += command.value("path", "") == "shop2/starter_pack/buy";
+    EXPECT_EQ(purchases, 1) << state["received"].dump();
+    ASSERT_EQ(state["accounts"].size(), 1u);
+    const json& account = state["accounts"].begin().value();
+    EXPECT_EQ(account.value("gems", 0.0), 5) << "20 less the offer's 15";
+    EXPECT_EQ(account["inventory"]["stamina_potion"].value("count", 0.0), 4);
+
+    const support::Picture before = support::readPng(shown.string());
+    const support::Picture after = support::readPng(bought.string());
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    // While the offer is shown the overlay's grey veil darkens the map beside it; once bought
+    // the map is bright again.
+    EXPECT_LT(brightness(before), brightness(after));
+}
+
+}  // namespace
