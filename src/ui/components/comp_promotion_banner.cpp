@@ -1,12 +1,14 @@
 #include "ui/components/comp_promotion_banner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "platform/files/files.h"
+#include "platform/input/input.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
@@ -149,21 +151,36 @@ void CompPromotionBanner::enter() {
     countdown_.start(lifetime_);
     if (const auto loa = loa_.lock()) loa->enter();
     const auto view = getViewObject();
-    if (!view || tapListener_) return;
-    tapListener_ = view->addTapListener([weak = self_](const platform::display::TapEvent&) {
+    if (!view || touchListener_) return;
+    touchListener_ = view->addTouchListener([weak = self_](const platform::display::TouchEvent& event) {
         const auto self = weak.lock();
-        if (!self) return false;
-        self->emit(clickedEvent, {{"name", clickedEvent}});
-        return true;
+        return self && self->onTouch(event);
     });
+}
+
+// A tap is a touch that began on the banner and ended close to where it began; a touch that
+// began elsewhere (on an overlay that has closed since) is no tap.
+bool CompPromotionBanner::onTouch(const platform::display::TouchEvent& event) {
+    using platform::display::TouchPhase;
+    if (event.phase == TouchPhase::began) {
+        pressed_ = true;
+    } else if (event.phase == TouchPhase::ended && pressed_) {
+        pressed_ = false;
+        if (std::hypot(event.x - event.xStart, event.y - event.yStart) <= platform::input::Input::tapSlop)
+            emit(clickedEvent, {{"name", clickedEvent}});
+    } else if (event.phase == TouchPhase::cancelled) {
+        pressed_ = false;
+    }
+    return true;
 }
 
 void CompPromotionBanner::exit() {
     countdown_.stop(lifetime_);
     if (const auto loa = loa_.lock()) loa->exit();
     const auto view = getViewObject();
-    if (view && tapListener_) view->removeTapListener(*tapListener_);
-    tapListener_.reset();
+    if (view && touchListener_) view->removeTouchListener(*touchListener_);
+    touchListener_.reset();
+    pressed_ = false;
 }
 
 }  // namespace ui::components

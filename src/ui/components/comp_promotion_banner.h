@@ -66,6 +66,7 @@ private:
     double buildPlaceholder(double height = placeholderHeight);
     void buildLabel(const std::string& txtLayout, double contentHeight);
     void pictureMissing(const std::string& image);
+    bool onTouch(const platform::display::TouchEvent& event);
 
     std::weak_ptr<CompPromotionBanner> self_;
     std::weak_ptr<pellux::widgets::Widget> view_;
@@ -74,7 +75,8 @@ private:
     CompCountdown countdown_;
     double height_ = 0;
     bool placeholder_ = false;
-    std::optional<platform::display::HandlerId> tapListener_;
+    std::optional<platform::display::HandlerId> touchListener_;
+    bool pressed_ = false;
     platform::runtime::Lifetime lifetime_;
 };
 

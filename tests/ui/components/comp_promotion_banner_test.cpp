@@ -37,10 +37,18 @@ protected:
         if (made) listener_.subscribeTo(*made, CompPromotionBanner::clickedEvent);
         return made;
     }
-    static void tap(const CompPromotionBanner& banner) {
-        platform::display::TapEvent event;
-        event.target = banner.getViewObject();
-        banner.getViewObject()->dispatchTap(event);
+    // A touch on the banner that ends `moved` points from where it began; without `began` it
+    // began elsewhere.
+    static void touch(const CompPromotionBanner& banner, double moved = 0, bool began = true) {
+        using platform::display::TouchPhase;
+        for (auto phase : {TouchPhase::began, TouchPhase::ended}) {
+            if (phase == TouchPhase::began && !began) continue;
+            platform::display::TouchEvent event;
+            event.phase = phase;
+            event.x = phase == TouchPhase::ended ? moved : 0;
+            event.target = banner.getViewObject();
+            banner.getViewObject()->dispatchTouch(event);
+        }
     }
 
     platform::display::GroupPtr root_;
@@ -80,14 +88,17 @@ TEST_F(CompPromotionBannerTest, TheMicroBannerSharesTheCountdown) {
 
 TEST_F(CompPromotionBannerTest, ATapWhileEnteredEmitsClicked) {
     const auto comp = banner({.img = picture, .timeout = now() + 60});
-    tap(*comp);
+    touch(*comp);
     EXPECT_EQ(clicks_, 0);
     comp->enter();
     comp->enter();  // a second enter listens once
-    tap(*comp);
+    touch(*comp);
+    EXPECT_EQ(clicks_, 1);
+    touch(*comp, 30);  // a drag
+    touch(*comp, 0, false);  // the end of a touch that began on something closed since
     EXPECT_EQ(clicks_, 1);
     comp->exit();
-    tap(*comp);
+    touch(*comp);
     EXPECT_EQ(clicks_, 1);
 }
 

@@ -126,8 +126,13 @@ TEST_F(LandingpageScreenTest, ATappedBannerOpensItsRedirect) {
     receive("promotionsReceived", {{"banners", {banner(gemShop, "overlay")}}});
     const auto screen = openLanding();
     ASSERT_TRUE(screen);
-    platform::display::TapEvent tap;
-    screen->banners()[0].comp->getViewObject()->dispatchTap(tap);
+    const auto view = screen->banners()[0].comp->getViewObject();
+    for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+        platform::display::TouchEvent touch;
+        touch.phase = phase;
+        touch.target = view;
+        view->dispatchTouch(touch);
+    }
     settleBoard();
     EXPECT_EQ(nav().getCurrentScreenName(), gemShop);
 }
