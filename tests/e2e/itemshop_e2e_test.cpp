@@ -1,5 +1,6 @@
 // The item shop in the synced game, in this process on the virtual clock against the local
-// backend: the menu bar's shop button opens it, and a pack bought there is paid, drawn and shown.
+// backend: the menu bar's shop button opens it, and a pack bought there is paid, drawn and shown;
+// and in a headless run of the real client, where its snapshot shows the packs.
 #include <gtest/gtest.h>
 
 #include "entry.h"
@@ -11,8 +12,10 @@
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/tracking/trackingendpoints.h"
+#include "support/client_process.h"
 #include "support/fixture.h"
 #include "support/local_backend.h"
+#include "support/png.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
 #include "ui/components/hud/menubar_comp.h"
@@ -84,6 +87,25 @@ TEST_F(ItemShopE2eTest, TheShopButtonOpensTheItemShopWhereAPackIsBought) {
     // The first pack costs 10 gems for three cards.
     EXPECT_DOUBLE_EQ(user.getGems(), gems - 10);
     EXPECT_EQ(game::CardManager::getInstance().getAllUserCards().size(), cards + 3);
+}
+
+class ItemShopSnapshotTest : public support::ClientProcessTest {
+protected:
+    ItemShopSnapshotTest() : ClientProcessTest("itemshop_snapshot_test") {}
+};
+
+TEST_F(ItemShopSnapshotTest, TheFirstPackShowsItsCardsInItsFrame) {
+    const auto snapshot = dir / "shop.png";
+    const auto run = runClient(std::string("--quit-after 9000 --open ") + ui::screens::booster::screenPath +
+                               " --snapshot-at 8000:'" + snapshot.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const support::Picture picture = support::readPng(snapshot.string());
+    ASSERT_FALSE(picture.empty());
+    // The first row stands from 122 to 252 below the tab row: its frame's fill on the left, its
+    // cards' row 40 below its centre.
+    const auto fill = picture.pixel(20, 240), card = picture.pixel(175, 227), backdrop = picture.pixel(160, 115);
+    EXPECT_NE(card, fill);
+    EXPECT_NE(fill, backdrop);
 }
 
 }  // namespace

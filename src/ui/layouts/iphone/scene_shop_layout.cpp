@@ -12,8 +12,6 @@ Value shopSceneLayout() {
         {"spawnCardContainer", fullScreen()},
         {"listContainer", listBox(0, list, 100)},
         {"listContainerSliced", listBox(0, list, 200)},
-        // The item shop's scrolling rows: from under the tab row's ornament to above the menu bar.
-        {"itemList", box(0, 26, 320, list + 8, "center")},
         {"cardPackButton", tabButton(-104, 80)},
         {"potionButton", tabButton(0, 80)},
         {"gemButton", tabButton(104, 80)},

@@ -12,12 +12,14 @@
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
+#include "server/remoteassetmanager.h"
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "ui/screens/overlays/drawcardsanim.h"
+#include "util/gfxutil.h"
 
 namespace ui::screens::booster {
 
@@ -48,7 +50,14 @@ void removeView(const pellux::widgets::WidgetPtr& view) {
     if (view) view->removeSelf();
 }
 
-pellux::widgets::WidgetPtr container(const platform::display::GroupPtr& parent, const char* layout) {
+// The scrolling rows' area: from under the tab row's ornament (122 below the top) to 70 above the
+// bottom, where the menu bar begins.
+Value listAreaLayout() {
+    const double height = util::gfxutil::getRealScreenHeight();
+    return {{"x", 0}, {"y", (122 - 70) / 2.0}, {"width", 320}, {"height", height - 192}, {"alignment", "center"}};
+}
+
+pellux::widgets::WidgetPtr container(const platform::display::GroupPtr& parent, const Value& layout) {
     auto options = std::make_shared<WidgetOptions>();
     options->parent = parent;
     options->data = {{"layout", layout}};
@@ -75,7 +84,7 @@ void BoosterlistScreen::build() {
     const auto view = getView();
     qvlib::display::newImage(view.get(), "assets/gfx/nosheet_backgrounds/cardshop_bg_01.jpg");
     const auto main = container(view, "shop.mainContainer");
-    listArea_ = container(main, "shop.itemList");
+    listArea_ = container(main, listAreaLayout());
     list_ = components::CompListView::create(listArea_);
     // The rows hang from the area's top edge; the area's origin is its centre.
     listTop_ = platform::display::Group::create(listArea_.get());
@@ -88,7 +97,7 @@ void BoosterlistScreen::build() {
         options.cb = lifetime_.guard([this, tab = look.tab](WidgetOptions&) { selectTab(tab); });
         tabs_.push_back(factory::uifactory2::createDefaultButton(options).get<widgets::DefaultButton>());
     }
-    listener_.setHandler("boostersUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) { showEntries(); });
+    listener_.setHandler("boostersUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) { onPackList(); });
     listener_.setHandler("boosterDiscardedHandler", [this](qvlib::EventDispatcher&, const Value&) { showEntries(); });
     for (const char* event : drawEvents)
         listener_.setHandler(std::string(event) + "Handler", [this](qvlib::EventDispatcher&, const Value& m) { onDraw(m); });
@@ -166,6 +175,16 @@ void BoosterlistScreen::showPacks() {
 void BoosterlistScreen::showPotions() {
     for (const char* item : potionItems)
         entries_.push_back(makePotionEntry(listArea_, item, lifetime_.guard([this, item] { buyPotion(item); })));
+}
+
+void BoosterlistScreen::onPackList() {
+    // The best cards' pictures come first, so the rows show them rather than waiting spinners.
+    std::vector<std::string> images;
+    auto& cards = game::CardManager::getInstance();
+    for (const Value& pack : packs().getBoosterPacks())
+        for (const Value& best : packs().getBestCards(pack, bestCardCount))
+            for (auto& name : cards.getCardImageList(member(best, "card"))) images.push_back(std::move(name));
+    server::RemoteAssetManager::getInstance().prefetchFiles(images, lifetime_.guard([this] { showEntries(); }));
 }
 
 void BoosterlistScreen::buyPack(const Value& id) {

@@ -56,6 +56,7 @@ private:
     };
 
     void build();
+    void onPackList();
     void showEntries();
     void showPacks();
     void showPotions();
