@@ -12,11 +12,6 @@ namespace {
 const char* const loginPopup = "fb_login";
 const char* const invitePopup = "fb_invite";
 
-// No promotion runs on the local backend: no banners, and every modifier counts as 1.
-Json promotions() {
-    return Json::array({message("promotions", {{"banners", Json::array()}, {"modifiers", Json::object()}})});
-}
-
 // The achievements that the account has earned, for the game service.
 Json achievements(const Json& account) {
     Json earned = Json::array();
@@ -75,7 +70,6 @@ std::optional<nlohmann::json> campaignCommand(const std::string& path, const nlo
     if (auto answer = campaign::questCommand(path, body, account)) return answer;
     if (auto answer = campaign::boosterCommand(path, body, account)) return answer;
     if (auto answer = campaign::setsCommand(path, account)) return answer;
-    if (path == "promotions") return promotions();
     if (path == "achievements/resend") return achievements(account);
     return socialCommand(path, body, account);
 }

@@ -1,6 +1,7 @@
 // The campaign commands of the local backend: quest status, quest taps and boss fights, boosters
-// and booster packs, card sets and their rewards, promotions, achievements and the social-network
-// lists. The backend decides every outcome itself; amounts sent by the client are ignored.
+// and booster packs, card sets and their rewards, achievements and the social-network lists
+// (the promotions are promotion_samples.h's). The backend decides every outcome itself; amounts
+// sent by the client are ignored.
 // Each works on the account record of the session's user, which the caller stores after a change.
 #pragma once
 

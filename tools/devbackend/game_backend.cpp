@@ -19,6 +19,7 @@
 #include "levelup_routes.h"
 #include "loa_routes.h"
 #include "player_routes.h"
+#include "promotion_samples.h"
 #include "social_samples.h"
 #include "pvp_routes.h"
 #include "promotion_popups.h"
@@ -190,6 +191,12 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (!user) return {error(-1)};
     if (path == "user/me") return {userRecord(*user)};
     if (path == "model/") return {metadataModel(host)};
+    if (path == "promotions") {
+        Json answer = promotionsAnswer(accounts_[*user], host, serverTime(), config_);
+        save();
+        addPromotionOffer(path, accounts_[*user], config_, host, answer);
+        return answer;
+    }
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
     }

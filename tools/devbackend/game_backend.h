@@ -19,6 +19,7 @@
 //                      {field: value} are player fields they start with (xp, attributePoints, ...)
 //                      potionDiscount multiplies the shop items' gem prices
 //                      promotionPopup false holds back the promotion offer (promotion_popups.h)
+//                      promotions false switches the promotion banners off (promotion_samples.h)
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far

@@ -22,6 +22,7 @@
 #include "command_support.h"
 #include "game_backend.h"
 #include "model_routes.h"
+#include "promotion_samples.h"
 #include "server.h"
 
 namespace {
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     devbackend::ModelRoutes model;
     analytics.mount(server.http());  // before the game's catch-all route
     model.mount(server.http());
+    devbackend::mountPromotionImages(server.http());
     game.mount(server.http());
     const int port = server.bind(options->port);
     if (port <= 0) {

@@ -423,21 +423,27 @@ Json metadataModel(const std::string& host) {
             {"leagues", leagues()}};
 }
 
-std::string placeholderPng(int size) {
+std::string pngImage(int width, int height, const std::string& rgba) {
     std::string header;
-    putBigEndian(header, static_cast<std::uint32_t>(size));
-    putBigEndian(header, static_cast<std::uint32_t>(size));
+    putBigEndian(header, static_cast<std::uint32_t>(width));
+    putBigEndian(header, static_cast<std::uint32_t>(height));
     header += std::string{8, 6, 0, 0, 0};  // 8 bits per channel, RGBA
-    std::string pixels;
-    for (int row = 0; row < size; ++row) {
-        pixels.push_back(0);  // no filter
-        for (int column = 0; column < size; ++column) pixels += std::string{'\x6a', '\x4c', '\x9c', '\xff'};
+    std::string rows;
+    for (int row = 0; row < height; ++row) {
+        rows.push_back(0);  // no filter
+        rows += rgba.substr(static_cast<std::size_t>(row) * width * 4, static_cast<std::size_t>(width) * 4);
     }
     std::string png = "\x89PNG\r\n\x1a\n";
     putChunk(png, "IHDR", header);
-    putChunk(png, "IDAT", storedZlib(pixels));
+    putChunk(png, "IDAT", storedZlib(rows));
     putChunk(png, "IEND", "");
     return png;
+}
+
+std::string placeholderPng(int size) {
+    std::string pixels;
+    for (int i = 0; i < size * size; ++i) pixels += std::string{'\x6a', '\x4c', '\x9c', '\xff'};
+    return pngImage(size, size, pixels);
 }
 
 }  // namespace devbackend

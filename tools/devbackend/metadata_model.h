@@ -19,5 +19,7 @@ nlohmann::json metadataModel(const std::string& host);
 
 // A small valid PNG image (a tinted square of size × size pixels), made in memory.
 std::string placeholderPng(int size = 4);
+// A PNG image of the given RGBA pixels, row by row; at most 64 KiB of pixels.
+std::string pngImage(int width, int height, const std::string& rgba);
 
 }  // namespace devbackend

@@ -1,7 +1,6 @@
-// A small timed banner over a quest map: the banner record's `image` with a countdown of the time
-// left until its `timeout` (server seconds) below it, updated every second while entered. A
-// plain stand-in until the shop's banners exist; the event map reads its height. Owned by its
-// view.
+// A small timed banner over a quest map: the banner record's `image` with the countdown to its
+// `timeout` (server seconds) below it, updated every second while entered and "FINISHED" once
+// over. The event map reads its height. Owned by its view.
 #pragma once
 
 #include <memory>
@@ -9,12 +8,13 @@
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
+#include "ui/components/comp_countdown.h"
 
 namespace ui::components {
 
 class MicroBannerComp {
 public:
-    static constexpr double countdownStepMs = 1000;
+    static constexpr double countdownStepMs = CompCountdown::stepMs;
     // The height of a banner without a picture.
     static constexpr double plainHeight = 24;
 
@@ -28,17 +28,13 @@ public:
 
     double height() const { return height_; }
     pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
-    // "h:mm:ss" until the timeout, "" without one.
-    std::string countdownText() const;
+    // The countdown's text (see CompCountdown).
+    std::string countdownText() const { return countdown_.text(); }
 
 private:
-    void tick();
-
     std::weak_ptr<pellux::widgets::Widget> view_;
-    std::weak_ptr<platform::display::DisplayObject> label_;
-    Value timeout_;
+    CompCountdown countdown_;
     double height_ = plainHeight;
-    platform::runtime::Lifetime::Id ticker_ = 0;
     platform::runtime::Lifetime lifetime_;
 };
 

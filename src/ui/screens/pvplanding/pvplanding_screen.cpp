@@ -91,8 +91,10 @@ void PvplandingScreen::exit() {
 }
 
 void registerScreen() {
-    common::ScreenRegistry::getInstance().add(
-        screenPath, [](const Value&, const common::ScreenCallbacks&) { return PvplandingScreen::create(); });
+    for (const char* path : {screenPath, promotionAlias}) {
+        common::ScreenRegistry::getInstance().add(
+            path, [](const Value&, const common::ScreenCallbacks&) { return PvplandingScreen::create(); });
+    }
 }
 
 }  // namespace ui::screens::pvplanding

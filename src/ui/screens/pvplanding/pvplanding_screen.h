@@ -15,6 +15,8 @@
 namespace ui::screens::pvplanding {
 
 constexpr const char* screenPath = "ui.screens.pvplanding.pvplanding_screen";
+// The older name under which promotion banners open it.
+constexpr const char* promotionAlias = "scenes.pvplanding";
 
 class PvplandingScreen : public common::screenhelper::Screen {
 public:
@@ -42,7 +44,7 @@ private:
     platform::runtime::Lifetime lifetime_;
 };
 
-// Registers the module path with the screen registry.
+// Registers the module path and the promotion alias with the screen registry.
 void registerScreen();
 
 }  // namespace ui::screens::pvplanding

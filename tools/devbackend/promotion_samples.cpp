@@ -1,0 +1,78 @@
+#include "promotion_samples.h"
+
+#include <array>
+#include <cstdint>
+
+#include "command_support.h"
+#include "metadata_model.h"
+
+namespace devbackend {
+
+namespace {
+
+struct SampleBanner {
+    const char* picture;
+    const char* redirect;
+    const char* redirectType;
+    std::array<std::uint8_t, 3> colour;
+};
+
+const std::array<SampleBanner, 2> sampleBanners = {{
+    {"promo_gemshop", "ui.screens.overlays.premiumshop", "overlay", {180, 120, 30}},
+    {"promo_questmap", "scenes.map2", "screen", {40, 130, 80}},
+}};
+
+// The pictures are 64 × 20 pixels, shown in a box of 320 × 100 content units.
+constexpr int pictureWidth = 64;
+constexpr int pictureHeight = 20;
+constexpr const char* pictureBox = "?w=1280&h=400";
+
+std::string pictureName(const std::string& host, const SampleBanner& banner) {
+    return "remoteAsset://" + host + "/promotions/" + banner.picture + ".png" + pictureBox;
+}
+
+// The banner's colour with a darker frame and a lighter band across its middle.
+std::string bannerPng(const std::array<std::uint8_t, 3>& colour) {
+    std::string pixels;
+    for (int y = 0; y < pictureHeight; ++y) {
+        for (int x = 0; x < pictureWidth; ++x) {
+            const bool frame = x == 0 || y == 0 || x == pictureWidth - 1 || y == pictureHeight - 1;
+            const bool band = y >= pictureHeight / 2 - 2 && y <= pictureHeight / 2 + 1;
+            for (std::uint8_t channel : colour) {
+                const int shade = frame ? channel / 2 : band ? channel + (255 - channel) / 2 : channel;
+                pixels.push_back(static_cast<char>(shade));
+            }
+            pixels.push_back('\xff');
+        }
+    }
+    return pngImage(pictureWidth, pictureHeight, pixels);
+}
+
+}  // namespace
+
+Json promotionsAnswer(Json& account, const std::string& host, long long now, const Json& config) {
+    if (!account.contains("promotionsSince")) account["promotionsSince"] = now;
+    const long long end = account.value("promotionsSince", now) + promotionSeconds;
+    Json banners = Json::array();
+    if (config.value("promotions", true) && now < end) {
+        for (const SampleBanner& banner : sampleBanners) {
+            banners.push_back({{"image", pictureName(host, banner)},
+                               {"timeout", end},
+                               {"redirect", banner.redirect},
+                               {"redirectType", banner.redirectType},
+                               {"redirectParams", Json::object()}});
+        }
+    }
+    return Json::array({message("promotions", {{"banners", banners}, {"modifiers", Json::object()}})});
+}
+
+void mountPromotionImages(httplib::Server& http) {
+    for (const SampleBanner& banner : sampleBanners) {
+        const std::string pattern = std::string("/promotions/") + banner.picture + "@[124]\\.png";
+        http.Get(pattern, [png = bannerPng(banner.colour)](const httplib::Request&, httplib::Response& res) {
+            res.set_content(png, "image/png");
+        });
+    }
+}
+
+}  // namespace devbackend
