@@ -1,6 +1,6 @@
 // The backend's promotion offer in a run of the real client, headless against the local backend:
-// it shows over the quest map shortly after the map entered, and its buy button buys it at the
-// backend, which takes the gems and keeps the potions.
+// it shows over the landing page, the home screen after the sync, shortly after the page entered,
+// and its buy button buys it at the backend, which takes the gems and keeps the potions.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,11 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// The sum of the colour channels over the picture's left and right margins, beside the popup.
+// The sum of the colour channels over the middle of the picture, where the offer's picture stands.
 double brightness(const support::Picture& picture) {
     double sum = 0;
-    for (int y = 70; y < 400; ++y) {
-        for (const int x : {2, 6, 10, 310, 314, 318}) {
+    for (int y = 215; y < 265; y += 5) {
+        for (int x = 135; x < 185; x += 5) {
             const std::uint32_t colour = picture.pixel(x, y);
             sum += (colour >> 16 & 0xff) + (colour >> 8 & 0xff) + (colour & 0xff);
         }
@@ -33,16 +33,18 @@ protected:
     PromotionPopupE2eTest() : ClientProcessTest("promotion_popup_e2e_test") {}
 };
 
-TEST_F(PromotionPopupE2eTest, TheOfferShowsOverTheQuestMapAndBuyingItTakesTheGemsAtTheBackend) {
+TEST_F(PromotionPopupE2eTest, TheOfferShowsOverTheLandingPageAndBuyingItTakesTheGemsAtTheBackend) {
     backend.control("config", {{"promotionPopup", true},
-                               {"newAccountState", {{"tutorialv3", json::array({"welcome", "firstQuest"})}}}});
+                               {"promotions", false},
+                               {"newAccountState",
+                                {{"wasIntroShown", true}, {"tutorialv3", json::array({"welcome", "firstQuest"})}}}});
     // The buy button stands 112 below the centre.
     const fs::path input = dir / "input.jsonl";
     std::ofstream(input) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 352}\n"
                             "{\"t\": 7550, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 352}\n";
     const fs::path shown = dir / "offer_shown.png";
     const fs::path bought = dir / "offer_bought.png";
-    const auto run = runClient("--quit-after 9500 --open ui.screens.map2.map2_screen --input '" + input.string() +
+    const auto run = runClient("--quit-after 9500 --input '" + input.string() +
                                "' --snapshot-at 7000:'" + shown.string() + "' --snapshot-at 9000:'" +
                                bought.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -61,9 +63,8 @@ TEST_F(PromotionPopupE2eTest, TheOfferShowsOverTheQuestMapAndBuyingItTakesTheGem
     const support::Picture after = support::readPng(bought.string());
     ASSERT_FALSE(before.empty());
     ASSERT_FALSE(after.empty());
-    // While the offer is shown the overlay's grey veil darkens the map beside it; once bought
-    // the map is bright again.
-    EXPECT_LT(brightness(before), brightness(after));
+    // The offer's picture stands over the page's dark middle while shown and is gone once bought.
+    EXPECT_GT(brightness(before), brightness(after));
 }
 
 }  // namespace

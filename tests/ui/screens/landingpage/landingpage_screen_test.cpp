@@ -108,8 +108,12 @@ TEST_F(LandingpageScreenTest, ARedirectOpensOnlyWhatTheScreenRegistryKnows) {
         EXPECT_EQ(nav().history().back().name, c.screen) << c.name;
         EXPECT_EQ(nav().history().back().params, c.params) << c.name;
         EXPECT_EQ(queuedNames(), c.queued) << c.name;
-        if (!c.queued.empty()) EXPECT_EQ(nav().queuedOverlays().front().second, Value::object()) << c.name;
-        if (c.logged) EXPECT_TRUE(log.has(c.logged)) << c.name;
+        if (!c.queued.empty()) {
+            EXPECT_EQ(nav().queuedOverlays().front().second, Value::object()) << c.name;
+        }
+        if (c.logged) {
+            EXPECT_TRUE(log.has(c.logged)) << c.name;
+        }
         EXPECT_EQ(log.has("Unknown screen module"), c.logged && c.name != std::string("none")) << c.name;
     }
 }
