@@ -8,20 +8,14 @@
 #include <string>
 
 #include "appversion.h"
-#include "entry.h"
 #include "game/cardmanager.h"
-#include "game/hudmanager.h"
-#include "game/lifecyclemanager.h"
-#include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "platform/display/text.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
-#include "qvlib/tracking/trackingendpoints.h"
 #include "server/server.h"
-#include "support/fixture.h"
-#include "support/local_backend.h"
+#include "support/home_screen_test.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/components/hud/menubar_comp.h"
@@ -33,54 +27,14 @@ namespace {
 using platform::runtime::Runtime;
 using support::pumpUntil;
 using ui::components::hud::MenuBarComp;
-using ui::components::hud::StatusBarComp;
 
-constexpr const char* landingPage = "ui.screens.landingpage.landingpage_screen";
-
-class HudE2eTest : public support::GameTest {
+class HudE2eTest : public support::HomeScreenTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(backend_.start());
-        // A player who has seen the intro, so the game starts on the home screen.
-        backend_.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
-        support::useLocalBackend(backend_);
-        qvlib::tracking::useTrackingServer(backend_.baseUrl());
-        entry::run();
-        ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
-        ASSERT_TRUE(pumpUntil([] { return screen() == landingPage; }));
-        // The player has gone through the tutorial, whose steps would take the bars' touches.
-        auto& tutorial = game::tutorial::TutorialManagerV3::getInstance();
-        while (tutorial.activeStep()) tutorial.finishActiveStep();
-        ASSERT_TRUE(pumpUntil([] { return statusBar() && statusBar()->isShown(); }));
-        Runtime::getInstance().advance(StatusBarComp::slideMs);
-    }
-    void TearDown() override {
-        backend_.stop();
-        GameTest::TearDown();
-    }
-
-    static std::string state() { return game::LifecycleManager::getInstance().getCurrentState().value_or(""); }
-    static std::string screen() { return ui::common::NavControllerV3::getInstance().getCurrentScreenName(); }
-    static std::shared_ptr<StatusBarComp> statusBar() {
-        return std::dynamic_pointer_cast<StatusBarComp>(game::HudManager::getInstance().getHudElement("statusBar"));
-    }
-    static std::shared_ptr<MenuBarComp> menuBar() {
-        return std::dynamic_pointer_cast<MenuBarComp>(game::HudManager::getInstance().getHudElement("menu"));
-    }
     static std::string coinsShown() {
         // The label's one line, in front of its shadow.
         const auto& lines = statusBar()->element("moneyLbl")->renderer.lists["txtFields"];
         const auto text = lines.empty() ? nullptr : std::dynamic_pointer_cast<platform::display::Text>(lines.back());
         return text ? text->text() : "?";
-    }
-    static void tapOn(const platform::display::ObjectPtr& object) {
-        ASSERT_TRUE(object);
-        const auto box = object->contentBounds();
-        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
-        auto& input = platform::input::Input::getInstance();
-        input.touch(1, platform::display::TouchPhase::began, x, y);
-        input.touch(1, platform::display::TouchPhase::ended, x, y);
     }
     static void pressBackKey() {
         auto& input = platform::input::Input::getInstance();
@@ -91,8 +45,6 @@ protected:
         const auto received = backend_.control("state")["received"];
         return std::any_of(received.begin(), received.end(), [&](const auto& command) { return command["path"] == path; });
     }
-
-    support::LocalBackend backend_;
 };
 
 TEST_F(HudE2eTest, TheBarsStandOverTheLandingPageAndACoinChangeIsCounted) {

@@ -3,23 +3,15 @@
 // and in a headless run of the real client, where its snapshot shows the packs.
 #include <gtest/gtest.h>
 
-#include "entry.h"
 #include "game/cardmanager.h"
-#include "game/hudmanager.h"
-#include "game/lifecyclemanager.h"
-#include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
-#include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
-#include "qvlib/tracking/trackingendpoints.h"
 #include "support/client_process.h"
 #include "support/fixture.h"
-#include "support/local_backend.h"
+#include "support/home_screen_test.h"
 #include "support/png.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
-#include "ui/components/hud/menubar_comp.h"
-#include "ui/components/hud/statusbar_comp.h"
 #include "ui/screens/booster/boosterlist_screen.h"
 #include "ui/screens/overlays/drawcardsanim.h"
 
@@ -29,43 +21,7 @@ using platform::runtime::Runtime;
 using support::pumpUntil;
 using ui::screens::booster::BoosterlistScreen;
 
-class ItemShopE2eTest : public support::GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(backend_.start());
-        backend_.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
-        support::useLocalBackend(backend_);
-        qvlib::tracking::useTrackingServer(backend_.baseUrl());
-        entry::run();
-        ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
-        ASSERT_TRUE(pumpUntil([] { return screen() == "ui.screens.landingpage.landingpage_screen"; }));
-        auto& tutorial = game::tutorial::TutorialManagerV3::getInstance();
-        while (tutorial.activeStep()) tutorial.finishActiveStep();
-        ASSERT_TRUE(pumpUntil([] { return menuBar() && menuBar()->getViewObject()->isVisible; }));
-        Runtime::getInstance().advance(ui::components::hud::StatusBarComp::slideMs);
-    }
-    void TearDown() override {
-        backend_.stop();
-        GameTest::TearDown();
-    }
-
-    static std::string state() { return game::LifecycleManager::getInstance().getCurrentState().value_or(""); }
-    static std::string screen() { return ui::common::NavControllerV3::getInstance().getCurrentScreenName(); }
-    static std::shared_ptr<ui::components::hud::MenuBarComp> menuBar() {
-        return std::dynamic_pointer_cast<ui::components::hud::MenuBarComp>(game::HudManager::getInstance().getHudElement("menu"));
-    }
-    static void tapOn(const platform::display::ObjectPtr& object) {
-        ASSERT_TRUE(object);
-        const auto box = object->contentBounds();
-        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
-        auto& input = platform::input::Input::getInstance();
-        input.touch(1, platform::display::TouchPhase::began, x, y);
-        input.touch(1, platform::display::TouchPhase::ended, x, y);
-    }
-
-    support::LocalBackend backend_;
-};
+class ItemShopE2eTest : public support::HomeScreenTest {};
 
 TEST_F(ItemShopE2eTest, TheShopButtonOpensTheItemShopWhereAPackIsBought) {
     tapOn(menuBar()->element("itemshopBtn"));

@@ -5,16 +5,10 @@
 
 #include <string>
 
-#include "entry.h"
 #include "game/hudmanager.h"
-#include "game/lifecyclemanager.h"
-#include "game/tutorial/tutorialmanagerv3.h"
-#include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
-#include "qvlib/tracking/trackingendpoints.h"
 #include "server/server.h"
-#include "support/fixture.h"
-#include "support/local_backend.h"
+#include "support/home_screen_test.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
 #include "ui/components/hud/menubar_comp.h"
@@ -29,48 +23,19 @@ using ui::screens::landingpage::LandingpageScreen;
 
 constexpr const char* gemShop = "ui.screens.overlays.premiumshop";
 
-class LandingpageE2eTest : public support::GameTest {
+class LandingpageE2eTest : public support::HomeScreenTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(backend_.start());
-        backend_.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
-        support::useLocalBackend(backend_);
-        qvlib::tracking::useTrackingServer(backend_.baseUrl());
-        entry::run();
-        ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
-        ASSERT_TRUE(pumpUntil([] { return screen() == ui::screens::landingpage::screenPath; }));
-        auto& tutorial = game::tutorial::TutorialManagerV3::getInstance();
-        while (tutorial.activeStep()) tutorial.finishActiveStep();
-    }
-    void TearDown() override {
-        backend_.stop();
-        GameTest::TearDown();
-    }
-
-    static std::string state() { return game::LifecycleManager::getInstance().getCurrentState().value_or(""); }
     static ui::common::NavControllerV3& nav() { return ui::common::NavControllerV3::getInstance(); }
-    static std::string screen() { return nav().getCurrentScreenName(); }
     static std::shared_ptr<LandingpageScreen> landing() {
         return std::dynamic_pointer_cast<LandingpageScreen>(nav().getCurrentBaseScreenInstance());
     }
     // Lets the screen board finish its fade, whose blocker takes every touch meanwhile.
     static void settle() { Runtime::getInstance().advance(2 * ui::common::ScreenBoard::fadeMs + 20); }
-    static void tapOn(const platform::display::ObjectPtr& object) {
-        ASSERT_TRUE(object);
-        const auto box = object->contentBounds();
-        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
-        auto& input = platform::input::Input::getInstance();
-        input.touch(1, platform::display::TouchPhase::began, x, y);
-        input.touch(1, platform::display::TouchPhase::ended, x, y);
-    }
     static void tapBanner(std::size_t index) {
         ASSERT_TRUE(pumpUntil([index] { return landing() && landing()->banners().size() > index; }));
         settle();
         tapOn(landing()->banners()[index].comp->getViewObject());
     }
-
-    support::LocalBackend backend_;
 };
 
 TEST_F(LandingpageE2eTest, TheBannersOpenTheGemShopAndTheQuestMapAndTheHomeButtonLeadsBack) {

@@ -10,20 +10,15 @@
 #include <filesystem>
 #include <string>
 
-#include "entry.h"
-#include "game/hudmanager.h"
-#include "game/lifecyclemanager.h"
-#include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "platform/display/stage.h"
-#include "platform/input/input.h"
 #include "platform/native/alerts.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "server/server.h"
 #include "support/client_process.h"
 #include "support/fixture.h"
-#include "support/local_backend.h"
+#include "support/home_screen_test.h"
 #include "support/png.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
@@ -37,50 +32,13 @@ namespace {
 namespace fs = std::filesystem;
 using platform::runtime::Runtime;
 using support::pumpUntil;
-using ui::components::hud::StatusBarComp;
 using ui::screens::overlays::premiumshop::PremiumShop;
 
-constexpr const char* landingPage = "ui.screens.landingpage.landingpage_screen";
-
-class PremiumShopE2eTest : public support::GameTest {
+class PremiumShopE2eTest : public support::HomeScreenTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(backend_.start());
-        // A player who has seen the intro, so the game starts on the home screen.
-        backend_.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
-        support::useLocalBackend(backend_);
-        entry::run();
-        ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
-        ASSERT_TRUE(pumpUntil([] { return screen() == landingPage; }));
-        // The player has gone through the tutorial, whose steps would take the bars' touches.
-        auto& tutorial = game::tutorial::TutorialManagerV3::getInstance();
-        while (tutorial.activeStep()) tutorial.finishActiveStep();
-        ASSERT_TRUE(pumpUntil([] { return statusBar() && statusBar()->isShown(); }));
-        Runtime::getInstance().advance(StatusBarComp::slideMs);
-    }
-    void TearDown() override {
-        backend_.stop();
-        GameTest::TearDown();
-    }
-
-    static std::string state() { return game::LifecycleManager::getInstance().getCurrentState().value_or(""); }
-    static std::string screen() { return ui::common::NavControllerV3::getInstance().getCurrentScreenName(); }
-    static std::shared_ptr<StatusBarComp> statusBar() {
-        return std::dynamic_pointer_cast<StatusBarComp>(game::HudManager::getInstance().getHudElement("statusBar"));
-    }
     static std::shared_ptr<PremiumShop> shop() {
         const auto top = ui::common::ScreenBoard::getInstance().getTopScreen();
         return top ? std::dynamic_pointer_cast<PremiumShop>(top->instance) : nullptr;
-    }
-    // A touch in the middle of the object, through the input as the player makes it.
-    static void tapOn(const platform::display::ObjectPtr& object) {
-        ASSERT_TRUE(object);
-        const auto box = object->contentBounds();
-        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
-        auto& input = platform::input::Input::getInstance();
-        input.touch(1, platform::display::TouchPhase::began, x, y);
-        input.touch(1, platform::display::TouchPhase::ended, x, y);
     }
     nlohmann::json account() {
         return backend_.control("state")["accounts"][*server::ServerInterface::getInstance().getUserId()];
@@ -93,8 +51,6 @@ protected:
             uses += command["path"] == "user/me/inventory/stamina_potion/use";
         return uses;
     }
-
-    support::LocalBackend backend_;
 };
 
 TEST_F(PremiumShopE2eTest, TheWealthDisplayOpensTheGemShopWhoseBuyIsNotReachableOnTheDesktop) {
