@@ -108,6 +108,7 @@ public:
     }
 
     void setEmitClickEvent(bool flag) { emitClick_ = flag; }
+    bool getEmitClickEvent() const { return emitClick_; }
     bool onTouch(const platform::display::TouchEvent& event);
 
     void update(CardParams params);
