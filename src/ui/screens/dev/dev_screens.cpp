@@ -7,6 +7,7 @@
 #include "ui/screens/dev/card_effects_screen.h"
 #include "ui/screens/dev/card_overlays_screen.h"
 #include "ui/screens/dev/card_gallery_screen.h"
+#include "ui/screens/dev/cardstack_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/dynamic_popups_screen.h"
 #include "ui/screens/dev/effects_screen.h"
@@ -47,6 +48,7 @@ void registerScreens() {
     add<BossResultScreen>();
     add<CardEffectsScreen>();
     add<CardGalleryScreen>();
+    add<CardStackScreen>();
     common::ScreenRegistry::getInstance().add(
         CardOverlaysScreen::path,
         [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
