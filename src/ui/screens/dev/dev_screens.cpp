@@ -11,6 +11,7 @@
 #include "ui/screens/dev/dragdrop_screen.h"
 #include "ui/screens/dev/dynamic_popups_screen.h"
 #include "ui/screens/dev/effects_screen.h"
+#include "ui/screens/dev/enemyinfo_popup_screen.h"
 #include "ui/screens/dev/fight_screen.h"
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
@@ -57,6 +58,7 @@ void registerScreens() {
     add<DragDropScreen>();
     add<DynamicPopupsScreen>();
     add<EffectsScreen>();
+    add<EnemyinfoPopupScreen>();
     add<FightScreen>();
     add<FrameworkScreen>();
     add<LayoutsScreen>();
