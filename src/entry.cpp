@@ -22,6 +22,7 @@
 #include "ui/screens/bosscardresult/bosscardresult_screen.h"
 #include "ui/screens/eventmaps/eventmap_screen.h"
 #include "ui/screens/league/league_screen.h"
+#include "ui/screens/league_info/league_info_screen.h"
 #include "ui/screens/map2/map2_screen.h"
 #include "ui/screens/overlays/changename.h"
 #include "ui/screens/overlays/changenamev2.h"
@@ -69,6 +70,7 @@ void run() {
     ui::screens::pvpfight::registerScreen();
     ui::screens::pvpcardresult::registerScreen();
     ui::screens::league::registerScreen();
+    ui::screens::league_info::registerScreen();
     ui::screens::settings::registerScreen();
     ui::screens::playerinfo::registerScreen();
     ui::screens::sets::set_detailed_screen::registerScreen();

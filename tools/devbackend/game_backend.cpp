@@ -16,6 +16,7 @@
 #include "command_support.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
+#include "league_rules.h"
 #include "levelup_routes.h"
 #include "loa_routes.h"
 #include "player_routes.h"
@@ -232,7 +233,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         return {message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + 3600}})};
     }
     if (path == "league") return {leagueList(*user)};
-    if (path == "leagueRules") return {message("league_rules", {{"text", "Win fights to earn league points."}})};
+    if (path == "leagueRules") return {leagueRulesAnswer()};
     std::fprintf(stderr, "devbackend: no canned answer for %s\n", path.c_str());
     return {error(99)};
 }

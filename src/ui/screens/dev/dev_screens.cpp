@@ -19,6 +19,7 @@
 #include "ui/screens/dev/online_popups_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/popups_screen.h"
+#include "ui/screens/dev/league_info_screen.h"
 #include "ui/screens/dev/promotion_popup_screen.h"
 #include "ui/screens/dev/renderers_screen.h"
 #include "ui/screens/dev/rewards_screen.h"
@@ -62,6 +63,7 @@ void registerScreens() {
     add<FightScreen>();
     add<FrameworkScreen>();
     add<LayoutsScreen>();
+    add<LeagueInfoScreen>();
     add<MapScreen>();
     common::ScreenRegistry::getInstance().add(
         OnlinePopupsScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
