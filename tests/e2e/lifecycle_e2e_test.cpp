@@ -67,9 +67,10 @@ protected:
         server::ServerInterface::getInstance().requestUserData("me");
         return pumpUntil([] { return state() != "SERVER_SYNCED"; }) && resync();
     }
+    // Virtual time runs ahead of the backend's real answers, so both waits allow for a slow one.
     bool resync() {
         return pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000) &&
-               pumpUntil([] { return screen() == landingPage; });
+               pumpUntil([] { return screen() == landingPage; }, 600000);
     }
 
     std::size_t commandsReceived(const std::string& path) {
