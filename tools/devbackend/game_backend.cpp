@@ -12,7 +12,7 @@
 #include "build_flags.h"
 #include "metadata_model.h"
 #include "messages.h"
-#include "campaign_quests.h"
+#include "feature_unlocks.h"
 #include "command_support.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
@@ -281,7 +281,7 @@ Json GameBackend::userRecord(const std::string& userId) const {
     for (const char* field : playerFields) {
         if (account.contains(field)) record[field] = account[field];
     }
-    campaign::unlockFeaturesByLevel(record);
+    unlockFeaturesByLevel(record);
     return record;
 }
 
