@@ -1,5 +1,7 @@
 #include "tutorial_model.h"
 
+#include <algorithm>
+
 namespace devbackend {
 
 namespace {
@@ -10,6 +12,7 @@ constexpr const char* questMap = "ui.screens.map2.map2_screen";
 constexpr const char* questScreen = "ui.screens.quest.quest_screen";
 constexpr const char* deckScreen = "ui.screens.deck.deck_screen_deckedit";
 constexpr const char* playerPanel = "statusbar_stats";
+constexpr const char* intoTheFirstQuest = "firstQuest";
 
 Json step(const char* id, const char* context, const char* text, const char* next) {
     Json entry = {{"id", id}, {"context", context}, {"text", {{"text", text}}}};
@@ -49,7 +52,7 @@ Json tutorialDefinition() {
     Json deckCards = tapStep("deckCards", deckScreen, "Drag the card you won onto a slot of your deck: it fights in your next battle.", "");
     deckCards["text"]["character"] = "good";
     return {{"steps", Json::array({welcome,
-                                   arrowStep("firstQuest", "button_map_quest_1", "Tap your first quest to start it.", "tapEnemies"),
+                                   arrowStep(intoTheFirstQuest, "button_map_quest_1", "Tap your first quest to start it.", "tapEnemies"),
                                    tapEnemies,
                                    arrowStep("secondQuest", "button_map_quest_2",
                                              "A warlord waits at the end of your second quest. Defeat his troops to face him.",
@@ -58,6 +61,15 @@ Json tutorialDefinition() {
                                    arrowStep("openDeck", "menubar_deck", "Your deck decides the boss fights. Open it here.",
                                              "deckCards"),
                                    deckCards})}};
+}
+
+bool tutorialLeftTheMap(const Json& account) {
+    const auto state = account.find("clientState");
+    if (state == account.end() || !state->is_object()) return false;
+    const auto stored = state->find("tutorialv3");
+    if (stored == state->end() || !stored->is_string()) return false;
+    const Json finished = Json::parse(stored->get<std::string>(), nullptr, false);
+    return finished.is_array() && std::find(finished.begin(), finished.end(), intoTheFirstQuest) != finished.end();
 }
 
 }  // namespace devbackend

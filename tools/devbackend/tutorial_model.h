@@ -20,4 +20,8 @@ namespace devbackend {
 
 nlohmann::json tutorialDefinition();
 
+// Whether the account's tutorial (the finished steps the client keeps under "tutorialv3" in its
+// client state) has led the player off the quest map into the first quest.
+bool tutorialLeftTheMap(const nlohmann::json& account);
+
 }  // namespace devbackend
