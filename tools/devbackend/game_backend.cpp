@@ -246,6 +246,8 @@ Json GameBackend::registerAccount(const Json& body) {
     Json account = newPlayer();
     // Player fields a test seeds over a new player's (`newAccountFields`).
     account.update(config_.value("newAccountFields", Json::object()));
+    // A seeded level starts with the features it has reached open, as if they had been announced.
+    unlockFeaturesByLevel(account);
     account["salt"] = salt;
     account["passwordHash"] = hmacSha512Hex(salt, password);
     account["username"] = "Player" + id;
