@@ -54,6 +54,8 @@ class SkinSoundsTest : public support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // Decoding needs an open device; the dummy one keeps the machine's speakers out of it.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(Audio::getInstance().openDevice()) << "the dummy sound device did not open";
         int frequency = 0, channels = 0;
         Uint16 format = 0;
