@@ -17,8 +17,10 @@ struct ClientRun {
 };
 
 // Runs `kestrune <arguments>` with the dummy video and audio drivers; the output goes through
-// `outputFile`.
-ClientRun runClientProcess(const std::string& arguments, const std::filesystem::path& outputFile);
+// `outputFile`. A `prelude` of shell commands (such as limits: "ulimit -f 0") applies to the
+// client alone: its output then goes through a pipe, so the limits do not reach the output file.
+ClientRun runClientProcess(const std::string& arguments, const std::filesystem::path& outputFile,
+                           const std::string& prelude = {});
 
 class ClientProcessTest : public ::testing::Test {
 protected:
@@ -29,7 +31,7 @@ protected:
 
     // Runs the client headless on the test's documents folder against the backend, with
     // `options` after those.
-    ClientRun runClient(const std::string& options);
+    ClientRun runClient(const std::string& options, const std::string& prelude = {});
 
     std::filesystem::path dir;
     LocalBackend backend;
