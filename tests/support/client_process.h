@@ -11,6 +11,14 @@
 
 namespace support {
 
+// Input script lines for a release build run with --platform Desktop, the development
+// simulator: its notes on tracking, shown at every start, answered with Enter as a player does
+// (the presses find no alert in other builds, and no key reaches a text field before a script
+// types).
+inline constexpr const char* trackingNotesAnswered =
+    "{\"t\": 3000, \"kind\": \"key\", \"key\": \"enter\"}\n{\"t\": 3500, \"kind\": \"key\", \"key\": \"enter\"}\n"
+    "{\"t\": 4500, \"kind\": \"key\", \"key\": \"enter\"}\n{\"t\": 5500, \"kind\": \"key\", \"key\": \"enter\"}\n";
+
 struct ClientRun {
     int exitCode = -1;   // -1 when the client did not end normally
     std::string output;  // its console output, both streams
