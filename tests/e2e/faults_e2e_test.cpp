@@ -91,13 +91,14 @@ TEST_F(FaultsE2eTest, PersistentErrorsAreAskedAtMostAFewTimesASecond) {
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto times = arrivals(path);
         ASSERT_GE(times.size(), 3u) << run.output;
-        // The back-off reaches its cap of 2 s within the first three seconds.
+        // The back-off grows from 100 ms to its cap of 2 s within the first three seconds, so the
+        // first few tries may share a second; a loop sent about twenty a second.
         std::size_t mostInASecond = 0;
         for (std::size_t i = 0; i < times.size(); ++i) {
             const auto within = std::count_if(times.begin() + i, times.end(), [&](long long t) { return t < times[i] + 1000; });
             mostInASecond = std::max(mostInASecond, static_cast<std::size_t>(within));
         }
-        EXPECT_LE(mostInASecond, 4u);
+        EXPECT_LE(mostInASecond, 6u);
         EXPECT_LE(times.size(), 20u);
         fs::remove_all(dir / "documents");
         fs::create_directories(dir / "documents");

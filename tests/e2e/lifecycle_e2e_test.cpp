@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +39,14 @@ using support::pumpUntil;
 constexpr const char* landingPage = "ui.screens.landingpage.landingpage_screen";
 constexpr const char* questMap = "ui.screens.map2.map2_screen";
 
+// Pumps the game until done() holds, for as long as a loaded machine may need: the budget is two
+// minutes of real time, since virtual time runs ahead of the backend's real answers.
+bool waitFor(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!done() && std::chrono::steady_clock::now() < until) pumpUntil(done, 1000);
+    return done();
+}
+
 class LifecycleE2eTest : public support::GameTest {
 protected:
     void SetUp() override {
@@ -52,9 +62,9 @@ protected:
             ++homeScreensBuilt_;
             return ui::common::screenhelper::createNewScreen();
         });
-        ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
+        ASSERT_TRUE(waitFor([] { return state() == "SERVER_SYNCED"; })) << state();
         const std::string firstScreen = sawIntro_ ? landingPage : questMap;
-        ASSERT_TRUE(pumpUntil([&] { return screen() == firstScreen; })) << screen();
+        ASSERT_TRUE(waitFor([&] { return screen() == firstScreen; })) << screen();
         support::answerOpenAlerts();
     }
     void TearDown() override {
@@ -69,12 +79,12 @@ protected:
     // Sends a command whose answer interrupts the game, then runs until the game is synced again.
     bool interruptAndResync() {
         server::ServerInterface::getInstance().requestUserData("me");
-        return pumpUntil([] { return state() != "SERVER_SYNCED"; }) && resync();
+        return waitFor([] { return state() != "SERVER_SYNCED"; }) && resync();
     }
     // Virtual time runs ahead of the backend's real answers, so both waits allow for a slow one.
     bool resync() {
-        return pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000) &&
-               pumpUntil([] { return screen() == landingPage; }, 600000);
+        return waitFor([] { return state() == "SERVER_SYNCED"; }) &&
+               waitFor([] { return screen() == landingPage; });
     }
 
     std::size_t commandsReceived(const std::string& path) {
@@ -140,7 +150,7 @@ TEST_F(LifecycleFirstStartE2eTest, TheFirstStartShowsTheIntroOnceAndThenTheQuest
         if (accounts.size() != 1) return nlohmann::json();
         return accounts.begin()->value("clientState", nlohmann::json::object()).value("wasIntroShown", nlohmann::json());
     };
-    ASSERT_TRUE(pumpUntil([&] { return !storedIntro().is_null(); }));
+    ASSERT_TRUE(waitFor([&] { return !storedIntro().is_null(); }));
     EXPECT_EQ(storedIntro(), "true");
 }
 
@@ -159,8 +169,8 @@ TEST_F(LifecycleE2eTest, OnlyALongBackgroundLogsInAgainIntoAFreshHomeScreen) {
 TEST_F(LifecycleE2eTest, MaintenanceWaitsForTheBackendAndThenLogsInAgain) {
     backend_.control("config", {{"maintenance", true}, {"maintenanceMsg", "Back in a moment"}});
     server::ServerInterface::getInstance().requestUserData("me");
-    ASSERT_TRUE(pumpUntil([] { return state() == "MAINTENANCE"; }));
-    ASSERT_TRUE(pumpUntil([] {
+    ASSERT_TRUE(waitFor([] { return state() == "MAINTENANCE"; }));
+    ASSERT_TRUE(waitFor([] {
         return game::HudManager::getInstance().bannerText().find("Back in a moment") != std::string::npos;
     }));
     const std::size_t queries = commandsReceived("maintenance");
@@ -182,7 +192,7 @@ TEST_F(LifecycleE2eTest, ADroppedSessionLogsInAgain) {
 TEST_F(LifecycleE2eTest, AServerErrorAsksTheAlertThenStartsOverFromBootup) {
     backend_.control("fault", {{"kind", "error"}, {"errorcode", 99}});
     server::ServerInterface::getInstance().requestUserData("me");
-    ASSERT_TRUE(pumpUntil([] { return state() == "ERROR"; }));
+    ASSERT_TRUE(waitFor([] { return state() == "ERROR"; }));
     const auto error = errorAlert();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "Oops - we lost connection. Let's try again!");
@@ -229,7 +239,7 @@ TEST_F(LifecycleE2eTest, FaultsAreSurvivedWithoutLosingACommand) {
         {"error 1, unsupported client", {{"kind", "error"}, {"errorcode", 1}}, "NOT_SUPPORTED_CLIENT"},
     };
     auto& client = server::ServerInterface::getInstance();
-    ASSERT_TRUE(pumpUntil(settled, 600000));
+    ASSERT_TRUE(waitFor(settled));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         support::LogRecorder recorder;
@@ -240,12 +250,12 @@ TEST_F(LifecycleE2eTest, FaultsAreSurvivedWithoutLosingACommand) {
         }
         client.requestUserData("me");  // takes the fault
         client.requestLeagueInfo();     // waits behind it
-        ASSERT_TRUE(pumpUntil([] { return state() != "SERVER_SYNCED" || settled(); }, 600000)) << recorder.take();
+        ASSERT_TRUE(waitFor([] { return state() != "SERVER_SYNCED" || settled(); })) << recorder.take();
         EXPECT_EQ(firstMoveFromSynced(recorder.take()), c.leavesTo);
 
         const std::string leftTo = c.leavesTo;
         if (leftTo == "NOT_SUPPORTED_CLIENT") {
-            ASSERT_TRUE(pumpUntil(queueIdle, 600000));
+            ASSERT_TRUE(waitFor(queueIdle));
             const auto open = platform::native::Alerts::getInstance().openAlerts();
             const auto outdated = [](const auto& alert) { return alert.title == "Outdated Version"; };
             EXPECT_TRUE(std::any_of(open.begin(), open.end(), outdated));
@@ -253,12 +263,12 @@ TEST_F(LifecycleE2eTest, FaultsAreSurvivedWithoutLosingACommand) {
         if (c.fault.is_null()) backend_.control("config", {{"maintenance", false}});
         if (leftTo == "ERROR") {
             // Starting over resets the queue, so the player answers once the commands are out.
-            ASSERT_TRUE(pumpUntil([] { return errorAlert() && queueIdle(); }, 600000)) << state() << recorder.take();
+            ASSERT_TRUE(waitFor([] { return errorAlert() && queueIdle(); })) << state() << recorder.take();
             ASSERT_TRUE(pressTheErrorAlert());
         }
         if (leftTo != "NOT_SUPPORTED_CLIENT") {
-            ASSERT_TRUE(resync()) << recorder.take();
-            ASSERT_TRUE(pumpUntil(settled, 600000)) << state() << recorder.take();
+            ASSERT_TRUE(resync()) << state() << " on " << screen() << "\n" << recorder.take();
+            ASSERT_TRUE(waitFor(settled)) << state() << recorder.take();
         }
 
         std::map<long long, int> answers;
@@ -300,7 +310,7 @@ TEST_F(LifecycleE2eTest, ErrorCodesOnEachSyncPathLeadBackToTheSyncedGame) {
          false, true},
     };
     auto& client = server::ServerInterface::getInstance();
-    ASSERT_TRUE(pumpUntil(settled, 600000));
+    ASSERT_TRUE(waitFor(settled));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         support::LogRecorder recorder;
@@ -308,7 +318,7 @@ TEST_F(LifecycleE2eTest, ErrorCodesOnEachSyncPathLeadBackToTheSyncedGame) {
         for (const auto& fault : c.faults) backend_.control("fault", fault);
         if (c.contentUpdate) qvlib::settings::SettingsManager::getInstance().setValue("filesToLoad", true);
         spendInBackground(60);
-        ASSERT_TRUE(pumpUntil(settled, 600000)) << state() << "\n" << recorder.take();
+        ASSERT_TRUE(waitFor(settled)) << state() << "\n" << recorder.take();
         EXPECT_EQ(client.getUserId() != account, c.newAccount);
         const std::string log = recorder.take();
         EXPECT_EQ(log.find("Ignoring not allowed Transition"), std::string::npos) << log;
@@ -324,7 +334,7 @@ TEST_F(LifecycleE2eTest, ErrorCodesOnEachSyncPathLeadBackToTheSyncedGame) {
 TEST_F(LifecycleE2eTest, PersistentErrorsArePacedByTheBackOff) {
     for (const int code : {-1, 2, 4}) {
         SCOPED_TRACE(code);
-        ASSERT_TRUE(pumpUntil(settled, 600000));
+        ASSERT_TRUE(waitFor(settled));
         const std::size_t before = backend_.control("state")["received"].size();
         backend_.control("fault", {{"kind", "error"}, {"errorcode", code}, {"times", 1000}});
         client().requestUserData("me");
@@ -338,7 +348,7 @@ TEST_F(LifecycleE2eTest, PersistentErrorsArePacedByTheBackOff) {
         EXPECT_LE(sent, 40u);
         EXPECT_GE(sent, 5u);
         backend_.control("clear");
-        ASSERT_TRUE(pumpUntil(settled, 600000)) << state();
+        ASSERT_TRUE(waitFor(settled)) << state();
     }
 }
 
@@ -348,19 +358,19 @@ TEST_F(LifecycleE2eTest, APlayersWriteRefusedAfterTheSyncIsSentAgainOnceLoggedIn
     auto& client = server::ServerInterface::getInstance();
     for (const int code : {-1, 2, 4}) {
         SCOPED_TRACE(code);
-        ASSERT_TRUE(pumpUntil(settled, 600000));
+        ASSERT_TRUE(waitFor(settled));
         const std::string key = "written" + std::to_string(code + 1);
         backend_.control("fault", {{"kind", "error"}, {"errorcode", code}, {"path", "clientstore/" + key}});
         client.setClientStateStore(key, "\"kept\"");
-        ASSERT_TRUE(pumpUntil([] { return state() != "SERVER_SYNCED"; }, 600000));
-        ASSERT_TRUE(pumpUntil(settled, 600000)) << state();
+        ASSERT_TRUE(waitFor([] { return state() != "SERVER_SYNCED"; }));
+        ASSERT_TRUE(waitFor(settled)) << state();
         const auto stored = [&] {
             const auto accounts = backend_.control("state")["accounts"];
             const auto account = accounts.find(*client.getUserId());
             if (account == accounts.end()) return nlohmann::json();
             return account->value("clientState", nlohmann::json::object()).value(key, nlohmann::json());
         };
-        EXPECT_TRUE(pumpUntil([&] { return !stored().is_null(); }, 600000)) << key;
+        EXPECT_TRUE(waitFor([&] { return !stored().is_null(); })) << key;
         EXPECT_EQ(commandsReceived("clientstore/" + key), 2u);
     }
 }

@@ -116,7 +116,8 @@ std::optional<GameBackend::Fault> GameBackend::takeFault(const std::string& path
 
 std::optional<int> GameBackend::pictureFault(const std::string& path) {
     std::lock_guard lock(mutex_);
-    for (const auto& [picture, fault] : config_.value("pictureFaults", Json::object()).items()) {
+    const Json faults = config_.value("pictureFaults", Json::object());
+    for (const auto& [picture, fault] : faults.items()) {
         if (path.rfind(picture + "@", 0) != 0) continue;
         pictures_[picture] = pictures_.value(picture, 0) + 1;
         if (fault.is_number_integer()) return fault.get<int>();
