@@ -12,6 +12,7 @@
 #include "qvlib/native/init.h"
 #include "qvlib/savegame/init.h"
 #include "qvlib/settings/init.h"
+#include "qvlib/splashpage/init.h"
 #include "qvlib/tracking/init.h"
 #include "qvlib/utils/init.h"
 
@@ -46,6 +47,7 @@ Qvlib::Qvlib() {
     registerPackage("audio", audio::init);
     registerPackage("display", display::init);
     registerPackage("savegame", savegame::init);
+    registerPackage("splashpage", splashpage::init);
     // Packages whose services set themselves up on first use.
     for (const char* name : {"appstore", "cloud", "rating", "invites"}) registerPackage(name, {});
 }
