@@ -1,5 +1,6 @@
 #include "ui/screens/dev/newspage.h"
 
+#include "game/hudmanager.h"
 #include "platform/display/stage.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/splashpage/splashpaperview.h"
@@ -52,8 +53,11 @@ void NewsPageScreen::build(const Value& params) {
     log().info("news page: loading", address);
 }
 
+void NewsPageScreen::enter() { game::HudManager::getInstance().hideHud(); }
+
 void NewsPageScreen::exit() {
     if (page_) page_->cleanup();
+    game::HudManager::getInstance().showHud();
 }
 
 }  // namespace ui::screens::dev

@@ -20,6 +20,8 @@ public:
     static constexpr const char* documentPath = "splashpage/splashpage.json?page=1";
 
     static std::shared_ptr<NewsPageScreen> create(const Value& params);
+    // The page fills the screen: the HUD's bars stand aside while it is entered.
+    void enter() override;
     void exit() override;
 
     const std::shared_ptr<qvlib::splashpage::SplashPaper>& page() const { return page_; }
