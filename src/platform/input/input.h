@@ -20,6 +20,7 @@ using display::TouchPhase;
 struct KeyEvent {
     std::string phase;    // "down" or "up"
     std::string keyName;  // "back" for Escape and Backspace, "a" ... "z", "0" ... "9", ...
+                          // ("backspace" while a text field has the focus)
     int nativeKeyCode = 0;
     bool isShiftDown = false;
 };
