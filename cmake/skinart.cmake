@@ -25,3 +25,5 @@ add_custom_command(OUTPUT ${SKINART_BACKEND_STAMP}
   COMMENT "Painting the local backend's pictures"
   VERBATIM)
 add_custom_target(skinart ALL DEPENDS ${SKINART_CLIENT_STAMP} ${SKINART_BACKEND_STAMP})
+# A client built alone (scripts/run) comes with its pictures.
+add_dependencies(kestrune skinart)

@@ -45,6 +45,29 @@ void addPicture(const std::string& name, const Json& owner, std::map<std::string
     found.emplace(match[1].str(), std::move(entry));
 }
 
+// The client asks for a card's picture also as a thumbnail, a detail strip and in grey ("sw"),
+// named by a suffix before the extension.
+void addCardVariants(std::map<std::string, Json>& found) {
+    struct Variant {
+        const char* suffix;
+        int w, h;
+    };
+    const Variant variants[] = {{"_thumb", 0, 0}, {"_thumbsw", 0, 0}, {"sw", 0, 0}, {"_detail", 240, 140}};
+    std::map<std::string, Json> added;
+    for (const auto& [path, entry] : found) {
+        if (path.rfind("assets/cards/", 0) != 0) continue;
+        const std::size_t dot = path.rfind('.');
+        for (const Variant& variant : variants) {
+            Json copy = entry;
+            copy["path"] = path.substr(0, dot) + variant.suffix + path.substr(dot);
+            copy["variant"] = std::string(variant.suffix).erase(0, variant.suffix[0] == '_' ? 1 : 0);
+            if (variant.w > 0) copy["w"] = variant.w, copy["h"] = variant.h;
+            added.emplace(copy["path"].get<std::string>(), std::move(copy));
+        }
+    }
+    found.merge(added);
+}
+
 void collect(const Json& data, std::map<std::string, Json>& found) {
     if (data.is_object()) {
         for (const auto& [key, value] : data.items()) {
@@ -64,18 +87,18 @@ Json pictureList() {
     Json account = Json::object();
     collect(promotionsAnswer(account, listHost, 0, Json::object()), found);
     collect(promotionOffer(listHost), found);
+    addCardVariants(found);
     Json list = Json::array();
     for (auto& [path, entry] : found) list.push_back(std::move(entry));
     return list;
 }
 
 std::optional<std::string> pictureFile(const std::string& requestPath) {
-    static const std::regex scaled(R"(^/([A-Za-z0-9_./-]+)@[0-9]+(\.png)$)");
+    static const std::regex scaled(R"(^/([A-Za-z0-9_./-]+@[0-9]+\.png)$)");
     std::smatch match;
     if (!std::regex_match(requestPath, match, scaled) || match[1].str().find("..") != std::string::npos)
         return std::nullopt;
-    const std::filesystem::path file = std::filesystem::path(build_flags::backendPictureDir) / (match[1].str() + match[2].str());
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(std::filesystem::path(build_flags::backendPictureDir) / match[1].str(), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream content;
     content << in.rdbuf();

@@ -38,6 +38,7 @@ MARGIN = 4
 # Pictures the game names by a logical path that no sheet holds: drawn from the file at that
 # path, at the file's size in points.
 LOOSE_PICTURES = {
+    "Default-Portrait@2x.png": (640, 960),
     "assets/gfx/particles/spark.png": (32, 32),
     "assets/gfx/hud/booster_token.png": (48, 48),
     "assets/gfx/hud/commons/increasemana.png": (32, 32),
@@ -134,7 +135,7 @@ def paint_client(resources, out):
     for strip, frames in sorted(bird.items()):
         written[BIRD + strip + ".png"] = png_bytes(bird_strip(frames))
     for path, (w, h) in sorted(LOOSE_PICTURES.items()):
-        folder = os.path.dirname(path[len("assets/gfx/"):]) + "/"
+        folder = os.path.dirname(path[len("assets/gfx/"):]) + "/" if path.startswith("assets/gfx/") else ""
         written[path] = png_bytes(picture(os.path.basename(path), folder, w, h))
     for path, data in written.items():
         write(os.path.join(out, path), data)
@@ -148,7 +149,8 @@ def backend_pictures(program):
 def paint_backend(pictures, out):
     written = {}
     for entry in sorted(pictures, key=lambda e: e["path"]):
-        written[entry["path"]] = png_bytes(skinbackend.paint(entry))
+        for path, w, h in skinbackend.scaled_paths(entry):
+            written[path] = png_bytes(skinbackend.paint(entry, w, h))
     for path, data in written.items():
         write(os.path.join(out, path), data)
     return written

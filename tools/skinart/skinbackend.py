@@ -129,11 +129,22 @@ def animation_picture(w, h, entry):
     return skinpainters.effect(w, h, kind, colour, name=stem)
 
 
-def paint(entry):
+# The client asks for a picture at its scale factor; the list's size is the picture at factor 4.
+FACTORS = (1, 2, 4)
+LARGEST = 512
+
+
+def scaled_paths(entry):
+    """(path with "@factor", width, height) for each factor, at most LARGEST pixels a side (the
+    client grows a smaller picture into its box)."""
+    stem, ext = os.path.splitext(entry["path"])
     w, h = int(entry.get("w", 64)), int(entry.get("h", 64))
-    # Large pictures are painted at most 512 pixels a side; the client fits them into their box.
-    k = max(1.0, max(w, h) / 512)
-    w, h = max(4, int(w / k)), max(4, int(h / k))
+    for factor in FACTORS:
+        k = factor / 4 / max(1.0, max(w, h) * factor / 4 / LARGEST)
+        yield "%s@%d%s" % (stem, factor, ext), max(4, int(round(w * k))), max(4, int(round(h * k)))
+
+
+def paint(entry, w, h):
     folder = entry["path"].split("/")[-2] if "/" in entry["path"] else ""
     painter = {"cards": portrait, "enemies": lambda w, h, e: creature(w, h, e),
                "bosses": lambda w, h, e: creature(w, h, e, True), "backgrounds": quest_background,
@@ -142,5 +153,7 @@ def paint(entry):
         painter = map_tile if "_tile" in entry["path"] else quest_button
     if painter is None:
         painter = lambda w, h, e: skinpainters.medallion(w, h, "star")  # noqa: E731
-    img = painter(w, h, entry)
-    return img.convert("RGBA")
+    img = painter(w, h, entry).convert("RGBA")
+    if entry.get("variant", "").endswith("sw"):
+        img = skinpainters.recolour(img, "grey")
+    return img

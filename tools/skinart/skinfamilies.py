@@ -27,7 +27,7 @@ SYMBOL_WORDS = [
 
 RARITY_WORDS = ("common", "uncommon", "rare", "heroic", "legendary", "ultimate", "standard")
 RACE_SLOT_WORDS = {"dwarf": "dwarf", "elf": "elf", "neutral": "neutral", "ork": "orc", "orc": "orc"}
-BACKGROUND_WORDS = ("forest", "city", "facility", "water", "mountain", "village_burned", "village", "arena",
+BACKGROUND_WORDS = ("splash", "forest", "city", "facility", "water", "mountain", "village_burned", "village", "arena",
                     "cardshop", "fuse", "fullscreen", "panel", "intro", "exit_popup", "pvp_playerinfo",
                     "fight_card", "tab_background", "top_background", "shaman", "rating_guy")
 TEXTURE_WORDS = ("text", "bloodcells", "surveillance", "ammo", "finance", "screengrid", "broken", "scanline",
@@ -99,6 +99,8 @@ def classify(name, folder=""):
     low = name.lower()
     folder = folder.lower()
 
+    if low.startswith("default-portrait"):
+        return "background", {"word": "splash"}
     if low in WORDS:
         text, colour = WORDS[low]
         return "word", {"text": text, "colour": colour}

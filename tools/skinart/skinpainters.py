@@ -616,6 +616,7 @@ BACKGROUND_LOOKS = {
     "cardshop": ((60, 36, 96), (16, 10, 36)),
     "fuse": ((66, 30, 90), (18, 8, 34)),
     "fullscreen": ((30, 44, 86), (8, 12, 28)),
+    "splash": ((30, 44, 86), (8, 12, 28)),
     "panel": ((50, 70, 120), (22, 28, 54)),
     "intro": ((40, 50, 100), (10, 12, 30)),
     "exit_popup": ((60, 80, 130), (24, 30, 58)),
@@ -688,6 +689,10 @@ def background(w, h, word, name):
         out.alpha_composite(radial(w, h, (200, 160, 255), 0.35, 1.5, cy=0.4))
     if word in ("fight_card", "tab_background", "top_background", "pvp_playerinfo"):
         out.alpha_composite(hex_grid(w, h, (120, 150, 220), 22))
+    if word == "splash":
+        side = min(w, h) // 2
+        out.alpha_composite(radial(w, h, GOLD, 0.4, 1.5, rx=0.45, ry=0.3))
+        out.alpha_composite(symbol_picture("crown", side, side), ((w - side) // 2, (h - side) // 2))
     if word == "fullscreen":
         out.alpha_composite(radial(w, h, (90, 120, 200), 0.25, 1.5, cy=0.3, rx=0.7, ry=0.5))
     return vignette(out, 0.5)

@@ -24,10 +24,10 @@ ImageSheetPtr newImageSheet(const std::string& file, std::vector<Frame> frames) 
     return std::make_shared<ImageSheet>(file, std::move(frames));
 }
 
-Image::Image(std::string path, Bounds source, double width, double height, std::string name)
+Image::Image(std::string path, Bounds source, double width, double height, std::string ownName)
     : DisplayObject(ReferencePoint::Center),
       path_(std::move(path)),
-      name_(std::move(name)),
+      name_(std::move(ownName)),
       file_(&draw::imageFile(path_)),
       source_(source),
       width_(width),
