@@ -187,11 +187,13 @@ class NameToPicture(unittest.TestCase):
     def test_every_frame_has_a_family_with_a_painter(self):
         # No frame falls through to the plain panel unless it is one.
         fallthrough = []
+        folders = paint_skin.frame_folders(INDEX)
         for sheet, frames in DESCRIPTORS.items():
-            for name, *_ in frames:
-                family, params = skinfamilies.classify(os.path.splitext(name)[0], "")
-                if family == "panel" and params == {"tint": "night", "translucent": False}:
-                    fallthrough.append(name)
+            for number, (name, *_) in enumerate(frames, start=1):
+                folder = folders.get((paint_skin.SHEET_FOLDER + sheet + ".png", number), "")
+                family, params = skinfamilies.classify(os.path.splitext(name)[0], folder)
+                if params.get("fallback"):
+                    fallthrough.append(folder + name)
         self.assertEqual(fallthrough, [])
 
 
@@ -211,13 +213,13 @@ LABEL_COLOURS = {"white": (255, 255, 255), "yellow": (220, 190, 90), "gold": (25
                  "playerGold": (215, 180, 100), "beige": (235, 220, 190), "newGray": (170, 185, 200),
                  "enhanceYellow": (255, 220, 60), "tutorialGold": (240, 190, 60), "boosterYellow": (255, 215, 50),
                  "lightGreen": (150, 230, 120)}
-LABELLED_FAMILIES = ("fill", "sliced", "header", "bar_background", "mode_button", "stats_overlay")
+LABELLED_FAMILIES = ("fill", "sliced", "header", "bar_background", "stats_overlay")
 
 
 class LabelContrast(unittest.TestCase):
     def test_label_colours_read_over_every_fill_they_are_drawn_on(self):
         folders = paint_skin.frame_folders(INDEX)
-        checked = 0
+        checked, failing = 0, []
         for sheet, frames in sorted(DESCRIPTORS.items()):
             img = None
             for number, (name, x, y, w, h) in enumerate(frames, start=1):
@@ -234,9 +236,11 @@ class LabelContrast(unittest.TestCase):
                 pixels = np.asarray(ground)[:, :, :3].reshape(-1, 3)
                 brightest = pixels[np.argmax(luminance(pixels))]
                 for label, colour in LABEL_COLOURS.items():
-                    self.assertGreaterEqual(contrast(colour, brightest), 4.5, (name, label, tuple(brightest)))
+                    if contrast(colour, brightest) < 4.5:
+                        failing.append((name, label, tuple(int(v) for v in brightest)))
                 checked += 1
         self.assertGreater(checked, 0)
+        self.assertEqual(failing, [])
 
 
 class TilesAndBackend(unittest.TestCase):

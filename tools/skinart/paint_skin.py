@@ -133,7 +133,10 @@ def paint_client(resources, out):
     with open(os.path.join(resources, BIRD, "descriptors.json"), encoding="utf-8") as f:
         bird = json.load(f)
     for strip, frames in sorted(bird.items()):
-        written[BIRD + strip + ".png"] = png_bytes(bird_strip(frames))
+        # The strip lies beside its descriptor and, for the game's logical path, below "assets/gfx/".
+        data = png_bytes(bird_strip(frames))
+        written[BIRD + strip + ".png"] = data
+        written[BIRD.replace("assets_kestrune/", "assets/") + strip + ".png"] = data
     for path, (w, h) in sorted(LOOSE_PICTURES.items()):
         folder = os.path.dirname(path[len("assets/gfx/"):]) + "/" if path.startswith("assets/gfx/") else ""
         written[path] = png_bytes(picture(os.path.basename(path), folder, w, h))

@@ -245,6 +245,10 @@ def classify(name, folder=""):
                 params["colour"] = "blue" if "blue" in low else "red" if "red" in low else "gold"
             return "icon", params
 
+    match = re.match(r"^shop_(coins|gems)0(\d)$", low)
+    if match:
+        return "goods", {"symbol": "coin" if match.group(1) == "coins" else "gem", "amount": int(match.group(2))}
+
     # Effects.
     effect = effect_kind(low, folder)
     if effect:
@@ -285,9 +289,6 @@ def classify(name, folder=""):
     match = re.match(r"^reward_token_(\d)$", low)
     if match:
         return "medallion", {"symbol": "star", "level": int(match.group(1))}
-    match = re.match(r"^shop_(coins|gems)0(\d)$", low)
-    if match:
-        return "goods", {"symbol": "coin" if match.group(1) == "coins" else "gem", "amount": int(match.group(2))}
     match = re.match(r"^(?:potion_|reward_)?(mana|stamina)(?:potion)?s?(\d)?$", low)
     if match:
         return "goods", {"symbol": "potion_" + match.group(1), "amount": int(match.group(2) or 1)}
@@ -332,7 +333,7 @@ def classify(name, folder=""):
     symbol = symbol_of(base) or symbol_of(low)
     if symbol:
         return "icon", {"symbol": symbol, "state": state}
-    return "panel", {"tint": "night", "translucent": False}
+    return "panel", {"tint": "night", "translucent": False, "fallback": True}
 
 
 EFFECT_RULES = [

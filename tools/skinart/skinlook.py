@@ -48,12 +48,12 @@ RARITIES = {
 
 # Fills that labels sit on: dark enough that white, yellow and gold labels read at 4.5:1 or more.
 FILLS = {
-    "default": ((46, 64, 118), (20, 30, 62)),
-    "danger": ((120, 36, 40), (64, 14, 20)),
-    "green": ((34, 102, 56), (14, 52, 28)),
-    "special": ((110, 70, 26), (58, 34, 10)),
-    "active": ((62, 84, 150), (28, 40, 84)),
-    "inactive": ((60, 62, 70), (34, 36, 42)),
+    "default": ((40, 56, 104), (18, 26, 56)),
+    "danger": ((104, 30, 34), (58, 12, 18)),
+    "green": ((24, 72, 40), (12, 40, 22)),
+    "special": ((86, 54, 20), (48, 28, 8)),
+    "active": ((48, 64, 116), (24, 34, 72)),
+    "inactive": ((56, 58, 66), (32, 34, 40)),
     "panel": ((30, 42, 80), (14, 20, 42)),
 }
 
@@ -313,7 +313,7 @@ def panel(w, h, fill=FILLS["panel"], rim=GOLD, rim_width=None, radius=None, alph
     shape.alpha_composite(grad)
     # A soft highlight along the top of the middle.
     ih = max(1, int((inner[3] - inner[1]) * 0.45))
-    gloss = vertical_gradient(w, ih, WHITE, WHITE, 34 if alpha == 255 else 18, 0)
+    gloss = vertical_gradient(w, ih, WHITE, WHITE, 16 if alpha == 255 else 10, 0)
     gmask = mask.crop((0, int(inner[1]), w, int(inner[1]) + ih))
     gloss.putalpha(ImageChops.multiply(alpha_of(gloss), gmask))
     shape.alpha_composite(gloss, (0, int(inner[1])))
