@@ -35,7 +35,11 @@ def symbol_picture(symbol, w, h, state="", mark=None, colour=None):
     elif state in ("pressed", "down"):
         layer = recolour(layer, "dark")
     if state == "glow":
-        return glow_of(layer, GOLD)
+        # A halo around the symbol that leaves the symbol itself clear, for it is drawn over it.
+        halo = glow_of(layer, GOLD)
+        inside = alpha_of(layer).point(lambda v: 255 - v * 200 // 255)
+        halo.putalpha(ImageChops.multiply(alpha_of(halo), inside).point(lambda v: v * 200 // 255))
+        return halo
     return finish_symbol(layer, w, h)
 
 
@@ -704,18 +708,29 @@ def foreground(w, h, word, name):
     return out
 
 
-def tile(w, h, number, name):
-    """A seamless ground tile: periodic noise only, so its edges meet their neighbours'."""
-    looks = {1: ((74, 112, 70), (56, 92, 58)), 2: ((96, 116, 72), (70, 96, 60)), 3: ((70, 100, 84), (52, 80, 70)),
-             4: ((110, 112, 84), (84, 92, 68))}
-    a, b = looks.get((number - 1) % 4 + 1)
+TILE_LOOKS = {1: ((74, 112, 70), (56, 92, 58)), 2: ((96, 116, 72), (70, 96, 60)), 3: ((70, 100, 84), (52, 80, 70)),
+              4: ((110, 112, 84), (84, 92, 68))}
+
+
+def ground(w, h, look, name):
+    a, b = look
     n1 = periodic_noise(w, h, name + "a", 28, 1)
     n2 = periodic_noise(w, h, name + "b", 40, 3)
     t = np.clip(0.5 + 0.35 * n1, 0, 1)[:, :, None]
     rgb = np.array(a, np.float32) * (1 - t) + np.array(b, np.float32) * t + (n2 * 7)[:, :, None]
     # Paths and fields: bands where the slow noise crosses zero.
     band = np.exp(-(n1 * 6) ** 2)[:, :, None]
-    rgb = rgb * (1 - 0.35 * band) + np.array((170, 150, 100), np.float32) * 0.35 * band
+    return rgb * (1 - 0.35 * band) + np.array((170, 150, 100), np.float32) * 0.35 * band
+
+
+def tile(w, h, number, name):
+    """A ground tile that repeats at its edges and meets every other tile there: each tile's own
+    ground fades, towards its edges, into one ground that all tiles share."""
+    own = ground(w, h, TILE_LOOKS[(number - 1) % 4 + 1], name)
+    shared = ground(w, h, TILE_LOOKS[1], "maptile:shared")
+    y, x = np.mgrid[0:h, 0:w].astype(np.float32)
+    window = (np.sin(np.pi * (x + 0.5) / w) * np.sin(np.pi * (y + 0.5) / h)) ** 0.6
+    rgb = shared + window[:, :, None] * (own - shared)
     arr = np.concatenate([np.clip(rgb, 0, 255), np.full((h, w, 1), 255, np.float32)], axis=2)
     return Image.fromarray(arr.astype(np.uint8), "RGBA")
 
@@ -724,7 +739,7 @@ def cloud(w, h, name):
     r = rng(name)
     out = blank(w, h)
     for i in range(9):
-        out.alpha_composite(radial(w, h, (240, 244, 252), 0.55, 0.9, cx=r.uniform(0.3, 0.7), cy=r.uniform(0.42, 0.6),
+        out.alpha_composite(radial(w, h, (240, 244, 252), 0.35, 0.9, cx=r.uniform(0.3, 0.7), cy=r.uniform(0.42, 0.6),
                                    rx=r.uniform(0.16, 0.3), ry=r.uniform(0.2, 0.36)))
     return out
 
