@@ -12,7 +12,7 @@ set(SKINART_CLIENT_STAMP ${CMAKE_BINARY_DIR}/skinart/client.stamp)
 set(SKINART_BACKEND_STAMP ${CMAKE_BINARY_DIR}/skinart/backend.stamp)
 add_custom_command(OUTPUT ${SKINART_CLIENT_STAMP}
   COMMAND ${GAME_PYTHON} -B ${CMAKE_SOURCE_DIR}/tools/skinart/paint_skin.py
-          --resources ${CMAKE_SOURCE_DIR}/resources --out ${CMAKE_BINARY_DIR}/resources
+          --resources ${CMAKE_SOURCE_DIR}/resources --out ${CMAKE_BINARY_DIR}/generated
           --stamp ${SKINART_CLIENT_STAMP}
   DEPENDS ${skinart_scripts} ${skinart_inputs}
   COMMENT "Painting the skin's pictures"

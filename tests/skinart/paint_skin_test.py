@@ -19,7 +19,7 @@ import skinfamilies  # noqa: E402
 import skinlook  # noqa: E402
 
 BUILD = os.environ.get("SKINART_BUILD_DIR", os.path.join(SOURCE, "build", "release"))
-MADE = os.path.join(BUILD, "resources")
+MADE = os.path.join(BUILD, "generated")
 BACKEND_MADE = os.path.join(BUILD, "devbackend_pictures")
 DEVBACKEND = os.environ.get("SKINART_DEVBACKEND", os.path.join(BUILD, "tools", "devbackend", "devbackend"))
 RESOURCES = os.path.join(SOURCE, "resources")
