@@ -224,12 +224,12 @@ TEST_F(DisplayTest, MissingImagesBecomePlaceholdersOfTheirRequestedSize) {
 // its label and in the log, once per name.
 TEST_F(DisplayTest, APlaceholderNamesThePicturesOwnPath) {
     support::LogRecorder log;
-    const auto frame = std::make_shared<Image>("no/such/sheet7.png", draw::Bounds{4, 4, 44, 24}, 40, 20,
+    const auto frame = std::make_shared<Image>("no/such/sheet7.png", platform::draw::Bounds{4, 4, 44, 24}, 40, 20,
                                                "assets/gfx/hud/icons/ghost.png");
     EXPECT_TRUE(frame->isPlaceholder());
     EXPECT_EQ(frame->name(), "assets/gfx/hud/icons/ghost.png");
     EXPECT_TRUE(log.has("draw: image assets/gfx/hud/icons/ghost.png (file no/such/sheet7.png) is missing, drawing a placeholder"));
-    const auto again = std::make_shared<Image>("no/such/sheet7.png", draw::Bounds{4, 4, 44, 24}, 40, 20,
+    [[maybe_unused]] const auto again = std::make_shared<Image>("no/such/sheet7.png", platform::draw::Bounds{4, 4, 44, 24}, 40, 20,
                                                "assets/gfx/hud/icons/ghost.png");
     const auto plain = newImage(&stage(), "no/such/plain.png");
     EXPECT_EQ(plain->name(), "no/such/plain.png");
