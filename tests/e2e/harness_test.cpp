@@ -111,7 +111,7 @@ TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouc
     EXPECT_GT(moved, 4) << "the rows' edges moved";
     // The knob left the middle of the track for its left part.
     EXPECT_NE(at(first, 112, 215), at(second, 112, 215));
-    EXPECT_NE(at(first, 160, 200), at(second, 160, 200));
+    EXPECT_NE(at(first, 160, 212), at(second, 160, 212));
     // The fitted label, the panels and the text field's background stand where they were.
     for (const auto& [x, y] : {std::pair{20, 145}, std::pair{260, 110}, std::pair{160, 255}, std::pair{5, 250}})
         EXPECT_EQ(at(first, x, y), at(second, x, y)) << x << "," << y;

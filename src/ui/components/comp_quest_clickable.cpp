@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/hudmanager.h"
+#include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/audio/audioengine.h"
@@ -137,7 +138,9 @@ void CompQuestClickable::spawnEnemies(const std::vector<std::string>& images) {
     std::vector<Enemy> group;
     for (std::size_t i = 0; i < count; ++i) {
         Enemy enemy{util::IdGenerator::getInstance().getId(), images[i], platform::display::Group::create(view.get()), 0};
-        const auto image = qvlib::display::newImage(enemy.view.get(), images[i]);
+        // Enemy pictures are remote pictures of the quest's enemy set, served by the asset facade.
+        const auto image = pellux::common::Assets::getInstance().getImage(images[i]);
+        if (image) enemy.view->insert(image);
         if (image) enemy.width = image->width();
         enemy.view->isVisible = false;
         enemy.view->tags["helpid"] = std::string("quest_mook");
