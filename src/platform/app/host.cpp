@@ -53,7 +53,8 @@ bool Host::open() {
         device_ = headless::HeadlessDevice::create(static_cast<int>(std::lround(size.width * scale)),
                                                    static_cast<int>(std::lround(size.height * scale)));
     } else {
-        device_ = sdl::WindowDevice::create("Kestrune", options_.scale.value_or(sdl::WindowDevice::defaultScale));
+        device_ = sdl::WindowDevice::create(options_.windowTitle.c_str(),
+                                            options_.scale.value_or(sdl::WindowDevice::defaultScale));
         audio::Audio::getInstance().openDevice();
     }
     if (!device_) return false;
