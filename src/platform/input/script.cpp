@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
+#include "platform/native/textfield.h"
 
 namespace platform::input {
 
@@ -63,7 +64,14 @@ std::string readStep(std::string_view text, ScriptStep& step) {
         }
         return "";
     }
-    if (kind != "touch" && kind != "drag") return "\"kind\" must be \"touch\", \"drag\" or \"key\"";
+    if (kind == "text") {
+        const auto typed = textField(line, "text");
+        if (!typed || typed->empty()) return "a text step needs \"text\"";
+        step.kind = ScriptStep::Kind::text;
+        step.text = *typed;
+        return "";
+    }
+    if (kind != "touch" && kind != "drag") return "\"kind\" must be \"touch\", \"drag\", \"key\" or \"text\"";
     const auto x = numberField(line, "x");
     const auto y = numberField(line, "y");
     if (!x || !y) return "a " + kind + " step needs numbers \"x\" and \"y\"";
@@ -103,6 +111,13 @@ void run(const ScriptStep& step) {
             break;
         case ScriptStep::Kind::key:
             input.key({step.keyPhase, step.key});
+            break;
+        case ScriptStep::Kind::text:
+            if (auto* field = native::TextFields::getInstance().focused()) {
+                field->type(step.text);
+            } else {
+                log(LogLevel::warning, "input: no text field has the focus; the typed text is dropped");
+            }
             break;
     }
 }

@@ -7,6 +7,7 @@
 //   {"t": 1300, "kind": "drag", "id": 2, "x": 200, "y": 300}           touch 2 moves there
 //   {"t": 2000, "kind": "key", "key": "back"}                          a key press (down, then up)
 //   {"t": 2000, "kind": "key", "phase": "down", "key": "a"}            one phase of a key
+//   {"t": 2500, "kind": "text", "text": "Mira"}                        typed into the focused text field
 //
 // "t" is milliseconds after the start, x and y are design units; "id" (a whole number, 1 when
 // absent) names the finger of a touch or drag step. Blank lines and lines starting
@@ -23,7 +24,7 @@
 namespace platform::input {
 
 struct ScriptStep {
-    enum class Kind { tap, touch, key, keyPress };
+    enum class Kind { tap, touch, key, keyPress, text };
     double atMs = 0;
     Kind kind = Kind::tap;
     display::TouchPhase phase = display::TouchPhase::began;  // touch steps
@@ -32,6 +33,7 @@ struct ScriptStep {
     double y = 0;
     std::string keyPhase;  // key steps: "down" or "up"
     std::string key;
+    std::string text;  // text steps
 };
 
 class InputScript {
