@@ -440,9 +440,16 @@ std::string pngImage(int width, int height, const std::string& rgba) {
     return png;
 }
 
-std::string placeholderPng(int size) {
+std::string placeholderPng(const std::string& name, int size) {
+    static constexpr std::array<std::array<char, 4>, 6> tints = {{{'\x6a', '\x4c', '\x9c', '\xff'},
+                                                                  {'\x2f', '\x7d', '\x5a', '\xff'},
+                                                                  {'\xa8', '\x5a', '\x32', '\xff'},
+                                                                  {'\x2e', '\x5e', '\x9e', '\xff'},
+                                                                  {'\x9c', '\x8a', '\x2c', '\xff'},
+                                                                  {'\x8e', '\x3a', '\x6c', '\xff'}}};
+    const auto& tint = tints[std::hash<std::string>{}(name) % tints.size()];
     std::string pixels;
-    for (int i = 0; i < size * size; ++i) pixels += std::string{'\x6a', '\x4c', '\x9c', '\xff'};
+    for (int i = 0; i < size * size; ++i) pixels.append(tint.data(), tint.size());
     return pngImage(size, size, pixels);
 }
 

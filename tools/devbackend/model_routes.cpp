@@ -5,8 +5,8 @@
 namespace devbackend {
 
 void ModelRoutes::mount(httplib::Server& http) {
-    http.Get(R"(/assets/[A-Za-z0-9_./@-]+\.png)", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(placeholderPng(), "image/png");
+    http.Get(R"(/assets/[A-Za-z0-9_./@-]+\.png)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(placeholderPng(req.path), "image/png");
     });
 }
 
