@@ -385,6 +385,30 @@ std::string storedZlib(const std::string& raw) {
     return out;
 }
 
+// The help texts of the widgets the help view explains: the HUD's bars, the maps, the quest and
+// the deck, by the help ids the client gives them.
+Json widgetHelp() {
+    // Short, as each stands under its widget, the bar's buttons side by side.
+    const std::pair<const char*, const char*> texts[] = {
+        {"statusbar_wealth", "Coins and gems"},
+        {"statusbar_stats", "Level, stamina, mana"},
+        {"menubar_deck", "Deck"},
+        {"menubar_map", "Quests"},
+        {"menubar_boosters", "Shop"},
+        {"menubar_arena", "Arena"},
+        {"menubar_tournament", "Leagues"},
+        {"menubar_arrow", "More"},
+        {"map_highlight", "Your next quest"},
+        {"map_panel", "Tap a quest to play it"},
+        {"quest_progress", "Defeat every enemy"},
+        {"deck_uppercardslot", "Your deck"},
+        {"deck_manacost", "Mana a fight costs"},
+    };
+    Json entries = Json::array();
+    for (const auto& [id, text] : texts) entries.push_back({{"id", id}, {"text", text}});
+    return entries;
+}
+
 }  // namespace
 
 Json metadataModel(const std::string& host) {
@@ -415,7 +439,7 @@ Json metadataModel(const std::string& host) {
               {"portal", {{"title", "Please be patient"}, {"text", "The event maps open once you have gained some experience"}}}}},
             {"animations", animations(image)},
             {"tutorialv3", tutorialDefinition()},
-            {"widgetHelp", Json::array({{{"id", "deckButton"}, {"text", "Edit your deck here."}}})},
+            {"widgetHelp", widgetHelp()},
             {"quests", quests(image)},
             {"questRegion2", regions(image)},
             {"questConfig", {{"enemiesOnScreen", 4}}},
