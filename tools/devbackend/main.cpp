@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     devbackend::AnalyticsRoutes analytics;
     devbackend::ModelRoutes model;
     analytics.mount(server.http());  // before the game's catch-all route
-    model.mount(server.http());
+    model.mount(server.http(), [&game](const std::string& path) { return game.pictureFault(path); });
     devbackend::mountPromotionImages(server.http());
     game.mount(server.http());
     const int port = server.bind(options->port);

@@ -106,6 +106,6 @@ void Input::tap(double x, double y) {
     }
 }
 
-bool Input::key(const KeyEvent& event) { return keys_.call(event); }
+bool Input::key(const KeyEvent& event) { return interceptors_.call(event) || keys_.call(event); }
 
 }  // namespace platform::input
