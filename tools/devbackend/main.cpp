@@ -24,6 +24,7 @@
 #include "model_routes.h"
 #include "promotion_samples.h"
 #include "server.h"
+#include "splashpage_samples.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     analytics.mount(server.http());  // before the game's catch-all route
     model.mount(server.http(), [&game](const std::string& path) { return game.pictureFault(path); });
     devbackend::mountPromotionImages(server.http());
+    devbackend::mountSplashpageSamples(server.http());
     game.mount(server.http());
     const int port = server.bind(options->port);
     if (port <= 0) {
