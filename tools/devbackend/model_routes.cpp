@@ -13,7 +13,7 @@ void ModelRoutes::mount(httplib::Server& http, PictureFault fault) {
             res.set_content("picture fault", "text/plain");
             return;
         }
-        res.set_content(pictureFile(req.path).value_or(placeholderPng()), "image/png");
+        res.set_content(pictureFile(req.path).value_or(placeholderPng(req.path)), "image/png");
     });
 }
 
