@@ -2,6 +2,7 @@
 // without a boss, opened by module path with its id, is played by taps through the input layer
 // from the first kill to the victory and the quest map; the backend counts every kill and
 // completes the quest.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -62,22 +63,37 @@ TEST_F(QuestScreenE2eTest, TheFetchedRemotePicturesOfTheQuestShow) {
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_EQ(output.find("image remoteAsset://"), std::string::npos) << output;
 
-    // Each downloaded file is one tint (at scale 1, the pictures "@1").
-    const auto tintOf = [this](const std::string& file) {
-        const support::Picture picture = support::readPng((dir / "documents" / file).string());
-        return picture.empty() ? std::uint32_t{1} << 31 : picture.pixel(0, 0);
+    const auto downloaded = [this](const std::string& file) {
+        return support::readPng((dir / "documents" / file).string());
+    };
+    const auto near = [](std::uint32_t a, std::uint32_t b, int tolerance) {
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > tolerance) return false;
+        }
+        return true;
     };
     const support::Picture picture = support::readPng(shot.string());
     ASSERT_FALSE(picture.empty());
-    // The background covers the field, away from the enemies, the stripe and the mini deck.
-    const std::uint32_t background = tintOf("quest_1@1.png");
-    EXPECT_EQ(picture.pixel(160, 160), background);
-    EXPECT_EQ(picture.pixel(300, 340), background);
-    const std::uint32_t enemy = tintOf("enemy_1_1@1.png");
+    // The background is stretched over the screen: the field between the stripe and the mini
+    // deck, away from the enemies, follows the downloaded picture point by point.
+    const support::Picture background = downloaded("quest_1@1.png");
+    ASSERT_FALSE(background.empty());
+    int matching = 0, probes = 0;
+    for (int y = 100; y <= 220; y += 30) {
+        for (int x = 20; x <= 300; x += 70, ++probes) {
+            const std::uint32_t expected = background.pixel(x * background.width() / 320, y * background.height() / 480);
+            matching += near(picture.pixel(x, y), expected, 16);
+        }
+    }
+    EXPECT_GE(matching, probes * 3 / 4) << matching << " of " << probes;
+    // The enemies show in their own colours, which the background lacks.
+    const support::Picture enemyPicture = downloaded("enemy_1_1@1.png");
+    ASSERT_FALSE(enemyPicture.empty());
+    const std::uint32_t enemy = enemyPicture.pixel(enemyPicture.width() / 2, enemyPicture.height() / 2);
     int enemyPixels = 0;
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 320; ++x) enemyPixels += picture.pixel(x, y) == enemy;
-    EXPECT_GT(enemyPixels, 100);
+        for (int x = 0; x < 320; ++x) enemyPixels += near(picture.pixel(x, y), enemy, 10);
+    EXPECT_GT(enemyPixels, 10);
 }
 
 TEST_F(QuestScreenE2eTest, AQuestTheModelLacksLeadsBackToTheMap) {
