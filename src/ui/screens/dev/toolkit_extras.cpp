@@ -55,7 +55,7 @@ void ToolkitExtras::build() {
         icon_->label->x = 14;
     }
     auto keypadButton = pellux::widgets::buildButton(components::parts::options(
-        {{"layout", at(100, -196, 100, 42)}, {"img", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"}, {"helpId", "toolkit_extras_keypad"}},
+        {{"layout", at(100, -176, 100, 42)}, {"img", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"}, {"helpId", "toolkit_extras_keypad"}},
         content));
     if (keypadButton) {
         qvlib::display::newTextFixed(keypadButton.get(), "Keypad", 0, 0, std::nullopt, std::nullopt, "", 14, "center");
