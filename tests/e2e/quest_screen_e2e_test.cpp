@@ -4,6 +4,7 @@
 // completes the quest.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,6 +50,34 @@ TEST_F(QuestScreenE2eTest, AQuestWithoutABossIsPlayedFromTheFirstTapToTheMap) {
     const Json& account = state["accounts"].begin().value();
     EXPECT_EQ(account["quests"]["q1_1"].value("completedOnce", false), true) << account["quests"].dump();
     EXPECT_FALSE(support::readPng(shot.string()).empty());
+}
+
+// The backend's pictures (its placeholder squares, one tint per picture) are downloaded into the
+// documents folder; the quest shows them from there, never a placeholder named after the address.
+TEST_F(QuestScreenE2eTest, TheFetchedRemotePicturesOfTheQuestShow) {
+    const fs::path shot = dir / "quest.png";
+    const auto run = runClient("--quit-after 8500 --open 'ui.screens.quest.quest_screen={\"id\":\"q1_1\"}'"
+                               " --snapshot-at 8000:'" + shot.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_EQ(output.find("image remoteAsset://"), std::string::npos) << output;
+
+    // Each downloaded file is one tint (at scale 1, the pictures "@1").
+    const auto tintOf = [this](const std::string& file) {
+        const support::Picture picture = support::readPng((dir / "documents" / file).string());
+        return picture.empty() ? std::uint32_t{1} << 31 : picture.pixel(0, 0);
+    };
+    const support::Picture picture = support::readPng(shot.string());
+    ASSERT_FALSE(picture.empty());
+    // The background covers the field, away from the enemies, the stripe and the mini deck.
+    const std::uint32_t background = tintOf("quest_1@1.png");
+    EXPECT_EQ(picture.pixel(160, 160), background);
+    EXPECT_EQ(picture.pixel(300, 340), background);
+    const std::uint32_t enemy = tintOf("enemy_1_1@1.png");
+    int enemyPixels = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 320; ++x) enemyPixels += picture.pixel(x, y) == enemy;
+    EXPECT_GT(enemyPixels, 100);
 }
 
 TEST_F(QuestScreenE2eTest, AQuestTheModelLacksLeadsBackToTheMap) {
