@@ -243,6 +243,22 @@ class LabelContrast(unittest.TestCase):
         self.assertEqual(failing, [])
 
 
+class HudBars(unittest.TestCase):
+    @staticmethod
+    def frame_alpha(key):
+        entry = INDEX[key]
+        name, x, y, w, h = DESCRIPTORS[os.path.splitext(os.path.basename(entry["sheet"]))[0]][entry["sheetIndex"] - 1]
+        return alpha(os.path.join(MADE, entry["sheet"]))[y:y + h, x:x + w]
+
+    def test_the_menu_bar_is_opaque_only_over_its_visible_height(self):
+        # The bar's 93-point picture stands with its middle 25 points above the screen's bottom, and
+        # the screens keep the lowest 56 points clear for it: what lies above shows through.
+        a = self.frame_alpha("assets/gfx/hud/menubar/hud_bottombg01.png")
+        clear = round(a.shape[0] * (93 / 2 + 25 - 56) / 93)
+        self.assertEqual(int(a[:clear].max()), 0)
+        self.assertGreater(int(a[clear:].min()), 128)
+
+
 class TilesAndBackend(unittest.TestCase):
     def test_map_tiles_meet_their_neighbours_seamlessly(self):
         for sheet in ("sheet240", "sheet241", "sheet242", "sheet243"):

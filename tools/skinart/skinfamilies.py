@@ -191,7 +191,10 @@ def classify(name, folder=""):
 
     # Bars and their backgrounds.
     if low in ("topbar_bg", "hud_bottombg01", "bottombg_extended"):
-        return "bar_background", {"edge": "bottom" if low == "topbar_bg" else "top"}
+        # The menu bar's picture stands 93 points high with its middle 25 points above the screen's
+        # bottom; the screens keep its lower 56 points clear, so the 15.5 points above stay see-through.
+        clear = 15.5 / 93 if low == "hud_bottombg01" else 0
+        return "bar_background", {"edge": "bottom" if low == "topbar_bg" else "top", "clear": clear}
     if low in ("resourcebg_overlay", "resourcebg_big", "popup_fill", "liga_timer_bg", "drum_backslot",
                "discount_bg", "albumreward_bg") or low.startswith("ligaboard_") or low.startswith("pvp_bg_"):
         tint = ("gold" if "gold" in low else "green" if "green" in low else "orange" if "orange" in low else

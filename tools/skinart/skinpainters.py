@@ -259,12 +259,17 @@ def header(w, h, state):
     return panel(w, h, fills[state], rim=rim, radius=radius_for(w, h))
 
 
-def bar_background(w, h, edge):
-    out = textured(w, h, (26, 36, 70), (12, 18, 38), "bar" + edge, 5)
-    out.putalpha(228)
+def bar_background(w, h, edge, clear=0):
+    """A bar's strip, its gold line on `edge`; a `clear` share of the height above a top edge stays
+    see-through."""
+    top = round(h * clear)
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    strip = textured(w, h - top, (26, 36, 70), (12, 18, 38), "bar" + edge, 5)
+    strip.putalpha(228)
+    out.paste(strip, (0, top))
     pen = Pen(w, h, 1)
-    lw = max(3, h // 20)
-    y = h - lw if edge == "bottom" else 0
+    lw = max(3, (h - top) // 20)
+    y = h - lw if edge == "bottom" else top
     pen.rrect((0, y, w, y + lw), 0, fill=rgba(GOLD))
     pen.rrect((0, y + (lw if edge == "top" else -2), w, y + (lw + 2 if edge == "top" else 0)), 0,
               fill=rgba(OUTLINE_DARK))
@@ -924,7 +929,7 @@ def paint(family, params, w, h, name):
         "separator": lambda: separator(w, h),
         "ornament": lambda: ornament(w, h, p["side"]),
         "header": lambda: header(w, h, p["state"]),
-        "bar_background": lambda: bar_background(w, h, p["edge"]),
+        "bar_background": lambda: bar_background(w, h, p["edge"], p.get("clear", 0)),
         "panel": lambda: panel_picture(w, h, p["tint"], p["translucent"], name, p.get("tile")),
         "drum": lambda: drum(w, h, p["part"]),
         "mode_button": lambda: mode_button(w, h, p["symbol"], p["on"]),
