@@ -30,19 +30,19 @@ protected:
 
 TEST_F(BossQuestScreenE2eTest, AttackPlaysTheBackendsVerdictAndLeadsOnByTheResult) {
     const fs::path script = dir / "input.jsonl";
-    std::ofstream(script) << tap(13000, 160, 410);  // the Attack button, 170 points below the centre
+    std::ofstream(script) << tap(13000, 160, 240);  // the Attack button, in the gap between the decks
     const fs::path snapshot = dir / "entrance.png";
     const auto run = runClient("--quit-after 40000 --open ui.screens.dev.bossquest_screen --input '" + script.string() +
                                "' --snapshot-at 12000:'" + snapshot.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
 
-    // The entrance: the cards of both decks and the Attack button stand apart from the gap between
-    // the decks.
+    // The entrance: the cards of both decks and the Attack button between them stand apart from
+    // the background beside the button.
     const support::Picture picture = support::readPng(snapshot.string());
     ASSERT_FALSE(picture.empty());
-    const std::uint32_t gap = picture.pixel(160, 240);
-    for (const auto& [x, y] : {std::pair{160, 140}, {160, 340}, {160, 410}}) EXPECT_NE(picture.pixel(x, y), gap) << x << "," << y;
+    const std::uint32_t gap = picture.pixel(40, 215);
+    for (const auto& [x, y] : {std::pair{160, 140}, {160, 340}, {160, 240}}) EXPECT_NE(picture.pixel(x, y), gap) << x << "," << y;
 
     const Json state = backend.control("state");
     Json fight;

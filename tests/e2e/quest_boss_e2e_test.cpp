@@ -50,7 +50,7 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
     ASSERT_EQ(unlock.exitCode, 0) << unlock.output;
     ASSERT_NE(unlock.output.find("won without a boss"), std::string::npos) << unlock.output;
 
-    // "q1_2": 15 enemies, then the entrance, ready by 40 s. Attack stands at 160, 396; the
+    // "q1_2": 15 enemies, then the entrance, ready by 40 s. Attack stands at 160, 240; the
     // playback runs its course and its verdict's banner stands at 61.5 s; a won fight's card is
     // shown whole until a tap on it, then Continue of the result screen stands at the bottom's
     // centre.
@@ -58,7 +58,7 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
     {
         std::ofstream input(script);
         tapTheQuest(input, 37000);
-        for (const int t : {41000, 42000}) tap(input, t, 160, 396);
+        for (const int t : {41000, 42000}) tap(input, t, 160, 240);
         for (int t = 66000; t < 74000; t += 2000) tap(input, t, 160, 200);
         for (int t = 74000; t < 92000; t += 2000) tap(input, t, 160, 470);
     }

@@ -18,7 +18,8 @@ Value questSceneLayout() {
         {"bossCard", box(0, -20, 0, 0, "center")},
         {"bossTitle", box(0, -135, 220, 30, "center")},
         {"bossText", box(0, 95, 230, 30, "center")},
-        {"startFightBtn", box(0, 170, 0, 0, "center")},
+        // The Attack button stands in the gap between the two decks, clear of both HUD bars.
+        {"startFightBtn", box(0, 0, 0, 0, "center")},
     };
 }
 
