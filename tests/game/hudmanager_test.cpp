@@ -203,7 +203,7 @@ TEST_F(HudBarsTest, TheBarsStandOnTheirEdgesInTheBoardStageAndAResetReplacesThem
     ASSERT_GE(stage.size(), 2u);
     EXPECT_EQ(stage[stage.size() - 1], statusBar()->getViewObject());
     EXPECT_EQ(stage[stage.size() - 2], menuBar()->getViewObject());
-    EXPECT_EQ(hud.getMenuBarHeight(), ui::components::hud::MenuBarComp::extensionRise);
+    EXPECT_EQ(hud.getMenuBarHeight(), 93);  // its picture's height
     EXPECT_GT(hud.getStatusBarHeight(), 0);
 
     const double menuHidden = menuBar()->getViewObject()->y;

@@ -9,6 +9,7 @@
 #include "game/leaguemanager.h"
 #include "game/setsmanager.h"
 #include "game/usermanager.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "qvlib/audio/audioengine.h"
@@ -18,6 +19,7 @@
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/layouts/layout_constants.h"
 #include "ui/components/comp_button_badge.h"
 #include "ui/components/comp_clickcatcher.h"
 #include "ui/components/hud/menubar_def.h"
@@ -68,6 +70,15 @@ const std::vector<MenuBarComp::ButtonAction>& MenuBarComp::actions() {
     return table;
 }
 
+// The open extension stands on the bar's visible top (the height the screens keep clear of), wholly
+// inside the screen, whatever the bar's picture reaches above that.
+double MenuBarComp::openPanelY(const platform::display::Group& bar, const platform::display::DisplayObject& panel) {
+    const double visibleTop = pellux::layouts::LayoutManager::getInstance().screenBottom() -
+                              ui::layouts::layoutConstants()["menuBarVisibleHeight"].get<double>();
+    const double belowPosition = bar.contentToLocal({0, panel.contentBounds().yMax}).y - panel.y;
+    return bar.contentToLocal({0, visibleTop}).y - belowPosition;
+}
+
 std::shared_ptr<MenuBarComp> MenuBarComp::create(const Params& params) {
     auto options = std::make_shared<pellux::widgets::WidgetOptions>();
     options->data = {{"layout", params.layout}};
@@ -91,7 +102,7 @@ std::shared_ptr<MenuBarComp> MenuBarComp::create(const Params& params) {
     }
     if (const auto panel = bar->element("slideBg")) {
         bar->closedY_ = panel->y;
-        bar->openY_ = panel->y - extensionRise;
+        bar->openY_ = openPanelY(*view, *panel);
         panel->isVisible = false;
         // Taps on the open panel stay on it.
         panel->addTouchListener([](const platform::display::TouchEvent&) { return true; });
@@ -326,7 +337,7 @@ void MenuBarComp::openExtension() {
     const auto panel = element("slideBg");
     const auto view = getViewObject();
     if (!panel || !view) return;
-    const double duration = extensionMs * std::abs(panel->y - openY_) / extensionRise;
+    const double duration = extensionMs * std::abs(panel->y - openY_) / std::max(1.0, std::abs(closedY_ - openY_));
     panel->isVisible = true;
     lifetime_.cancel(extensionSlide_);
     extensionSlide_ = lifetime_.to(panel, tweenOf(duration, Property::y, openY_));

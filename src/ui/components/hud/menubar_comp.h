@@ -24,7 +24,6 @@ class MenuBarComp : public game::HudManager::HudElement, public qvlib::EventList
 public:
     static constexpr double slideMs = 250;
     static constexpr double extensionMs = 300;  // from closed to open
-    static constexpr double extensionRise = 93;
     static constexpr double flyMs = 150;
     static constexpr double fadeMs = 300;
     static constexpr double flashMs = 500;
@@ -79,6 +78,7 @@ private:
         Action action;
     };
     static const std::vector<ButtonAction>& actions();
+    static double openPanelY(const platform::display::Group& bar, const platform::display::DisplayObject& panel);
 
     void giveActions(bool placeholders);
     void removeActions();

@@ -72,11 +72,12 @@ Value build() {
         {"arenaBtn", withChildren(withId(iconButton("pvp", -75, -4, 4), "menubar_arena"), {{"arenaBtnBadge", badge(16, 5)}})},
         {"leagueBtn",
          withChildren(withId(iconButton("liga", -128, -4, 3), "menubar_tournament"), {{"leagueBtnBadge", badge(16, 5)}})}};
+    // The extension's buttons stand across the middle of its panel.
     const Value panelButtons = {
-        {"optionsBtn", iconButton("options", 32, -31, 5)},
-        {"profileBtn", iconButton("profile", -32, -31, 4)},
-        {"homeBtn", iconButton("home", 95, -31, 4)},
-        {"albumBtn", withChildren(iconButton("album", -95, -31, 3), {{"albumBtnBadge", badge(16, 5)}})}};
+        {"optionsBtn", iconButton("options", 32, 0, 5)},
+        {"profileBtn", iconButton("profile", -32, 0, 4)},
+        {"homeBtn", iconButton("home", 95, 0, 4)},
+        {"albumBtn", withChildren(iconButton("album", -95, 0, 3), {{"albumBtnBadge", badge(16, 5)}})}};
     return {{"clickCatcher",
              {{"type", "ui.components.comp_clickcatcher"}, {"layout", centred(0, 0, 3000, 3000)}, {"zOrder", 5}, {"color", gray}}},
             {"slideBg",

@@ -6,6 +6,7 @@
 #include "game/gamefeaturemanager.h"
 #include "game/leaguemanager.h"
 #include "hud_fixture.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "server/metadatamanager.h"
@@ -14,6 +15,7 @@
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/components/comp_button_badge.h"
+#include "ui/layouts/layout_constants.h"
 #include "ui/renderer/iconbuttonrenderer.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/screens/settings/settings_screen.h"
@@ -136,7 +138,11 @@ TEST_F(MenuBarCompTest, TheExtensionHoldsOneBackHandlerWhileOpen) {
     EXPECT_EQ(backKey.size(), before + 1);
     EXPECT_TRUE(panel->isVisible);
     advance(MenuBarComp::extensionMs);
-    EXPECT_DOUBLE_EQ(panel->y, closed - MenuBarComp::extensionRise);
+    // Open, the panel stands on the line the bar's visible height draws above the screen's bottom.
+    EXPECT_NEAR(panel->contentBounds().yMax,
+                pellux::layouts::LayoutManager::getInstance().screenBottom() -
+                    ui::layouts::layoutConstants()["menuBarVisibleHeight"].get<double>(),
+                1e-9);
     EXPECT_DOUBLE_EQ(bar->element("clickCatcher")->alpha, 1);
 
     backKey.onBackKey();  // closes at once
@@ -233,7 +239,7 @@ TEST_F(MenuBarCompTest, TheHomeButtonWaitsForTheLandingPage) {
 TEST_F(MenuBarCompTest, SlidesUpFromBelowTheBottom) {
     const auto bar = make();
     const auto view = bar->getViewObject();
-    EXPECT_DOUBLE_EQ(bar->getHeight(), MenuBarComp::extensionRise);
+    EXPECT_DOUBLE_EQ(bar->getHeight(), 93);  // its picture's height
     EXPECT_DOUBLE_EQ(view->y, -25 + bar->getHeight());
     bar->show(true);
     advance(MenuBarComp::slideMs);
