@@ -88,7 +88,7 @@ void PvpprepareScreen::build(const Value& params) {
 
     enemyDeck_ = components::CompCarddeck::create({.parent = container_, .layout = "pvpPrepare.enemyDeck", .nodnd = true});
     if (enemyDeck_)
-        if (const auto view = enemyDeck_->getViewObject()) view->xScale = view->yScale = enemyDeckScale;
+        if (const auto view = enemyDeck_->getViewObject()) view->xScale = view->yScale = deckScale;
     buildAttackButton();
     shadowedLabel(container_, "pvpPrepare.playerDeckLabel", "defaultCenterBold", 20,
                   text(game::UserManager::getInstance().getUserName()));
@@ -98,6 +98,10 @@ void PvpprepareScreen::build(const Value& params) {
     for (int slot = 1; slot <= slotCount; ++slot) locks[slot - 1] = !features.isGameFeatureUnlocked("cardslot" + std::to_string(slot));
     selection_ = components::pvp::CompDeckSelectionPvp::create(
         {.parent = container_, .layout = "pvpPrepare.playerDeck", .playerDeckCount = 1, .lockedCardSlots = locks});
+    // The player's deck is drawn at the opponent's scale: at its full size its cards would reach
+    // over the mana bar's text below it.
+    if (selection_)
+        if (const auto view = selection_->getViewObject()) view->xScale = view->yScale = deckScale;
 
     WidgetOptions bar;
     bar.parent = manaContainer;
