@@ -14,6 +14,7 @@
 #include "ui/common/screenregistry.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
+#include "ui/components/alert_presenter.h"
 #include "ui/components/comp_no_connection.h"
 #include "ui/components/component_types.h"
 #include "ui/components/exit_question.h"
@@ -31,6 +32,8 @@
 #include "ui/screens/overlays/changenamev2.h"
 #include "ui/screens/overlays/loa_popup_overlay.h"
 #include "ui/screens/facebook/facebook_screen.h"
+#include "ui/screens/gamecenter/gamecenter_screen.h"
+#include "ui/screens/google/google_screen.h"
 #include "ui/screens/overlays/facebook_finished_request_overlay.h"
 #include "ui/screens/overlays/facebook_popup_overlay.h"
 #include "ui/screens/overlays/hosted_overlays.h"
@@ -80,6 +83,8 @@ void registerScreens() {
     ui::screens::overlays::changename::registerOverlay();
     ui::screens::overlays::changenamev2::registerOverlay();
     ui::screens::facebook::registerScreen();
+    ui::screens::google::registerScreen();
+    ui::screens::gamecenter::registerScreen();
     // The social-network and rating overlays.
     ui::screens::overlays::facebook_popup_overlay::registerOverlay();
     ui::screens::overlays::facebook_finished_request_overlay::registerOverlay();
@@ -102,6 +107,8 @@ void run() {
     // The client's --server option chooses the backend (refused unless https or loopback).
     if (const Value& server = qvlib::member(args, "server"); server.is_string()) appversion::useServer(server.get<std::string>());
 
+    // Native alerts show as the game's modal from the first one on (STATIC_INIT may raise some).
+    ui::components::installAlertPresenter();
     ui::animations::bird::registerAnimation();
     ui::components::registerComponentTypes();
     registerScreens();

@@ -1,6 +1,7 @@
 // The local backend for the run command and the end-to-end tests.
 //
 //   devbackend [--port N] [--port-file FILE] [--state-file FILE]
+//   devbackend --pictures      prints the list of the pictures it serves (the build paints them)
 //
 // --port 0 (the default) takes any free port; --port-file writes the bound port to FILE once
 // the server listens. SIGTERM and SIGINT stop it, and so does the end of the process that
@@ -22,8 +23,10 @@
 #include "command_support.h"
 #include "game_backend.h"
 #include "model_routes.h"
+#include "picture_list.h"
 #include "promotion_samples.h"
 #include "server.h"
+#include "splashpage_samples.h"
 
 namespace {
 
@@ -70,9 +73,13 @@ bool writePortFile(const std::string& path, int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--pictures") {
+        std::printf("%s\n", devbackend::pictureList().dump(1).c_str());
+        return 0;
+    }
     const auto options = parseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: devbackend [--port N] [--port-file FILE] [--state-file FILE]\n");
+        std::fprintf(stderr, "usage: devbackend [--port N] [--port-file FILE] [--state-file FILE] | --pictures\n");
         return 2;
     }
 
@@ -89,8 +96,9 @@ int main(int argc, char** argv) {
     devbackend::AnalyticsRoutes analytics;
     devbackend::ModelRoutes model;
     analytics.mount(server.http());  // before the game's catch-all route
-    model.mount(server.http());
+    model.mount(server.http(), [&game](const std::string& path) { return game.pictureFault(path); });
     devbackend::mountPromotionImages(server.http());
+    devbackend::mountSplashpageSamples(server.http());
     game.mount(server.http());
     const int port = server.bind(options->port);
     if (port <= 0) {

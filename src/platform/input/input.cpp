@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "platform/display/stage.h"
+#include "platform/native/textfield.h"
+#include "platform/native/textfield_view.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform::input {
@@ -22,8 +24,9 @@ std::string keyNameForSdlKey(int key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
     if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>(key));
     switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_BACKSPACE: return "back";
+        case SDLK_ESCAPE: return "back";
+        // In a text field with the focus Backspace deletes; elsewhere it is the back key.
+        case SDLK_BACKSPACE: return native::TextFields::getInstance().focused() ? "backspace" : "back";
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return "enter";
         case SDLK_SPACE: return "space";
@@ -44,6 +47,15 @@ void Input::resetForTests() { Slot::install(std::unique_ptr<Input>(new Input()))
 
 void Input::touch(int id, TouchPhase phase, double x, double y) {
     const bool ending = phase == TouchPhase::ended || phase == TouchPhase::cancelled;
+    // The native text fields stand over the display and keep the touches that begin on them.
+    if (phase == TouchPhase::began && !active_.count(id) && native::touchTextField(x, y)) {
+        fieldTouches_.insert(id);
+        return;
+    }
+    if (fieldTouches_.count(id)) {
+        if (ending) fieldTouches_.erase(id);
+        return;
+    }
     if (phase == TouchPhase::began) {
         if (!multitouch_ && !active_.empty() && !active_.count(id)) {
             ignored_.insert(id);
@@ -96,6 +108,6 @@ void Input::tap(double x, double y) {
     }
 }
 
-bool Input::key(const KeyEvent& event) { return keys_.call(event); }
+bool Input::key(const KeyEvent& event) { return interceptors_.call(event) || keys_.call(event); }
 
 }  // namespace platform::input

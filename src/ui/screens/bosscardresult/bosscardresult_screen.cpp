@@ -8,6 +8,7 @@
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "game/widgetmanager.h"
+#include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "qvlib/audio/audioengine.h"
@@ -20,6 +21,7 @@
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
+#include "ui/components/card_decoration.h"
 #include "ui/components/comp_cardfullscreen_v3.h"
 #include "util/gfxutil.h"
 #include "util/rewardutil.h"
@@ -107,8 +109,10 @@ void BosscardresultScreen::build(const Value& params, std::function<void()> onCo
     }
     methods["getActiveQuestCid"] = [this](const Value&) { return getActiveQuestCid(); };
     buildBackground(look);
-    // The view's origin is the screen's centre already: both containers stay at 0.
-    main_ = platform::display::Group::create(getView().get());
+    // The front layer covers the screen on its layout place, whose origin is the screen's
+    // centre; the entries and the stripe with the button stand on it by their layouts.
+    main_ = components::card_parts::container(getView(), "pvpResult.mainContainer");
+    if (!main_) main_ = platform::display::Group::create(getView().get());
     const double width = util::gfxutil::getRealScreenWidth(), height = util::gfxutil::getRealScreenHeight();
     const auto shade = platform::display::newRect(main_.get(), -width / 2, -height / 2, width, height);
     shade->setFillColor(0, 0, 0);
@@ -129,7 +133,8 @@ void BosscardresultScreen::buildBackground(const Look& look) {
     background_->toBack();
     const std::string& image = look.background;
     if (image.empty()) return;
-    const auto picture = qvlib::display::newImage(background_.get(), image);
+    const auto picture = pellux::common::Assets::getInstance().getImage(image);
+    if (picture) background_->insert(picture);
     if (!picture || picture->width() <= 0 || picture->height() <= 0) {
         logger().warn("the background image", image, "is missing; the screen stays dark");
         return;
@@ -141,11 +146,12 @@ void BosscardresultScreen::buildBackground(const Look& look) {
 
 void BosscardresultScreen::buildContinue(const Look& look) {
     auto stripeOptions = std::make_shared<WidgetOptions>();
-    stripeOptions->parent = getView();
-    stripeOptions->data = {{"layout", "pvpResult.finishPvpStripe"}};
+    stripeOptions->parent = main_;
+    // The stripe is as large as its picture, so that its layout places the whole of it (and the
+    // button on it) on the screen.
+    stripeOptions->data = {{"layout", "pvpResult.finishPvpStripe"}, {"img", "assets/gfx/hud/commons/seperator_big.png"}};
     const auto stripe = pellux::widgets::Ui::createContainer(stripeOptions);
     if (!stripe) return;
-    qvlib::display::newImage(stripe.get(), "assets/gfx/hud/commons/seperator_big.png");
     WidgetOptions options;
     options.parent = stripe;
     options.data = {{"layout", "pvpResult.finishPvpBtn"},

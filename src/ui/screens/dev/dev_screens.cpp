@@ -16,6 +16,7 @@
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/map_screen.h"
+#include "ui/screens/dev/newspage.h"
 #include "ui/screens/dev/online_popups_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/popups_screen.h"
@@ -25,6 +26,7 @@
 #include "ui/screens/dev/rewards_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/tapgame_screen.h"
+#include "ui/screens/dev/toolkit_extras.h"
 #include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
@@ -66,6 +68,10 @@ void registerScreens() {
     add<LeagueInfoScreen>();
     add<MapScreen>();
     common::ScreenRegistry::getInstance().add(
+        NewsPageScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return NewsPageScreen::create(params);
+        });
+    common::ScreenRegistry::getInstance().add(
         OnlinePopupsScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
             return OnlinePopupsScreen::create(params);
         });
@@ -79,6 +85,7 @@ void registerScreens() {
     add<RewardsScreen>();
     add<TapScreen>();
     add<TapGameScreen>();
+    add<ToolkitExtras>();
     add<ToolkitExtrasScreen>();
     add<ToolkitScreen>();
     add<WidgetsScreen>();
