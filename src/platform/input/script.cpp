@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/display/stage.h"
+#include "platform/display/text.h"
 #include "platform/input/input.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
@@ -92,6 +93,13 @@ std::string readWait(const Json& line, ScriptStep& step) {
     const auto timeout = durationField(line, "timeout", InputScript::defaultTimeoutMs, 1);
     if (!timeout) return "a waitFor's \"timeout\" is a number of milliseconds from 1 to 600000";
     step.timeoutMs = *timeout;
+    if (line.contains("tapping")) {
+        step.tapping = textField(line, "tapping").value_or("");
+        if (step.tapping.empty()) return "a waitFor's \"tapping\" names a widget id";
+    }
+    const auto every = durationField(line, "every", InputScript::defaultTappingMs, 1);
+    if (!every) return "a waitFor's \"every\" is a number of milliseconds from 1 to 600000";
+    step.everyMs = *every;
     return "";
 }
 
@@ -131,9 +139,18 @@ std::string readStep(std::string_view text, ScriptStep& step) {
         return "";
     }
     if (kind == "waitFor") return readWait(line, step);
+    if (kind == "quit") {
+        step.kind = ScriptStep::Kind::quit;
+        return "";
+    }
+    if (kind == "read") {
+        step.kind = ScriptStep::Kind::read;
+        step.target = textField(line, "widget").value_or("");
+        return step.target.empty() ? "a read step's \"widget\" names a widget id" : "";
+    }
     if (kind == "tap" || (kind == "drag" && line.contains("widget"))) return readWidgetStep(line, kind, step);
     if (kind != "touch" && kind != "drag")
-        return "\"kind\" must be \"touch\", \"drag\", \"tap\", \"waitFor\", \"key\" or \"text\"";
+        return "\"kind\" must be \"touch\", \"drag\", \"tap\", \"waitFor\", \"key\", \"text\", \"read\" or \"quit\"";
     const auto x = numberField(line, "x");
     const auto y = numberField(line, "y");
     if (!x || !y) return "a " + kind + " step needs numbers \"x\" and \"y\"";
@@ -164,6 +181,7 @@ std::string describe(const ScriptStep& step) {
         case ScriptStep::Kind::widgetDrag: return "drag from \"" + step.target + "\" to \"" + step.dropOn + "\"";
         case ScriptStep::Kind::waitForScreen: return "waitFor screen \"" + step.target + "\"";
         case ScriptStep::Kind::waitForWidget: return "waitFor widget \"" + step.target + "\"";
+        case ScriptStep::Kind::read: return "read of \"" + step.target + "\"";
         default: return "step";
     }
 }
@@ -205,6 +223,34 @@ std::optional<Point> visibleWidgetCentre(const std::string& id) {
     const ScriptTargets* targets = ScriptTargets::installed();
     const display::ObjectPtr widget = targets ? targets->widget(id) : nullptr;
     return widget ? visibleCentre(*widget) : std::nullopt;
+}
+
+void tapAt(int touchId, Point point) {
+    Input::getInstance().touch(touchId, TouchPhase::began, point.x, point.y);
+    Input::getInstance().touch(touchId, TouchPhase::ended, point.x, point.y);
+}
+
+struct ShownText {
+    std::string text;
+    Point centre;
+};
+
+// The texts a player sees over the area: every visible text below `object` whose centre lies
+// in the box, in drawing order. A text drawn again just beside itself (its shadow) counts once.
+void collectTextsOver(const display::DisplayObject& object, const display::Bounds& area, std::vector<ShownText>& texts) {
+    constexpr double shadowReach = 3;
+    if (!shown(object)) return;
+    if (const auto* text = dynamic_cast<const display::Text*>(&object)) {
+        const auto centre = visibleCentre(*text);
+        if (text->text().empty() || !centre || !area.contains(*centre)) return;
+        const bool shadow = !texts.empty() && texts.back().text == text->text() &&
+                            std::abs(texts.back().centre.x - centre->x) <= shadowReach &&
+                            std::abs(texts.back().centre.y - centre->y) <= shadowReach;
+        if (shadow) texts.back().centre = *centre;
+        else texts.push_back({text->text(), *centre});
+    } else if (const auto* group = dynamic_cast<const display::Group*>(&object)) {
+        for (const auto& child : group->children()) collectTextsOver(*child, area, texts);
+    }
 }
 
 }  // namespace
@@ -293,8 +339,7 @@ void InputScript::run(const ScriptStep& step, double nowMs) {
     Input& input = Input::getInstance();
     switch (step.kind) {
         case ScriptStep::Kind::tap:
-            input.touch(step.touchId, TouchPhase::began, step.x, step.y);
-            input.touch(step.touchId, TouchPhase::ended, step.x, step.y);
+            tapAt(step.touchId, {step.x, step.y});
             break;
         case ScriptStep::Kind::touch:
             input.touch(step.touchId, step.phase, step.x, step.y);
@@ -314,10 +359,7 @@ void InputScript::run(const ScriptStep& step, double nowMs) {
             }
             break;
         case ScriptStep::Kind::widgetTap:
-            if (const auto centre = centreOf(step, step.target)) {
-                input.touch(step.touchId, TouchPhase::began, centre->x, centre->y);
-                input.touch(step.touchId, TouchPhase::ended, centre->x, centre->y);
-            }
+            if (const auto centre = centreOf(step, step.target)) tapAt(step.touchId, *centre);
             break;
         case ScriptStep::Kind::widgetDrag: {
             const auto from = centreOf(step, step.target);
@@ -334,6 +376,20 @@ void InputScript::run(const ScriptStep& step, double nowMs) {
             moves_.push_back({nowMs + step.durationMs, TouchPhase::ended, step.touchId, *to});
             break;
         }
+        case ScriptStep::Kind::read:
+            if (centreOf(step, step.target)) {
+                std::vector<ShownText> texts;
+                collectTextsOver(*display::Stage::getInstance().rootPtr(),
+                                 ScriptTargets::installed()->widget(step.target)->contentBounds(), texts);
+                std::string shownText;
+                for (const ShownText& each : texts) shownText += (shownText.empty() ? "" : " | ") + each.text;
+                log(LogLevel::info, "input: " + source_ + " line " + std::to_string(step.line) + ": \"" + step.target +
+                                        "\" shows \"" + shownText + "\"");
+            }
+            break;
+        case ScriptStep::Kind::quit:
+            runtime::Runtime::getInstance().requestQuit();
+            break;
         case ScriptStep::Kind::waitForScreen:
         case ScriptStep::Kind::waitForWidget:
             break;
@@ -348,7 +404,15 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
     if (held) {
         originMs_ = nowMs;
         waitingSinceMs_.reset();
+        lastTapMs_.reset();
         return true;
+    }
+    if (!step.tapping.empty() && (!lastTapMs_ || nowMs - *lastTapMs_ >= step.everyMs)) {
+        if (const auto centre = visibleWidgetCentre(step.tapping)) {
+            lastTapMs_ = nowMs;
+            Input::getInstance().touch(step.touchId, TouchPhase::began, centre->x, centre->y);
+            Input::getInstance().touch(step.touchId, TouchPhase::ended, centre->x, centre->y);
+        }
     }
     if (nowMs - *waitingSinceMs_ >= step.timeoutMs) {
         fail(step, std::string(step.kind == ScriptStep::Kind::waitForScreen ? "not current" : "not visible") +
@@ -366,8 +430,10 @@ std::optional<Point> InputScript::centreOf(const ScriptStep& step, const std::st
 void InputScript::fail(const ScriptStep& step, const std::string& why) {
     failed_ = true;
     moves_.clear();
+    const ScriptTargets* targets = ScriptTargets::installed();
+    const std::string top = targets ? targets->topScreen() : std::string();
     log(LogLevel::error, "input: " + source_ + " line " + std::to_string(step.line) + ": " + describe(step) + ": " +
-                             why + "; the script stops");
+                             why + " (on top: " + (top.empty() ? "nothing" : top) + "); the script stops");
 }
 
 }  // namespace platform::input

@@ -18,6 +18,12 @@
 //   {"kind": "waitFor", "screen": "ui.screens.deck.deck_screen"}      holds the script until that
 //   {"kind": "waitFor", "widget": "deck_slot1", "timeout": 5000}      screen is current or the
 //                                                                     widget visible
+//   {"kind": "waitFor", "screen": "...", "tapping": "click_enemy_1", "every": 300}
+//                                                                     taps the widget whenever it
+//                                                                     is visible while it waits
+//   {"kind": "read", "widget": "statusbar_stats"}                     logs the texts the widget
+//                                                                     shows, for a test to compare
+//   {"kind": "quit"}                                                  ends the run
 //
 // "t" is milliseconds (0 when absent) after the start or, after a waitFor, after the moment it
 // held; x and y are design units; "id" (a whole number, 1 when absent) names the finger of a
@@ -25,7 +31,8 @@
 // come, and fails after "timeout" milliseconds (10000 when absent). Steps between two waits run
 // in time order. Blank lines and lines starting with "#" are skipped; a line that is none of the
 // above is logged with its number and skipped. A widget that is not visible when its step runs,
-// or a wait that times out, is logged with the step and its line and ends the script as failed.
+// or a wait that times out, is logged with the step, its line and the screen on top, and ends
+// the script as failed.
 #pragma once
 
 #include <deque>
@@ -49,6 +56,8 @@ public:
     virtual display::ObjectPtr widget(const std::string& id) const = 0;
     // Whether the screen or overlay at the path is the one on top, shown.
     virtual bool isCurrent(const std::string& path) const = 0;
+    // The path of the screen or overlay on top, for the log line of a step that failed.
+    virtual std::string topScreen() const = 0;
 
     static void install(std::unique_ptr<ScriptTargets> targets);
     // The installed targets, or null.
@@ -56,7 +65,7 @@ public:
 };
 
 struct ScriptStep {
-    enum class Kind { tap, touch, key, keyPress, text, widgetTap, widgetDrag, waitForScreen, waitForWidget };
+    enum class Kind { tap, touch, key, keyPress, text, widgetTap, widgetDrag, waitForScreen, waitForWidget, read, quit };
     double atMs = 0;
     Kind kind = Kind::tap;
     display::TouchPhase phase = display::TouchPhase::began;  // touch steps
@@ -66,10 +75,12 @@ struct ScriptStep {
     std::string keyPhase;  // key steps: "down" or "up"
     std::string key;
     std::string text;      // text steps
-    std::string target;    // widget steps: the widget's id; waits: the screen's path or widget's id
+    std::string target;    // widget steps and reads: the widget's id; waits: the screen's path or widget's id
     std::string dropOn;    // widget drags: the id of the widget the touch ends on
     double durationMs = 0;  // widget drags
     double timeoutMs = 0;   // waits
+    std::string tapping;    // waits: the id of a widget tapped every `everyMs` while it is visible
+    double everyMs = 0;
     std::size_t line = 0;   // the step's line in the script
 };
 
@@ -77,6 +88,7 @@ class InputScript {
 public:
     static constexpr double defaultDragMs = 400;
     static constexpr double defaultTimeoutMs = 10000;
+    static constexpr double defaultTappingMs = 300;
 
     // The steps of the script text in the order they play. `source` names the script in the log
     // lines of bad lines and failed steps.
@@ -114,6 +126,7 @@ private:
     std::size_t next_ = 0;
     double originMs_ = 0;                   // where the "t" of the coming steps counts from
     std::optional<double> waitingSinceMs_;  // the wait at next_ began then
+    std::optional<double> lastTapMs_;       // the wait's last tap on its "tapping" widget
     std::deque<Move> moves_;
     bool failed_ = false;
 };

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/hudmanager.h"
+#include "game/widgetmanager.h"
 #include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
@@ -160,7 +161,19 @@ void CompQuestClickable::spawnEnemies(const std::vector<std::string>& images) {
     std::stable_sort(byHeight.begin(), byHeight.end(), [](const Enemy& a, const Enemy& b) { return a.view->y < b.view->y; });
     for (const auto& enemy : byHeight) enemy.view->toFront();
     live_.insert(live_.end(), group.begin(), group.end());
+    markFirstEnemy();
     placeHint(byHeight.front());
+}
+
+// The first live enemy answers to "click_enemy_1" in the widget registry too, so that a
+// tutorial arrow or an input script finds the enemy a tap goes to; none when all are dead.
+void CompQuestClickable::markFirstEnemy() {
+    auto& widgets = game::WidgetManager::getInstance();
+    if (live_.empty()) {
+        widgets.unregisterWidget(firstEnemyId);
+        return;
+    }
+    widgets.registerWidget(firstEnemyId, live_.front().view);
 }
 
 void CompQuestClickable::placeHint(const Enemy& enemy) {
@@ -255,8 +268,9 @@ void CompQuestClickable::killEnemy(util::Id id, double tapRating) {
     }
     const Enemy enemy = *it;
     live_.erase(it);
+    markFirstEnemy();
     if (!live_.empty()) {
-        live_.front().view->tags["eventid"] = std::string("click_enemy_1");
+        live_.front().view->tags["eventid"] = std::string(firstEnemyId);
         placeHint(live_.front());
     }
     playKillEffect(enemy, tapRating);

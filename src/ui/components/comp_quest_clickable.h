@@ -35,6 +35,7 @@ public:
     static constexpr double fadeInMs = 400;
     static constexpr double fadeOutMs = 300;
     static constexpr double enemyScale = 1.75;
+    static constexpr const char* firstEnemyId = "click_enemy_1";
 
     struct Options {
         Value layout = "quest.center";
@@ -110,6 +111,7 @@ private:
     void removeEnemies();
     // A new hint on the enemy, enabled.
     void placeHint(const Enemy& enemy);
+    void markFirstEnemy();
     void removeHint();
 
     std::weak_ptr<platform::display::Group> view_;

@@ -253,7 +253,8 @@ void CompDynamicDefaultPopup::resizeFrame() {
     if (!closeX_.lock()) {
         WidgetOptions closeOptions;
         closeOptions.parent = view;
-        closeOptions.data = {{"layout", "compDynamicDefaultPopup.closeXBtn"}};
+        // Scripts and the tutorial find the close box of the popup on top under this id.
+        closeOptions.data = {{"layout", "compDynamicDefaultPopup.closeXBtn"}, {"tutorialId", closeXId}};
         closeOptions.cb = [weak = self_](WidgetOptions&) {
             const auto self = weak.lock();  // held for the call: the callback may remove the popup
             if (!self) return;

@@ -49,6 +49,7 @@ PartSize frameSize(const FrameParts& parts);
 class CompDynamicDefaultPopup {
 public:
     static constexpr double maxWidth = 286;
+    static constexpr const char* closeXId = "popup_close";
     static constexpr const char* headerGrey = "assets/gfx/hud/popupframe/promo/popup_header_grey.jpg";
     static constexpr const char* backgroundDefault = "assets/gfx/hud/popupframe/promo/popup_bg.jpg";
 

@@ -118,7 +118,9 @@ void ImageTextPopup::buildContent() {
     }
     WidgetOptions press;
     press.parent = content;
-    press.data = {{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}}, {"txt", stored_.textButton}};
+    press.data = {{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}},
+                  {"txt", stored_.textButton},
+                  {"tutorialId", buttonId}};
     if (!stored_.okBtnIcon.empty()) press.data["activeIcn"] = stored_.okBtnIcon;
     press.cb = lifetime_.guard([this](WidgetOptions&) { confirm(); });
     const auto made = stored_.bigButton ? factory::uifactory2::createLongOvalButton(press)

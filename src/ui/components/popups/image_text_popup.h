@@ -22,6 +22,9 @@ using ReceiveObject = std::function<void(const std::string& target, const platfo
 
 class ImageTextPopup {
 public:
+    // The widget id of the popup's button, for scripts and the tutorial.
+    static constexpr const char* buttonId = "popup_ok";
+
     // One update as both popups carry it; absent fields keep, except the flight.
     struct Merge {
         std::optional<std::string> headerTxt, textBody, imageSrc, textButton, okBtnIcon;

@@ -39,7 +39,11 @@ void TutorialPresenter::show(const game::tutorial::Step& step, std::function<voi
     if (step.text) {
         ViewTutorialV3Text::Options options{layer, *step.text, nullptr};
         if (step.tapToContinue) options.onTap = ended;
-        if (const auto view = ViewTutorialV3Text::create(options)) text_ = view->getViewObject();
+        if (const auto view = ViewTutorialV3Text::create(options)) {
+            text_ = view->getViewObject();
+            // Scripts and the help find the step's text box under its own id.
+            game::WidgetManager::getInstance().registerWidget(textId, view->getViewObject());
+        }
     }
     if (step.arrow) showArrow(*step.arrow, ended);
 }

@@ -14,6 +14,9 @@ namespace ui::components::tutorialv3 {
 
 class TutorialPresenter final : public game::tutorial::TutorialManagerV3::Presenter {
 public:
+    // The widget id of the shown step's text box.
+    static constexpr const char* textId = "tutorial_text";
+
     void show(const game::tutorial::Step& step, std::function<void()> ended) override;
     void hide() override;
 

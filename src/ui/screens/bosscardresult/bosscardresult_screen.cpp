@@ -7,6 +7,7 @@
 #include "game/hudmanager.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
+#include "game/widgetmanager.h"
 #include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
@@ -120,6 +121,7 @@ void BosscardresultScreen::build(const Value& params, std::function<void()> onCo
         if (event.phase == TouchPhase::began) requestSkip();
         return false;
     });
+    game::WidgetManager::getInstance().registerWidget(frontLayerId, main_);
     for (int slot = 1; slot <= slotCount; ++slot)
         entries_[slot - 1] = components::CompPvpresultCardEntry::create(
             {.parent = main_, .layout = "pvpResult.entry" + std::to_string(slot)});

@@ -42,6 +42,8 @@ public:
     static constexpr const char* path = "ui.screens.bosscardresult.bosscardresult_screen";
     static constexpr const char* mapPath = "ui.screens.map2.map2_screen";
     static constexpr int slotCount = 5;
+    // The widget id of the front layer, where a tap hurries the presentation on.
+    static constexpr const char* frontLayerId = "result_front";
     static constexpr double stepMs = 1000;
     static constexpr double entryFadeMs = 500;
     static constexpr double continueFadeMs = 500;

@@ -20,6 +20,7 @@ public:
         return widgets.getWidgetById(id, WidgetManager::helpKind);
     }
     bool isCurrent(const std::string& path) const override { return isOnTop(path); }
+    std::string topScreen() const override { return common::ScreenBoard::getInstance().getTopScreenName(); }
 };
 
 }  // namespace

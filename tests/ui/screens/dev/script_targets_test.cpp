@@ -104,7 +104,8 @@ TEST_F(ScriptTargetsTest, WidgetStepsTouchTheCentresOfVisibleWidgetsAndStopTheSc
     const std::vector<Case> cases = {
         {"a tap on the button", tapButton, asBuilt, 2, std::nullopt},
         {"a tap on a missing widget", R"({"t": 20, "kind": "tap", "widget": "no_such_widget"})", asBuilt, 0,
-         R"(steps.jsonl line 1: tap on "no_such_widget": no widget "no_such_widget" is visible; the script stops)"},
+         R"(steps.jsonl line 1: tap on "no_such_widget": no widget "no_such_widget" is visible (on top: )" +
+             std::string(TapScreen::path) + "); the script stops"},
         {"a tap on the hidden button", tapButton, hidden, 0, R"(steps.jsonl line 1: tap on "tap_button": )" + missing},
         {"a tap on the button of a transparent screen", tapButton, transparentView, 0, missing},
         {"a tap on the button moved off the screen", tapButton, offScreen, 0, missing},
@@ -186,7 +187,8 @@ TEST_F(ScriptTargetsTest, AWaitHoldsTheScriptUntilItsScreenOrWidgetShowsAndLater
         {"a widget already shown", R"({"t": 50, "kind": "waitFor", "widget": "tap_button"})", 0, 150, std::nullopt},
         {"a widget shown later", R"({"kind": "waitFor", "widget": "tap_button"})", 600, 700, std::nullopt},
         {"a widget that never shows", R"({"kind": "waitFor", "widget": "tap_button", "timeout": 500})", std::nullopt,
-         std::nullopt, R"(steps.jsonl line 2: waitFor widget "tap_button": not visible after 500 ms; the script stops)"},
+         std::nullopt, R"(steps.jsonl line 2: waitFor widget "tap_button": not visible after 500 ms (on top: )" + screenPath +
+             "); the script stops"},
         {"a screen that never opens", R"({"kind": "waitFor", "screen": "ui.screens.dev.toolkit_screen"})", std::nullopt,
          std::nullopt, R"(steps.jsonl line 2: waitFor screen "ui.screens.dev.toolkit_screen": not current after 10000 ms)"},
     };
@@ -212,6 +214,62 @@ TEST_F(ScriptTargetsTest, AWaitHoldsTheScriptUntilItsScreenOrWidgetShowsAndLater
         if (c.error) {
             EXPECT_TRUE(log->has(*c.error)) << log->take();
         }
+    }
+}
+
+// A read logs the texts its widget shows and lets the script go on; a read of a widget that is not
+// visible stops the script like a tap would. A quit step asks the runtime to end the run.
+TEST_F(ScriptTargetsTest, AReadLogsWhatItsWidgetShowsAndAQuitEndsTheRun) {
+    struct Case {
+        const char* name;
+        std::string line;
+        bool hideTitle;
+        std::string logged;
+        bool failed;
+        bool quit;
+    };
+    const std::vector<Case> cases = {
+        {"the title read", R"({"kind": "read", "widget": "tap_title"})", false,
+         R"(steps.jsonl line 1: "tap_title" shows "Tap test")", false, false},
+        {"the hidden title read", R"({"kind": "read", "widget": "tap_title"})", true,
+         R"(steps.jsonl line 1: read of "tap_title": no widget "tap_title" is visible)", true, false},
+        {"a read without a widget", R"({"kind": "read"})", false,
+         R"(steps.jsonl line 1: a read step's "widget" names a widget id; the line is skipped)", false, false},
+        {"a quit", R"({"t": 100, "kind": "quit"})", false, "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        screen->title()->isVisible = !c.hideTitle;
+        const InputScript script = play(c.line + "\n" + R"({"t": 200, "kind": "tap", "widget": "tap_button"})", 400);
+        EXPECT_EQ(script.failed(), c.failed);
+        EXPECT_EQ(screen->taps(), c.failed ? 0 : 1) << "the steps after it run unless it failed";
+        EXPECT_EQ(Runtime::getInstance().quitRequested(), c.quit);
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(log->has(c.logged)) << log->take();
+        }
+    }
+}
+
+// A wait with "tapping" taps that widget every "every" ms while it waits and the widget is
+// visible, and stops tapping once the wait holds.
+TEST_F(ScriptTargetsTest, AWaitTapsItsTappingWidgetWhileItWaitsAndItIsVisible) {
+    struct Case {
+        const char* name;
+        bool buttonShown;
+        int taps;
+    };
+    for (const Case& c : {Case{"the button shown", true, 4}, Case{"the button hidden", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        screen->title()->isVisible = false;
+        screen->button()->isVisible = c.buttonShown;
+        const InputScript script =
+            play(R"({"kind": "waitFor", "widget": "tap_title", "tapping": "tap_button", "every": 300})", 2000,
+                 [&](double nowMs) { screen->title()->isVisible = nowMs >= 1000; });
+        EXPECT_FALSE(script.failed());
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(screen->taps(), c.taps);
     }
 }
 

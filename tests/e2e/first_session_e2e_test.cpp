@@ -1,0 +1,200 @@
+// A new player's first session, played by the input scripts of tests/e2e/scripts/first_session
+// through the real client (release build, headless at scale 2) against the local backend: each
+// script is one start of the game on the same account, from the intro fight to the boss and the
+// arena's unlock, and a last start finds everything where the session left it. After each start
+// the values its screens showed (the scripts' read steps) are compared with the backend's record
+// of the account, and the screen at its end is photographed into the build tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "build_flags.h"
+#include "support/client_process.h"
+#include "support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// What a read step of a script logged: the widget and the texts shown over it.
+struct Read {
+    std::string widget;
+    std::vector<std::string> texts;
+};
+
+std::vector<std::string> split(const std::string& joined) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = joined.find(" | ", start)) != std::string::npos; start = at + 3)
+        parts.push_back(joined.substr(start, at - start));
+    if (!joined.empty()) parts.push_back(joined.substr(start));
+    return parts;
+}
+
+std::vector<Read> readsIn(const std::string& output) {
+    static const std::regex line(R"re(input: \S+ line \d+: "([^"]+)" shows "(.*)")re");
+    std::vector<Read> reads;
+    for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
+        reads.push_back({(*it)[1], split((*it)[2])});
+    return reads;
+}
+
+bool shows(const Read& read, const std::string& text) {
+    return std::find(read.texts.begin(), read.texts.end(), text) != read.texts.end();
+}
+
+bool showsPart(const Read& read, const std::string& part) {
+    return std::any_of(read.texts.begin(), read.texts.end(),
+                       [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+std::string number(const Json& account, const char* field) { return std::to_string(account.value(field, 0LL)); }
+
+bool questDone(const Json& account, const char* quest) {
+    const Json& quests = account.value("quests", Json::object());
+    return quests.contains(quest) && quests[quest].value("completedOnce", false);
+}
+
+std::vector<std::string> cardIds(const Json& account) {
+    std::vector<std::string> ids;
+    for (const Json& card : account.value("cards", Json::array())) ids.push_back(card.value("id", ""));
+    return ids;
+}
+
+// The fields of the record that a start of the game must leave as they are.
+Json progressOf(const Json& account) {
+    Json progress;
+    for (const char* field : {"level", "xp", "attributePoints", "coins", "gems", "maxStamina", "maxMana", "cards", "decks",
+                              "quests", "questsCompleted", "unlockedFeatures", "pvp"})
+        progress[field] = account.value(field, Json());
+    progress["tutorial"] = account.value("clientState", Json::object()).value("tutorialv3", Json());
+    return progress;
+}
+
+class FirstSessionE2eTest : public support::ClientProcessTest {
+protected:
+    FirstSessionE2eTest() : ClientProcessTest("first_session_e2e_test") {}
+
+    struct Start {
+        std::string step;
+        support::ClientRun client;
+        std::vector<Read> reads;
+        Json account;
+        fs::path photo;
+
+        // The last read of the widget, or none.
+        std::optional<Read> last(const std::string& widget) const {
+            for (auto it = reads.rbegin(); it != reads.rend(); ++it)
+                if (it->widget == widget) return *it;
+            return std::nullopt;
+        }
+        // What a failure of the step reports: the step, the line the script stopped at and the
+        // account as the backend keeps it.
+        std::string reached() const {
+            std::string stopped = "the script ran to its end";
+            if (const auto at = client.output.find("the script stops"); at != std::string::npos) {
+                const auto begin = client.output.rfind("input:", at);
+                stopped = client.output.substr(begin, at - begin);
+            }
+            Json summary = progressOf(account);
+            summary["stamina"] = account.value("stamina", Json());
+            return "step \"" + step + "\" (exit status " + std::to_string(client.exitCode) + "): " + stopped +
+                   "\n  account: " + summary.dump() + "\n  screen at the end: " + photo.string();
+        }
+    };
+
+    static fs::path photos() { return fs::path(GAME_BINARY_DIR) / "first_session"; }
+
+    // One start of the game that plays the step's script; the account as the backend keeps it
+    // afterwards.
+    Start play(const std::string& step) {
+        Start start{step, {}, {}, {}, photos() / (step + ".png")};
+        const fs::path script = fs::path(GAME_SOURCE_DIR) / "tests/e2e/scripts/first_session" / (step + ".jsonl");
+        // The script ends the run; the time limit is a guard against a hang on a loaded machine.
+        start.client = runClient("--scale 2 --quit-after 280000 --input '" + script.string() + "' --snapshot '" +
+                                 start.photo.string() + "'");
+        start.reads = readsIn(start.client.output);
+        const Json accounts = backend.control("state")["accounts"];
+        if (accounts.is_object() && accounts.size() == 1) start.account = accounts.begin().value();
+        return start;
+    }
+
+    // The status bar showed the record's level, stamina, coins and gems at the script's last
+    // reads.
+    static void expectBarsShowTheRecord(const Start& start) {
+        SCOPED_TRACE(start.reached());
+        const auto stats = start.last("statusbar_stats");
+        const auto wealth = start.last("statusbar_wealth");
+        ASSERT_TRUE(stats && wealth) << start.client.output;
+        ASSERT_FALSE(stats->texts.empty());
+        EXPECT_EQ(stats->texts.front(), number(start.account, "level"));
+        EXPECT_TRUE(shows(*stats, number(start.account, "stamina") + "/" + number(start.account, "maxStamina")));
+        EXPECT_TRUE(shows(*wealth, number(start.account, "coins")));
+        EXPECT_TRUE(shows(*wealth, number(start.account, "gems")));
+    }
+
+    void SetUp() override {
+        if (!build_flags::release) GTEST_SKIP() << "the first session is played by the release build";
+        ClientProcessTest::SetUp();
+        fs::remove_all(photos());
+        fs::create_directories(photos());
+    }
+};
+
+TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheBossAndARestartFindsEverythingWhereItWas) {
+    // The intro fight leads to the quest map and the tutorial's welcome.
+    const Start intro = play("1_intro");
+    ASSERT_EQ(intro.client.exitCode, 0) << intro.reached() << "\n" << intro.client.output;
+    ASSERT_TRUE(intro.account.is_object()) << intro.reached();
+    const auto welcome = intro.last("tutorial_text");
+    ASSERT_TRUE(welcome);
+    EXPECT_TRUE(showsPart(*welcome, "Welcome, summoner!")) << intro.reached();
+    expectBarsShowTheRecord(intro);
+    EXPECT_FALSE(questDone(intro.account, "q1_1"));
+
+    // The welcome and the arrow lead into the first quest, whose enemies are tapped down; its
+    // level-up is proceeded with.
+    const Start firstQuest = play("2_first_quest");
+    ASSERT_EQ(firstQuest.client.exitCode, 0) << firstQuest.reached() << "\n" << firstQuest.client.output;
+    EXPECT_TRUE(std::any_of(firstQuest.reads.begin(), firstQuest.reads.end(),
+                            [](const Read& read) { return showsPart(read, "Tap your first quest"); }));
+    EXPECT_TRUE(std::any_of(firstQuest.reads.begin(), firstQuest.reads.end(),
+                            [](const Read& read) { return showsPart(read, "Tap the enemies"); }));
+    EXPECT_TRUE(questDone(firstQuest.account, "q1_1")) << firstQuest.reached();
+    EXPECT_GE(firstQuest.account.value("level", 0), 2) << firstQuest.reached();
+    EXPECT_EQ(firstQuest.account.value("attributePoints", -1), 0) << "the level-up's points are spent; " << firstQuest.reached();
+    expectBarsShowTheRecord(firstQuest);
+
+    // The second quest's troops and its boss: the starter deck wins, the result shows the card
+    // won, and the level it brings opens the arena.
+    const Start boss = play("3_boss");
+    ASSERT_EQ(boss.client.exitCode, 0) << boss.reached() << "\n" << boss.client.output;
+    EXPECT_TRUE(questDone(boss.account, "q1_2")) << boss.reached();
+    const auto before = cardIds(firstQuest.account), after = cardIds(boss.account);
+    EXPECT_GT(after.size(), before.size()) << "the boss gives a card; " << boss.reached();
+    EXPECT_GE(boss.account.value("level", 0), 3) << boss.reached();
+    EXPECT_EQ(boss.account.value("unlockedFeatures", Json::object()).value("pvp", false), true) << boss.reached();
+    const auto unlocked = boss.last("popup_ok");
+    ASSERT_TRUE(unlocked) << boss.reached();
+    expectBarsShowTheRecord(boss);
+
+    // A restart finds the account where the session left it: the record is unchanged and the
+    // bars show what they showed at the end of the session.
+    const Start restart = play("restart");
+    ASSERT_EQ(restart.client.exitCode, 0) << restart.reached() << "\n" << restart.client.output;
+    EXPECT_EQ(progressOf(restart.account), progressOf(boss.account)) << restart.reached();
+    expectBarsShowTheRecord(restart);
+
+    for (const Start* start : {&intro, &firstQuest, &boss, &restart}) {
+        const support::Picture picture = support::readPng(start->photo.string());
+        EXPECT_EQ(picture.width(), 640) << start->photo;
+    }
+}
+
+}  // namespace
