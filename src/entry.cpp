@@ -3,12 +3,15 @@
 #include "appversion.h"
 #include "game/lifecyclemanager.h"
 #include "platform/app/options.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "ui/animations/bird.h"
 #include "ui/screens/deck/deck_screen.h"
 #include "ui/screens/dev/dev_launcher.h"
 #include "ui/screens/dev/dev_screens.h"
+#include "ui/screens/dev/script_targets.h"
 #include "qvlib/valuefields.h"
+#include "ui/common/screenregistry.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/components/comp_no_connection.h"
@@ -48,13 +51,9 @@
 
 namespace entry {
 
-void run() {
-    auto& args = platform::runtime::Runtime::getInstance().launchArgs();
-    // The client's --server option chooses the backend (refused unless https or loopback).
-    if (const Value& server = qvlib::member(args, "server"); server.is_string()) appversion::useServer(server.get<std::string>());
+namespace {
 
-    ui::animations::bird::registerAnimation();
-    ui::components::registerComponentTypes();
+void registerScreens() {
     ui::screens::serversync::registerScreens();
     ui::screens::intro::registerScreens();
     ui::screens::landingpage::registerScreens();
@@ -87,6 +86,25 @@ void run() {
     ui::screens::overlays::rating::registerOverlay();
     ui::screens::overlays::registerHostedOverlays();
     ui::screens::overlays::levelup::registerOverlay();
+    ui::screens::dev::registerScreens();
+}
+
+}  // namespace
+
+void listScreens() {
+    registerScreens();
+    for (const std::string& path : ui::common::ScreenRegistry::getInstance().paths())
+        platform::writeLine(platform::LogLevel::info, path);
+}
+
+void run() {
+    auto& args = platform::runtime::Runtime::getInstance().launchArgs();
+    // The client's --server option chooses the backend (refused unless https or loopback).
+    if (const Value& server = qvlib::member(args, "server"); server.is_string()) appversion::useServer(server.get<std::string>());
+
+    ui::animations::bird::registerAnimation();
+    ui::components::registerComponentTypes();
+    registerScreens();
     // The HUD's waiting indicator, exit question and bars are made of the common components.
     ui::components::installWaitingIndicator();
     ui::components::installExitQuestion();
@@ -97,7 +115,8 @@ void run() {
     ui::screens::sets::installSetsPresenter();
     // The tutorial shows its steps in the HUD's tutorial layer.
     ui::components::tutorialv3::installTutorialPresenter();
-    ui::screens::dev::registerScreens();
+    // The developer's input script finds widgets and screens through the widget manager and the board.
+    ui::screens::dev::installScriptTargets();
     ui::screens::dev::openWhenHomeShows(platform::app::Options::getInstance().open);
 
     auto& lifecycle = game::LifecycleManager::getInstance();

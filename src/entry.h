@@ -5,4 +5,6 @@
 
 namespace entry {
 void run();
+// Registers the screen modules and prints the path of each, one a line, in order.
+void listScreens();
 }  // namespace entry

@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     }
     const platform::app::Options& options = parsed.options;
     platform::app::applyOptions(options);
+    if (options.listScreens) {
+        entry::listScreens();
+        return 0;
+    }
     if (!options.serverUrl.empty() && !appversion::useServer(options.serverUrl)) return 2;
     if (!options.trackingServerUrl.empty() && !qvlib::tracking::useTrackingServer(options.trackingServerUrl)) return 2;
 

@@ -1,5 +1,6 @@
-// The local backend's boss fight: the verdict, the playback script it writes and the final state,
-// on small decks and through the fight command over the game-data model.
+// The local backend's fights: the verdict of the fight rules, the playback script written from the
+// rounds' events and the final state, on small decks and through the fight command over the
+// game-data model.
 #include <fstream>
 #include <map>
 #include <set>
@@ -20,6 +21,15 @@ using devbackend::campaign::FightOutcome;
 using devbackend::campaign::FightSide;
 using devbackend::campaign::fightOut;
 using Json = nlohmann::json;
+
+// A card that strikes the card in front of it every round and dies when its damage reaches its
+// health, as every card of the model does.
+FightCard fighter(long long hp, long long attack) {
+    return {hp, attack,
+            Json::array({{{"type", "die"}, {"directions", {"self"}}, {"event", "always"}},
+                         {{"type", "attack"}, {"strength", 1}, {"directions", {"front"}}, {"event", "always"}}}),
+            ""};
+}
 
 FightSide side(long long hp, std::map<int, FightCard> cards) {
     FightSide built{hp, {}};
@@ -89,15 +99,16 @@ TEST(CampaignFightTest, TheVerdictFollowsTheCardsAndTheFinalStateFollowsTheScrip
     };
     const Case cases[] = {
         // Player 1's slot 1 faces player 2's slot 5: the card falls in round 1, the boss in round 2.
-        {"player 1 wins", side(20, {{1, {10, 10}}}), side(10, {{5, {5, 1}}}), 1, 2, 20, 0},
-        {"player 2 wins", side(10, {{5, {5, 1}}}), side(20, {{1, {10, 10}}}), 2, 2, 0, 20},
+        {"player 1 wins", side(20, {{1, fighter(10, 10)}}), side(10, {{5, fighter(5, 1)}}), 1, 2, 20, 0},
+        {"player 2 wins", side(10, {{5, fighter(5, 1)}}), side(20, {{1, fighter(10, 10)}}), 2, 2, 0, 20},
         // Nobody stands opposite player 2's slot 4 (player 1's slot 2 is empty): it hits the player.
-        {"through a gap", side(6, {{1, {50, 1}}}), side(100, {{4, {9, 3}}}), 2, 2, 0, 98},
+        {"through a gap", side(6, {{1, fighter(50, 1)}}), side(100, {{4, fighter(9, 3)}}), 2, 2, 0, 98},
         {"no cards", side(10, {}), side(10, {}), 3, 1, 10, 10},
-        {"nobody hurts", side(10, {{1, {5, 0}}}), side(30, {{5, {5, 0}}}), 3, 8, 10, 30},
-        // After the last round the larger share of the starting health wins: 42 of 50 against 92 of 100.
-        {"shares decide", side(50, {{1, {1000, 1}}}), side(100, {{1, {1000, 1}}}), 2, 8, 42, 92},
-        {"a dead start", side(0, {{1, {5, 5}}}), side(10, {}), 2, 1, 0, 10},
+        // Attacks of 0 keep the fight going to its last round; the higher health left wins.
+        {"nobody hurts", side(10, {{1, fighter(5, 0)}}), side(30, {{5, fighter(5, 0)}}), 2, 20, 10, 30},
+        {"the health left decides", side(50, {{1, fighter(1000, 1)}}), side(100, {{1, fighter(1000, 1)}}), 2, 20, 30, 80},
+        {"a draw", side(40, {{1, fighter(1000, 1)}}), side(40, {{1, fighter(1000, 1)}}), 3, 20, 20, 20},
+        {"a dead start", side(0, {{1, fighter(5, 5)}}), side(10, {}), 2, 1, 0, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +123,8 @@ TEST(CampaignFightTest, TheVerdictFollowsTheCardsAndTheFinalStateFollowsTheScrip
 }
 
 TEST(CampaignFightTest, TheScriptIsMadeOfTimedInstructionsOverCardsThatStand) {
-    const FightSide one = side(40, {{1, {12, 6}}, {2, {4, 9}}, {4, {20, 2}}});
-    const FightSide two = side(60, {{1, {8, 5}}, {4, {5, 7}}, {5, {30, 4}}});
+    const FightSide one = side(40, {{1, fighter(12, 6)}, {2, fighter(4, 9)}, {4, fighter(20, 2)}});
+    const FightSide two = side(60, {{1, fighter(8, 5)}, {4, fighter(5, 7)}, {5, fighter(30, 4)}});
     const FightOutcome outcome = fightOut(one, two);
     const std::set<std::string> named(devbackend::campaign::fightAnimationIds().begin(),
                                       devbackend::campaign::fightAnimationIds().end());

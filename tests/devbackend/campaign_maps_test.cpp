@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "devbackend/campaign_quests.h"
+#include "devbackend/feature_unlocks.h"
 #include "devbackend/command_support.h"
 
 namespace {
@@ -54,11 +54,11 @@ TEST(CampaignMapsTest, RegionsAreTileGridsWithQuestsInsideAndTheMainRegionHasAnO
 
 TEST(CampaignMapsTest, TheMapFeaturesOpenByLevel) {
     Json record = {{"level", 1}, {"unlockedFeatures", {{"landing_page", true}}}};
-    devbackend::campaign::unlockFeaturesByLevel(record);
+    devbackend::unlockFeaturesByLevel(record);
     EXPECT_EQ(record.at("unlockedFeatures"),
               (Json{{"landing_page", true}, {"map_scrolling", true}, {"eventmap", true}}));
     Json beginner = {{"level", 0}};
-    devbackend::campaign::unlockFeaturesByLevel(beginner);
+    devbackend::unlockFeaturesByLevel(beginner);
     EXPECT_FALSE(beginner.contains("unlockedFeatures"));
 }
 

@@ -19,10 +19,13 @@ Json levelThree() {
     return account;
 }
 
+// The answer's message of the type (a level may also announce the features it opens).
 Json only(const Json& answer, const char* type) {
-    EXPECT_EQ(answer.size(), 1u) << answer;
-    EXPECT_EQ(answer[0].value("_type", ""), type) << answer;
-    return answer[0];
+    for (const Json& m : answer) {
+        if (m.value("_type", "") == type) return m;
+    }
+    ADD_FAILURE() << "no " << type << " in " << answer;
+    return Json::object();
 }
 
 Json check(Json& account) {

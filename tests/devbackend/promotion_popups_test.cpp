@@ -35,6 +35,7 @@ TEST(PromotionPopupsTest, TheOfferIsBoughtOnceForGemsTheAccountHas) {
         SCOPED_TRACE(c.what);
         Json account = devbackend::newPlayer();
         account["gems"] = c.gems;
+        account["clientState"]["tutorialv3"] = R"(["welcome","firstQuest"])";
         const double stamina = count(account, "stamina_potion"), mana = count(account, "mana_potion");
         const auto answer = promotionOfferCommand(buyPath, account);
         ASSERT_TRUE(answer);
@@ -59,22 +60,30 @@ TEST(PromotionPopupsTest, TheOfferIsBoughtOnceForGemsTheAccountHas) {
 }
 
 TEST(PromotionPopupsTest, TheOfferGoesOutWithThePromotionsUnlessHeldBack) {
-    const Json account = devbackend::newPlayer();
+    Json account = devbackend::newPlayer();
+    account["clientState"]["tutorialv3"] = R"(["welcome","firstQuest"])";
+    const Json fresh = devbackend::newPlayer();
+    Json onTheMap = devbackend::newPlayer();
+    onTheMap["clientState"]["tutorialv3"] = R"(["welcome"])";
     struct Case {
         const char* path;
         Json config;
+        const Json& account;
         bool sent;
     };
     const Case cases[] = {
-        {"promotions", Json::object(), true},
-        {"promotions", {{"promotionPopup", true}}, true},
-        {"promotions", {{"promotionPopup", false}}, false},
-        {"user/me", Json::object(), false},
+        {"promotions", Json::object(), account, true},
+        {"promotions", {{"promotionPopup", true}}, account, true},
+        {"promotions", {{"promotionPopup", false}}, account, false},
+        {"user/me", Json::object(), account, false},
+        // A new player meets the tutorial on the quest map first.
+        {"promotions", Json::object(), fresh, false},
+        {"promotions", Json::object(), onTheMap, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.config.dump());
         Json answer = Json::array();
-        devbackend::addPromotionOffer(c.path, account, c.config, "127.0.0.1:4711", answer);
+        devbackend::addPromotionOffer(c.path, c.account, c.config, "127.0.0.1:4711", answer);
         ASSERT_EQ(answer.size(), c.sent ? 1u : 0u);
         if (!c.sent) continue;
         EXPECT_EQ(answer[0]["_type"], "promo_popup_v2");

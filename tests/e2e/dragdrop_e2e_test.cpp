@@ -30,20 +30,20 @@ protected:
 
 TEST_F(DragDropE2eTest, TheCardIsDraggedIntoTheOtherBoxAndAFlungListRestsInsideItsBounds) {
     const fs::path script = dir / "input.jsonl";
-    // The card lies at (80, 435) in the left box; the right box spans x 170 to 310. The column
-    // list spans y 90 to 390 on the right half.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 80, \"y\": 435}\n"
-                             "{\"t\": 7550, \"kind\": \"drag\", \"x\": 120, \"y\": 435}\n"
-                             "{\"t\": 7600, \"kind\": \"drag\", \"x\": 180, \"y\": 435}\n"
-                             "{\"t\": 7650, \"kind\": \"drag\", \"x\": 240, \"y\": 435}\n"
-                             "{\"t\": 7700, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 435}\n"
-                             "{\"t\": 8000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 240, \"y\": 350}\n"
-                             "{\"t\": 8016, \"kind\": \"drag\", \"x\": 240, \"y\": 330}\n"
-                             "{\"t\": 8032, \"kind\": \"drag\", \"x\": 240, \"y\": 310}\n"
-                             "{\"t\": 8048, \"kind\": \"drag\", \"x\": 240, \"y\": 270}\n"
-                             "{\"t\": 8064, \"kind\": \"drag\", \"x\": 240, \"y\": 230}\n"
-                             "{\"t\": 8080, \"kind\": \"drag\", \"x\": 240, \"y\": 190}\n"
-                             "{\"t\": 8090, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 190}\n";
+    // The card lies at (80, 355) in the left box; the right box spans x 170 to 310. The column
+    // list spans y 100 to 310 on the right half. Both keep clear of the HUD's bars.
+    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 80, \"y\": 355}\n"
+                             "{\"t\": 7550, \"kind\": \"drag\", \"x\": 120, \"y\": 355}\n"
+                             "{\"t\": 7600, \"kind\": \"drag\", \"x\": 180, \"y\": 355}\n"
+                             "{\"t\": 7650, \"kind\": \"drag\", \"x\": 240, \"y\": 355}\n"
+                             "{\"t\": 7700, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 355}\n"
+                             "{\"t\": 8000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 240, \"y\": 300}\n"
+                             "{\"t\": 8016, \"kind\": \"drag\", \"x\": 240, \"y\": 280}\n"
+                             "{\"t\": 8032, \"kind\": \"drag\", \"x\": 240, \"y\": 260}\n"
+                             "{\"t\": 8048, \"kind\": \"drag\", \"x\": 240, \"y\": 220}\n"
+                             "{\"t\": 8064, \"kind\": \"drag\", \"x\": 240, \"y\": 180}\n"
+                             "{\"t\": 8080, \"kind\": \"drag\", \"x\": 240, \"y\": 140}\n"
+                             "{\"t\": 8090, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 140}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
     const auto run = runClient("--scale " + std::to_string(scale) +
@@ -76,10 +76,10 @@ TEST_F(DragDropE2eTest, TheCardIsDraggedIntoTheOtherBoxAndAFlungListRestsInsideI
     ASSERT_FALSE(second.empty());
     // The orange card left the left box for the right one.
     const auto orange = [](std::uint32_t p) { return red(p) > blue(p) + 80; };
-    EXPECT_TRUE(orange(at(first, 80, 445))) << std::hex << at(first, 80, 445);
-    EXPECT_FALSE(orange(at(first, 240, 445)));
-    EXPECT_FALSE(orange(at(second, 80, 445))) << std::hex << at(second, 80, 445);
-    EXPECT_TRUE(orange(at(second, 240, 445))) << std::hex << at(second, 240, 445);
+    EXPECT_TRUE(orange(at(first, 80, 365))) << std::hex << at(first, 80, 365);
+    EXPECT_FALSE(orange(at(first, 240, 365)));
+    EXPECT_FALSE(orange(at(second, 80, 365))) << std::hex << at(second, 80, 365);
+    EXPECT_TRUE(orange(at(second, 240, 365))) << std::hex << at(second, 240, 365);
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ protected:
 };
 
 TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToTheMap) {
-    // A player already at level 2, whom the experience of these quests brings no level-up that
-    // would cover the quest with its overlay.
-    backend.control("config", {{"newAccountFields", {{"level", 2}}}});
+    // A player already at level 3, whom the experience of these quests and the boss brings no
+    // level-up that would cover the quest with its overlay.
+    backend.control("config", {{"newAccountFields", {{"level", 3}}}});
     // The boss quest "q1_2" opens once "q1_1" is completed: the first run plays that one.
     const fs::path first = dir / "first.jsonl";
     {
@@ -51,14 +51,16 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
     ASSERT_NE(unlock.output.find("won without a boss"), std::string::npos) << unlock.output;
 
     // "q1_2": 15 enemies, then the entrance, ready by 40 s. Attack stands at 160, 396; the
-    // playback runs its course and its verdict's banner stands at 61.5 s; Continue of the result
-    // screen stands at the bottom's centre.
+    // playback runs its course and its verdict's banner stands at 61.5 s; a won fight's card is
+    // shown whole until a tap on it, then Continue of the result screen stands at the bottom's
+    // centre.
     const fs::path script = dir / "boss.jsonl";
     {
         std::ofstream input(script);
         tapTheQuest(input, 37000);
         for (const int t : {41000, 42000}) tap(input, t, 160, 396);
-        for (int t = 60000; t < 90000; t += 2000) tap(input, t, 160, 460);
+        for (int t = 66000; t < 74000; t += 2000) tap(input, t, 160, 200);
+        for (int t = 74000; t < 92000; t += 2000) tap(input, t, 160, 470);
     }
     const fs::path tapGame = dir / "tapgame.png", entrance = dir / "entrance.png", verdict = dir / "verdict.png";
     const auto run = runClient("--platform Android --quit-after 95000 " + open("q1_2") + " --input '" + script.string() +
@@ -97,8 +99,9 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
     if (won) {
         const auto shown = output.find("-> ui.screens.bosscardresult.bosscardresult_screen", ended);
         ASSERT_NE(shown, std::string::npos) << output;
-        EXPECT_NE(output.find("destroyOldScreen() ui.screens.bosscardresult.bosscardresult_screen", shown), std::string::npos)
-            << "Continue did not leave the result screen";
+        // The screen board's own line of the result screen's removal is the global log's, which a
+        // release build keeps silent: the map shown after the result tells that Continue left it.
+        EXPECT_NE(output.find("quest map map1 shown", shown), std::string::npos) << "Continue did not leave the result screen";
         EXPECT_EQ(account["quests"]["q1_2"].value("completedOnce", false), true) << account["quests"].dump();
     } else {
         EXPECT_NE(output.find("-> ui.screens.map2.map2_screen", ended), std::string::npos) << output;

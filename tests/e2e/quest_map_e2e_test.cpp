@@ -53,6 +53,8 @@ TEST_F(QuestMapE2eTest, TheMapShowsZoomsWithinItsLimitAndAPortalOpensTheEventMap
     EXPECT_NE(output.find("quest map map2 shown with 5 quests"), std::string::npos) << output;
     EXPECT_EQ(output.find("[WARN] [QUEST_MAP]"), std::string::npos) << output;
     EXPECT_EQ(output.find("LAYOUT DATA missing"), std::string::npos) << output;
+    // The home screen's and the map's music, ambience and effects all load.
+    EXPECT_EQ(output.find("audio: sound"), std::string::npos) << output;
 
     const support::Picture first = support::readPng(before.string());
     const support::Picture second = support::readPng(after.string());

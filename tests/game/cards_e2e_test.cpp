@@ -71,8 +71,8 @@ TEST_F(CardsE2eTest, ANewPlayerGetsStarterCardsAndADefaultDeckInItsUnlockedSlots
     EXPECT_LE(game::CardManager::getDeckMana(deck->getCards()), user().getMaxMana());
     // The model words the locked features under the ids the client asks for.
     auto& metadata = server::MetadataManager::getInstance();
-    EXPECT_EQ(metadata.getLockedFeatureMessages("pvp")["text"], "You can access the Arena after you reached level 5");
-    EXPECT_EQ(metadata.getLockedFeatureMessages("league")["text"], "You can access the Leagues after you reached level 10");
+    EXPECT_EQ(metadata.getLockedFeatureMessages("pvp")["text"], "You can access the Arena after you reached level 3");
+    EXPECT_EQ(metadata.getLockedFeatureMessages("league")["text"], "You can access the Leagues after you reached level 5");
 }
 
 TEST_F(CardsE2eTest, SellingADeckCardPaysTheModelPriceAndLeavesCollectionAndDeck) {

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "command_support.h"
+#include "game/eventaggregator.h"
+#include "game/fightsimulatormanager.h"
+#include "qvlib/logging/logger.h"
 
 namespace devbackend::campaign {
 
@@ -16,6 +19,7 @@ constexpr int strikeLands = 400;
 constexpr int fallStarts = 700;
 constexpr int attackStep = 900;
 constexpr int roundTail = 600;
+constexpr int buffStep = 500;
 constexpr int emptyRoundTime = 1000;
 // How far a card lunges towards the opposite row, in points.
 constexpr int lunge = 30;
@@ -64,136 +68,256 @@ Json animationDocument(const NamedAnimation& animation) {
 
 // --- the fight ---
 
-struct Fighter {
-    FightCard card;
-    bool standing = false;
-};
-
-struct Player {
-    long long startHp = 0;
-    long long hp = 0;
-    std::array<Fighter, fightSlots> slots;
-};
+using game::DisplayEvent;
+using game::fight::FightTarget;
 
 Json slotRef(int pid, int id) { return {{"pid", pid}, {"id", id}}; }
 Json playerRef(int pid) { return {{"pid", pid}}; }
+Json targetRef(const FightTarget& target) { return target.isPlayer() ? playerRef(target.pid) : slotRef(target.pid, target.id); }
 
-// Writes the instructions of the fight into rounds.
+long long whole(double value) { return std::llround(value); }
+
+// What the script has shown of a card or a player so far.
+struct Shown {
+    long long hp = 0;
+    long long maxHp = 0;
+    long long attack = 0;      // the attack shown, with this round's raises
+    long long baseAttack = 0;  // the attack kept for good (increments only)
+    bool standing = false;
+};
+
+// The rules' input: a row as five records {`hp`, `attack`, `race`, `ability`}, null where empty.
+Json rulesRow(const FightSide& side) {
+    Json row = Json::array();
+    for (const auto& card : side.slots) {
+        if (!card) {
+            row.push_back(nullptr);
+            continue;
+        }
+        Json record = {{"hp", card->hp}, {"attack", card->attack}, {"ability", card->ability}};
+        if (!card->race.empty()) record["race"] = card->race;
+        row.push_back(std::move(record));
+    }
+    return row;
+}
+
+// Writes the display rounds of the fight as timed instructions, round by round.
 class Script {
 public:
-    void attack(int pid, int slot, const Json& target, bool targetIsCard, long long damage, long long hpAfter) {
-        const int at = clock_;
-        const Json attacker = slotRef(pid, slot);
-        const int towards = pid == 1 ? -lunge : lunge;  // player 1's row lies below player 2's
-        add({{"type", "sound"}, {"delay", at}});
-        add({{"type", "animation"}, {"delay", at}, {"animationId", "fight_attack"}, {"cardId", attacker},
-             {"relativeToTemplate", true}, {"duration", 600}});
-        add({{"type", "card"}, {"delay", at}, {"cardId", attacker},
-             {"transitions", Json::array({{{"delta", true}, {"y", towards}, {"time", strikeLeaves}, {"transition", "outQuad"}},
-                                          {{"delta", true}, {"y", -towards}, {"time", 250}, {"delay", strikeLeaves},
-                                           {"transition", "inOutQuad"}}})}});
-        add({{"type", "animation"}, {"delay", at + strikeLeaves}, {"animationId", "fight_strike"}, {"cardId", attacker},
-             {"duration", strikeLands - strikeLeaves},
-             {"transitions", Json::array({{{"cardId", target}, {"direction", "front"},
-                                           {"time", strikeLands - strikeLeaves}, {"transition", "inQuad"}}})}});
-        const int lands = at + strikeLands;
-        add({{"type", "animation"}, {"delay", lands}, {"animationId", "fight_hit"}, {"cardId", target},
-             {"relativeToTemplate", true}, {"relativeToPlayerPortrait", !targetIsCard}, {"duration", 500}});
-        add({{"type", "text"}, {"delay", lands}, {"text", "-" + std::to_string(damage)},
-             {"style", targetIsCard ? "attack_card" : "attack"}, {"cardId", target}, {"duration", 800},
-             {"transitions", Json::array({{{"delta", true}, {"y", -40}, {"time", 800}, {"transition", "outQuad"}},
-                                          {{"alpha", 0}, {"time", 300}, {"delay", 500}}})}});
-        add({{"type", "attribChange"}, {"delay", lands}, {"cardId", target}, {"attribSetter", "setHp"},
-             {"newAttrib", hpAfter}, {"duration", 300}});
-        if (targetIsCard && hpAfter == 0) {
-            add({{"type", "animation"}, {"delay", at + fallStarts}, {"animationId", "fight_fall"}, {"cardId", target},
-                 {"relativeToTemplate", true}, {"duration", 600}});
-            add({{"type", "card"}, {"delay", at + fallStarts}, {"cardId", target},
-                 {"transitions", Json::array({{{"alpha", 0}, {"time", 400}, {"delay", 200}}})}});
+    Script(const FightSide& one, const FightSide& two) {
+        for (int p = 0; p < 2; ++p) {
+            const FightSide& side = p == 0 ? one : two;
+            players_[p] = {side.hp, side.hp, 0, 0, true};
+            for (int n = 0; n < fightSlots; ++n) {
+                if (const auto& card = side.slots[n]) cards_[p][n] = {card->hp, card->hp, card->attack, card->attack, true};
+            }
         }
-        clock_ += attackStep;
     }
 
-    // Closes the round; a round without attacks still takes its time.
-    void endRound() {
+    void play(const DisplayEvent& event) {
+        const std::string& type = event.type;
+        if (type == "attack" || type == "reflect") {
+            strike(event, type == "attack");
+        } else if (type == "heal" || type == "heal_player") {
+            for (std::size_t k = 0; k < event.to.size(); ++k) {
+                Shown& target = shown(event.to[k]);
+                const long long amount = whole(strength(event, k));
+                text(event.to[k], "+" + std::to_string(amount), "heal_card", clock_);
+                setHp(event.to[k], std::min(target.hp + amount, target.maxHp), clock_);
+            }
+            clock_ += buffStep;
+        } else if (type == "died" || type == "died_resurrect") {
+            fall(*event.from, type == "died");
+        } else if (type == "resurrect") {
+            Shown& card = shown(*event.from);
+            card.standing = true;
+            add({{"type", "card"}, {"delay", clock_}, {"cardId", targetRef(*event.from)},
+                 {"transitions", Json::array({{{"alpha", 1}, {"time", 400}}})}});
+            text(*event.from, "Risen", "cardMagic", clock_);
+            setHp(*event.from, card.maxHp, clock_);
+            clock_ += buffStep;
+        } else if (type == "raise_attackOn" || type == "increment_attack" || type == "raise_attackOff") {
+            const int sign = type == "raise_attackOff" ? -1 : 1;
+            for (std::size_t k = 0; k < event.to.size(); ++k) {
+                const long long amount = sign * whole(strength(event, k));
+                Shown& card = shown(event.to[k]);
+                card.attack = std::max(card.attack + amount, 0LL);
+                if (type == "increment_attack") card.baseAttack = std::max(card.baseAttack + amount, 0LL);
+                if (sign > 0) text(event.to[k], "+" + std::to_string(amount), "cardMagic", clock_);
+                add({{"type", "attribChange"}, {"delay", clock_}, {"cardId", targetRef(event.to[k])},
+                     {"attribSetter", "setAttack"}, {"newAttrib", card.attack}});
+            }
+            clock_ += buffStep;
+        } else if (type == "raise_hpOn" || type == "raise_hp" || type == "raise_player_hp" || type == "raise_hpOff") {
+            const int sign = type == "raise_hpOff" ? -1 : 1;
+            for (std::size_t k = 0; k < event.to.size(); ++k) {
+                const long long amount = sign * whole(strength(event, k));
+                if (sign > 0) text(event.to[k], (amount < 0 ? "" : "+") + std::to_string(amount), "cardMagic", clock_);
+                setHp(event.to[k], std::max(shown(event.to[k]).hp + amount, 0LL), clock_);
+            }
+            clock_ += buffStep;
+        } else if (type == "race_bonus") {
+            const FightTarget& player = event.to.front();
+            Shown& shownPlayer = shown(player);
+            shownPlayer.maxHp = whole(strength(event));
+            text(player, "Race bonus", "cardMagic", clock_);
+            add({{"type", "attribChange"}, {"delay", clock_}, {"cardId", targetRef(player)}, {"attribSetter", "setMaxHp"},
+                 {"newAttrib", shownPlayer.maxHp}});
+            setHp(player, shownPlayer.maxHp, clock_);
+            clock_ += buffStep;
+        } else if (const char* label = effectLabel(type)) {
+            for (const auto& target : event.to) text(target, label, type == "invulnerableOn" ? "cardInvincible" : "cardMagic", clock_);
+            clock_ += buffStep;
+        }
+    }
+
+    // Closes the round on the state the rules reached: what the script has not shown yet is set.
+    void endRound(const game::fight::RoundSnapshot& snapshot) {
+        for (int p = 0; p < 2; ++p) {
+            const auto& side = p == 0 ? snapshot.p1 : snapshot.p2;
+            const FightTarget player{p + 1, 0};
+            if (players_[p].hp != whole(side.hp)) setHp(player, whole(side.hp), clock_);
+            for (int n = 0; n < fightSlots; ++n) {
+                Shown& card = cards_[p][n];
+                const FightTarget slot{p + 1, n + 1};
+                const long long hp = whole(side.cards[n]);
+                if (card.standing && hp <= 0) fall(slot, true);
+                if (card.standing && card.hp != hp) setHp(slot, hp, clock_);
+                card.attack = card.baseAttack;
+            }
+        }
         rounds_.push_back({{"visualization", std::move(current_)}, {"time", clock_ == 0 ? emptyRoundTime : clock_ + roundTail}});
         current_ = Json::array();
         clock_ = 0;
     }
 
+    // A round in which nothing happens, for a fight that ends before its first round.
+    void emptyRound() { rounds_.push_back({{"visualization", Json::array()}, {"time", emptyRoundTime}}); }
+
     Json rounds() const { return rounds_; }
 
+    Json finalState() const {
+        Json state = Json::array();
+        for (int p = 0; p < 2; ++p) {
+            Json cards = Json::array();
+            for (const Shown& card : cards_[p]) {
+                cards.push_back(card.standing ? Json{{"hp", card.hp}, {"attack", card.baseAttack}} : Json());
+            }
+            state.push_back({{"hp", std::max(players_[p].hp, 0LL)}, {"cards", cards}});
+        }
+        return state;
+    }
+
 private:
+    static double strength(const DisplayEvent& event, std::size_t k = 0) {
+        return k < event.strength.size() ? event.strength[k] : 0;
+    }
+
+    // The floating word of an effect that lasts; none for the effects that show no word.
+    static const char* effectLabel(const std::string& type) {
+        if (type == "invulnerableOn") return "Shield";
+        if (type == "no_buffOn") return "Silenced";
+        if (type == "no_damageOn") return "No attack";
+        return nullptr;
+    }
+
+    Shown& shown(const FightTarget& target) {
+        const int p = std::clamp(target.pid, 1, 2) - 1;
+        return target.isPlayer() ? players_[p] : cards_[p][std::clamp(target.id, 1, fightSlots) - 1];
+    }
+
     void add(Json instruction) { current_.push_back(std::move(instruction)); }
 
+    void text(const FightTarget& target, const std::string& words, const char* style, int at) {
+        add({{"type", "text"}, {"delay", at}, {"text", words}, {"style", style}, {"cardId", targetRef(target)},
+             {"duration", 800},
+             {"transitions", Json::array({{{"delta", true}, {"y", -40}, {"time", 800}, {"transition", "outQuad"}},
+                                          {{"alpha", 0}, {"time", 300}, {"delay", 500}}})}});
+    }
+
+    void setHp(const FightTarget& target, long long hp, int at) {
+        shown(target).hp = hp;
+        add({{"type", "attribChange"}, {"delay", at}, {"cardId", targetRef(target)}, {"attribSetter", "setHp"},
+             {"newAttrib", std::max(hp, 0LL)}, {"duration", 300}});
+    }
+
+    // One card's hits (or a damaged card's reflects): the card lunges, its strikes fly to every
+    // target and land with the damage.
+    void strike(const DisplayEvent& event, bool lunges) {
+        const int at = clock_;
+        const FightTarget from = event.from.value_or(FightTarget{});
+        const Json attacker = targetRef(from);
+        add({{"type", "sound"}, {"delay", at}});
+        if (lunges && !from.isPlayer()) {
+            const int towards = from.pid == 1 ? -lunge : lunge;  // player 1's row lies below player 2's
+            add({{"type", "animation"}, {"delay", at}, {"animationId", "fight_attack"}, {"cardId", attacker},
+                 {"relativeToTemplate", true}, {"duration", 600}});
+            add({{"type", "card"}, {"delay", at}, {"cardId", attacker},
+                 {"transitions", Json::array({{{"delta", true}, {"y", towards}, {"time", strikeLeaves}, {"transition", "outQuad"}},
+                                              {{"delta", true}, {"y", -towards}, {"time", 250}, {"delay", strikeLeaves},
+                                               {"transition", "inOutQuad"}}})}});
+        }
+        const int lands = at + strikeLands;
+        for (std::size_t k = 0; k < event.to.size(); ++k) {
+            const FightTarget& target = event.to[k];
+            const Json aimed = targetRef(target);
+            if (!(target == from)) {
+                add({{"type", "animation"}, {"delay", at + strikeLeaves}, {"animationId", "fight_strike"}, {"cardId", attacker},
+                     {"duration", strikeLands - strikeLeaves},
+                     {"transitions", Json::array({{{"cardId", aimed}, {"direction", event.to[k].direction.empty() ? "front" : event.to[k].direction},
+                                                   {"time", strikeLands - strikeLeaves}, {"transition", "inQuad"}}})}});
+            }
+            add({{"type", "animation"}, {"delay", lands}, {"animationId", "fight_hit"}, {"cardId", aimed},
+                 {"relativeToTemplate", true}, {"relativeToPlayerPortrait", target.isPlayer()}, {"duration", 500}});
+            const bool blocked = k < event.blocked.size() && event.blocked[k];
+            const long long damage = blocked ? 0 : whole(strength(event, k));
+            text(target, "-" + std::to_string(damage), blocked ? "cardInvincible" : target.isPlayer() ? "attack" : "attack_card", lands);
+            if (!blocked) setHp(target, shown(target).hp - damage, lands);
+        }
+        clock_ += lunges ? attackStep : attackStep / 2;
+    }
+
+    // A card falls where it stands; `leaves` fades it out of its slot.
+    void fall(const FightTarget& target, bool leaves) {
+        const int at = std::max(clock_ - attackStep + fallStarts, 0);
+        add({{"type", "animation"}, {"delay", at}, {"animationId", "fight_fall"}, {"cardId", targetRef(target)},
+             {"relativeToTemplate", true}, {"duration", 600}});
+        if (!leaves) return;
+        shown(target).standing = false;
+        add({{"type", "card"}, {"delay", at}, {"cardId", targetRef(target)},
+             {"transitions", Json::array({{{"alpha", 0}, {"time", 400}, {"delay", 200}}})}});
+    }
+
+    std::array<Shown, 2> players_;
+    std::array<std::array<Shown, fightSlots>, 2> cards_{};
     Json rounds_ = Json::array();
     Json current_ = Json::array();
     int clock_ = 0;
 };
 
-Player enter(const FightSide& side) {
-    Player player{std::max(side.hp, 0LL), std::max(side.hp, 0LL), {}};
-    for (int n = 0; n < fightSlots; ++n) {
-        if (side.slots[n]) player.slots[n] = {*side.slots[n], side.slots[n]->hp > 0};
-    }
-    return player;
-}
-
-Json finalSide(const Player& player) {
-    Json cards = Json::array();
-    for (const Fighter& fighter : player.slots) {
-        cards.push_back(fighter.standing ? Json{{"hp", fighter.card.hp}, {"attack", fighter.card.attack}} : Json());
-    }
-    return {{"hp", player.hp}, {"cards", cards}};
-}
-
-bool anyStanding(const Player& player) {
-    return std::any_of(player.slots.begin(), player.slots.end(), [](const Fighter& f) { return f.standing; });
-}
-
-// One card's attack; true when it ends the fight.
-bool strike(Script& script, std::array<Player, 2>& players, int side, int slot) {
-    const Fighter& attacker = players[side].slots[slot - 1];
-    if (!attacker.standing) return false;
-    Player& defender = players[1 - side];
-    Fighter& opposite = defender.slots[fightSlots - slot];
-    const long long damage = std::max(attacker.card.attack, 0LL);
-    const int targetPid = 2 - side;
-    if (opposite.standing) {
-        opposite.card.hp = std::max(opposite.card.hp - damage, 0LL);
-        opposite.standing = opposite.card.hp > 0;
-        script.attack(side + 1, slot, slotRef(targetPid, fightSlots + 1 - slot), true, damage, opposite.card.hp);
-        return false;
-    }
-    defender.hp = std::max(defender.hp - damage, 0LL);
-    script.attack(side + 1, slot, playerRef(targetPid), false, damage, defender.hp);
-    return defender.hp == 0;
-}
-
-int verdict(const std::array<Player, 2>& players) {
-    const auto& [one, two] = players;
-    if (two.hp == 0 && one.hp > 0) return 1;
-    if (one.hp == 0 && two.hp > 0) return 2;
-    // Shares of the starting health, compared without division.
-    const long long left = one.hp * std::max(two.startHp, 1LL);
-    const long long right = two.hp * std::max(one.startHp, 1LL);
-    return left > right ? 1 : left < right ? 2 : 3;
-}
-
 }  // namespace
 
 FightOutcome fightOut(const FightSide& player1, const FightSide& player2) {
-    std::array<Player, 2> players = {enter(player1), enter(player2)};
-    Script script;
-    bool over = players[0].hp == 0 || players[1].hp == 0;
-    for (int round = 1; round <= maxFightRounds; ++round) {
-        for (int slot = 1; slot <= fightSlots && !over; ++slot) {
-            for (int side = 0; side < 2 && !over; ++side) over = strike(script, players, side, slot);
-        }
-        script.endRound();
-        if (over || !(anyStanding(players[0]) || anyStanding(players[1]))) break;
+    // The rules' own log of each fight (its rows, its rounds) stays out of the backend's output;
+    // their warnings about bad card data still show.
+    qvlib::logging::disableAspect({"UNKNOWN"});
+    const Json row1 = rulesRow(player1);
+    const Json row2 = rulesRow(player2);
+    const auto hp1 = static_cast<double>(player1.hp);
+    const auto hp2 = static_cast<double>(player2.hp);
+    const auto create = game::fightsimulatormanager::getByVersion(member(member(model(), "fightConfig"), "version"));
+    game::FightResult fought = create(row1, hp1, row2, hp2)->simulate();
+    const std::vector<game::DisplayRound> shown =
+        game::eventaggregator::aggregate(std::move(fought.events), row1, hp1, row2, hp2);
+
+    Script script(player1, player2);
+    for (std::size_t round = 0; round < shown.size() && round < fought.snapshots.size(); ++round) {
+        for (const DisplayEvent& event : shown[round]) script.play(event);
+        script.endRound(fought.snapshots[round]);
     }
-    return {verdict(players), script.rounds(), Json::array({finalSide(players[0]), finalSide(players[1])})};
+    if (shown.empty()) script.emptyRound();
+    const int result = fought.winner == 1 || fought.winner == 2 ? fought.winner : 3;
+    return {result, script.rounds(), script.finalState()};
 }
 
 FightCard cardStats(const Json& cardTemplate, double level, double attribBonus, const Json& levelData) {
@@ -223,8 +347,11 @@ FightCard cardStats(const Json& cardTemplate, double level, double attribBonus, 
     }
     const double attackPoints = attackWeight > 0 ? std::floor(points * attackWeight / total) : 0;
     const double abilityPoints = abilityWeight > 0 ? std::floor(points * abilityWeight / total) : 0;
+    const Json& abilities = member(cardTemplate, "ability");
+    const Json& race = member(cardTemplate, "race");
     return {static_cast<long long>(number(cardTemplate, "hp") + points - attackPoints - abilityPoints),
-            static_cast<long long>(number(cardTemplate, "attack") + attackPoints)};
+            static_cast<long long>(number(cardTemplate, "attack") + attackPoints),
+            abilities.is_array() ? abilities : Json::array(), race.is_string() ? race.get<std::string>() : ""};
 }
 
 const std::vector<std::string>& fightAnimationIds() {

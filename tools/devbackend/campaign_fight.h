@@ -1,12 +1,13 @@
-// The boss fight of the local backend: both sides fight it out round by round on the stats that
-// the client shows for their cards, and the backend writes the fight down as the playback script
-// the client plays (rounds of timed instructions) with the final state of both sides.
+// The fights of the local backend (boss, arena and league): both sides are fought out by the
+// game's fight rules, in the version that the game-data model's `fightConfig` names, and the
+// rounds' condensed events are written down as the playback script the client plays (rounds of
+// timed instructions) with the final state of both sides.
 //
-// The rules: in each round the cards attack in slot order, player 1's slot n before player 2's
-// slot n. A card hits the card standing opposite (player 2's slot 6 - n faces player 1's slot n)
-// or, when that slot holds no living card, the other player. A card falls at health 0; a player
-// at health 0 loses at once. After the last round the side with the larger share of its starting
-// health wins; equal shares are a draw. Nothing is random: equal sides give equal fights.
+// The rules in short: each card acts by its abilities (the template's `ability` list; every card
+// carries a `die` towards itself), attacks strike the card standing opposite (player 2's slot
+// 6 - n faces player 1's slot n) or, through an empty slot, the other player; the fight ends when
+// a player's health is gone, when no card has an attack left, or after 20 rounds, and the side
+// with more health left wins (equal is a draw). Nothing is random: equal sides give equal fights.
 #pragma once
 
 #include <array>
@@ -19,12 +20,14 @@
 namespace devbackend::campaign {
 
 constexpr int fightSlots = 5;
-constexpr int maxFightRounds = 8;
 
-// A card as it enters the fight.
+// A card as it enters the fight: its stats, its abilities (ability records as the templates
+// carry them) and its race, empty for none.
 struct FightCard {
     long long hp = 0;
     long long attack = 0;
+    nlohmann::json ability = nlohmann::json::array();
+    std::string race;
 };
 
 // One side: its health and its deck, slot n at index n - 1, empty where no card stands.
@@ -42,9 +45,10 @@ struct FightOutcome {
 
 FightOutcome fightOut(const FightSide& player1, const FightSide& player2);
 
-// The stats that a card of the template shows at the level: the level's attribute points and the
-// card's bonus are shared out over attack, ability and health by the template's distribution,
-// as the client's card collection does. levelData is the model's `cardLevelData`.
+// The card of the template at the level, with the stats it shows there: the level's attribute
+// points and the card's bonus are shared out over attack, ability and health by the template's
+// distribution, as the client's card collection does; the abilities and the race are the
+// template's. levelData is the model's `cardLevelData`.
 FightCard cardStats(const nlohmann::json& cardTemplate, double level, double attribBonus, const nlohmann::json& levelData);
 
 // The named animations that fight scripts use, as documents of the game-data model's

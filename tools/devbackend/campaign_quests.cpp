@@ -17,13 +17,8 @@ namespace {
 
 constexpr int bossDeckSlots = 5;
 
-struct FeatureLevel {
-    const char* feature;
-    int level;
-};
-constexpr std::array<FeatureLevel, 2> mapFeatureLevels = {{{"map_scrolling", 1}, {"eventmap", 1}}};
-// A won boss fight pays this many taps' worth of experience and the best tap's coins.
-constexpr int bossRewardFactor = 5;
+// A won boss fight pays this much experience for each step of the boss's rank.
+constexpr long long bossXpPerRank = 50;
 
 const Json* questDefinition(const std::string& id) { return findById(model().at("quests"), id); }
 
@@ -332,6 +327,40 @@ Json grantCardXp(Json& account, const std::vector<const Json*>& deck, long long 
     return gained;
 }
 
+// The boss's place among the bosses of the model's quests, 1 for the first.
+int bossRank(const std::string& questId) {
+    int rank = 0;
+    for (const Json& quest : model().at("quests")) {
+        rank += hasBoss(quest) ? 1 : 0;
+        if (idText(member(quest, "id")) == questId) break;
+    }
+    return std::max(rank, 1);
+}
+
+// The template of that evolution stage for the boss's rank: the rank-th of the stage's templates
+// in the model's order, round the list again.
+std::string rewardTemplate(const char* stage, int rank) {
+    std::vector<std::string> ids;
+    for (const Json& tmpl : model().at("card_templates")) {
+        if (member(tmpl, "evolutionLevel") == stage) ids.push_back(idText(member(tmpl, "id")));
+    }
+    return ids.empty() ? std::string() : ids[static_cast<std::size_t>(rank - 1) % ids.size()];
+}
+
+// What a won boss fight grants: the first win of a boss a card of the third stage, every later
+// one a piece of a second-stage card (the first boss's completes the starter's pieces).
+Json bossReward(Json& account, int rank, bool firstWin) {
+    if (firstWin) {
+        const std::string card = rewardTemplate("ES3", rank);
+        return {{"type", "Card"}, {"card", card}, {"cardid", addNewCard(account, card).at("id")},
+                {"animation", "reward_get_card"}};
+    }
+    const std::string card = rewardTemplate("ES2", rank);
+    Json& pieces = account["cardPieces"];
+    pieces[card] = static_cast<long long>(number(pieces, card.c_str())) + 1;
+    return {{"type", "Cardpiece"}, {"card", card}, {"amount", 1}, {"animation", "reward_get_card"}};
+}
+
 // "quest3/<id>/fight": the backend fights its own boss deck against the player's deck cards
 // (campaign_fight.h tells the rules). The client's boss deck and result are ignored.
 Json questFight(const std::string& questId, const Json& body, Json& account) {
@@ -361,13 +390,13 @@ Json questFight(const std::string& questId, const Json& body, Json& account) {
                   {"cardXp", Json::object()},
                   {"trackingPayload", {{"quest", questId}, {"result", result}}}};
     if (won) {
-        const long long xp = bossRewardFactor * static_cast<long long>(number(*quest, "xpGain"));
-        const long long coins = bossRewardFactor * static_cast<long long>(number(member(*quest, "money"), "max"));
+        const int rank = bossRank(questId);
+        const long long xp = bossXpPerRank * rank;
         addTo(account, "xp", xp);
-        addTo(account, "coins", coins);
         fight["xp"] = xp;
-        fight["reward"] = {{"type", "Money"}, {"amount", coins}};
+        // The deck's cards gain first: the won card joins the collection after them.
         fight["cardXp"] = grantCardXp(account, *deck, xp);
+        fight["reward"] = bossReward(account, rank, !completedOnce(account, questId));
     }
     account["bossDecks"].erase(questId);
     endRun(account, status, won);
@@ -403,13 +432,6 @@ std::optional<Json> questCommand(const std::string& path, const Json& body, Json
                   {"quest3/", "/fight", questFight},
                   {"quest/", "/reset", resetBossFight}},
                  path, body, account);
-}
-
-void unlockFeaturesByLevel(Json& userRecord) {
-    const double level = number(userRecord, "level", 1);
-    for (const auto& [feature, from] : mapFeatureLevels) {
-        if (level >= from) userRecord["unlockedFeatures"][feature] = true;
-    }
 }
 
 }  // namespace devbackend::campaign

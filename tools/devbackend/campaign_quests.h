@@ -1,7 +1,9 @@
 // The quest commands of the local backend: the quest status, the tap reports of a quest's tap
 // phase, the boss deck and the boss fight, and the rematch of a lost boss fight. Stamina,
-// experience, coins and rewards follow the quest's definition in the game-data model; a tap
-// report only says how many enemies a tap defeated and which reward the client drew.
+// experience, coins and rewards of the taps follow the quest's definition in the game-data model;
+// a tap report only says how many enemies a tap defeated and which reward the client drew. A won
+// boss fight pays experience by the boss's rank among the model's bosses, and a card the first
+// time, a card piece every later time.
 #pragma once
 
 #include <optional>
@@ -14,9 +16,5 @@ namespace devbackend::campaign {
 // The answer messages for a quest command; nothing for any other path.
 std::optional<nlohmann::json> questCommand(const std::string& path, const nlohmann::json& body,
                                            nlohmann::json& account);
-
-// Opens the quest maps' features that the user record's `level` has reached in its
-// `unlockedFeatures`: scrolling the maps and the event maps, both from level 1.
-void unlockFeaturesByLevel(nlohmann::json& userRecord);
 
 }  // namespace devbackend::campaign

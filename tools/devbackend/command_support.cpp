@@ -94,9 +94,17 @@ long long nowSeconds() {
         .count();
 }
 
-double randomUnit() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+namespace {
+
+std::mt19937& generator() {
+    static std::mt19937 numbers{std::random_device{}()};
+    return numbers;
 }
+
+}  // namespace
+
+double randomUnit() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator()); }
+
+void seedRandom(unsigned seed) { generator().seed(seed); }
 
 }  // namespace devbackend

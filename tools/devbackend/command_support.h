@@ -48,5 +48,7 @@ std::string hmacSha512Hex(const std::string& key, const std::string& message);
 long long nowSeconds();
 // A uniform random number in [0, 1).
 double randomUnit();
+// Starts the numbers of randomUnit afresh from the seed, so that a test can repeat its draws.
+void seedRandom(unsigned seed);
 
 }  // namespace devbackend

@@ -12,7 +12,7 @@
 #include "build_flags.h"
 #include "metadata_model.h"
 #include "messages.h"
-#include "campaign_quests.h"
+#include "feature_unlocks.h"
 #include "command_support.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
@@ -248,6 +248,8 @@ Json GameBackend::registerAccount(const Json& body) {
     Json account = newPlayer();
     // Player fields a test seeds over a new player's (`newAccountFields`).
     account.update(config_.value("newAccountFields", Json::object()));
+    // A seeded level starts with the features it has reached open, as if they had been announced.
+    unlockFeaturesByLevel(account);
     account["salt"] = salt;
     account["passwordHash"] = hmacSha512Hex(salt, password);
     account["username"] = "Player" + id;
@@ -285,7 +287,7 @@ Json GameBackend::userRecord(const std::string& userId) const {
     for (const char* field : playerFields) {
         if (account.contains(field)) record[field] = account[field];
     }
-    campaign::unlockFeaturesByLevel(record);
+    unlockFeaturesByLevel(record);
     return record;
 }
 

@@ -5,6 +5,7 @@
 
 #include "card_routes.h"
 #include "command_support.h"
+#include "feature_unlocks.h"
 
 namespace devbackend {
 
@@ -44,12 +45,20 @@ Json pendingRewards(const Json& account) {
     return rewards;
 }
 
+// Adds the announcement of the features that the level has newly opened.
+void announceUnlocks(Json& account, Json& answer) {
+    Json unlocked = announceUnlockedFeatures(account);
+    if (!unlocked.is_null()) answer.push_back(std::move(unlocked));
+}
+
 Json check(Json& account) {
     raiseLevel(account);
     const bool pending = number(account, "attributePoints") > 0 || account.value("level", 1LL) > rewardedTo(account);
-    return Json::array({message("check_levelup", {{"levelup", pending},
-                                                  {"level", account.value("level", 1LL)},
-                                                  {"reward", pendingRewards(account)}})});
+    Json answer = Json::array({message("check_levelup", {{"levelup", pending},
+                                                         {"level", account.value("level", 1LL)},
+                                                         {"reward", pendingRewards(account)}})});
+    announceUnlocks(account, answer);
+    return answer;
 }
 
 // A whole, non-negative number of points, or nothing.
@@ -102,7 +111,9 @@ Json distribute(const Json& body, Json& account) {
     Json paid = Json::array();
     for (const Json& reward : pendingRewards(account)) paid.push_back(pay(account, reward));
     account["levelRewardedTo"] = account.value("level", 1LL);
-    return Json::array({message("levelup", {{"reward", paid}})});
+    Json answer = Json::array({message("levelup", {{"reward", paid}})});
+    announceUnlocks(account, answer);
+    return answer;
 }
 
 }  // namespace

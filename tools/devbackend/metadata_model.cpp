@@ -1,9 +1,11 @@
 #include "metadata_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "campaign_fight.h"
+#include "feature_unlocks.h"
 #include "tutorial_model.h"
 #include "shop_routes.h"
 
@@ -34,9 +36,6 @@ const std::array<Rarity, 7> rarities = {{{"common", 200, 200, 200},
 const std::array<const char*, 5> races = {"Neutral", "Elfen", "Untote", "Zwerge", "Orks"};
 const std::array<const char*, 7> abilityTypes = {"attack", "heal", "raise_attack", "raise_hp",
                                                  "increment_attack", "invulnerable", "die"};
-// Direction pairs of the second ability; with the first ability's "front" they cover all six.
-const std::array<std::array<const char*, 2>, 3> directionPairs = {
-    {{"left", "right"}, {"frontLeft", "frontRight"}, {"front", "self"}}};
 const std::array<int, 4> pieceSetSizes = {4, 2, 6, 10};
 
 int piecesOf(int n) { return pieceSetSizes[(n - 1) % pieceSetSizes.size()]; }
@@ -78,6 +77,38 @@ Json assemblyCosts(int stage, int pieces) {
     return costs;
 }
 
+// Every card dies of its own `die` once its damage reaches its health, and strikes the card in
+// front of it every round with its attack (losing a point of it into an empty slot).
+Json dieAbility() { return {{"type", "die"}, {"directions", {"self"}}, {"event", "always"}}; }
+
+Json mainAttack(int stage) {
+    return {{"type", "attack"}, {"strength", 2 + stage}, {"strengthBonusPercent", 0}, {"levelUpPercental", 0.05},
+            {"emptyReduction", 1}, {"directions", {"front"}}, {"event", "always"}};
+}
+
+// The second ability of the later evolution stages. The help goes to the card's own row; the
+// shield holds in the first round; a second attack strikes both cards beside the one in front
+// from the second round on; a second `die` finishes the card in front. With the first attack's
+// "front" the directions cover all six.
+Json secondAbility(const std::string& type, int stage) {
+    Json ability = {{"type", type}, {"strength", stage}, {"strengthBonusPercent", 0.25}, {"levelUpPercental", 0.02},
+                    {"event", "always"}, {"directions", {"left", "right"}}};
+    if (type == "raise_hp") ability["strength"] = 2 * stage;
+    if (type == "increment_attack") ability["strength"] = 1;
+    if (type == "invulnerable") {
+        ability["directions"] = {"self"};
+        ability["event"] = "round_eq";
+        ability["eventData"] = 1;
+    } else if (type == "attack") {
+        ability["directions"] = {"frontLeft", "frontRight"};
+        ability["event"] = "round_ge";
+        ability["eventData"] = 2;
+    } else if (type == "die") {
+        ability["directions"] = {"front"};
+    }
+    return ability;
+}
+
 // Templates come in evolution chains of four: ES1 evolves into ES2 and so on.
 Json cardTemplates(const Images& image) {
     Json templates = Json::array();
@@ -87,15 +118,12 @@ Json cardTemplates(const Images& image) {
         const int kind = (n - 1) / 4;
         Json chain = Json::array();
         for (int s = 0; s < 4; ++s) chain.push_back(templateId(chainStart + s));
-        Json ability = Json::array();
-        ability.push_back({{"type", "attack"}, {"strength", 2 + stage}, {"strengthBonusPercent", 0},
-                           {"levelUpPercental", 0.05}, {"emptyReduction", 1}, {"directions", {"front"}}});
+        Json ability = Json::array({dieAbility(), mainAttack(stage)});
         if (stage > 1) {
-            ability.push_back({{"type", abilityTypes[(kind + stage) % abilityTypes.size()]},
-                               {"strength", stage},
-                               {"strengthBonusPercent", 0.25},
-                               {"levelUpPercental", 0.02},
-                               {"directions", directionPairs[(n - 1) % directionPairs.size()]}});
+            Json second = secondAbility(abilityTypes[(kind + stage) % abilityTypes.size()], stage);
+            // A spread attack takes over from the second round on (the first attack whose trigger
+            // holds acts), so it stands before the card's own.
+            ability.insert(second.at("type") == "attack" ? ability.begin() + 1 : ability.end(), std::move(second));
         }
         Json card = {{"id", templateId(n)},
                      {"cid", "Card " + std::to_string(n)},
@@ -139,22 +167,50 @@ Json enemySets(const Images& image) {
     return sets;
 }
 
+bool hasBoss(int n) { return n == questsPerRegion || n % 2 == 0; }
+
+// How hard a boss is: its place among all bosses, 1 for the first region's first.
+int bossTier(int region, int n) {
+    int tier = 0;
+    for (int r = 1; r <= region; ++r) {
+        for (int q = 1; q <= (r == region ? n : questsPerRegion); ++q) tier += hasBoss(q) ? 1 : 0;
+    }
+    return tier;
+}
+
+// The boss's cards stand in its last slots, facing the first slots of the player's deck (the
+// ones a new player has): the first boss two first-stage cards of level 1, so that the starter
+// deck's third card strikes the boss itself; every later boss one card more, of a later stage and
+// of higher levels. Each slot draws one of two templates.
 Json bossDeck(int region, int n) {
+    const int tier = bossTier(region, n);
+    const int cards = std::min(2 + tier / 2, 5);
+    const int stage = std::min(1 + (tier - 1) / 2, 4);
+    const int level = 2 * tier - 1;
     Json deck = Json::object();
     for (int slot = 1; slot <= 5; ++slot) {
-        const int base = ((region - 1) * questsPerRegion + n + slot) % templateCount + 1;
-        deck["card" + std::to_string(slot)] = Json::array(
-            {{{"card_template_id", templateId(base)}, {"level", n}, {"chance", 2}},
-             {{"card_template_id", templateId(base % templateCount + 1)}, {"level", n}, {"chance", 1}}});
+        Json candidates = Json::array();
+        if (slot > 5 - cards) {
+            for (int pick = 0; pick < 2; ++pick) {
+                const int chain = (tier + slot + pick) % (templateCount / 4);
+                candidates.push_back({{"card_template_id", templateId(4 * chain + stage)},
+                                      {"level", level},
+                                      {"chance", 2 - pick}});
+            }
+        }
+        deck["card" + std::to_string(slot)] = candidates;
     }
     return deck;
 }
+
+// The boss's own health grows with its tier.
+int bossHp(int region, int n) { return 20 * bossTier(region, n); }
 
 Json quests(const Images& image) {
     Json list = Json::array();
     for (int region = 1; region <= regionCount; ++region) {
         for (int n = 1; n <= questsPerRegion; ++n) {
-            const bool hasBoss = n == questsPerRegion || n % 2 == 0;
+            const bool boss = hasBoss(n);
             const std::string id = questId(region, n);
             list.push_back(
                 {{"id", id},
@@ -174,13 +230,13 @@ Json quests(const Images& image) {
                  {"staminaCost", region},
                  {"xpGain", 2 * region},
                  {"money", {{"min", 10 * region}, {"max", 20 * region}}},
-                 {"boss", hasBoss ? "Warlord " + id : ""},
-                 {"bossImage", hasBoss ? Json(image("bosses/boss_" + id + ".png", 160, 200)) : Json()},
-                 {"bossHp", hasBoss ? Json(40 * n) : Json()},
-                 {"deck", hasBoss ? bossDeck(region, n) : Json()},
+                 {"boss", boss ? "Warlord " + id : ""},
+                 {"bossImage", boss ? Json(image("bosses/boss_" + id + ".png", 160, 200)) : Json()},
+                 {"bossHp", boss ? Json(bossHp(region, n)) : Json()},
+                 {"deck", boss ? bossDeck(region, n) : Json()},
                  {"background", image("backgrounds/quest_" + std::to_string(region) + ".png", 320, 480)},
-                 {"outroWonText", hasBoss ? "The warlord flees." : ""},
-                 {"outroLostText", hasBoss ? "Train your cards and come back." : ""}});
+                 {"outroWonText", boss ? "The warlord flees." : ""},
+                 {"outroLostText", boss ? "Train your cards and come back." : ""}});
         }
     }
     return list;
@@ -409,10 +465,7 @@ Json metadataModel(const std::string& host) {
             {"shopItems", shopItems()},
             {"premiumShopInfo", {{"items", gemPacks()}}},
             {"premiumConversion", {{"factor", 0.01}, {"xpFactor", 0.5}, {"xpOffset", 1}}},
-            {"lockedFeatureMessages",
-             {{"league", {{"title", "Please be patient"}, {"text", "You can access the Leagues after you reached level 10"}}},
-              {"pvp", {{"title", "Please be patient"}, {"text", "You can access the Arena after you reached level 5"}}},
-              {"portal", {{"title", "Please be patient"}, {"text", "The event maps open once you have gained some experience"}}}}},
+            {"lockedFeatureMessages", lockedFeatureMessages()},
             {"animations", animations(image)},
             {"tutorialv3", tutorialDefinition()},
             {"widgetHelp", Json::array({{{"id", "deckButton"}, {"text", "Edit your deck here."}}})},

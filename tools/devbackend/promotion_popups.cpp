@@ -1,5 +1,7 @@
 #include "promotion_popups.h"
 
+#include "tutorial_model.h"
+
 #include <algorithm>
 
 #include "command_support.h"
@@ -51,6 +53,9 @@ Json promotionOffer(const std::string& host) {
 void addPromotionOffer(const std::string& path, const Json& account, const Json& config, const std::string& host,
                        Json& answer) {
     if (path != "promotions" || !config.value("promotionPopup", true) || bought(account)) return;
+    // A new player first follows the tutorial from the quest map into the first quest; an offer
+    // over the map would take its steps down there.
+    if (!tutorialLeftTheMap(account)) return;
     answer.push_back(message("promo_popup_v2", {{"popups", Json::array({promotionOffer(host)})}}));
 }
 

@@ -1,7 +1,8 @@
 // The second-generation promotion offer of the local backend, one per account: "starter_pack",
 // a picture served by this backend, a cost in gems and potions as its rewards. It goes out as a
 // `promo_popup_v2` message at the end of every "promotions" answer until the account has bought
-// it; the config's `promotionPopup` false holds it back. Buying ("shop2/<offer id>/buy") is
+// it, from the moment the tutorial has led the player into the first quest; the config's
+// `promotionPopup` false holds it back. Buying ("shop2/<offer id>/buy") is
 // decided from the account: an offer bought before, or too few gems, is refused; otherwise the
 // gems are taken, the rewards go into the account and the answer `buyed_items` lists them.
 #pragma once
@@ -19,7 +20,7 @@ inline constexpr const char* promotionOfferId = "starter_pack";
 nlohmann::json promotionOffer(const std::string& host);
 
 // Appends the offer's message to the answer of a "promotions" command while the account may
-// still buy it and the config does not hold it back.
+// still buy it, its tutorial has left the quest map and the config does not hold it back.
 void addPromotionOffer(const std::string& path, const nlohmann::json& account, const nlohmann::json& config,
                        const std::string& host, nlohmann::json& answer);
 

@@ -1,22 +1,75 @@
 #include "tutorial_model.h"
 
+#include <algorithm>
+
 namespace devbackend {
 
-nlohmann::json tutorialDefinition() {
-    const char* questMap = "ui.screens.map2.map2_screen";
-    return {{"steps",
-             nlohmann::json::array(
-                 {{{"id", "welcome"},
-                   {"context", questMap},
-                   {"text", {{"character", "good"}, {"text", "Welcome, summoner! Your journey starts here."}}},
-                   {"tapToContinue", true},
-                   {"enabledButtons", nlohmann::json::array()},
-                   {"next", "firstQuest"}},
-                  {{"id", "firstQuest"},
-                   {"context", questMap},
-                   {"text", {{"text", "Tap your first quest to start it."}}},
-                   {"arrow", {{"from", "statusbar_stats"}, {"to", "button_map_quest_1"}}},
-                   {"enabledButtons", {"button_map_quest_1"}}}})}};
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* questMap = "ui.screens.map2.map2_screen";
+constexpr const char* questScreen = "ui.screens.quest.quest_screen";
+constexpr const char* deckScreen = "ui.screens.deck.deck_screen_deckedit";
+constexpr const char* playerPanel = "statusbar_stats";
+constexpr const char* intoTheFirstQuest = "firstQuest";
+
+Json step(const char* id, const char* context, const char* text, const char* next) {
+    Json entry = {{"id", id}, {"context", context}, {"text", {{"text", text}}}};
+    if (*next) entry["next"] = next;
+    return entry;
+}
+
+Json tapStep(const char* id, const char* context, const char* text, const char* next) {
+    Json entry = step(id, context, text, next);
+    entry["tapToContinue"] = true;
+    return entry;
+}
+
+// An arrow from the player panel to the button, which alone reacts until it is pressed.
+Json arrowStep(const char* id, const char* button, const char* text, const char* next) {
+    Json entry = step(id, questMap, text, next);
+    entry["arrow"] = {{"from", playerPanel}, {"to", button}};
+    entry["enabledButtons"] = Json::array({button});
+    return entry;
+}
+
+Json condition(const char* getter, Json equals) { return {{"getter", getter}, {"equals", std::move(equals)}}; }
+
+}  // namespace
+
+Json tutorialDefinition() {
+    Json welcome = tapStep("welcome", questMap, "Welcome, summoner! Your journey starts here.", "firstQuest");
+    welcome["text"]["character"] = "good";
+    welcome["enabledButtons"] = Json::array();
+    Json tapEnemies = tapStep("tapEnemies", questScreen, "Tap the enemies to defeat them. Each one brings coins and experience.",
+                              "secondQuest");
+    tapEnemies["conditions"] = Json::array({condition("clicksInQuest", 0), condition("isBossFightActive", false)});
+    Json bossFight = tapStep("bossFight", questScreen,
+                             "The warlord's deck stands against yours. Press Attack and your cards fight his.", "openDeck");
+    bossFight["text"]["character"] = "bad";
+    bossFight["conditions"] = Json::array({condition("isBossFightActive", true)});
+    Json deckCards = tapStep("deckCards", deckScreen, "Drag the card you won onto a slot of your deck: it fights in your next battle.", "");
+    deckCards["text"]["character"] = "good";
+    return {{"steps", Json::array({welcome,
+                                   arrowStep(intoTheFirstQuest, "button_map_quest_1", "Tap your first quest to start it.", "tapEnemies"),
+                                   tapEnemies,
+                                   arrowStep("secondQuest", "button_map_quest_2",
+                                             "A warlord waits at the end of your second quest. Defeat his troops to face him.",
+                                             "bossFight"),
+                                   bossFight,
+                                   arrowStep("openDeck", "menubar_deck", "Your deck decides the boss fights. Open it here.",
+                                             "deckCards"),
+                                   deckCards})}};
+}
+
+bool tutorialLeftTheMap(const Json& account) {
+    const auto state = account.find("clientState");
+    if (state == account.end() || !state->is_object()) return false;
+    const auto stored = state->find("tutorialv3");
+    if (stored == state->end() || !stored->is_string()) return false;
+    const Json finished = Json::parse(stored->get<std::string>(), nullptr, false);
+    return finished.is_array() && std::find(finished.begin(), finished.end(), intoTheFirstQuest) != finished.end();
 }
 
 }  // namespace devbackend

@@ -141,6 +141,8 @@ int Host::run() {
             if (script_) script_->feedDue(now);
             runtime.pump(now);
         });
+        // A script that lost its way ends the run rather than touching on blindly.
+        if (script_ && script_->failed()) break;
         snapshotsOk = drawFrame(takeDueSnapshots(now)) && snapshotsOk;
         nextFrame += std::chrono::duration_cast<Clock::duration>(frame);
         if (nextFrame < Clock::now()) nextFrame = Clock::now();  // never run to catch up
@@ -155,7 +157,7 @@ int Host::run() {
         snapshotsOk = false;
     }
     if (!options_.snapshotFile.empty()) snapshotsOk = drawFrame({options_.snapshotFile}) && snapshotsOk;
-    return snapshotsOk ? 0 : 1;
+    return snapshotsOk && !(script_ && script_->failed()) ? 0 : 1;
 }
 
 }  // namespace platform::app

@@ -27,8 +27,9 @@ public:
     // Opens the window or the headless surface; false (logged) when that fails.
     bool open();
     // Runs until a quit is requested, the window closes, a signal arrives or the quit-after time
-    // has passed; then sends the exit event and writes the snapshot. The process exit code: 1
-    // when a snapshot could not be written or its time never came.
+    // has passed, or the input script has failed; then sends the exit event and writes the
+    // snapshot. The process exit code: 1 when a snapshot could not be written or its time never
+    // came, or when the input script failed.
     int run();
 
 private:

@@ -149,6 +149,7 @@ std::string usage(const std::string& program) {
            "                      simulator; a release build is the simulator only with --platform)\n"
            "  --model NAME        device model the game sees (default Desktop)\n"
            "  --locale ID         device locale, such as en_US or de_DE\n"
+           "  --list-screens      print the path of every registered screen and overlay, then end\n"
            "  --help              show this text\n";
 }
 
@@ -169,6 +170,10 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
         }
         if (arg == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (arg == "--list-screens") {
+            o.listScreens = true;
             continue;
         }
         static const char* const valued[] = {"--snapshot", "--snapshot-at", "--scale",           "--quit-after",

@@ -29,6 +29,7 @@ struct ContentSize {
 
 struct Options {
     bool headless = false;
+    bool listScreens = false;        // print the registered screen paths instead of running
     std::string snapshotFile;        // empty: no snapshot
     std::vector<TimedSnapshot> timedSnapshots;
     std::optional<double> scale;     // pixels per design unit; none: 1 headless, 1.5 in a window

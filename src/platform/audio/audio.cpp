@@ -17,9 +17,13 @@ namespace {
 
 using Slot = platform::Singleton<Audio, platform::SingletonTier::engine>;
 
+// A shipped sound, else the one the build generated at the same path.
 std::string resolve(const std::string& path) {
     if (std::filesystem::path(path).is_absolute()) return path;
-    return (std::filesystem::path(build_flags::resourceDir) / path).string();
+    std::error_code ec;
+    const auto shipped = std::filesystem::path(build_flags::resourceDir) / path;
+    if (std::filesystem::is_regular_file(shipped, ec)) return shipped.string();
+    return (std::filesystem::path(build_flags::generatedResourceDir) / path).string();
 }
 
 double chunkDurationMs(const Mix_Chunk* chunk) {

@@ -5,18 +5,28 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/singleton.h"
 
 namespace platform::input {
 
 namespace {
 
+using display::Point;
 using display::TouchPhase;
 using Json = nlohmann::json;
 
 constexpr std::size_t maxLineBytes = 4096;
+constexpr double maxDurationMs = 600000;
+
+struct TargetsHolder {
+    std::unique_ptr<ScriptTargets> targets;
+};
+using TargetsSlot = platform::Singleton<TargetsHolder>;
 
 std::optional<TouchPhase> touchPhaseNamed(const std::string& name) {
     for (TouchPhase phase : {TouchPhase::began, TouchPhase::moved, TouchPhase::ended, TouchPhase::cancelled}) {
@@ -37,15 +47,64 @@ std::optional<double> numberField(const Json& line, const char* name) {
     return it->get<double>();
 }
 
+// Reads the finger's "id"; the reason when it is bad.
+std::optional<std::string> readTouchId(const Json& line, ScriptStep& step) {
+    if (!line.contains("id")) return std::nullopt;
+    const auto id = numberField(line, "id");
+    if (!id || *id != std::floor(*id) || *id < 1 || *id > 1000) return "a touch's \"id\" is a whole number from 1 to 1000";
+    step.touchId = static_cast<int>(*id);
+    return std::nullopt;
+}
+
+// A duration of at least `least` milliseconds, `fallback` when absent; none when bad.
+std::optional<double> durationField(const Json& line, const char* name, double fallback, double least) {
+    if (!line.contains(name)) return fallback;
+    const auto value = numberField(line, name);
+    if (!value || *value < least || *value > maxDurationMs) return std::nullopt;
+    return *value;
+}
+
+std::string readWidgetStep(const Json& line, const std::string& kind, ScriptStep& step) {
+    step.target = textField(line, "widget").value_or("");
+    if (step.target.empty()) return "a " + kind + " step's \"widget\" names a widget id";
+    if (const auto error = readTouchId(line, step)) return *error;
+    if (kind == "tap") {
+        step.kind = ScriptStep::Kind::widgetTap;
+        return "";
+    }
+    step.kind = ScriptStep::Kind::widgetDrag;
+    step.dropOn = textField(line, "to").value_or("");
+    if (step.dropOn.empty()) return "a drag from a widget needs \"to\", the id of the widget it ends on";
+    const auto ms = durationField(line, "ms", InputScript::defaultDragMs, 0);
+    if (!ms) return "a drag's \"ms\" is a number of milliseconds from 0 to 600000";
+    step.durationMs = *ms;
+    return "";
+}
+
+std::string readWait(const Json& line, ScriptStep& step) {
+    const auto screen = textField(line, "screen");
+    const auto widget = textField(line, "widget");
+    if (screen.has_value() == widget.has_value() || (screen ? *screen : *widget).empty())
+        return "a waitFor step names either a \"screen\" path or a \"widget\" id";
+    step.kind = screen ? ScriptStep::Kind::waitForScreen : ScriptStep::Kind::waitForWidget;
+    step.target = screen ? *screen : *widget;
+    const auto timeout = durationField(line, "timeout", InputScript::defaultTimeoutMs, 1);
+    if (!timeout) return "a waitFor's \"timeout\" is a number of milliseconds from 1 to 600000";
+    step.timeoutMs = *timeout;
+    return "";
+}
+
 // The step of one line, or why the line is none.
 std::string readStep(std::string_view text, ScriptStep& step) {
     const auto parsed = platform::json::parse(text, platform::json::Limits{maxLineBytes, 8});
     if (!parsed) return "no JSON (" + parsed.error + ")";
     const Json& line = *parsed.value;
     if (!line.is_object()) return "not a JSON object";
-    const auto at = numberField(line, "t");
-    if (!at || *at < 0) return "\"t\" must be a number of milliseconds, 0 or more";
-    step.atMs = *at;
+    if (line.contains("t")) {
+        const auto at = numberField(line, "t");
+        if (!at || *at < 0) return "\"t\" must be a number of milliseconds, 0 or more";
+        step.atMs = *at;
+    }
     const std::string kind = textField(line, "kind").value_or("");
     const auto phase = textField(line, "phase");
 
@@ -63,17 +122,16 @@ std::string readStep(std::string_view text, ScriptStep& step) {
         }
         return "";
     }
-    if (kind != "touch" && kind != "drag") return "\"kind\" must be \"touch\", \"drag\" or \"key\"";
+    if (kind == "waitFor") return readWait(line, step);
+    if (kind == "tap" || (kind == "drag" && line.contains("widget"))) return readWidgetStep(line, kind, step);
+    if (kind != "touch" && kind != "drag")
+        return "\"kind\" must be \"touch\", \"drag\", \"tap\", \"waitFor\" or \"key\"";
     const auto x = numberField(line, "x");
     const auto y = numberField(line, "y");
     if (!x || !y) return "a " + kind + " step needs numbers \"x\" and \"y\"";
     step.x = *x;
     step.y = *y;
-    if (line.contains("id")) {
-        const auto id = numberField(line, "id");
-        if (!id || *id != std::floor(*id) || *id < 1 || *id > 1000) return "a touch's \"id\" is a whole number from 1 to 1000";
-        step.touchId = static_cast<int>(*id);
-    }
+    if (const auto error = readTouchId(line, step)) return *error;
     if (!phase) {
         // A touch without a phase is a tap; a drag moves the finger that is down.
         step.kind = kind == "touch" ? ScriptStep::Kind::tap : ScriptStep::Kind::touch;
@@ -87,7 +145,143 @@ std::string readStep(std::string_view text, ScriptStep& step) {
     return "";
 }
 
-void run(const ScriptStep& step) {
+bool isWait(const ScriptStep& step) {
+    return step.kind == ScriptStep::Kind::waitForScreen || step.kind == ScriptStep::Kind::waitForWidget;
+}
+
+// How a failed step is named in its log line.
+std::string describe(const ScriptStep& step) {
+    switch (step.kind) {
+        case ScriptStep::Kind::widgetTap: return "tap on \"" + step.target + "\"";
+        case ScriptStep::Kind::widgetDrag: return "drag from \"" + step.target + "\" to \"" + step.dropOn + "\"";
+        case ScriptStep::Kind::waitForScreen: return "waitFor screen \"" + step.target + "\"";
+        case ScriptStep::Kind::waitForWidget: return "waitFor widget \"" + step.target + "\"";
+        default: return "step";
+    }
+}
+
+bool shown(const display::DisplayObject& object) {
+    return object.isVisible && object.alpha > 0 && !object._quorvel_object_removed();
+}
+
+// The centre of the object's content box while a player can see it there: the object is on the
+// stage, it and every ancestor are shown (visible, not fully transparent), and the centre lies
+// on the screen and inside every ancestor's mask. None otherwise.
+std::optional<Point> visibleCentre(const display::DisplayObject& object) {
+    const display::Stage& stage = display::Stage::getInstance();
+    const display::DisplayObject* top = &object;
+    for (const display::DisplayObject* each = &object; each; each = each->parent()) {
+        if (!shown(*each)) return std::nullopt;
+        top = each;
+    }
+    if (top != stage.rootPtr().get()) return std::nullopt;
+    const display::Bounds box = object.contentBounds();
+    const Point centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+    const display::Bounds screen{stage.screenOriginX(), stage.screenOriginY(),
+                                 stage.screenOriginX() + stage.viewableContentWidth(),
+                                 stage.screenOriginY() + stage.viewableContentHeight()};
+    if (!screen.contains(centre)) return std::nullopt;
+    for (const display::Group* group = object.parent(); group; group = group->parent()) {
+        const auto& mask = group->mask();
+        if (!mask) continue;
+        if (mask->xScale == 0 || mask->yScale == 0) return std::nullopt;
+        const Point local = group->contentToLocal(centre);
+        if (std::abs((local.x - mask->x) / mask->xScale) > mask->width / 2 ||
+            std::abs((local.y - mask->y) / mask->yScale) > mask->height / 2)
+            return std::nullopt;
+    }
+    return centre;
+}
+
+std::optional<Point> visibleWidgetCentre(const std::string& id) {
+    const ScriptTargets* targets = ScriptTargets::installed();
+    const display::ObjectPtr widget = targets ? targets->widget(id) : nullptr;
+    return widget ? visibleCentre(*widget) : std::nullopt;
+}
+
+}  // namespace
+
+void ScriptTargets::install(std::unique_ptr<ScriptTargets> targets) {
+    TargetsSlot::get().targets = std::move(targets);
+}
+
+const ScriptTargets* ScriptTargets::installed() {
+    const TargetsHolder* holder = TargetsSlot::find();
+    return holder ? holder->targets.get() : nullptr;
+}
+
+InputScript InputScript::parse(std::string_view text, const std::string& source) {
+    InputScript script;
+    script.source_ = source;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+        ScriptStep step;
+        step.line = number;
+        if (const std::string error = readStep(line, step); !error.empty()) {
+            log(LogLevel::error,
+                "input: " + source + " line " + std::to_string(number) + ": " + error + "; the line is skipped");
+            continue;
+        }
+        script.steps_.push_back(std::move(step));
+    }
+    // The steps between two waits play in time order; each wait stays after the steps before it.
+    auto& steps = script.steps_;
+    for (auto begin = steps.begin(); begin != steps.end();) {
+        const auto wait = std::find_if(begin, steps.end(), isWait);
+        std::stable_sort(begin, wait, [](const ScriptStep& a, const ScriptStep& b) { return a.atMs < b.atMs; });
+        begin = wait == steps.end() ? wait : wait + 1;
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        log(LogLevel::error, "input: the script " + file + " cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file);
+}
+
+void InputScript::feedDue(double nowMs) {
+    while (!failed_) {
+        const bool moveDue = !moves_.empty() && moves_.front().atMs <= nowMs;
+        if (next_ < steps_.size()) {
+            const ScriptStep& step = steps_[next_];
+            const double dueMs = originMs_ + step.atMs;
+            if (isWait(step)) {
+                // A wait begins once the drag before it has ended.
+                if (moveDue) {
+                    // falls through to the move below
+                } else if (moves_.empty() && dueMs <= nowMs && hold(step, nowMs)) {
+                    ++next_;
+                    continue;
+                } else {
+                    return;
+                }
+            } else if (dueMs <= nowMs && (!moveDue || dueMs <= moves_.front().atMs)) {
+                ++next_;
+                run(step, nowMs);
+                continue;
+            }
+        }
+        if (!moveDue) return;
+        const Move move = moves_.front();
+        moves_.pop_front();
+        Input::getInstance().touch(move.touchId, move.phase, move.point.x, move.point.y);
+    }
+}
+
+void InputScript::run(const ScriptStep& step, double nowMs) {
     Input& input = Input::getInstance();
     switch (step.kind) {
         case ScriptStep::Kind::tap:
@@ -104,48 +298,61 @@ void run(const ScriptStep& step) {
         case ScriptStep::Kind::key:
             input.key({step.keyPhase, step.key});
             break;
-    }
-}
-
-}  // namespace
-
-InputScript InputScript::parse(std::string_view text, const std::string& source) {
-    InputScript script;
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string_view::npos || line[first] == '#') continue;
-        ScriptStep step;
-        if (const std::string error = readStep(line, step); !error.empty()) {
-            log(LogLevel::error,
-                "input: " + source + " line " + std::to_string(number) + ": " + error + "; the line is skipped");
-            continue;
+        case ScriptStep::Kind::widgetTap:
+            if (const auto centre = centreOf(step, step.target)) {
+                input.touch(step.touchId, TouchPhase::began, centre->x, centre->y);
+                input.touch(step.touchId, TouchPhase::ended, centre->x, centre->y);
+            }
+            break;
+        case ScriptStep::Kind::widgetDrag: {
+            const auto from = centreOf(step, step.target);
+            const auto to = from ? centreOf(step, step.dropOn) : std::nullopt;
+            if (!to) break;
+            input.touch(step.touchId, TouchPhase::began, from->x, from->y);
+            // About one move a frame, the last one onto the target, where the touch ends.
+            const int moves = std::max(1, static_cast<int>(std::ceil(step.durationMs / runtime::Runtime::frameMs)));
+            for (int i = 1; i <= moves; ++i) {
+                const double part = static_cast<double>(i) / moves;
+                const Point point{from->x + (to->x - from->x) * part, from->y + (to->y - from->y) * part};
+                moves_.push_back({nowMs + step.durationMs * part, TouchPhase::moved, step.touchId, point});
+            }
+            moves_.push_back({nowMs + step.durationMs, TouchPhase::ended, step.touchId, *to});
+            break;
         }
-        script.steps_.push_back(std::move(step));
+        case ScriptStep::Kind::waitForScreen:
+        case ScriptStep::Kind::waitForWidget:
+            break;
     }
-    std::stable_sort(script.steps_.begin(), script.steps_.end(),
-                     [](const ScriptStep& a, const ScriptStep& b) { return a.atMs < b.atMs; });
-    return script;
 }
 
-std::optional<InputScript> InputScript::load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log(LogLevel::error, "input: the script " + file + " cannot be read");
-        return std::nullopt;
+bool InputScript::hold(const ScriptStep& step, double nowMs) {
+    if (!waitingSinceMs_) waitingSinceMs_ = nowMs;
+    const ScriptTargets* targets = ScriptTargets::installed();
+    const bool held = step.kind == ScriptStep::Kind::waitForScreen ? targets && targets->isCurrent(step.target)
+                                                                   : visibleWidgetCentre(step.target).has_value();
+    if (held) {
+        originMs_ = nowMs;
+        waitingSinceMs_.reset();
+        return true;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file);
+    if (nowMs - *waitingSinceMs_ >= step.timeoutMs) {
+        fail(step, std::string(step.kind == ScriptStep::Kind::waitForScreen ? "not current" : "not visible") +
+                       " after " + std::to_string(static_cast<long long>(step.timeoutMs)) + " ms");
+    }
+    return false;
 }
 
-void InputScript::feedDue(double nowMs) {
-    while (next_ < steps_.size() && steps_[next_].atMs <= nowMs) run(steps_[next_++]);
+std::optional<Point> InputScript::centreOf(const ScriptStep& step, const std::string& id) {
+    const auto centre = visibleWidgetCentre(id);
+    if (!centre) fail(step, "no widget \"" + id + "\" is visible");
+    return centre;
+}
+
+void InputScript::fail(const ScriptStep& step, const std::string& why) {
+    failed_ = true;
+    moves_.clear();
+    log(LogLevel::error, "input: " + source_ + " line " + std::to_string(step.line) + ": " + describe(step) + ": " +
+                             why + "; the script stops");
 }
 
 }  // namespace platform::input

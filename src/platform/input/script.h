@@ -8,22 +8,54 @@
 //   {"t": 2000, "kind": "key", "key": "back"}                          a key press (down, then up)
 //   {"t": 2000, "kind": "key", "phase": "down", "key": "a"}            one phase of a key
 //
-// "t" is milliseconds after the start, x and y are design units; "id" (a whole number, 1 when
-// absent) names the finger of a touch or drag step. Blank lines and lines starting
-// with "#" are skipped; a line that is none of the above is logged with its number and skipped.
+// Steps may name what is on screen instead of coordinates:
+//
+//   {"t": 500, "kind": "tap", "widget": "deck_slot1"}                 a tap on the widget's centre
+//   {"t": 500, "kind": "drag", "widget": "a", "to": "b", "ms": 400}   a touch from one widget's
+//                                                                     centre to the other's, moving
+//                                                                     about once a frame
+//   {"kind": "waitFor", "screen": "ui.screens.deck.deck_screen"}      holds the script until that
+//   {"kind": "waitFor", "widget": "deck_slot1", "timeout": 5000}      screen is current or the
+//                                                                     widget visible
+//
+// "t" is milliseconds (0 when absent) after the start or, after a waitFor, after the moment it
+// held; x and y are design units; "id" (a whole number, 1 when absent) names the finger of a
+// touch, tap or drag step. A waitFor starts once every step before it has run and its own "t" has
+// come, and fails after "timeout" milliseconds (10000 when absent). Steps between two waits run
+// in time order. Blank lines and lines starting with "#" are skipped; a line that is none of the
+// above is logged with its number and skipped. A widget that is not visible when its step runs,
+// or a wait that times out, is logged with the step and its line and ends the script as failed.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/display/display_object.h"
 #include "platform/display/events.h"
 
 namespace platform::input {
 
+// What the steps that name things on screen ask of the layers above the engine; the game
+// installs it at start-up. Without it no widget is found and no screen is current.
+class ScriptTargets {
+public:
+    virtual ~ScriptTargets() = default;
+    // The live display object that the id names, or null; the script checks its visibility.
+    virtual display::ObjectPtr widget(const std::string& id) const = 0;
+    // Whether the screen or overlay at the path is the one on top, shown.
+    virtual bool isCurrent(const std::string& path) const = 0;
+
+    static void install(std::unique_ptr<ScriptTargets> targets);
+    // The installed targets, or null.
+    static const ScriptTargets* installed();
+};
+
 struct ScriptStep {
-    enum class Kind { tap, touch, key, keyPress };
+    enum class Kind { tap, touch, key, keyPress, widgetTap, widgetDrag, waitForScreen, waitForWidget };
     double atMs = 0;
     Kind kind = Kind::tap;
     display::TouchPhase phase = display::TouchPhase::began;  // touch steps
@@ -32,25 +64,56 @@ struct ScriptStep {
     double y = 0;
     std::string keyPhase;  // key steps: "down" or "up"
     std::string key;
+    std::string target;    // widget steps: the widget's id; waits: the screen's path or widget's id
+    std::string dropOn;    // widget drags: the id of the widget the touch ends on
+    double durationMs = 0;  // widget drags
+    double timeoutMs = 0;   // waits
+    std::size_t line = 0;   // the step's line in the script
 };
 
 class InputScript {
 public:
-    // The steps of the script text, in time order (steps of the same time keep their order).
-    // `source` names the script in the log lines of bad lines.
+    static constexpr double defaultDragMs = 400;
+    static constexpr double defaultTimeoutMs = 10000;
+
+    // The steps of the script text in the order they play. `source` names the script in the log
+    // lines of bad lines and failed steps.
     static InputScript parse(std::string_view text, const std::string& source);
     // The script in a file; nothing (logged) when the file cannot be read.
     static std::optional<InputScript> load(const std::string& file);
 
-    // Feeds every step due by `nowMs` that has not run yet to the input layer.
+    // Feeds every step due by `nowMs` that has not run yet to the input layer; a wait that has
+    // not held yet holds back the steps after it.
     void feedDue(double nowMs);
 
     const std::vector<ScriptStep>& steps() const { return steps_; }
-    bool finished() const { return next_ == steps_.size(); }
+    // Every step has run, or the script failed.
+    bool finished() const { return failed_ || (next_ == steps_.size() && moves_.empty()); }
+    // A step's widget was not visible or a wait timed out (logged); nothing more runs.
+    bool failed() const { return failed_; }
 
 private:
+    // A touch of a widget drag under way, at its time after the start.
+    struct Move {
+        double atMs = 0;
+        display::TouchPhase phase = display::TouchPhase::moved;
+        int touchId = 1;
+        display::Point point;
+    };
+
+    void run(const ScriptStep& step, double nowMs);
+    // True when the wait has held (the steps after it then count from `nowMs`).
+    bool hold(const ScriptStep& step, double nowMs);
+    void fail(const ScriptStep& step, const std::string& why);
+    std::optional<display::Point> centreOf(const ScriptStep& step, const std::string& id);
+
+    std::string source_;
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;
+    double originMs_ = 0;                   // where the "t" of the coming steps counts from
+    std::optional<double> waitingSinceMs_;  // the wait at next_ began then
+    std::deque<Move> moves_;
+    bool failed_ = false;
 };
 
 }  // namespace platform::input

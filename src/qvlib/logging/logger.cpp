@@ -118,7 +118,12 @@ void dumpInto(std::string& out, const Value& value, const std::string& indent, s
 std::string locationPart(const std::source_location& where) {
     std::string file = where.file_name();
     const auto marker = file.find(build_flags::sourceRootMarker);
-    if (marker != std::string::npos) file = file.substr(marker + std::string(build_flags::sourceRootMarker).size());
+    if (marker != std::string::npos) {
+        file = file.substr(marker + std::string(build_flags::sourceRootMarker).size());
+    } else {
+        // A compiler cache may hand the compiler paths relative to the build folder.
+        while (file.starts_with("../") || file.starts_with("./")) file.erase(0, file.find('/') + 1);
+    }
     std::string part;
     part.append("[").append(file).append(":").append(std::to_string(where.line())).append("] ");
     return part;

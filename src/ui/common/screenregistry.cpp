@@ -41,4 +41,11 @@ screenhelper::ScreenPtr ScreenRegistry::create(const std::string& path, const Va
     return screen;
 }
 
+std::vector<std::string> ScreenRegistry::paths() const {
+    std::vector<std::string> all;
+    all.reserve(factories_.size());
+    for (const auto& [path, factory] : factories_) all.push_back(path);
+    return all;
+}
+
 }  // namespace ui::common

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/common/screenhelper.h"
 
@@ -26,6 +27,8 @@ public:
     bool has(const std::string& path) const { return factories_.count(path) != 0; }
     // Whether the path holds a stand-in rather than its own screen.
     bool isStandIn(const std::string& path) const { return standIns_.count(path) != 0; }
+    // Every registered path, in alphabetical order.
+    std::vector<std::string> paths() const;
     // The new screen, or nullptr (logged) for an unknown path or a module that built nothing.
     screenhelper::ScreenPtr create(const std::string& path, const Value& params, const ScreenCallbacks& callbacks) const;
     // Logs and answers false for a path nobody registered.

@@ -224,6 +224,56 @@ TEST_F(InputTest, ScriptStepsCarryTheirTouchIds) {
     EXPECT_EQ(touches, (std::vector<std::string>{"1:began", "2:began", "2:moved", "2:ended", "3:began", "3:ended"}));
 }
 
+// The steps that name widgets and waits: bad lines are logged with their number and skipped,
+// and steps between two waits play in time order while a wait stays after the steps before it.
+TEST_F(InputTest, WidgetStepsAndWaitsAreReadWithTheirLinesAndKeepTheirPlaceAroundWaits) {
+    std::vector<std::string> errors;
+    platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });
+    auto script = input::InputScript::parse(
+        "{\"t\": 300, \"kind\": \"tap\", \"widget\": \"b\"}\n"
+        "{\"t\": 100, \"kind\": \"drag\", \"widget\": \"a\", \"to\": \"b\"}\n"
+        "{\"t\": 50, \"kind\": \"waitFor\", \"screen\": \"ui.screens.deck.deck_screen\"}\n"
+        "{\"t\": 20, \"kind\": \"key\", \"key\": \"back\"}\n"
+        "{\"kind\": \"touch\", \"x\": 1, \"y\": 2}\n"
+        "{\"kind\": \"waitFor\", \"widget\": \"deck_slot1\", \"timeout\": 2500}\n"
+        "{\"kind\": \"tap\"}\n"
+        "{\"kind\": \"drag\", \"widget\": \"a\"}\n"
+        "{\"kind\": \"drag\", \"widget\": \"a\", \"to\": \"b\", \"ms\": -5}\n"
+        "{\"kind\": \"waitFor\", \"screen\": \"a\", \"widget\": \"b\"}\n"
+        "{\"kind\": \"waitFor\", \"widget\": \"b\", \"timeout\": 0}\n"
+        "{\"kind\": \"waitFor\"}\n",
+        "widgets.jsonl");
+    using Kind = input::ScriptStep::Kind;
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 6u);
+    const std::vector<std::pair<Kind, std::size_t>> order = {{Kind::widgetDrag, 2}, {Kind::widgetTap, 1},
+                                                             {Kind::waitForScreen, 3}, {Kind::tap, 5},
+                                                             {Kind::keyPress, 4}, {Kind::waitForWidget, 6}};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(steps[i].kind, order[i].first) << i;
+        EXPECT_EQ(steps[i].line, order[i].second) << i;
+    }
+    EXPECT_EQ(steps[0].durationMs, input::InputScript::defaultDragMs);
+    EXPECT_EQ(steps[2].timeoutMs, input::InputScript::defaultTimeoutMs);
+    EXPECT_EQ(steps[5].timeoutMs, 2500);
+    EXPECT_EQ(steps[5].target, "deck_slot1");
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_NE(errors[0].find("widgets.jsonl line 7: a tap step's \"widget\" names a widget id"), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("line 8: a drag from a widget needs \"to\""), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find("line 9: a drag's \"ms\""), std::string::npos) << errors[2];
+    for (std::size_t i : {3, 5}) EXPECT_NE(errors[i].find("names either a \"screen\" path or a \"widget\" id"), std::string::npos) << errors[i];
+    EXPECT_NE(errors[4].find("line 11: a waitFor's \"timeout\""), std::string::npos) << errors[4];
+
+    // Without installed targets nothing is visible: the first step fails and the script stops.
+    script.feedDue(1000);
+    EXPECT_TRUE(script.failed());
+    EXPECT_TRUE(script.finished());
+    EXPECT_NE(errors.back().find("widgets.jsonl line 2: drag from \"a\" to \"b\": no widget \"a\" is visible"),
+              std::string::npos)
+        << errors.back();
+}
+
 TEST_F(InputTest, AMissingScriptIsLoggedAndPlaysNothing) {
     std::vector<std::string> errors;
     platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });

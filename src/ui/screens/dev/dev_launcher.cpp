@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "game/hudmanager.h"
 #include "game/states/server_synced.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
 #include "ui/common/screenregistry.h"
+#include "ui/screens/dev/script_targets.h"
 
 namespace ui::screens::dev {
 
@@ -27,9 +27,9 @@ struct Opening {
 // The home screen is shown when it is the base screen, the previous request when it is on top;
 // either once no fade runs.
 bool isShown(const Opening& opening) {
+    if (!opening.shown.empty()) return isOnTop(opening.shown);
     const auto& board = common::ScreenBoard::getInstance();
     if (board.getFadeRect()->isVisible) return false;
-    if (!opening.shown.empty()) return board.getTopScreenName() == opening.shown;
     const auto base = board.getBaseScreen();
     return base && base->name == game::states::homeScreen();
 }
@@ -47,8 +47,6 @@ void step(Opening& opening) {
         return;
     }
     qvlib::logging::getLogger("NAVIGATION").info("--open:", request.path);
-    // The developer screens fill the whole screen: the HUD bars leave it.
-    if (request.path.starts_with("ui.screens.dev.")) game::HudManager::getInstance().hideHud();
     auto& navigation = common::NavControllerV3::getInstance();
     if (isOverlayPath(request.path)) {
         navigation.pushOverlay(request.path, request.params);

@@ -19,9 +19,10 @@ using platform::display::Stage;
 
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
-// The lists' areas on the screen: the grid from (5, 90), the column centred at (240, 240).
-constexpr double listTop = 90;
-constexpr double listHeight = 300;
+// The lists' areas on the screen, between the HUD's bars like the rest of the screen: the grid
+// from (5, 100), the column beside it at the same height.
+constexpr double listTop = 100;
+constexpr double listHeight = 210;
 constexpr double listWidth = 150;
 constexpr double gridLeft = 5;
 constexpr int gridItems = 24;
@@ -70,9 +71,9 @@ void DragDropScreen::build() {
     content_->y = -Stage::contentHeight / 2;
     auto background = platform::display::newRect(content_.get(), 0, 0, Stage::contentWidth, Stage::contentHeight);
     background->setFillColor(0.13f, 0.15f, 0.19f);
-    text(*content_, "Drag and drop", Stage::contentWidth / 2, 14, 16);
-    text(*content_, "grid list", 80, 76, 11);
-    text(*content_, "column list", 240, 76, 11);
+    text(*content_, "Drag and drop", Stage::contentWidth / 2, 72, 14);
+    text(*content_, "grid list", 80, 90, 11);
+    text(*content_, "column list", 240, 90, 11);
     buildGrid(*content_);
     buildColumn(*content_);
     buildBoxes(*content_);
@@ -115,10 +116,11 @@ void DragDropScreen::buildColumn(platform::display::Group& content) {
          .gap = 6});
     if (!column_) return;
     // The list reads its view from the layout inside its own container, so it is built at the
-    // screen's centre and then moved to the right half.
+    // screen's centre and then moved to the right half, level with the grid.
     const auto view = column_->getViewObject();
     content.insert(view);
     view->x += 80;
+    view->y += listTop + listHeight / 2 - Stage::contentHeight / 2;
     view->setMask(platform::display::Mask{listWidth, listHeight});
     for (int number = 1; number <= columnItems; ++number) {
         auto item = std::make_shared<components::lists::CompScrollListV2::Item>();

@@ -24,7 +24,7 @@ class DragDropScreen : public common::screenhelper::Screen {
 public:
     static constexpr const char* path = "ui.screens.dev.dragdrop_screen";
     // The drop containers' boxes on the screen (left, top, width, height) and the card's size.
-    static constexpr double boxTop = 400;
+    static constexpr double boxTop = 320;
     static constexpr double boxHeight = 70;
     static constexpr double boxWidth = 140;
     static constexpr double leftBoxX = 10;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/hudmanager.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/renderer/animatedcontainerrenderer.h"
 #include "pellux-ui-lib/renderer/imagebuttonrenderer.h"
@@ -49,6 +50,10 @@ std::shared_ptr<LayoutsScreen> LayoutsScreen::create() {
     screen->build();
     return screen;
 }
+
+void LayoutsScreen::enter() { game::HudManager::getInstance().hideHud(); }
+
+void LayoutsScreen::exit() { game::HudManager::getInstance().showHud(); }
 
 void LayoutsScreen::build() {
     lifetime_.bindTo(*this);

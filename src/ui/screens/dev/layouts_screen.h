@@ -1,7 +1,8 @@
 // A developer test screen of the game's layout table on the real screen: the fight board's
 // two rows of card slots inside a full-screen board, the shop's row of three tabs (the first
 // active; a tap makes a tab the active one), and the default popup's frame with an image button
-// at its ok button and the bird flying to and fro across its icon place.
+// at its ok button and the bird flying to and fro across its icon place. Its board fills the
+// screen as the fight's does, so while it is entered the HUD's bars stand aside, as in a fight.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
     static constexpr double flightTime = 2000;
 
     static std::shared_ptr<LayoutsScreen> create();
+    void enter() override;
+    void exit() override;
 
     const pellux::widgets::WidgetPtr& board() const { return board_; }
     const std::vector<pellux::widgets::ButtonPtr>& tabs() const { return tabs_; }

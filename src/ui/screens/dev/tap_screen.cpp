@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/widgetmanager.h"
 #include "platform/display/stage.h"
 
 namespace ui::screens::dev {
@@ -22,13 +23,16 @@ void TapScreen::build() {
     auto background = platform::display::newRect(view, -Stage::contentWidth / 2, -Stage::contentHeight / 2,
                                                  Stage::contentWidth, Stage::contentHeight);
     background->setFillColor(0.12f, 0.12f, 0.16f);
-    auto title = qvlib::display::newTextFixed(view, "Tap test", 0, 0, std::nullopt, std::nullopt, "", 20, "center");
-    title->y = -200;
+    title_ = qvlib::display::newTextFixed(view, "Tap test", 0, 0, std::nullopt, std::nullopt, "", 20, "center");
+    title_->y = -150;  // below the HUD's status bar
 
     button_ = platform::display::newRect(view, -buttonWidth / 2, -buttonHeight / 2, buttonWidth, buttonHeight);
     button_->setFillColor(0.15f, 0.35f, 0.85f);
     label_ = qvlib::display::newTextFixed(view, "Tap me", 0, 0, std::nullopt, std::nullopt, "", 16, "center");
     label_->y = 0;  // a text's y addresses its centre
+    auto& widgets = game::WidgetManager::getInstance();
+    widgets.registerWidget(buttonId, button_);
+    widgets.registerWidget(titleId, title_);
 
     // The listener lives on the button, which the screen owns: it holds the screen weakly.
     button_->addTapListener([screen = std::weak_ptr<TapScreen>(std::static_pointer_cast<TapScreen>(shared_from_this()))](

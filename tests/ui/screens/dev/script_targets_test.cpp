@@ -1,0 +1,219 @@
+#include "ui/screens/dev/script_targets.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/hudmanager.h"
+#include "platform/display/stage.h"
+#include "platform/input/input.h"
+#include "platform/input/script.h"
+#include "platform/runtime/runtime.h"
+#include "support/fixture.h"
+#include "support/log_recorder.h"
+#include "ui/common/nav_controllerv3.h"
+#include "ui/common/screenboard.h"
+#include "ui/common/screenregistry.h"
+#include "ui/layouts/layouts.h"
+#include "ui/screens/dev/tap_screen.h"
+
+namespace ui::screens::dev {
+namespace {
+
+using platform::display::TouchPhase;
+using platform::input::InputScript;
+using platform::runtime::Runtime;
+
+constexpr double frameMs = Runtime::frameMs;
+
+struct Touch {
+    TouchPhase phase;
+    double x;
+    double y;
+    double atMs;
+};
+
+// The tap screen shown through the board, the targets installed as start-up installs them, and
+// every touch the input layer sees recorded with the script time it came at.
+class ScriptTargetsTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        support::GameTest::SetUp();
+        touches.clear();
+        log.emplace();  // the reset took the log sink away
+        platform::display::Stage::resetForTests();
+        ui::layouts::loadLayouts();
+        game::HudManager::getInstance();  // puts the board's layer on the stage
+        common::ScreenRegistry::getInstance().add(TapScreen::path, [](const Value&, const common::ScreenCallbacks&) {
+            return TapScreen::create();
+        });
+        installScriptTargets();
+        common::NavControllerV3::getInstance().pushScreen(TapScreen::path);
+        Runtime::getInstance().advance(2 * common::ScreenBoard::fadeMs + 20);
+        screen = std::dynamic_pointer_cast<TapScreen>(common::NavControllerV3::getInstance().getCurrentBaseScreenInstance());
+        ASSERT_TRUE(screen);
+        platform::input::Input::getInstance().addTouchObserver([this](const platform::display::TouchEvent& event) {
+            touches.push_back({event.phase, event.x, event.y, clockMs});
+        });
+    }
+
+    // Plays the script frame by frame from 0 to `untilMs`; `during` runs before each frame.
+    InputScript play(const std::string& text, double untilMs, const std::function<void(double)>& during = {}) {
+        InputScript script = InputScript::parse(text, "steps.jsonl");
+        for (clockMs = 0; clockMs <= untilMs; clockMs += frameMs) {
+            if (during) during(clockMs);
+            script.feedDue(clockMs);
+            Runtime::getInstance().advance(frameMs);
+        }
+        return script;
+    }
+
+    // The centre of the object's content box.
+    static platform::display::Point centreOf(const platform::display::DisplayObject& object) {
+        const auto box = object.contentBounds();
+        return {(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+    }
+
+    std::shared_ptr<TapScreen> screen;
+    std::vector<Touch> touches;
+    double clockMs = 0;
+    std::optional<support::LogRecorder> log;
+};
+
+// Taps and drags by widget id: found, missing and hidden widgets. A step whose widget is not
+// there logs its line and stops the script, so the coordinate tap after it never comes.
+TEST_F(ScriptTargetsTest, WidgetStepsTouchTheCentresOfVisibleWidgetsAndStopTheScriptOtherwise) {
+    using Change = std::function<void(TapScreen&)>;
+    const Change asBuilt = [](TapScreen&) {};
+    const Change hidden = [](TapScreen& tap) { tap.button()->isVisible = false; };
+    const Change transparentView = [](TapScreen& tap) { tap.getView()->alpha = 0; };
+    const Change offScreen = [](TapScreen& tap) { tap.button()->x += 400; };
+    struct Case {
+        const char* name;
+        std::string line;
+        Change change;
+        int taps;
+        std::optional<std::string> error;  // none: the script runs to its end
+    };
+    const std::string tapButton = R"({"t": 20, "kind": "tap", "widget": "tap_button"})";
+    const std::string missing = R"(no widget "tap_button" is visible)";
+    const std::vector<Case> cases = {
+        {"a tap on the button", tapButton, asBuilt, 2, std::nullopt},
+        {"a tap on a missing widget", R"({"t": 20, "kind": "tap", "widget": "no_such_widget"})", asBuilt, 0,
+         R"(steps.jsonl line 1: tap on "no_such_widget": no widget "no_such_widget" is visible; the script stops)"},
+        {"a tap on the hidden button", tapButton, hidden, 0, R"(steps.jsonl line 1: tap on "tap_button": )" + missing},
+        {"a tap on the button of a transparent screen", tapButton, transparentView, 0, missing},
+        {"a tap on the button moved off the screen", tapButton, offScreen, 0, missing},
+        {"a drag onto a missing widget", R"({"t": 20, "kind": "drag", "widget": "tap_button", "to": "gone"})", asBuilt,
+         0, R"(steps.jsonl line 1: drag from "tap_button" to "gone": no widget "gone" is visible)"},
+        {"a drag from the hidden button", R"({"t": 20, "kind": "drag", "widget": "tap_button", "to": "tap_title"})",
+         hidden, 0, R"(drag from "tap_button" to "tap_title": )" + missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.change(*screen);
+        const InputScript script = play(c.line + "\n" + R"({"t": 200, "kind": "touch", "x": 160, "y": 240})", 400);
+        EXPECT_EQ(screen->taps(), c.taps);
+        EXPECT_EQ(script.failed(), c.error.has_value());
+        EXPECT_TRUE(script.finished());
+        if (c.error) {
+            EXPECT_TRUE(log->has(*c.error)) << log->take();
+            EXPECT_TRUE(touches.empty());
+        }
+    }
+}
+
+TEST_F(ScriptTargetsTest, AWidgetTapLandsOnTheWidgetsCentre) {
+    const auto centre = centreOf(*screen->button());
+    play(R"({"t": 20, "kind": "tap", "widget": "tap_button"})", 100);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].phase, TouchPhase::began);
+    EXPECT_EQ(touches[1].phase, TouchPhase::ended);
+    EXPECT_DOUBLE_EQ(touches[0].x, centre.x);
+    EXPECT_DOUBLE_EQ(touches[0].y, centre.y);
+    EXPECT_DOUBLE_EQ(centre.x, 160);
+    EXPECT_DOUBLE_EQ(centre.y, 240);
+    EXPECT_EQ(screen->taps(), 1);
+}
+
+// A drag goes down on the first widget, moves about once a frame for its "ms" and ends on the
+// second widget's centre.
+TEST_F(ScriptTargetsTest, AWidgetDragMovesInStepsFromOneCentreToTheOther) {
+    const auto from = centreOf(*screen->button());
+    const auto to = centreOf(*screen->title());
+    const InputScript script =
+        play(R"({"t": 100, "kind": "drag", "widget": "tap_button", "to": "tap_title", "ms": 400})", 700);
+    EXPECT_FALSE(script.failed());
+    ASSERT_GE(touches.size(), 3u);
+    const Touch& began = touches.front();
+    const Touch& ended = touches.back();
+    EXPECT_EQ(began.phase, TouchPhase::began);
+    EXPECT_DOUBLE_EQ(began.x, from.x);
+    EXPECT_DOUBLE_EQ(began.y, from.y);
+    EXPECT_EQ(ended.phase, TouchPhase::ended);
+    EXPECT_DOUBLE_EQ(ended.x, to.x);
+    EXPECT_DOUBLE_EQ(ended.y, to.y);
+    EXPECT_NEAR(began.atMs, 100, frameMs);
+    EXPECT_NEAR(ended.atMs, 500, frameMs);
+    const std::size_t moves = touches.size() - 2;
+    EXPECT_EQ(moves, static_cast<std::size_t>(std::ceil(400 / frameMs)));
+    for (std::size_t i = 1; i + 1 < touches.size(); ++i) {
+        EXPECT_EQ(touches[i].phase, TouchPhase::moved);
+        EXPECT_LT(touches[i].y, touches[i - 1].y) << i;  // upwards, never back
+        EXPECT_GE(touches[i].atMs, touches[i - 1].atMs) << i;
+    }
+    EXPECT_EQ(screen->taps(), 0);  // a drag is no tap
+}
+
+// Waits: one that holds at once, one that holds once the button shows and shifts the steps after
+// it, and two that time out (a widget that never shows, a screen that never opens).
+TEST_F(ScriptTargetsTest, AWaitHoldsTheScriptUntilItsScreenOrWidgetShowsAndLaterStepsCountFromThen) {
+    struct Case {
+        const char* name;
+        std::string wait;
+        std::optional<double> showButtonAtMs;  // the button is hidden until then
+        std::optional<double> tapAtMs;         // when the tap 100 ms after the wait comes; none: never
+        std::optional<std::string> error;
+    };
+    const std::string screenPath = TapScreen::path;
+    const std::vector<Case> cases = {
+        {"the current screen", R"({"kind": "waitFor", "screen": ")" + screenPath + R"("})", 0, 100, std::nullopt},
+        {"a widget already shown", R"({"t": 50, "kind": "waitFor", "widget": "tap_button"})", 0, 150, std::nullopt},
+        {"a widget shown later", R"({"kind": "waitFor", "widget": "tap_button"})", 600, 700, std::nullopt},
+        {"a widget that never shows", R"({"kind": "waitFor", "widget": "tap_button", "timeout": 500})", std::nullopt,
+         std::nullopt, R"(steps.jsonl line 2: waitFor widget "tap_button": not visible after 500 ms; the script stops)"},
+        {"a screen that never opens", R"({"kind": "waitFor", "screen": "ui.screens.dev.toolkit_screen"})", std::nullopt,
+         std::nullopt, R"(steps.jsonl line 2: waitFor screen "ui.screens.dev.toolkit_screen": not current after 10000 ms)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        screen->button()->isVisible = false;
+        const InputScript script =
+            play("# waits, then taps 100 ms after it held\n" + c.wait + "\n" +
+                     R"({"t": 100, "kind": "tap", "widget": "tap_button"})",
+                 11000, [&](double nowMs) {
+                     if (c.showButtonAtMs && nowMs >= *c.showButtonAtMs) screen->button()->isVisible = true;
+                 });
+        EXPECT_EQ(script.failed(), c.error.has_value());
+        if (c.tapAtMs) {
+            ASSERT_EQ(touches.size(), 2u);
+            EXPECT_NEAR(touches[0].atMs, *c.tapAtMs, frameMs + 0.001);
+            EXPECT_GE(touches[0].atMs, *c.tapAtMs);
+            EXPECT_EQ(screen->taps(), 1);
+        } else {
+            EXPECT_TRUE(touches.empty());
+        }
+        if (c.error) {
+            EXPECT_TRUE(log->has(*c.error)) << log->take();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ui::screens::dev
