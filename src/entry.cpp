@@ -14,6 +14,7 @@
 #include "ui/common/screenregistry.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
+#include "ui/components/alert_presenter.h"
 #include "ui/components/comp_no_connection.h"
 #include "ui/components/component_types.h"
 #include "ui/components/exit_question.h"
@@ -102,6 +103,8 @@ void run() {
     // The client's --server option chooses the backend (refused unless https or loopback).
     if (const Value& server = qvlib::member(args, "server"); server.is_string()) appversion::useServer(server.get<std::string>());
 
+    // Native alerts show as the game's modal from the first one on (STATIC_INIT may raise some).
+    ui::components::installAlertPresenter();
     ui::animations::bird::registerAnimation();
     ui::components::registerComponentTypes();
     registerScreens();

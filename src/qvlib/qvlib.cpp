@@ -10,7 +10,9 @@
 #include "qvlib/loca/init.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/native/init.h"
+#include "qvlib/savegame/init.h"
 #include "qvlib/settings/init.h"
+#include "qvlib/splashpage/init.h"
 #include "qvlib/tracking/init.h"
 #include "qvlib/utils/init.h"
 
@@ -44,6 +46,8 @@ Qvlib::Qvlib() {
     registerPackage("gameservices", gameservices::init);
     registerPackage("audio", audio::init);
     registerPackage("display", display::init);
+    registerPackage("savegame", savegame::init);
+    registerPackage("splashpage", splashpage::init);
     // Packages whose services set themselves up on first use.
     for (const char* name : {"appstore", "cloud", "rating", "invites"}) registerPackage(name, {});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "platform/files/files.h"
 #include "platform/singleton.h"
@@ -151,11 +152,20 @@ void Http::complete(const RequestPtr& request, const Event& result) {
         core_.scheduleStep(stepDelayMs);
         return;
     }
+    if (!request->file.empty() && result.writeFailed) {
+        if (!std::exchange(reportedUnwritable_, true)) {
+            logger().error("The documents folder cannot be written (", result.errorText,
+                           "): pictures that are not cached yet stay placeholders");
+        } else {
+            logger().debug("Not written:", request->file);
+        }
+        giveUp(request, result);
+        return;
+    }
     if (!request->file.empty() && isFinalDownloadFailure(result)) {
         logger().warn("Download answered", result.status, "- giving up on",
                       platform::network::urlForLog(request->url));
-        if (request->callback) request->callback(&result);
-        core_.scheduleStep(stepDelayMs);
+        giveUp(request, result);
         return;
     }
     if (isFailure(result)) {
@@ -175,16 +185,37 @@ void Http::onFailure(const RequestPtr& request, const Event& result) {
     logger().debug("error ", result.isError, "status", result.status, address);
     failureTimes_.push_back(nowSeconds());
     if (failureTimes_.size() > failureTimesKept) failureTimes_.pop_front();
+    waitBeforeNextStart(consecutiveFailures_);
+    if (!request->file.empty() && ++request->failures >= downloadAttempts) {
+        logger().warn("Download failed", request->failures, "times - giving up on", address);
+        if (request->callback) request->callback(&result);
+        return;
+    }
     core_.queue().pushFirst(request);
     logger().debug("Requeueing ", address);
-    const double delay = pacing_.delayAfter(consecutiveFailures_);
-    retryAtMs_ = Runtime::getInstance().getTimer() + delay;
+}
+
+void Http::giveUp(const RequestPtr& request, const Event& result) {
+    if (request->callback) request->callback(&result);
+    core_.scheduleStep(stepDelayMs);
+}
+
+void Http::waitBeforeNextStart(int inARow) {
+    const double delay = pacing_.delayAfter(inARow);
+    retryAtMs_ = std::max(retryAtMs_, Runtime::getInstance().getTimer() + delay);
     core_.scheduleStep(delay);
+}
+
+void Http::backOffAfterErrorAnswer() {
+    errorAnswers_ = errorAnswersBefore_ + 1;
+    waitBeforeNextStart(errorAnswers_);
 }
 
 void Http::onSuccess(const RequestPtr& request, const Event& result) {
     consecutiveFailures_ = 0;
     retryAtMs_ = 0;
+    // Only a command's answer ends a row of error answers; downloads run beside the commands.
+    if (request->file.empty()) errorAnswersBefore_ = std::exchange(errorAnswers_, 0);
     if (request->callback) request->callback(&result);
     if (offline_) {
         offline_ = false;

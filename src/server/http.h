@@ -11,9 +11,18 @@
 // banner shows); the first success after it emits "connectionRestored" (the banner hides and,
 // unless the game is in "SERVER_SYNCED", the lifecycle resets).
 //
+// The backend client judges the answers it gets: an answer that carries a backend error code
+// (`backOffAfterErrorAnswer`) makes the queue wait the same capped back-off before its next
+// request, growing with each such answer in a row until a command's answer is taken without one,
+// so a backend that keeps refusing is asked about twice a second at most, never 20 times.
+//
 // A download (a request with a file name) stores the answer in that file of the documents
 // directory; an existing file completes at once without a result, and a 4xx answer is final: the
-// callback gets the failed result, and it neither counts toward the banner nor is retried.
+// callback gets the failed result, and it neither counts toward the banner nor is retried. So is
+// a file that cannot be written (a full or read-only disk): the first one of the process logs one
+// error, later ones a debug line. Any other failure of a download is retried like a command, but
+// only `downloadAttempts` times in all: then its callback gets the failed result, and whoever
+// waits for the picture keeps its placeholder.
 #pragma once
 
 #include <deque>
@@ -45,6 +54,7 @@ public:
     // Failures in a row that pass without the banner; the next one shows it.
     static constexpr int failuresBeforeBanner = 501;
     static constexpr double stepDelayMs = 20;
+    static constexpr int downloadAttempts = 4;
 
     static Http& getInstance();
     static void resetForTests();
@@ -59,12 +69,16 @@ public:
     void setMaxDownloads(double priority, int count);
     // The start-up probe failed: emits "connectionLost", and the next success "connectionRestored".
     void setErrorAtAppStart();
+    // Called by the backend client while it handles the answer of the command just completed,
+    // before it queues what the error asks for.
+    void backOffAfterErrorAnswer();
 
     // Read-outs of the queue's state.
     std::size_t pendingCount() const { return core_.queue().getCount(); }
     std::size_t runningCount() const { return running_.size(); }
     int consecutiveFailures() const { return consecutiveFailures_; }
     bool isOffline() const { return offline_; }
+    int consecutiveErrorAnswers() const { return errorAnswers_; }
 
 private:
     using RequestPtr = qvlib::network::QueuedRequestPtr;
@@ -78,6 +92,8 @@ private:
     void complete(const RequestPtr& request, const platform::network::Event& result);
     void onFailure(const RequestPtr& request, const platform::network::Event& result);
     void onSuccess(const RequestPtr& request, const platform::network::Event& result);
+    void giveUp(const RequestPtr& request, const platform::network::Event& result);
+    void waitBeforeNextStart(int inARow);
     void logRecentErrors();
     int limitOf(double priority) const;
 
@@ -88,6 +104,9 @@ private:
     bool offline_ = false;
     std::deque<double> failureTimes_;  // the last ten failures, in whole seconds of the runtime's clock
     RetryPacing pacing_;
+    int errorAnswers_ = 0;        // command answers with a backend error, in a row
+    int errorAnswersBefore_ = 0;  // the row before the answer being handled
+    bool reportedUnwritable_ = false;
     double retryAtMs_ = 0;  // no request starts before this time of the runtime's clock
     qvlib::network::RequestCore core_{[this] { dispatchStep(); }};
 };

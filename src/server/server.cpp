@@ -1,5 +1,8 @@
 #include "server/server.h"
 
+#include <algorithm>
+#include <set>
+
 
 #include "appversion.h"
 #include "build_flags.h"
@@ -94,6 +97,18 @@ std::optional<std::string> storedUserId() {
     }
     if (inSettings) secrets.set(key, *inSettings);
     return inSettings;
+}
+
+// Commands that every login sends again by itself: the account and session commands, the
+// tracking session and push token, and what the content update and the full synchronisation
+// request. One of them refused for its session is not held for the next login.
+bool isRequestedByEveryLogin(const std::string& path) {
+    static const std::set<std::string> paths = {
+        "register", "login", "maintenance", "user/me/updateTrackingSession", "model/", "user/me",
+        "user/me/decks/", "user/me/cards/", "quest2/status/", "booster3/", "promotions", "achievements/resend",
+        "clientstore", "sets/", "facebook/setToken/", "facebook/friendStatus/", "facebook/getFinishedRequests/",
+        "facebook/getRequestList", "leagueInfo"};
+    return paths.count(path) > 0 || path.rfind("pushtoken", 0) == 0;
 }
 
 }  // namespace
@@ -211,6 +226,10 @@ void ServerInterface::registerAccount() {
         logger().warn("User Credentials available, aborting register!");
         return;
     }
+    if (accountCommand_) {
+        logger().debug("A registration or login is under way; its answer logs in");
+        return;
+    }
     const auto password = generatePassword();
     if (!password) {
         logger().error("No secure random source; cannot register");
@@ -228,6 +247,10 @@ void ServerInterface::login(bool force) {
     if (trackingSession_ || force) {
         if (!userId_) {
             registerAccount();
+            return;
+        }
+        if (accountCommand_) {
+            logger().debug("A registration or login is under way; its answer logs in");
             return;
         }
         request("login", {{"userid", *userId_},
@@ -304,6 +327,7 @@ void ServerInterface::onLogin(const MessagePtr& message) {
 void ServerInterface::reset() {
     Http::getInstance().reset();
     outstanding_.clear();
+    accountCommand_.reset();
     userId_ = storedUserId();
     userName_ = textOf(SettingsManager::getInstance().getValue(accountKey("username")));
     password_ = platform::storage::ProtectedStorage::getInstance().get(accountKey("password"));
@@ -397,17 +421,20 @@ Sequence ServerInterface::request(const std::string& path, Value fields, bool be
         held_.push_back({path, std::move(fields)});
         return std::nullopt;
     }
+    HeldCommand command{path, fields};
     fields["v"] = appversion::get().version;
     if (sessionId_) fields["sessionid"] = *sessionId_;
     if (!fields.contains("locale")) fields["locale"] = gameLocale();
     const long long number = ++requestCounter_;
     fields["sequence"] = number;
     outstanding_.insert(number);
+    if (path == "register" || path == "login") accountCommand_ = number;
     Http::getInstance().post(baseUrl_ + path, commandPriority, fields,
-                             [number](const platform::network::Event* result) {
+                             [number, command = std::move(command)](const platform::network::Event* result) {
                                  if (auto* instance = Slot::find()) {
                                      instance->outstanding_.erase(number);
-                                     instance->handleAnswer(result);
+                                     if (instance->accountCommand_ == number) instance->accountCommand_.reset();
+                                     instance->handleAnswer(result, command);
                                  }
                              });
     return requestCounter_;
@@ -428,7 +455,7 @@ std::optional<bool> ServerInterface::wasBeforeLastSync(Sequence number) const {
     return *number < lastSyncMark_;
 }
 
-void ServerInterface::handleAnswer(const platform::network::Event* result) {
+void ServerInterface::handleAnswer(const platform::network::Event* result, const HeldCommand& command) {
     if (!result || result->isError || result->status != 200) {
         logger().warn("Caught Error while communicating with server. Status: ", result ? result->status : 0);
         emit("networkError");
@@ -445,10 +472,12 @@ void ServerInterface::handleAnswer(const platform::network::Event* result) {
         toServerErrorMode();
         return;
     }
+    answering_ = &command;
     for (auto& element : *parsed.value) {
         if (!qvlib::member(element, "_type").is_string()) continue;
         handleMessage(std::make_shared<Value>(std::move(element)));
     }
+    answering_ = nullptr;
 }
 
 void ServerInterface::handleMessage(const MessagePtr& message) {
@@ -461,23 +490,51 @@ void ServerInterface::handleMessage(const MessagePtr& message) {
     handler->second(message);
 }
 
+// Every error answer paces the queue like a failed request, before anything is queued here, so
+// a backend that keeps refusing is not asked again at once. Codes -1, 2 and 4 refuse the
+// command for its session or account: the command is kept for the next login, and that login
+// comes through the login chain, whose full synchronisation is the only way a new account
+// replaces the running game's state. The registration and the login themselves are answered
+// while the chain waits in LOGIN: a refused session logs in again, an unknown or refused
+// account registers anew, and the chain goes on with the answer.
 void ServerInterface::onError(const Value& message) {
     const Value& code = message.value("errorcode", Value());
     const auto number = code.is_number_integer() ? std::optional<long long>(code.get<long long>()) : std::nullopt;
     if (number == 1) {
         emit("unsupportedClient", message.value("param", Value()));
-    } else if (number == 2) {
-        logger().warn("Server returned unknown user. Reseting User Data!");
-        forgetAccount();
-    } else if (number == -1) {
-        if (auto* lifecycle = LifecycleLink::forMove("invalid session")) lifecycle->gotoInvalidSessionMode();
-    } else if (number == 4) {
-        logger().warn("Server returned authentication failed. Reseting User Data!");
-        forgetAccount();
-    } else {
+        return;
+    }
+    Http::getInstance().backOffAfterErrorAnswer();
+    if (number != 2 && number != -1 && number != 4) {
         logger().warn("Uncatched error: ", message);
         toServerErrorMode();
+        return;
     }
+    const bool loggingIn = answering_ && (answering_->action == "register" || answering_->action == "login");
+    if (answering_ && !loggingIn) holdAgain(*answering_);
+    if (number == -1) {
+        if (loggingIn) {
+            logger().warn("Server refused the session of a", answering_->action, "- logging in again");
+            login(true);
+            return;
+        }
+    } else {
+        logger().warn(number == 2 ? "Server returned unknown user. Reseting User Data!"
+                                  : "Server returned authentication failed. Reseting User Data!");
+        forgetAccount();
+        if (loggingIn) return;
+    }
+    if (auto* lifecycle = LifecycleLink::forMove("invalid session")) lifecycle->gotoInvalidSessionMode();
+}
+
+void ServerInterface::holdAgain(const HeldCommand& command) {
+    if (isRequestedByEveryLogin(command.action)) return;
+    const auto same = [&](const HeldCommand& held) {
+        return held.action == command.action && held.parameters == command.parameters;
+    };
+    if (std::any_of(held_.begin(), held_.end(), same)) return;
+    logger().info("Holding", command.action, "until the next login");
+    held_.push_back(command);
 }
 
 void ServerInterface::onSequence(const Value& message) {

@@ -215,9 +215,11 @@ private:
     void readStoredAccount();
     void storeAccount(const Value& data);
     void forgetAccount();
-    void handleAnswer(const platform::network::Event* result);
+    void handleAnswer(const platform::network::Event* result, const HeldCommand& command);
     void handleMessage(const MessagePtr& message);
     void onError(const Value& message);
+    // Keeps a command refused for its account or session, to go out again after the next login.
+    void holdAgain(const HeldCommand& command);
     void onSequence(const Value& message);
     void onServerSync(const Value& message);
     void onRegistration(const Value& message);
@@ -242,6 +244,11 @@ private:
     bool accountRecoveryShown_ = false;
 
     std::vector<HeldCommand> held_;
+    // The command whose answer is being handled, while it is.
+    const HeldCommand* answering_ = nullptr;
+    // The "register" or "login" sent and not answered yet: its answer logs in, so no second one
+    // goes out meanwhile.
+    Sequence accountCommand_;
     long long requestCounter_ = 0;
     std::set<long long> outstanding_;
     long long lastAcceptedSequence_ = 0;

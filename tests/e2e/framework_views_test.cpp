@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+
 class FrameworkViewsTest : public support::ClientProcessTest {
 protected:
     FrameworkViewsTest() : ClientProcessTest("framework_views_test") {}
@@ -25,7 +26,8 @@ int brightness(std::uint32_t p) { return int(p >> 16 & 0xff) + int(p >> 8 & 0xff
 TEST_F(FrameworkViewsTest, TheSecondAlertButtonOpensTheInputOverlayWhoseTextComesBackInUpperCase) {
     const fs::path script = dir / "input.jsonl";
     // The alert's second button, then the typed name and the overlay's OK button.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"x\": 207, \"y\": 295}\n"
+    std::ofstream(script) << support::trackingNotesAnswered
+                          << "{\"t\": 7500, \"kind\": \"touch\", \"x\": 207, \"y\": 295}\n"
                              "{\"t\": 8100, \"kind\": \"key\", \"key\": \"k\"}\n"
                              "{\"t\": 8150, \"kind\": \"key\", \"key\": \"i\"}\n"
                              "{\"t\": 8200, \"kind\": \"key\", \"key\": \"m\"}\n"

@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+
 constexpr int scale = 2;
 
 int red(std::uint32_t p) { return int(p >> 16 & 0xff); }
@@ -71,7 +72,8 @@ TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouc
     const fs::path script = dir / "input.jsonl";
     // The slider's knob (at value 50, the track 100 wide at the design centre) is pulled to the
     // left, then the list below y 290 is dragged up.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 130, \"y\": 215}\n"
+    std::ofstream(script) << support::trackingNotesAnswered
+                          << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 130, \"y\": 215}\n"
                              "{\"t\": 7550, \"kind\": \"drag\", \"x\": 125, \"y\": 215}\n"
                              "{\"t\": 7600, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 125, \"y\": 215}\n"
                              "{\"t\": 7700, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 420}\n"

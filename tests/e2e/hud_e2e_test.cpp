@@ -93,7 +93,7 @@ TEST_F(HudE2eTest, TheLockedArenaShowsTheBackendsMessage) {
     tapOn(bar->element("arenaLockedBtn"));
     const auto popup = bar->arenaPopup();
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->shownText(), "Please be patient You can access the Arena after you reached level 5");
+    EXPECT_EQ(popup->shownText(), "Please be patient You can access the Arena after you reached level 3");
     pressBackKey();
     EXPECT_FALSE(bar->arenaPopup());
     EXPECT_EQ(screen(), landingPage);

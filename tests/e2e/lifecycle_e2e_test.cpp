@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,9 +18,11 @@
 #include "game/lifecyclemanager.h"
 #include "platform/native/alerts.h"
 #include "platform/runtime/runtime.h"
+#include "qvlib/settings/settingsmanager.h"
 #include "qvlib/tracking/trackingendpoints.h"
 #include "server/http.h"
 #include "server/server.h"
+#include "support/alerts.h"
 #include "support/fixture.h"
 #include "support/local_backend.h"
 #include "support/log_recorder.h"
@@ -35,6 +39,14 @@ using support::pumpUntil;
 constexpr const char* landingPage = "ui.screens.landingpage.landingpage_screen";
 constexpr const char* questMap = "ui.screens.map2.map2_screen";
 
+// Pumps the game until done() holds, for as long as a loaded machine may need: the budget is two
+// minutes of real time, since virtual time runs ahead of the backend's real answers.
+bool waitFor(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!done() && std::chrono::steady_clock::now() < until) pumpUntil(done, 1000);
+    return done();
+}
+
 class LifecycleE2eTest : public support::GameTest {
 protected:
     void SetUp() override {
@@ -50,27 +62,29 @@ protected:
             ++homeScreensBuilt_;
             return ui::common::screenhelper::createNewScreen();
         });
-        ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
+        ASSERT_TRUE(waitFor([] { return state() == "SERVER_SYNCED"; })) << state();
         const std::string firstScreen = sawIntro_ ? landingPage : questMap;
-        ASSERT_TRUE(pumpUntil([&] { return screen() == firstScreen; })) << screen();
+        ASSERT_TRUE(waitFor([&] { return screen() == firstScreen; })) << screen();
+        support::answerOpenAlerts();
     }
     void TearDown() override {
         backend_.stop();
         GameTest::TearDown();
     }
 
+    static server::ServerInterface& client() { return server::ServerInterface::getInstance(); }
     static std::string state() { return game::LifecycleManager::getInstance().getCurrentState().value_or(""); }
     static std::string screen() { return ui::common::NavControllerV3::getInstance().getCurrentScreenName(); }
 
     // Sends a command whose answer interrupts the game, then runs until the game is synced again.
     bool interruptAndResync() {
         server::ServerInterface::getInstance().requestUserData("me");
-        return pumpUntil([] { return state() != "SERVER_SYNCED"; }) && resync();
+        return waitFor([] { return state() != "SERVER_SYNCED"; }) && resync();
     }
     // Virtual time runs ahead of the backend's real answers, so both waits allow for a slow one.
     bool resync() {
-        return pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000) &&
-               pumpUntil([] { return screen() == landingPage; }, 600000);
+        return waitFor([] { return state() == "SERVER_SYNCED"; }) &&
+               waitFor([] { return screen() == landingPage; });
     }
 
     std::size_t commandsReceived(const std::string& path) {
@@ -88,10 +102,11 @@ protected:
         if (error == open.end()) return std::nullopt;
         return *error;
     }
-    // Presses the error alert's button that starts over.
+    // Presses the error alert's button that starts over, with the key a player uses on the modal.
     static bool pressTheErrorAlert() {
-        const auto error = errorAlert();
-        return error && platform::native::Alerts::getInstance().press(error->id, 1);
+        if (!errorAlert()) return false;
+        support::pressKey("enter");
+        return !errorAlert();
     }
 
     // Nothing waits in the request queue or runs.
@@ -135,7 +150,7 @@ TEST_F(LifecycleFirstStartE2eTest, TheFirstStartShowsTheIntroOnceAndThenTheQuest
         if (accounts.size() != 1) return nlohmann::json();
         return accounts.begin()->value("clientState", nlohmann::json::object()).value("wasIntroShown", nlohmann::json());
     };
-    ASSERT_TRUE(pumpUntil([&] { return !storedIntro().is_null(); }));
+    ASSERT_TRUE(waitFor([&] { return !storedIntro().is_null(); }));
     EXPECT_EQ(storedIntro(), "true");
 }
 
@@ -154,8 +169,8 @@ TEST_F(LifecycleE2eTest, OnlyALongBackgroundLogsInAgainIntoAFreshHomeScreen) {
 TEST_F(LifecycleE2eTest, MaintenanceWaitsForTheBackendAndThenLogsInAgain) {
     backend_.control("config", {{"maintenance", true}, {"maintenanceMsg", "Back in a moment"}});
     server::ServerInterface::getInstance().requestUserData("me");
-    ASSERT_TRUE(pumpUntil([] { return state() == "MAINTENANCE"; }));
-    ASSERT_TRUE(pumpUntil([] {
+    ASSERT_TRUE(waitFor([] { return state() == "MAINTENANCE"; }));
+    ASSERT_TRUE(waitFor([] {
         return game::HudManager::getInstance().bannerText().find("Back in a moment") != std::string::npos;
     }));
     const std::size_t queries = commandsReceived("maintenance");
@@ -177,7 +192,7 @@ TEST_F(LifecycleE2eTest, ADroppedSessionLogsInAgain) {
 TEST_F(LifecycleE2eTest, AServerErrorAsksTheAlertThenStartsOverFromBootup) {
     backend_.control("fault", {{"kind", "error"}, {"errorcode", 99}});
     server::ServerInterface::getInstance().requestUserData("me");
-    ASSERT_TRUE(pumpUntil([] { return state() == "ERROR"; }));
+    ASSERT_TRUE(waitFor([] { return state() == "ERROR"; }));
     const auto error = errorAlert();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->text, "Oops - we lost connection. Let's try again!");
@@ -215,16 +230,16 @@ TEST_F(LifecycleE2eTest, FaultsAreSurvivedWithoutLosingACommand) {
         {"an older sequence", {{"kind", "oldsequence"}}, "ERROR"},
         {"a 5 s delay", {{"kind", "delay"}, {"ms", 5000}}, ""},
         {"maintenance", nullptr, "MAINTENANCE"},
-        // A new account is registered and logged in under the synced game.
-        {"error 2, unknown user", {{"kind", "error"}, {"errorcode", 2}}, ""},
+        // A new account is registered and comes in through the login chain's synchronisation.
+        {"error 2, unknown user", {{"kind", "error"}, {"errorcode", 2}}, "INVALID_SESSION"},
         {"error -1, invalid session", {{"kind", "error"}, {"errorcode", -1}}, "INVALID_SESSION"},
-        {"error 4, authentication failed", {{"kind", "error"}, {"errorcode", 4}}, ""},
+        {"error 4, authentication failed", {{"kind", "error"}, {"errorcode", 4}}, "INVALID_SESSION"},
         {"error 17, a server error", {{"kind", "error"}, {"errorcode", 17}}, "ERROR"},
         // The one fault the game does not come back from: it asks for the store and ends.
         {"error 1, unsupported client", {{"kind", "error"}, {"errorcode", 1}}, "NOT_SUPPORTED_CLIENT"},
     };
     auto& client = server::ServerInterface::getInstance();
-    ASSERT_TRUE(pumpUntil(settled));
+    ASSERT_TRUE(waitFor(settled));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         support::LogRecorder recorder;
@@ -235,12 +250,12 @@ TEST_F(LifecycleE2eTest, FaultsAreSurvivedWithoutLosingACommand) {
         }
         client.requestUserData("me");  // takes the fault
         client.requestLeagueInfo();     // waits behind it
-        ASSERT_TRUE(pumpUntil([] { return state() != "SERVER_SYNCED" || settled(); }));
+        ASSERT_TRUE(waitFor([] { return state() != "SERVER_SYNCED" || settled(); })) << recorder.take();
         EXPECT_EQ(firstMoveFromSynced(recorder.take()), c.leavesTo);
 
         const std::string leftTo = c.leavesTo;
         if (leftTo == "NOT_SUPPORTED_CLIENT") {
-            ASSERT_TRUE(pumpUntil(queueIdle));
+            ASSERT_TRUE(waitFor(queueIdle));
             const auto open = platform::native::Alerts::getInstance().openAlerts();
             const auto outdated = [](const auto& alert) { return alert.title == "Outdated Version"; };
             EXPECT_TRUE(std::any_of(open.begin(), open.end(), outdated));
@@ -248,12 +263,12 @@ TEST_F(LifecycleE2eTest, FaultsAreSurvivedWithoutLosingACommand) {
         if (c.fault.is_null()) backend_.control("config", {{"maintenance", false}});
         if (leftTo == "ERROR") {
             // Starting over resets the queue, so the player answers once the commands are out.
-            ASSERT_TRUE(pumpUntil([] { return errorAlert() && queueIdle(); })) << recorder.take();
+            ASSERT_TRUE(waitFor([] { return errorAlert() && queueIdle(); })) << state() << recorder.take();
             ASSERT_TRUE(pressTheErrorAlert());
         }
         if (leftTo != "NOT_SUPPORTED_CLIENT") {
-            ASSERT_TRUE(resync()) << recorder.take();
-            ASSERT_TRUE(pumpUntil(settled)) << recorder.take();
+            ASSERT_TRUE(resync()) << state() << " on " << screen() << "\n" << recorder.take();
+            ASSERT_TRUE(waitFor(settled)) << state() << recorder.take();
         }
 
         std::map<long long, int> answers;
@@ -267,6 +282,96 @@ TEST_F(LifecycleE2eTest, FaultsAreSurvivedWithoutLosingACommand) {
         EXPECT_EQ(answers.rbegin()->first, static_cast<long long>(answers.size())) << "a numbered command never came";
         for (const auto& [sequence, count] : answers) EXPECT_EQ(count, 1) << "sequence " << sequence;
         EXPECT_EQ(client.getLastAcceptedSequence(), answers.rbegin()->first);
+    }
+}
+
+// An error answered to one command of the synchronisation (or the content update, or the
+// registration and login themselves) leads back through the login chain into the synced game; an
+// unknown or refused account comes back as a new account, synchronised in full.
+TEST_F(LifecycleE2eTest, ErrorCodesOnEachSyncPathLeadBackToTheSyncedGame) {
+    struct Case {
+        const char* what;
+        std::vector<nlohmann::json> faults;
+        bool contentUpdate = false;
+        bool newAccount = false;
+    };
+    const auto error = [](int code, const char* path, int times = 1) {
+        return nlohmann::json{{"kind", "error"}, {"errorcode", code}, {"path", path}, {"times", times}};
+    };
+    const Case cases[] = {
+        {"error 2 to the model", {error(2, "model/")}, true, true},
+        {"error 4 to the model", {error(4, "model/")}, true, true},
+        {"error -1 to the model", {error(-1, "model/")}, true, false},
+        {"error 2 to the user record", {error(2, "user/me")}, false, true},
+        {"error 4 to the decks", {error(4, "user/me/decks/")}, false, true},
+        {"error -1 to the league info", {error(-1, "leagueInfo")}, false, false},
+        {"error -1 to the login, three times", {error(-1, "login", 3)}, false, false},
+        {"error 2 to the cards, then -1 to the registration", {error(2, "user/me/cards/"), error(-1, "register", 2)},
+         false, true},
+    };
+    auto& client = server::ServerInterface::getInstance();
+    ASSERT_TRUE(waitFor(settled));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::LogRecorder recorder;
+        const auto account = client.getUserId();
+        for (const auto& fault : c.faults) backend_.control("fault", fault);
+        if (c.contentUpdate) qvlib::settings::SettingsManager::getInstance().setValue("filesToLoad", true);
+        spendInBackground(60);
+        ASSERT_TRUE(waitFor(settled)) << state() << "\n" << recorder.take();
+        EXPECT_EQ(client.getUserId() != account, c.newAccount);
+        const std::string log = recorder.take();
+        EXPECT_EQ(log.find("Ignoring not allowed Transition"), std::string::npos) << log;
+        if (c.contentUpdate) EXPECT_NE(log.find("LOGIN -> CONTENT_UPDATE"), std::string::npos) << log;
+        // The new account is what the game shows: the user record is its own.
+        ASSERT_TRUE(client.getUserData());
+        EXPECT_EQ((*client.getUserData())["id"], *client.getUserId());
+    }
+}
+
+// A backend that refuses every command for a while is asked at the pace of the back-off, not in
+// a loop, and the game comes back once it answers again.
+TEST_F(LifecycleE2eTest, PersistentErrorsArePacedByTheBackOff) {
+    for (const int code : {-1, 2, 4}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(waitFor(settled));
+        const std::size_t before = backend_.control("state")["received"].size();
+        backend_.control("fault", {{"kind", "error"}, {"errorcode", code}, {"times", 1000}});
+        client().requestUserData("me");
+        auto& runtime = Runtime::getInstance();
+        const double start = runtime.getTimer();
+        constexpr double windowMs = 30000;
+        pumpUntil([&] { return runtime.getTimer() - start >= windowMs; }, windowMs + 1000);
+        const std::size_t sent = backend_.control("state")["received"].size() - before;
+        // The back-off reaches its cap of 2 s, each wait drawn from its upper half: at most one
+        // command a second after the first few, where a loop sent hundreds.
+        EXPECT_LE(sent, 40u);
+        EXPECT_GE(sent, 5u);
+        backend_.control("clear");
+        ASSERT_TRUE(waitFor(settled)) << state();
+    }
+}
+
+// A player's write refused for its session or account is not lost: it reaches the backend once the
+// game is logged in again, for the account the game then shows.
+TEST_F(LifecycleE2eTest, APlayersWriteRefusedAfterTheSyncIsSentAgainOnceLoggedIn) {
+    auto& client = server::ServerInterface::getInstance();
+    for (const int code : {-1, 2, 4}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(waitFor(settled));
+        const std::string key = "written" + std::to_string(code + 1);
+        backend_.control("fault", {{"kind", "error"}, {"errorcode", code}, {"path", "clientstore/" + key}});
+        client.setClientStateStore(key, "\"kept\"");
+        ASSERT_TRUE(waitFor([] { return state() != "SERVER_SYNCED"; }));
+        ASSERT_TRUE(waitFor(settled)) << state();
+        const auto stored = [&] {
+            const auto accounts = backend_.control("state")["accounts"];
+            const auto account = accounts.find(*client.getUserId());
+            if (account == accounts.end()) return nlohmann::json();
+            return account->value("clientState", nlohmann::json::object()).value(key, nlohmann::json());
+        };
+        EXPECT_TRUE(waitFor([&] { return !stored().is_null(); })) << key;
+        EXPECT_EQ(commandsReceived("clientstore/" + key), 2u);
     }
 }
 

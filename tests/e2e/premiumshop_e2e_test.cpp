@@ -16,6 +16,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "server/server.h"
+#include "support/alerts.h"
 #include "support/client_process.h"
 #include "support/fixture.h"
 #include "support/home_screen_test.h"
@@ -70,6 +71,12 @@ TEST_F(PremiumShopE2eTest, TheWealthDisplayOpensTheGemShopWhoseBuyIsNotReachable
     EXPECT_EQ(shopAlerts(), 1);
     EXPECT_EQ(state(), "SERVER_SYNCED");
 
+    // The alert stands over the shop as a modal: the shop takes no tap until the player answers.
+    tapOn(shop()->closeButton()->getViewObject());
+    Runtime::getInstance().advance(100);
+    ASSERT_TRUE(shop());
+    support::pressKey("enter");
+    EXPECT_EQ(shopAlerts(), 0);
     tapOn(shop()->closeButton()->getViewObject());
     ASSERT_TRUE(pumpUntil([] { return screen() == landingPage; }));
     EXPECT_TRUE(ui::common::NavControllerV3::getInstance().overlaysAllowed());

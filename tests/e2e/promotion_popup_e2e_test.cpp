@@ -67,4 +67,27 @@ TEST_F(PromotionPopupE2eTest, TheOfferShowsOverTheLandingPageAndBuyingItTakesThe
     EXPECT_GT(brightness(before), brightness(after));
 }
 
+TEST_F(PromotionPopupE2eTest, TheBackKeyOfTheDesktopClosesTheOfferWithoutBuying) {
+    // A release build without --platform: Escape reaches the script as the key "back".
+    backend.control("config", {{"promotionPopup", true},
+                               {"promotions", false},
+                               {"newAccountState",
+                                {{"wasIntroShown", true}, {"tutorialv3", json::array({"welcome", "firstQuest"})}}}});
+    const fs::path input = dir / "input.jsonl";
+    std::ofstream(input) << "{\"t\": 7500, \"kind\": \"key\", \"key\": \"back\"}\n";
+    const fs::path shown = dir / "offer_shown.png";
+    const fs::path closed = dir / "offer_closed.png";
+    const auto run = runClient("--quit-after 9500 --input '" + input.string() + "' --snapshot-at 7000:'" +
+                               shown.string() + "' --snapshot-at 9000:'" + closed.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const json state = backend.control("state");
+    for (const auto& command : state["received"]) EXPECT_NE(command.value("path", ""), "shop2/starter_pack/buy");
+    const support::Picture before = support::readPng(shown.string());
+    const support::Picture after = support::readPng(closed.string());
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    EXPECT_GT(brightness(before), brightness(after)) << "the offer is still shown";
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/widgetmanager.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
+#include "support/alerts.h"
 #include "support/fixture.h"
 #include "support/local_backend.h"
 #include "ui/common/nav_controllerv3.h"
@@ -67,6 +68,7 @@ TEST_F(TutorialE2eTest, ANewAccountSeesTheIntroThenTheWelcomeAndTheArrowToTheFir
     EXPECT_TRUE(step().empty()) << "no step during the intro";
 
     ASSERT_TRUE(pumpUntil([] { return screen() == questMap && step() == "welcome"; })) << screen() << step();
+    support::answerOpenAlerts();
     const auto& layer = game::HudManager::getInstance().getTutorialGroup();
     ASSERT_FALSE(layer->children().empty());
 

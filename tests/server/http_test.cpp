@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "server/http.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 #include "support/recorded_network.h"
 #include "ui/components/comp_no_connection.h"
 #include "lifecycle_probe.h"
@@ -196,6 +197,77 @@ TEST_F(HttpTest, AFailedDownloadLeavesNoFileAndIsRetried) {
     transport_->answer(firstOpen(), 200, "png");
     EXPECT_EQ(answered, std::vector<std::string>{"later.png:200"});
     EXPECT_EQ(platform::files::Files::getInstance().read(platform::files::BaseDir::documents, "later.png"), "png");
+}
+
+// A picture that keeps failing is given up after its attempts, and the one waiting for it hears so.
+TEST_F(HttpTest, ADownloadThatKeepsFailingGivesUpAfterItsAttempts) {
+    download("broken.png");
+    for (int attempt = 1; attempt < Http::downloadAttempts; ++attempt) {
+        if (attempt % 2) transport_->answer(firstOpen(), 500, "oops");
+        else transport_->fail(firstOpen());
+        Runtime::getInstance().advance(server::RetryPacing{}.maxDelayMs);
+        EXPECT_TRUE(answered.empty()) << attempt;
+    }
+    transport_->fail(firstOpen());
+    Runtime::getInstance().advance(server::RetryPacing{}.maxDelayMs);
+    EXPECT_EQ(answered, std::vector<std::string>{"broken.png:0"});
+    EXPECT_TRUE(open().empty());
+    EXPECT_EQ(transport_->requests().size(), static_cast<std::size_t>(Http::downloadAttempts));
+    // The queue goes on: a command after it goes out.
+    command("a");
+    Runtime::getInstance().advance(server::RetryPacing{}.maxDelayMs);
+    EXPECT_EQ(open(), std::vector<std::string>{"a"});
+}
+
+// A full disk: every picture is given up at once, nothing waits, and the log says so once.
+TEST_F(HttpTest, DownloadsThatCannotBeWrittenAreFinalAndSaidOnce) {
+    support::LogRecorder recorder;
+    download("a.png");
+    download("b.png");
+    Runtime::getInstance().advance(100);
+    for (auto id : transport_->openRequests()) ASSERT_TRUE(transport_->failWriting(id));
+    Runtime::getInstance().advance(100);
+    EXPECT_EQ(answered, (std::vector<std::string>{"a.png:0", "b.png:0"}));
+    EXPECT_EQ(transport_->requests().size(), 2u);
+    EXPECT_EQ(Http::getInstance().consecutiveFailures(), 0);
+    std::size_t said = 0;
+    for (const auto& line : recorder.lines()) said += line.find("cannot be written") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+}
+
+// Error answers pace the queue like failures: the row grows the wait, a download's success
+// leaves the row alone, and an answer taken without error ends it.
+TEST_F(HttpTest, ErrorAnswersBackOffUntilAnAnswerIsTaken) {
+    auto& http = Http::getInstance();
+    const auto refusing = [&](const std::string& name) {
+        http.post("http://127.0.0.1:1/" + name, 1, Value::object(), [&http](const platform::network::Event*) {
+            http.backOffAfterErrorAnswer();
+        });
+    };
+    for (int row = 1; row <= 5; ++row) {
+        refusing("login");
+        Runtime::getInstance().advance(server::RetryPacing{}.maxDelayMs);
+        ASSERT_EQ(open(), std::vector<std::string>{"login"}) << row;
+        transport_->answer(firstOpen(), 200, "[]");
+        EXPECT_EQ(http.consecutiveErrorAnswers(), row);
+        if (row == 3) {
+            download("x.png");
+            Runtime::getInstance().advance(server::RetryPacing{}.maxDelayMs);
+            transport_->answer(firstOpen(), 200, "png");
+            EXPECT_EQ(http.consecutiveErrorAnswers(), row);
+        }
+    }
+    // After five in a row the next command waits at least half the capped delay.
+    command("a");
+    const double wait = std::min(server::RetryPacing{}.maxDelayMs, server::RetryPacing{}.firstDelayMs * 16);
+    Runtime::getInstance().advance(wait / 2 - 1);
+    EXPECT_TRUE(open().empty());
+    Runtime::getInstance().advance(wait / 2 + 1);
+    EXPECT_EQ(open(), std::vector<std::string>{"a"});
+    transport_->answer(firstOpen(), 200, "[]");
+    EXPECT_EQ(http.consecutiveErrorAnswers(), 0);
+    command("b");
+    EXPECT_EQ(open(), std::vector<std::string>{"b"});
 }
 
 TEST_F(HttpTest, TheBannerShowsFromThe502ndFailureAndTheNextSuccessResetsTheLifecycle) {

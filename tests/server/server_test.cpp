@@ -13,6 +13,7 @@
 #include "qvlib/native/androidpush.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "server/rcdata.h"
+#include "server/http.h"
 #include "server/server.h"
 #include "support/fixture.h"
 #include "support/recorded_network.h"
@@ -36,9 +37,19 @@ protected:
 
     ServerInterface& backend() { return ServerInterface::getInstance(); }
 
+    // The open command; a command queued behind an error answer goes out once the back-off has
+    // passed on the virtual clock.
+    platform::network::RequestId nextOpen() {
+        for (double waited = 0; transport_->openRequests().empty() && waited < server::RetryPacing{}.maxDelayMs;
+             waited += 10) {
+            Runtime::getInstance().advance(10);
+        }
+        return transport_->openRequests().at(0);
+    }
+
     // The body of the open command, which is answered with messages.
     Value reply(const Value& messages) {
-        const auto id = transport_->openRequests().at(0);
+        const auto id = nextOpen();
         const Value body = bodyOf(id);
         transport_->answer(id, 200, messages.dump());
         Runtime::getInstance().advance(50);
@@ -53,7 +64,7 @@ protected:
     }
 
     std::string openPath() {
-        const auto id = transport_->openRequests().at(0);
+        const auto id = nextOpen();
         for (const auto& recorded : transport_->requests()) {
             if (recorded.id == id) return recorded.request.url.substr(backend().getUrl().size());
         }
@@ -246,8 +257,10 @@ TEST_F(ServerTest, UnsupportedClientIsAnnouncedWithItsParam) {
     EXPECT_EQ(heard[0].second["text"], "update");
 }
 
+// The new account comes in through the login chain, never under the running game.
 TEST_F(ServerTest, UnknownUserAndFailedAuthenticationRegisterANewAccount) {
     for (int code : {2, 4}) {
+        server_tests::enterInertState("SERVER_SYNCED");
         loggedIn();
         backend().requestEnemies();
         reply({{{"_type", "error"}, {"errorcode", code}}});
@@ -255,9 +268,59 @@ TEST_F(ServerTest, UnknownUserAndFailedAuthenticationRegisterANewAccount) {
         EXPECT_FALSE(backend().isLoggedIn());
         EXPECT_FALSE(platform::storage::ProtectedStorage::getInstance().get(passwordKey));
         EXPECT_FALSE(platform::storage::ProtectedStorage::getInstance().get(userIdKey));
+        EXPECT_EQ(server_tests::currentState(), "INVALID_SESSION") << code;
         EXPECT_EQ(openPath(), "register") << code;
+        // The login chain asks for a login meanwhile: the registration under way answers it.
+        backend().login(true);
+        EXPECT_EQ(transport_->openRequests().size(), 1u);
         reply(Value::array());
     }
+}
+
+// A player's write refused for its session or account goes out again after the next login, once;
+// what every login requests again by itself is not held.
+TEST_F(ServerTest, AWriteRefusedForItsSessionOrAccountGoesAgainAfterTheNextLogin) {
+    for (int code : {-1, 2, 4}) {
+        server_tests::enterInertState("SERVER_SYNCED");
+        loggedIn();
+        backend().setName("Ada");
+        backend().requestUserData("me");
+        reply({{{"_type", "error"}, {"errorcode", code}}});
+        reply({{{"_type", "error"}, {"errorcode", code}}});
+        EXPECT_EQ(backend().heldCommandCount(), 1u) << code;
+        if (code != -1) {
+            EXPECT_EQ(openPath(), "register");
+            reply({{{"_type", "registration"}, {"userid", "43"}, {"username", "Player43"}}});
+            Runtime::getInstance().advance(ServerInterface::trackingSessionWaitMs + 1);
+        } else {
+            backend().login(true);
+        }
+        ASSERT_EQ(openPath(), "login") << code;
+        reply({{{"_type", "login"}, {"sessionId", "s2"}, {"serverVersion", 56}}});
+        ASSERT_EQ(openPath(), "user/me/setName") << code;
+        const Value resent = reply({{{"_type", "success"}}});
+        EXPECT_EQ(resent["name"], "Ada");
+        EXPECT_EQ(resent["sessionid"], "s2");
+        EXPECT_TRUE(transport_->openRequests().empty()) << code;
+    }
+}
+
+// The login itself answered with a refused session: the chain waits in LOGIN, which may not
+// move to INVALID_SESSION, so the client logs in again after the back-off.
+TEST_F(ServerTest, ARefusedSessionAnsweredToTheLoginLogsInAgain) {
+    server_tests::enterInertState("LOGIN");
+    qvlib::settings::SettingsManager::getInstance().setValue(userIdKey, "42");
+    platform::storage::ProtectedStorage::getInstance().set(passwordKey, "secret");
+    ServerInterface::resetForTests();
+    backend().login(true);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ASSERT_EQ(openPath(), "login") << attempt;
+        reply({{{"_type", "error"}, {"errorcode", -1}}});
+    }
+    EXPECT_EQ(openPath(), "login");
+    reply({{{"_type", "login"}, {"sessionId", "s1"}, {"serverVersion", 56}}});
+    EXPECT_TRUE(backend().isLoggedIn());
+    EXPECT_EQ(server_tests::currentState(), "LOGIN");
 }
 
 TEST_F(ServerTest, RegistrationKeepsASecurePasswordInProtectedStorageOnly) {

@@ -16,9 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string clientCommand(const std::string& arguments, const fs::path& outputFile) {
-    return std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec '") + GAME_BINARY_DIR + "/src/kestrune' " +
-           arguments + " > '" + outputFile.string() + "' 2>&1";
+// The client with the dummy drivers; `replacingTheShell` makes the shell's process the client's.
+std::string clientCommand(const std::string& arguments, bool replacingTheShell = false) {
+    return std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + (replacingTheShell ? "exec '" : "'") +
+           GAME_BINARY_DIR + "/src/kestrune' " + arguments;
 }
 
 std::string contentOf(const fs::path& file) {
@@ -28,22 +29,31 @@ std::string contentOf(const fs::path& file) {
     return text.str();
 }
 
-ClientRun ended(int status, const fs::path& outputFile) {
+}  // namespace
+
+ClientRun runClientProcess(const std::string& arguments, const fs::path& outputFile, const std::string& prelude) {
+    const std::string client = clientCommand(arguments);
+    // With a prelude, the client's exit status comes back through its last output line.
+    const std::string command =
+        prelude.empty() ? client + " > '" + outputFile.string() + "' 2>&1"
+                        : "( " + prelude + "; " + client + "; echo \"client exit $?\"; exit 0 ) 2>&1 | cat > '" +
+                              outputFile.string() + "'";
+    const int status = std::system(command.c_str());
     ClientRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.output = contentOf(outputFile);
+    if (!prelude.empty()) {
+        const auto line = run.output.rfind("client exit ");
+        const int code = line == std::string::npos ? -1 : std::atoi(run.output.c_str() + line + 12);
+        // A status above 128 is a signal: the client did not end normally.
+        run.exitCode = code > 128 ? -1 : code;
+    }
     return run;
-}
-
-}  // namespace
-
-ClientRun runClientProcess(const std::string& arguments, const fs::path& outputFile) {
-    return ended(std::system(clientCommand(arguments, outputFile).c_str()), outputFile);
 }
 
 ClientRun runClientProcessUntil(const std::string& arguments, const fs::path& outputFile, const std::string& line,
                                 int budgetMs) {
-    const std::string command = clientCommand(arguments, outputFile);
+    const std::string command = clientCommand(arguments, true) + " > '" + outputFile.string() + "' 2>&1";
     // What an earlier run wrote must not count for this one.
     std::error_code ignored;
     fs::remove(outputFile, ignored);
@@ -73,7 +83,10 @@ ClientRun runClientProcessUntil(const std::string& arguments, const fs::path& ou
             ::waitpid(pid, &status, 0);
         }
     }
-    return ended(status, outputFile);
+    ClientRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = contentOf(outputFile);
+    return run;
 }
 
 void ClientProcessTest::SetUp() {
@@ -93,8 +106,8 @@ std::string ClientProcessTest::clientArguments(const std::string& options) const
            " --tracking-server " + backend.baseUrl() + " " + options;
 }
 
-ClientRun ClientProcessTest::runClient(const std::string& options) {
-    return runClientProcess(clientArguments(options), dir / "output.txt");
+ClientRun ClientProcessTest::runClient(const std::string& options, const std::string& prelude) {
+    return runClientProcess(clientArguments(options), dir / "output.txt", prelude);
 }
 
 ClientRun ClientProcessTest::runClientUntil(const std::string& options, const std::string& line, int budgetMs) {

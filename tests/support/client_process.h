@@ -11,16 +11,27 @@
 
 namespace support {
 
+// Input script lines for a release build run with --platform Desktop, the development
+// simulator: its notes on tracking, shown at every start, answered with Enter as a player does
+// (the presses find no alert in other builds, and no key reaches a text field before a script
+// types).
+inline constexpr const char* trackingNotesAnswered =
+    "{\"t\": 3000, \"kind\": \"key\", \"key\": \"enter\"}\n{\"t\": 3500, \"kind\": \"key\", \"key\": \"enter\"}\n"
+    "{\"t\": 4500, \"kind\": \"key\", \"key\": \"enter\"}\n{\"t\": 5500, \"kind\": \"key\", \"key\": \"enter\"}\n";
+
 struct ClientRun {
     int exitCode = -1;   // -1 when the client did not end normally
     std::string output;  // its console output, both streams
 };
 
 // Runs `kestrune <arguments>` with the dummy video and audio drivers; the output goes through
-// `outputFile`.
-ClientRun runClientProcess(const std::string& arguments, const std::filesystem::path& outputFile);
-// The same until the output holds `line` or `budgetMs` of real time have passed; then the client
-// is asked to end (SIGTERM, as when the player closes it) and the run is what it wrote.
+// `outputFile`. A `prelude` of shell commands (such as limits: "ulimit -f 0") applies to the
+// client alone: its output then goes through a pipe, so the limits do not reach the output file.
+ClientRun runClientProcess(const std::string& arguments, const std::filesystem::path& outputFile,
+                           const std::string& prelude = {});
+// The same (without a prelude) until the output holds `line` or `budgetMs` of real time have
+// passed; then the client is asked to end (SIGTERM, as when the player closes it) and the run is
+// what it wrote.
 ClientRun runClientProcessUntil(const std::string& arguments, const std::filesystem::path& outputFile,
                                 const std::string& line, int budgetMs);
 
@@ -33,7 +44,7 @@ protected:
 
     // Runs the client headless on the test's documents folder against the backend, with
     // `options` after those.
-    ClientRun runClient(const std::string& options);
+    ClientRun runClient(const std::string& options, const std::string& prelude = {});
     // The same until the output holds `line` (see runClientProcessUntil).
     ClientRun runClientUntil(const std::string& options, const std::string& line, int budgetMs = 90000);
 

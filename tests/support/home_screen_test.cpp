@@ -1,5 +1,7 @@
 #include "support/home_screen_test.h"
 
+#include "support/alerts.h"
+
 #include "entry.h"
 #include "game/hudmanager.h"
 #include "game/lifecyclemanager.h"
@@ -23,6 +25,7 @@ void HomeScreenTest::SetUp() {
     entry::run();
     ASSERT_TRUE(pumpUntil([] { return state() == "SERVER_SYNCED"; }, 600000)) << state();
     ASSERT_TRUE(pumpUntil([] { return screen() == landingPage; }));
+    answerOpenAlerts();
     // The tutorial's steps would take the touches the tests make.
     auto& tutorial = game::tutorial::TutorialManagerV3::getInstance();
     while (tutorial.activeStep()) tutorial.finishActiveStep();

@@ -94,7 +94,8 @@ void GameBackend::handleControl(const std::string& action, const httplib::Reques
         sessions_.clear();
         save();
     } else if (action == "state") {
-        res.set_content(Json{{"accounts", accounts_}, {"received", received_}}.dump(), "application/json");
+        res.set_content(Json{{"accounts", accounts_}, {"received", received_}, {"pictures", pictures_}}.dump(),
+                        "application/json");
         return;
     } else {
         res.status = 400;
@@ -103,11 +104,40 @@ void GameBackend::handleControl(const std::string& action, const httplib::Reques
     res.set_content("{}", "application/json");
 }
 
-std::optional<GameBackend::Fault> GameBackend::takeFault() {
-    if (faults_.empty()) return std::nullopt;
-    Fault fault = faults_.front();
-    if (--faults_.front().times <= 0) faults_.pop_front();
+std::optional<GameBackend::Fault> GameBackend::takeFault(const std::string& path) {
+    const auto it = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& fault) {
+        return !fault.spec.contains("path") || fault.spec["path"] == path;
+    });
+    if (it == faults_.end()) return std::nullopt;
+    Fault fault = *it;
+    if (--it->times <= 0) faults_.erase(it);
     return fault;
+}
+
+std::optional<int> GameBackend::pictureFault(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const Json faults = config_.value("pictureFaults", Json::object());
+    for (const auto& [picture, fault] : faults.items()) {
+        if (path.rfind(picture + "@", 0) != 0) continue;
+        pictures_[picture] = pictures_.value(picture, 0) + 1;
+        if (fault.is_number_integer()) return fault.get<int>();
+    }
+    return std::nullopt;
+}
+
+Json GameBackend::withRefusedPictures(Json model, const std::string& host) const {
+    const Json faults = config_.value("pictureFaults", Json::object());
+    if (faults.empty()) return model;
+    std::string text = model.dump();
+    for (const auto& [picture, fault] : faults.items()) {
+        if (fault != "refused") continue;
+        const std::string from = "remoteAsset://" + host + "/assets/" + picture + ".";
+        const std::string to = "remoteAsset://127.0.0.1:1/assets/" + picture + ".";
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    }
+    return Json::parse(text);
 }
 
 void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& res) {
@@ -117,11 +147,13 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
     Json answer = Json::array();
     {
         std::lock_guard lock(mutex_);
-        fault = takeFault();
+        fault = takeFault(path);
         const Json sequence = body.is_object() ? body.value("sequence", Json()) : Json();
         const std::string kind = fault ? fault->spec.value("kind", "") : "";
         const bool answered = kind != "status" && kind != "drop";
-        received_.push_back({{"path", path}, {"sequence", sequence}, {"answered", answered}, {"params", body}});
+        const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
+        received_.push_back({{"path", path}, {"sequence", sequence}, {"answered", answered}, {"params", body},
+                             {"at", at.count()}});
         if (!answered || kind == "badjson" || kind == "empty" || kind == "deep") {
             // answered below, outside the lock
         } else if (!body.is_object()) {
@@ -193,7 +225,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     const auto user = sessionUser(body);
     if (!user) return Json::array({error(-1)});
     if (path == "user/me") return Json::array({userRecord(*user)});
-    if (path == "model/") return Json::array({metadataModel(host)});
+    if (path == "model/") return Json::array({withRefusedPictures(metadataModel(host), host)});
     if (path == "promotions") {
         Json answer = promotionsAnswer(accounts_[*user], host, serverTime(), config_);
         save();

@@ -4,7 +4,8 @@
 // every change. Amounts sent by the client are never trusted.
 //
 // Tests steer it through the control paths (POST, JSON body):
-//   "_control/fault"   {kind, times, ...}: the next `times` commands (default 1) get the fault:
+//   "_control/fault"   {kind, times, path, ...}: the next `times` commands (default 1) get the
+//                      fault; with `path`, only commands of that path take it (and count):
 //                      "status" (answer `status`), "drop" (close the connection without an
 //                      answer), "delay" (wait `ms` first), "badjson", "empty", "deep" (arrays
 //                      nested `depth` deep, default 100000), "oldsequence" (a `sequence` of 0),
@@ -20,13 +21,20 @@
 //                      potionDiscount multiplies the shop items' gem prices
 //                      promotionPopup false holds back the promotion offer (promotion_popups.h)
 //                      promotions false switches the promotion banners off (promotion_samples.h)
+//                      pictureFaults {picture: fault}: a model picture ("maps/questbutton", its
+//                      path under "/assets/" without resolution and extension) whose downloads
+//                      are answered with the status `fault` (a number), or, with "refused",
+//                      whose address in the model names a port that refuses the connection
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
 //   "_control/state"   answers the accounts and the command log: every command received so far
-//                      as {path, sequence, answered, params} (params: the body as sent), where `answered` is false for an attempt
-//                      that got no status-200 answer ("status", "drop")
+//                      as {path, sequence, answered, params, at} (params: the body as sent; at:
+//                      milliseconds since the backend started), where `answered` is false for an attempt
+//                      that got no status-200 answer ("status", "drop"); and `pictures`
+//                      {picture: downloads} of the pictures under pictureFaults
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -51,6 +59,9 @@ public:
 
     // Mounts every route except the connectivity probe.
     void mount(httplib::Server& http);
+    // The status that a download of the model picture at `path` (under "/assets/") is to be
+    // answered with instead of the picture, by the config "pictureFaults"; counts the download.
+    std::optional<int> pictureFault(const std::string& path);
 
 private:
     struct Fault {
@@ -64,7 +75,9 @@ private:
 
     void handleCommand(const httplib::Request& req, httplib::Response& res);
     void handleControl(const std::string& action, const httplib::Request& req, httplib::Response& res);
-    std::optional<Fault> takeFault();
+    std::optional<Fault> takeFault(const std::string& path);
+    // The model with the addresses of the "refused" pictures moved to a port that refuses.
+    Json withRefusedPictures(Json model, const std::string& host) const;
     // The messages of a command; `host` is the address the client reached, for the model's images.
     Json dispatch(const std::string& path, const Json& body, const std::string& host);
     Json registerAccount(const Json& body);
@@ -83,7 +96,9 @@ private:
     long long nextUser_ = 1;
     std::deque<Fault> faults_;
     Json config_ = Json::object();
-    Json received_ = Json::array();  // the command log: {path, sequence, answered, params} of every command
+    Json received_ = Json::array();  // the command log: {path, sequence, answered, params, at} of every command
+    Json pictures_ = Json::object();  // downloads of the pictures under pictureFaults
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace devbackend

@@ -24,6 +24,7 @@
 #include "model_routes.h"
 #include "promotion_samples.h"
 #include "server.h"
+#include "splashpage_samples.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ int main(int argc, char** argv) {
     devbackend::AnalyticsRoutes analytics;
     devbackend::ModelRoutes model;
     analytics.mount(server.http());  // before the game's catch-all route
-    model.mount(server.http());
+    model.mount(server.http(), [&game](const std::string& path) { return game.pictureFault(path); });
     devbackend::mountPromotionImages(server.http());
+    devbackend::mountSplashpageSamples(server.http());
     game.mount(server.http());
     const int port = server.bind(options->port);
     if (port <= 0) {

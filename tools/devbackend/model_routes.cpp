@@ -4,8 +4,14 @@
 
 namespace devbackend {
 
-void ModelRoutes::mount(httplib::Server& http) {
-    http.Get(R"(/assets/[A-Za-z0-9_./@-]+\.png)", [](const httplib::Request&, httplib::Response& res) {
+void ModelRoutes::mount(httplib::Server& http, PictureFault fault) {
+    http.Get(R"(/assets/([A-Za-z0-9_./@-]+\.png))", [fault = std::move(fault)](const httplib::Request& req,
+                                                                             httplib::Response& res) {
+        if (const auto status = fault ? fault(req.matches[1]) : std::nullopt) {
+            res.status = *status;
+            res.set_content("picture fault", "text/plain");
+            return;
+        }
         res.set_content(placeholderPng(), "image/png");
     });
 }

@@ -1,7 +1,11 @@
 // The downloads of the game-data model's images under "/assets/", each answered with the
-// placeholder PNG (the command "model/" itself is the game backend's). Mount before the game's
-// catch-all route.
+// placeholder PNG, or with the status that `fault` names for its path (the command "model/"
+// itself is the game backend's). Mount before the game's catch-all route.
 #pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
 
 #include <httplib.h>
 
@@ -9,7 +13,8 @@ namespace devbackend {
 
 class ModelRoutes {
 public:
-    void mount(httplib::Server& http);
+    using PictureFault = std::function<std::optional<int>(const std::string& path)>;
+    void mount(httplib::Server& http, PictureFault fault);
 };
 
 }  // namespace devbackend

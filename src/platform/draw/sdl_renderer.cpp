@@ -16,6 +16,12 @@ namespace {
 // Text textures not drawn for this many frames are released.
 constexpr std::uint64_t textTextureLifetime = 120;
 
+// The most a textured piece may span, output pixels of its box times its farthest texel
+// coordinate (a quarter of what overflows SDL's rasteriser), and how often a polygon is halved
+// at most to get there.
+constexpr double maxPixelsTimesTexel = 1 << 26;
+constexpr int maxSplits = 16;
+
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Vertex vertex(const Affine& m, Point p, SDL_Color color, Point uv = {}) {
@@ -28,6 +34,55 @@ SDL_Color sdlColor(Color c) { return SDL_Color{channel(c.r), channel(c.g), chann
 
 std::vector<Point> boxCorners(const Bounds& b) {
     return {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
+}
+
+// The part of a convex polygon on one side of the line x = edge (or y = edge), by
+// Sutherland-Hodgman; texture coordinates follow the cut linearly, which is exact for an affine map.
+template <typename Corner>
+std::vector<Corner> cut(const std::vector<Corner>& polygon, bool alongX, double edge, bool keepAbove) {
+    const auto at = [alongX](const Point& p) { return alongX ? p.x : p.y; };
+    const auto inside = [&](const Point& p) { return keepAbove ? at(p) >= edge : at(p) <= edge; };
+    std::vector<Corner> out;
+    out.reserve(polygon.size() + 1);
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& a = polygon[i];
+        const Corner& b = polygon[(i + 1) % polygon.size()];
+        const bool aIn = inside(a.pixel);
+        if (aIn) out.push_back(a);
+        if (aIn != inside(b.pixel)) {
+            const double t = (edge - at(a.pixel)) / (at(b.pixel) - at(a.pixel));
+            out.push_back({{a.pixel.x + (b.pixel.x - a.pixel.x) * t, a.pixel.y + (b.pixel.y - a.pixel.y) * t},
+                           {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}});
+        }
+    }
+    return out;
+}
+
+template <typename Corner>
+std::vector<Corner> clipToBox(std::vector<Corner> polygon, const Bounds& box) {
+    polygon = cut(polygon, true, box.xMin, true);
+    polygon = cut(polygon, true, box.xMax, false);
+    polygon = cut(polygon, false, box.yMin, true);
+    return cut(polygon, false, box.yMax, false);
+}
+
+// The boxes a polygon's corners span on the output and in the texture.
+template <typename Corner>
+std::pair<Bounds, Bounds> extents(const std::vector<Corner>& polygon) {
+    Bounds pixels{polygon[0].pixel.x, polygon[0].pixel.y, polygon[0].pixel.x, polygon[0].pixel.y};
+    Bounds uv{polygon[0].uv.x, polygon[0].uv.y, polygon[0].uv.x, polygon[0].uv.y};
+    for (const Corner& c : polygon) {
+        pixels = pixels.united({c.pixel.x, c.pixel.y, c.pixel.x, c.pixel.y});
+        uv = uv.united({c.uv.x, c.uv.y, c.uv.x, c.uv.y});
+    }
+    return {pixels, uv};
+}
+
+// The size of a texture for a source of w x h pixels within the limit, keeping its proportions.
+std::pair<int, int> fitted(int w, int h, int maxW, int maxH) {
+    if (w <= maxW && h <= maxH) return {w, h};
+    const double scale = std::min(static_cast<double>(maxW) / w, static_cast<double>(maxH) / h);
+    return {std::clamp(static_cast<int>(w * scale), 1, maxW), std::clamp(static_cast<int>(h * scale), 1, maxH)};
 }
 
 }  // namespace
@@ -87,16 +142,52 @@ void SdlRenderer::setClip(const std::optional<Bounds>& pixels) {
 
 void SdlRenderer::fillConvex(const Affine& toPixels, const std::vector<Point>& polygon, Color color) {
     if (polygon.size() < 3 || color.a <= 0) return;
+    std::vector<Corner> corners;
+    corners.reserve(polygon.size());
+    for (const Point& p : polygon) corners.push_back({toPixels.apply(p), {}});
+    submitPolygon(std::move(corners), nullptr, color);
+}
+
+void SdlRenderer::submitPolygon(std::vector<Corner> polygon, SDL_Texture* texture, Color color) {
+    // SDL rasterises with integer arithmetic: far-off corners would overflow it.
+    const Bounds output{0, 0, static_cast<double>(pixelWidth()), static_cast<double>(pixelHeight())};
+    const bool inside = std::all_of(polygon.begin(), polygon.end(), [&](const Corner& c) { return output.contains(c.pixel); });
+    if (!inside) polygon = clipToBox(std::move(polygon), output);
+    if (polygon.size() < 3) return;
+    TextureSize size;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
+    submitPiece(polygon, texture, size, color, 0);
+}
+
+void SdlRenderer::submitPiece(const std::vector<Corner>& polygon, SDL_Texture* texture, TextureSize size, Color color,
+                              int splits) {
+    // SDL's software rasteriser multiplies a triangle's area (in half pixels) by a texel
+    // coordinate in 32 bits, which overflows for a triangle that is large on the output and
+    // reaches far into a large texture: such a polygon is halved across its longer side until
+    // each piece is small enough.
+    if (texture && splits < maxSplits) {
+        const auto [pixels, uv] = extents(polygon);
+        const double texel = std::max(std::max(std::abs(uv.xMin), std::abs(uv.xMax)) * size.width,
+                                      std::max(std::abs(uv.yMin), std::abs(uv.yMax)) * size.height);
+        if (pixels.width() * pixels.height() * texel > maxPixelsTimesTexel) {
+            const bool alongX = pixels.width() >= pixels.height();
+            const double middle = alongX ? (pixels.xMin + pixels.xMax) / 2 : (pixels.yMin + pixels.yMax) / 2;
+            for (const bool keepAbove : {false, true}) {
+                const auto half = cut(polygon, alongX, middle, keepAbove);
+                if (half.size() >= 3) submitPiece(half, texture, size, color, splits + 1);
+            }
+            return;
+        }
+    }
     const SDL_Color c = sdlColor(color);
     std::vector<SDL_Vertex> vertices;
-    vertices.reserve((polygon.size() - 2) * 3);
-    const SDL_Vertex first = vertex(toPixels, polygon[0], c);
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-        vertices.push_back(first);
-        vertices.push_back(vertex(toPixels, polygon[i], c));
-        vertices.push_back(vertex(toPixels, polygon[i + 1], c));
-    }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    vertices.reserve(polygon.size());
+    for (const Corner& corner : polygon) vertices.push_back(vertex(Affine{}, corner.pixel, c, corner.uv));
+    std::vector<int> indices;
+    indices.reserve((polygon.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::strokePath(const Affine& toPixels, const std::vector<Point>& path, bool closed,
@@ -175,20 +266,58 @@ void SdlRenderer::line(const Affine& toPixels, const std::vector<Point>& points,
 
 void SdlRenderer::texturedQuad(const Affine& toPixels, SDL_Texture* texture, const Bounds& box, const Bounds& uv,
                                Color color) {
-    const SDL_Color c = sdlColor(color);
-    const SDL_Vertex v[4] = {vertex(toPixels, {box.xMin, box.yMin}, c, {uv.xMin, uv.yMin}),
-                             vertex(toPixels, {box.xMax, box.yMin}, c, {uv.xMax, uv.yMin}),
-                             vertex(toPixels, {box.xMax, box.yMax}, c, {uv.xMax, uv.yMax}),
-                             vertex(toPixels, {box.xMin, box.yMax}, c, {uv.xMin, uv.yMax})};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    submitPolygon({{toPixels.apply({box.xMin, box.yMin}), {uv.xMin, uv.yMin}},
+                   {toPixels.apply({box.xMax, box.yMin}), {uv.xMax, uv.yMin}},
+                   {toPixels.apply({box.xMax, box.yMax}), {uv.xMax, uv.yMax}},
+                   {toPixels.apply({box.xMin, box.yMax}), {uv.xMin, uv.yMax}}},
+                  texture, color);
+}
+
+SdlRenderer::TextureSize SdlRenderer::textureLimit() const {
+    const int screen = screensPerTexture * std::max({pixelWidth(), pixelHeight(), 1});
+    TextureSize limit{screen, screen};
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.max_texture_width > 0) limit.width = std::min(limit.width, info.max_texture_width);
+        if (info.max_texture_height > 0) limit.height = std::min(limit.height, info.max_texture_height);
+    }
+    if (ownLimit_.width > 0) limit.width = std::min(limit.width, ownLimit_.width);
+    if (ownLimit_.height > 0) limit.height = std::min(limit.height, ownLimit_.height);
+    return limit;
+}
+
+SDL_Texture* SdlRenderer::makeTexture(SDL_Surface* surface) {
+    const TextureSize limit = textureLimit();
+    if (surface->w > limit.width || surface->h > limit.height) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    largest_.width = std::max(largest_.width, surface->w);
+    largest_.height = std::max(largest_.height, surface->h);
+    return texture;
 }
 
 SDL_Texture* SdlRenderer::imageTexture(const ImageFile& file) {
     if (!file.found()) return nullptr;
     if (auto it = images_.find(file.path); it != images_.end()) return it->second;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, file.surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = nullptr;
+    const TextureSize limit = textureLimit();
+    const auto [w, h] = fitted(file.surface->w, file.surface->h, limit.width, limit.height);
+    if (w == file.surface->w && h == file.surface->h) {
+        texture = makeTexture(file.surface);
+    } else if (SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        // A copy at the largest size the limit allows; the texture coordinates are fractions, so
+        // the image draws as before, at a coarser resolution.
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(file.surface, &mode);
+        SDL_SetSurfaceBlendMode(file.surface, SDL_BLENDMODE_NONE);
+        if (SDL_BlitScaled(file.surface, nullptr, reduced, nullptr) == 0) texture = makeTexture(reduced);
+        SDL_SetSurfaceBlendMode(file.surface, mode);
+        SDL_FreeSurface(reduced);
+        platform::log(platform::LogLevel::info, "draw: the image " + file.path + " (" + std::to_string(file.surface->w) +
+                                                    " x " + std::to_string(file.surface->h) + ") is drawn reduced to " +
+                                                    std::to_string(w) + " x " + std::to_string(h));
+    }
     images_.emplace(file.path, texture);
     return texture;
 }
@@ -211,28 +340,43 @@ const SdlRenderer::TextTexture* SdlRenderer::textTexture(const std::string& font
     }
     TextTexture entry;
     entry.lastFrame = frame_;
-    if (TTF_Font* ttf = openFont(font, pixelSize)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            entry.width = surface->w;
-            entry.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        }
+    entry.pixelSize = fittedTextSize(font, pixelSize, text);
+    TTF_Font* ttf = entry.pixelSize > 0 ? openFont(font, entry.pixelSize) : nullptr;
+    if (SDL_Surface* surface = ttf ? TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr) {
+        entry.texture = makeTexture(surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
     }
     auto& stored = texts_.emplace(key, entry).first->second;
     return stored.texture ? &stored : nullptr;
 }
 
+int SdlRenderer::fittedTextSize(const std::string& font, int pixelSize, const std::string& text) const {
+    const TextureSize limit = textureLimit();
+    // A line is at least as tall as its pixel size.
+    int size = std::min(pixelSize, limit.height);
+    for (int attempt = 0; attempt < 8 && size > 0; ++attempt) {
+        TTF_Font* ttf = openFont(font, size);
+        int w = 0, h = 0;
+        if (!ttf || TTF_SizeUTF8(ttf, text.c_str(), &w, &h) != 0) return 0;
+        if (w <= limit.width && h <= limit.height) return size;
+        const double scale = std::min(static_cast<double>(limit.width) / w, static_cast<double>(limit.height) / h);
+        size = std::min(size - 1, static_cast<int>(size * scale));
+    }
+    return 0;
+}
+
 void SdlRenderer::text(const Affine& toPixels, const TextLayout& layout, Point topLeft, Color color) {
     if (color.a <= 0 || layout.size <= 0) return;
     // Render at the size the text has on screen, so it stays sharp when scaled.
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(layout.size * toPixels.meanScale())));
-    const double unitsPerPixel = layout.size / pixelSize;
+    const double wanted = std::min(layout.size * toPixels.meanScale(), static_cast<double>(1 << 24));
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(wanted)));
     double top = topLeft.y;
     for (const TextLine& line : layout.lines) {
         if (!line.text.empty()) {
             if (const TextTexture* t = textTexture(layout.font, pixelSize, line.text)) {
+                const double unitsPerPixel = layout.size / t->pixelSize;
                 const double left = topLeft.x + line.x;
                 texturedQuad(toPixels, t->texture,
                              {left, top, left + t->width * unitsPerPixel, top + t->height * unitsPerPixel},

@@ -1,5 +1,12 @@
 // The drawing back end over an SDL_Renderer; the window and the headless back ends both draw
 // through it. Shapes are tessellated into triangles (SDL_RenderGeometry), so any transform works.
+//
+// What reaches SDL stays within bounds whatever the display list asks for: every polygon is cut
+// to the output before it is submitted, a textured one that is large both on the output and in
+// texels is submitted in pieces (SDL's software rasteriser overflows on it), and no texture is made larger than the texture limit
+// (the renderer's own maximum, and at most `screensPerTexture` output sizes a side). A text
+// line past the limit is drawn from a texture at a smaller pixel size, an image past it from a
+// reduced copy.
 #pragma once
 
 #include <map>
@@ -10,11 +17,18 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace platform::draw {
 
 class SdlRenderer : public Backend {
 public:
+    static constexpr int screensPerTexture = 3;
+
+    struct TextureSize {
+        int width = 0;
+        int height = 0;
+    };
     explicit SdlRenderer(SDL_Renderer* renderer);  // not owned
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -35,26 +49,49 @@ public:
                Color tint) override;
     bool savePng(const std::string& file) override;
 
+    // The largest texture made from now on; the effective limit is the smaller of this, the
+    // renderer's maximum and the screen cap. {0, 0} leaves the renderer's and the cap's.
+    void setTextureLimit(TextureSize limit) { ownLimit_ = limit; }
+    TextureSize textureLimit() const;
+    // The widest and the tallest texture made so far.
+    TextureSize largestTexture() const { return largest_; }
+
 private:
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // The pixel size the texture was rendered at: the one asked for, or less past the limit.
+        int pixelSize = 0;
         std::uint64_t lastFrame = 0;
     };
 
     void fillConvex(const Affine& toPixels, const std::vector<Point>& polygon, Color color);
+    // Cuts the polygon (output pixels, with texture coordinates) to the output and submits it.
+    struct Corner {
+        Point pixel;
+        Point uv;
+    };
+    void submitPolygon(std::vector<Corner> polygon, SDL_Texture* texture, Color color);
+    void submitPiece(const std::vector<Corner>& polygon, SDL_Texture* texture, TextureSize size, Color color,
+                     int splits);
+    SDL_Texture* makeTexture(SDL_Surface* surface);
     void strokePath(const Affine& toPixels, const std::vector<Point>& path, bool closed, const Stroke& stroke);
     void texturedQuad(const Affine& toPixels, SDL_Texture* texture, const Bounds& box, const Bounds& uv,
                       Color color);
     SDL_Texture* imageTexture(const ImageFile& file);
     const TextTexture* textTexture(const std::string& font, int pixelSize, const std::string& text);
+    // The pixel size at which the line's texture fits the limit: `pixelSize`, or the largest
+    // smaller one found that fits; 0 when none does.
+    int fittedTextSize(const std::string& font, int pixelSize, const std::string& text) const;
     int segmentsFor(const Affine& toPixels, double radius) const;
 
     SDL_Renderer* renderer_;
     std::uint64_t frame_ = 0;
     std::map<std::string, SDL_Texture*> images_;
     std::unordered_map<std::string, TextTexture> texts_;
+    TextureSize ownLimit_;
+    TextureSize largest_;
 };
 
 }  // namespace platform::draw

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/display/stage.h"
+#include "platform/native/textfield.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform::input {
@@ -22,8 +23,9 @@ std::string keyNameForSdlKey(int key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
     if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>(key));
     switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_BACKSPACE: return "back";
+        case SDLK_ESCAPE: return "back";
+        // In a text field with the focus Backspace deletes; elsewhere it is the back key.
+        case SDLK_BACKSPACE: return native::TextFields::getInstance().focused() ? "backspace" : "back";
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return "enter";
         case SDLK_SPACE: return "space";
@@ -96,6 +98,6 @@ void Input::tap(double x, double y) {
     }
 }
 
-bool Input::key(const KeyEvent& event) { return keys_.call(event); }
+bool Input::key(const KeyEvent& event) { return interceptors_.call(event) || keys_.call(event); }
 
 }  // namespace platform::input

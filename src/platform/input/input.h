@@ -1,7 +1,8 @@
 // Touches and keys. Touches (in content coordinates) go to the object that holds the touch's
 // focus, else to the objects under the point, top-most first, until one takes it; a touch that
 // no object takes goes to the global touch listeners. A touch that ends near where it began is
-// also a tap. Keys go to the key listeners, newest last, until one consumes the key.
+// also a tap. Keys go to the key interceptors, then to the key listeners, each newest last, until
+// one consumes the key.
 #pragma once
 
 #include <map>
@@ -19,6 +20,7 @@ using display::TouchPhase;
 struct KeyEvent {
     std::string phase;    // "down" or "up"
     std::string keyName;  // "back" for Escape and Backspace, "a" ... "z", "0" ... "9", ...
+                          // ("backspace" while a text field has the focus)
     int nativeKeyCode = 0;
     bool isShiftDown = false;
 };
@@ -39,6 +41,11 @@ public:
     bool key(const KeyEvent& event);
 
     HandlerId addKeyListener(display::HandlerList<KeyEvent>::Handler listener) { return keys_.add(std::move(listener)); }
+    // A listener that hears keys before every listener added so far (a modal over the game).
+    HandlerId addKeyInterceptor(display::HandlerList<KeyEvent>::Handler listener) {
+        return interceptors_.add(std::move(listener));
+    }
+    bool removeKeyInterceptor(HandlerId id) { return interceptors_.remove(id); }
     bool removeKeyListener(HandlerId id) { return keys_.remove(id); }
     HandlerId addTouchListener(display::HandlerList<display::TouchEvent>::Handler listener) {
         return globalTouch_.add(std::move(listener));
@@ -66,6 +73,7 @@ private:
     std::map<int, ActiveTouch> active_;
     std::set<int> ignored_;
     bool multitouch_ = false;
+    display::HandlerList<KeyEvent> interceptors_;
     display::HandlerList<KeyEvent> keys_;
     display::HandlerList<display::TouchEvent> globalTouch_;
     platform::ListenerList<const display::TouchEvent&> observers_;

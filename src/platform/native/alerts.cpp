@@ -44,12 +44,15 @@ bool Alerts::press(AlertId id, int index) {
     if (it == open_.end() || index < 1 || index > static_cast<int>(it->alert.buttons.size())) return false;
     Callback callback = std::move(it->callback);
     open_.erase(it);
+    if (closeListener_) closeListener_(id);
     if (callback) callback(index);
     return true;
 }
 
 bool Alerts::cancel(AlertId id) {
-    return std::erase_if(open_, [id](const Open& open) { return open.alert.id == id; }) != 0;
+    if (std::erase_if(open_, [id](const Open& open) { return open.alert.id == id; }) == 0) return false;
+    if (closeListener_) closeListener_(id);
+    return true;
 }
 
 std::vector<Alert> Alerts::openAlerts() const {

@@ -1,7 +1,8 @@
 // Native alerts: a title, a text and buttons; the callback gets the pressed button's index
-// (1 for the first). The window back end installs a presenter that shows the alert and calls
-// `press`. Headless, a scriptable responder answers (by default nothing does, and the alert
-// stays open). Every alert is logged.
+// (1 for the first). A higher layer installs the presenter at start-up (the game draws each
+// alert as a modal over everything, in the window and headless alike): it hears every alert
+// shown and every alert closed, and the player's answer comes back through `press`. A
+// scriptable responder may answer as well. Every alert is logged.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@ class Alerts {
 public:
     using Callback = std::function<void(int index)>;
     using Presenter = std::function<void(const Alert&)>;
+    using CloseListener = std::function<void(AlertId id)>;
     // Returns the index to press for an alert, or nothing to leave it open.
     using Responder = std::function<std::optional<int>(const Alert&)>;
 
@@ -39,7 +41,11 @@ public:
     bool cancel(AlertId id);
 
     std::vector<Alert> openAlerts() const;
+    // The alert open the longest, or nullptr; valid until the next show, press or cancel.
+    const Alert* oldestOpen() const { return open_.empty() ? nullptr : &open_.front().alert; }
     void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+    // Hears each alert that closes (pressed or cancelled), before a pressed one's callback runs.
+    void setCloseListener(CloseListener listener) { closeListener_ = std::move(listener); }
     // A responder's answer is pressed on the next frame, not inside `show`.
     void setResponder(Responder responder) { responder_ = std::move(responder); }
 
@@ -51,6 +57,7 @@ private:
 
     std::vector<Open> open_;
     Presenter presenter_;
+    CloseListener closeListener_;
     Responder responder_;
     AlertId nextId_ = 1;
 };

@@ -64,6 +64,7 @@ struct CurlTransport::Transfer {
         event.status = static_cast<int>(status);
         event.isError = result != CURLE_OK;
         if (event.isError) event.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+        event.writeFailed = result == CURLE_WRITE_ERROR;
         if (!refusedAddress.empty()) {
             event.status = 0;
             event.errorText = std::string(credentialsRefusal) + "; the redirect to " + refusedAddress + " is refused";
@@ -74,14 +75,14 @@ struct CurlTransport::Transfer {
         }
         const bool written = std::fclose(std::exchange(part, nullptr)) == 0;
         if (!event.isError && !written) {
-            event.isError = true;
+            event.isError = event.writeFailed = true;
             event.errorText = "could not write " + file.string();
         }
         if (!event.isError && status >= 200 && status < 300) {
             std::error_code ec;
             fs::rename(partFile, file, ec);
             if (ec) {
-                event.isError = true;
+                event.isError = event.writeFailed = true;
                 event.errorText = "could not write " + file.string() + ": " + ec.message();
             } else {
                 partFile.clear();
@@ -105,9 +106,10 @@ CurlTransport::~CurlTransport() {
     curl_multi_cleanup(multi_);
 }
 
-void CurlTransport::failSoon(Done done, std::string errorText) {
+void CurlTransport::failSoon(Done done, std::string errorText, bool writeFailed) {
     Event event;
     event.isError = true;
+    event.writeFailed = writeFailed;
     event.errorText = std::move(errorText);
     Runtime::getInstance().performWithDelay(0, [done = std::move(done), event] { done(event); });
 }
@@ -126,7 +128,7 @@ void CurlTransport::start(RequestId id, const Request& request, Done done) {
         transfer->part = std::fopen(transfer->partFile.c_str(), "wb");
         if (!transfer->part) {
             transfer->partFile.clear();
-            return failSoon(std::move(done), "could not write " + request.file.string());
+            return failSoon(std::move(done), "could not write " + request.file.string(), true);
         }
     }
 

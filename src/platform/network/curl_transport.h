@@ -36,7 +36,7 @@ private:
     struct Transfer;
 
     void watchFrames();
-    void failSoon(Done done, std::string errorText);
+    void failSoon(Done done, std::string errorText, bool writeFailed = false);
 
     Options options_;
     CURLM* multi_;

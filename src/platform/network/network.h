@@ -51,6 +51,7 @@ struct Event {
     std::string url;
     std::filesystem::path file;  // a download's file, once it holds the answer
     std::string errorText;
+    bool writeFailed = false;  // a download whose file could not be written (a full or read-only disk)
 };
 
 using Completion = std::function<void(const Event&)>;

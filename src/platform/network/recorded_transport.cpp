@@ -65,6 +65,15 @@ bool RecordedTransport::fail(RequestId id, std::string errorText) {
     return complete(id, std::move(event));
 }
 
+bool RecordedTransport::failWriting(RequestId id) {
+    const Recorded* recorded = findOpen(id);
+    if (!recorded) return false;
+    Event event;
+    event.isError = event.writeFailed = true;
+    event.errorText = "could not write " + recorded->request.file.string();
+    return complete(id, std::move(event));
+}
+
 bool RecordedTransport::complete(RequestId id, Event event) {
     findOpen(id)->open = false;
     const auto it = std::find_if(waiting_.begin(), waiting_.end(), [id](const auto& entry) { return entry.first == id; });

@@ -35,6 +35,7 @@ struct QueuedRequest {
     HttpCallback callback;
     platform::network::RequestId transfer = 0;  // 0 until sent
     bool dropped = false;                       // its completion is ignored
+    int failures = 0;                           // failed attempts so far
 };
 using QueuedRequestPtr = std::shared_ptr<QueuedRequest>;
 

@@ -5,6 +5,17 @@
 
 namespace qvlib::utils {
 
+namespace {
+
+Coroutine::TurnObserver& turnObserver() {
+    static Coroutine::TurnObserver observer;
+    return observer;
+}
+
+}  // namespace
+
+void Coroutine::setTurnObserver(TurnObserver observer) { turnObserver() = std::move(observer); }
+
 Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {
     if (this != &other) {
         if (handle_) handle_.destroy();
@@ -20,8 +31,10 @@ Coroutine::~Coroutine() {
 bool Coroutine::resume() {
     if (isDead() || running_) return false;
     running_ = true;
+    if (const auto& observer = turnObserver()) observer(*this, true);
     handle_.resume();
     running_ = false;
+    if (const auto& observer = turnObserver()) observer(*this, false);
     if (auto error = std::exchange(handle_.promise().error, nullptr)) {
         try {
             std::rethrow_exception(error);

@@ -8,6 +8,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,12 @@ public:
     const char* status() const;
     bool isDead() const { return !handle_ || handle_.done(); }
     const std::string& error() const { return error_; }
+
+    // Hears every turn of every coroutine: before it (`starting`) and after it, when `isDead()`
+    // tells a finished coroutine from one that yielded. The profiler installs one; an empty
+    // function removes it.
+    using TurnObserver = std::function<void(const Coroutine& coroutine, bool starting)>;
+    static void setTurnObserver(TurnObserver observer);
 
 private:
     explicit Coroutine(Handle handle) : handle_(handle) {}

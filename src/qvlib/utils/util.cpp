@@ -544,13 +544,13 @@ std::function<double()> Util::makeDeltaTimer() {
 
 // --- platform ---
 
-bool Util::isSimulator() {
-    const std::string& name = platformName();
-    return Runtime::getInstance().system().environment == "simulator" && name != "Android" &&
-           name != "iPhone OS" && name != "Windows Phone";
-}
+bool Util::isSimulator() { return Runtime::getInstance().system().environment == "simulator" && isDesktop(); }
 
 bool Util::isWindows() { return platformName() == "Windows Phone"; }
+bool Util::isDesktop() {
+    const std::string& name = platformName();
+    return name != "Android" && name != "iPhone OS" && name != "Windows Phone";
+}
 bool Util::isAndroid() { return platformName() == "Android" || (isSimulator() && !modelStartsWithIP()); }
 bool Util::isIPhone() { return platformName() == "iPhone OS" || (isSimulator() && modelStartsWithIP()); }
 

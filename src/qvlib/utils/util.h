@@ -176,6 +176,10 @@ public:
     static bool isWindows();
     static bool isAndroid();
     static bool isIPhone();
+    // The desktop build, whether or not it runs as the development simulator: the platform name
+    // is none of the phones'. Its layout is its own (the simulator's Android and iPhone tests
+    // are for what the game talks about, not for how it looks), and Escape is its back key.
+    static bool isDesktop();
     static bool isIOS7OrHigher();
     static std::string getLocale();
 

@@ -39,6 +39,7 @@ void IconListView::addElement(const Value& record, const platform::display::Obje
 
     auto text = platform::display::newText(
         cell.get(), {.text = stringField(record, "label"), .font = label.font, .fontSize = label.size});
+    text->setFillColor(label.color[0], label.color[1], label.color[2]);
     text->x = icon->x;
     text->y = label.position == "bottom" ? icon->y + iconheight / 2 + label.size / 2 : icon->y;
 }

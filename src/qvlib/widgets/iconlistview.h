@@ -4,6 +4,7 @@
 // `id` equals the icon's, with that record, in the order of adding.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ public:
         std::string position = "bottom";
         std::string font = "Arial";
         double size = 12;
+        std::array<float, 3> color{1, 1, 1};
     };
 
     IconListView();

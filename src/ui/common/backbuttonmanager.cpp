@@ -31,7 +31,8 @@ void BackButtonManager::resetForTests() { Slot::reset(); }
 
 BackButtonManager::BackButtonManager() {
     using qvlib::utils::Util;
-    if (!Util::isAndroid() && !Util::isWindows() && !Util::isSimulator()) return;
+    // The desktop's Escape is a hardware back key in every build kind, simulator or not.
+    if (!Util::isAndroid() && !Util::isWindows() && !Util::isDesktop()) return;
     keyListener_ = platform::input::Input::getInstance().addKeyListener(
         [](const platform::input::KeyEvent& event) {
             auto* manager = Slot::find();

@@ -2,9 +2,10 @@
 // pop it when they exit; the back key runs the top handler, and with none it asks whether to
 // leave the game. In ignore mode the key only announces itself with "backButtonPressed".
 //
-// The key listener exists on Android, Windows Phone and in the development simulator (the
-// desktop), where the input layer reports Escape and Backspace as "back" and the simulator also
-// takes "b". Other keys of the simulator go on to the lifecycle's typed key words.
+// The key listener exists on Android, Windows Phone and on the desktop in every build kind,
+// where the input layer reports Escape, and Backspace while no text field has the focus, as
+// "back"; the development simulator also takes "b", and its other keys go on to the lifecycle's
+// typed key words.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "ui/common/nav_controllerv3.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "platform/singleton.h"
@@ -48,7 +49,7 @@ void NavControllerV3::pushScreen(const std::string& name, const Value& params, c
     std::erase_if(history_, [&](const HistoryEntry& entry) { return entry.name == name; });
     const std::optional<std::size_t> left = history_.empty() ? std::nullopt : std::optional(history_.size() - 1);
     history_.push_back({name, record, notStackable});
-    Value restoreParams = board().gotoScreen(name, record, true, callbacks);
+    Value restoreParams = gotoBaseScreen(name, record, callbacks);
     if (left) history_[*left].params = std::move(restoreParams);
 }
 
@@ -75,7 +76,19 @@ void NavControllerV3::popToScreen(const std::string& name) {
     showHistoryTop();
 }
 
-void NavControllerV3::showHistoryTop() { board().gotoScreen(history_.back().name, history_.back().params, true); }
+void NavControllerV3::showHistoryTop() { gotoBaseScreen(history_.back().name, history_.back().params); }
+
+Value NavControllerV3::gotoBaseScreen(const std::string& name, const Value& params, const ScreenCallbacks& callbacks) {
+    // Kept overlays go before everything queued meanwhile, in the order they stood; the new
+    // screen shows them once it allows overlays.
+    return board().gotoScreen(name, params, true, callbacks, [](std::vector<std::pair<std::string, Value>> kept) {
+        auto* controller = Slot::find();
+        if (!controller) return;
+        controller->overlayCallbacks_.insert(controller->overlayCallbacks_.begin(), kept.size(), OverlayCallbacks{});
+        controller->overlayQueue_.insert(controller->overlayQueue_.begin(), std::make_move_iterator(kept.begin()),
+                                         std::make_move_iterator(kept.end()));
+    });
+}
 
 void NavControllerV3::pushOverlay(const std::string& name, const Value& params, const OverlayCallbacks& callbacks) {
     if (!ScreenRegistry::getInstance().check(name)) return;

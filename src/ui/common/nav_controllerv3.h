@@ -73,6 +73,8 @@ public:
 private:
     void runQueueStep();
     void showHistoryTop();
+    // The board's change to a base screen; overlays that outlive it go back to the queue.
+    Value gotoBaseScreen(const std::string& name, const Value& params, const ScreenCallbacks& callbacks = {});
     void dequeue();
 
     std::vector<HistoryEntry> history_;

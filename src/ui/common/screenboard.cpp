@@ -58,22 +58,33 @@ ScreenBoard::~ScreenBoard() {
 }
 
 Value ScreenBoard::gotoScreen(const std::string& name, const Value& params, bool fade,
-                              const ScreenCallbacks& callbacks) {
+                              const ScreenCallbacks& callbacks, OverlayKeeper keep) {
     if (!ScreenRegistry::getInstance().check(name)) return Value();
     Value restoreParams;
     if (!entries_.empty()) {
         if (auto restore = entries_.front().instance->getRestoreParams()) restoreParams = std::move(*restore);
     }
     if (fade && !entries_.empty()) {
-        fadeToBlack([this, name, params, callbacks] {
-            destroyAll();
+        fadeToBlack([this, name, params, callbacks, keep = std::move(keep)] {
+            replaceAll(keep);
             createScreen(name, params, callbacks, true, false);
         });
     } else {
-        destroyAll();
+        replaceAll(keep);
         createScreen(name, params, callbacks, fade, false);
     }
     return restoreParams;
+}
+
+void ScreenBoard::replaceAll(const OverlayKeeper& keep) {
+    std::vector<std::pair<std::string, Value>> kept;
+    for (std::size_t i = 1; i < entries_.size(); ++i) {
+        if (entries_[i].instance->outlivesScreenChange()) kept.emplace_back(entries_[i].name, entries_[i].params);
+    }
+    destroyAll();
+    if (!keep || kept.empty()) return;
+    for (const auto& overlay : kept) log().msg("screenboard: overlay kept over the screen change", overlay.first);
+    keep(std::move(kept));
 }
 
 void ScreenBoard::pushOverlayScreen(const std::string& name, const Value& params, const ScreenCallbacks& callbacks) {

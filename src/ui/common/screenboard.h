@@ -9,9 +9,11 @@
 // (the HUD goes above it).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/shapes.h"
@@ -39,10 +41,15 @@ public:
     // Removes the board's display objects, which ends a running fade without its callback.
     ~ScreenBoard() override;
 
+    // Takes the overlays that outlive a base-screen change: {name, params} each, bottom first.
+    using OverlayKeeper = std::function<void(std::vector<std::pair<std::string, Value>> overlays)>;
+
     // Replaces every live screen with a new base screen, through black when `fade` is set.
-    // Returns the restore params of the base screen that is left (null when it has none).
-    // An unknown module path is logged and changes nothing.
-    Value gotoScreen(const std::string& name, const Value& params, bool fade, const ScreenCallbacks& callbacks = {});
+    // Overlays that outlive the change go to `keep` once the old screens are gone and before
+    // the new one is created. Returns the restore params of the base screen that
+    // is left (null when it has none). An unknown module path is logged and changes nothing.
+    Value gotoScreen(const std::string& name, const Value& params, bool fade, const ScreenCallbacks& callbacks = {},
+                     OverlayKeeper keep = nullptr);
     // Creates the screen as an overlay on top, without fade.
     void pushOverlayScreen(const std::string& name, const Value& params, const ScreenCallbacks& callbacks = {});
     void refreshScreen();
@@ -73,6 +80,8 @@ private:
     void createScreen(const std::string& name, const Value& params, const ScreenCallbacks& callbacks, bool fade,
                       bool overlay);
     void destroyEntry(const BoardEntry& entry);
+    // destroyAll() for a base-screen change: hands the overlays that outlive it to `keep`.
+    void replaceAll(const OverlayKeeper& keep);
     void fadeToBlack(std::function<void()> done);
     void fadeFromBlack();
     void raiseForFade();

@@ -37,6 +37,9 @@ public:
     // The params a base screen wants to be re-created with when the player comes back to it;
     // nothing by default.
     virtual std::optional<Value> getRestoreParams() { return std::nullopt; }
+    // Whether an overlay must still be shown after the base screen under it changed: it then
+    // goes back to the front of the overlay queue instead of ending with the old screen.
+    virtual bool outlivesScreenChange() const { return false; }
 
     // Further functions that callers address by name (`callScreenMethod`, the tutorial getters).
     std::map<std::string, std::function<Value(const Value&)>> methods;

@@ -11,6 +11,7 @@
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/utils/valuetext.h"
 #include "qvlib/valuefields.h"
+#include "server/remoteassetmanager.h"
 #include "ui/components/card_decoration.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
@@ -196,7 +197,13 @@ void CompLevelupCard::showCard() {
     WidgetOptions call;
     call.data = {{"img", image_}};
     cardButton_->update(call);
-    const double width = cardButton_->contentWidth(), height = cardButton_->contentHeight();
+    // A remote picture is scaled by the box its name gives: until its download ends the button
+    // shows only a small loading placeholder, which the scale would blow up far past the screen.
+    const bool isRemote = image_.rfind(server::RemoteAssetManager::getPrefix(), 0) == 0 ||
+                          image_.rfind(server::RemoteAssetManager::getFbPrefix(), 0) == 0;
+    const auto remote = isRemote ? server::RemoteAssetManager::getInstance().describe(image_) : std::nullopt;
+    const double width = remote ? remote->width : cardButton_->contentWidth();
+    const double height = remote ? remote->height : cardButton_->contentHeight();
     if (width <= 0 || height <= 0) return;
     const double scale = std::min(pictureShare * util::gfxutil::getRealScreenWidth() / width,
                                   pictureShare * util::gfxutil::getRealScreenHeight() / height);

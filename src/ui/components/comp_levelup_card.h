@@ -54,6 +54,8 @@ public:
     std::pair<std::string, std::string> rowTexts(Row which) const;
     bool isTapHintShown() const;
     const std::string& cardImage() const { return image_; }
+    // The button that shows the card's picture.
+    const pellux::widgets::WidgetPtr& cardButton() const { return cardButton_; }
 
 private:
     struct RowParts {

@@ -1,9 +1,11 @@
 #include "ui/common/backbuttonmanager.h"
 
+#include <SDL2/SDL_keyboard.h>
 #include <gtest/gtest.h>
 
 #include "game/lifecyclemanager.h"
 #include "platform/input/input.h"
+#include "platform/native/textfield.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventlistener.h"
 #include "support/fixture.h"
@@ -96,6 +98,35 @@ TEST_F(BackButtonTest, TheSimulatorAlsoTakesTheLetterB) {
         platform::runtime::Runtime::getInstance().system().platformName = c.platform;
         back().pushNopFn();
         EXPECT_EQ(Input::getInstance().key({"up", c.key}), c.consumed) << c.platform << " " << c.key;
+    }
+}
+
+TEST_F(BackButtonTest, EscapeAndBackspaceAreTheBackKeyOnTheDesktopInEveryBuildKind) {
+    struct Case {
+        const char* environment;  // "device": a release build without --platform
+        SDL_Keycode key;
+        bool fieldFocused;
+        bool runsHandler;
+    };
+    const Case cases[] = {
+        {"device", SDLK_ESCAPE, false, true},     {"device", SDLK_BACKSPACE, false, true},
+        {"simulator", SDLK_ESCAPE, false, true},  {"simulator", SDLK_BACKSPACE, false, true},
+        {"device", SDLK_BACKSPACE, true, false},  {"simulator", SDLK_BACKSPACE, true, false},
+        {"device", SDLK_ESCAPE, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + " " + SDL_GetKeyName(c.key) + (c.fieldFocused ? " in a field" : ""));
+        support::resetProcessState();
+        auto& system = platform::runtime::Runtime::getInstance().system();
+        system.platformName = "Desktop";
+        system.environment = c.environment;
+        int calls = 0;
+        back().pushCustomFn([&] { ++calls; });
+        const auto field = platform::native::TextFields::getInstance().create(0, 0, 100, 20);
+        if (c.fieldFocused) platform::native::TextFields::getInstance().setFocus(field.get());
+        const std::string name = platform::input::keyNameForSdlKey(c.key);
+        EXPECT_EQ(press(name), c.runsHandler) << name;
+        EXPECT_EQ(calls, c.runsHandler ? 1 : 0);
     }
 }
 

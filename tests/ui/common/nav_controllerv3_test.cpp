@@ -157,6 +157,37 @@ TEST_F(NavControllerTest, OverlayQueue) {
          },
          {"B"}, {"O"}},
         {"unknown overlays are not queued", [&](auto& n) { n.queueOverlay("ui.screens.none"); }, {"A"}, {}},
+        {"an overlay that outlives a screen change shows again before the queued ones",
+         [&](auto& n) {
+             n.queueOverlay("O", {{"outlives", true}});
+             n.queueOverlay("P");
+             n.pushScreen("B");
+             settle();
+             n.allowOverlays();  // as a base screen does when it enters
+             Runtime::getInstance().advance(1);
+         },
+         {"B", "O"}, {"P"}},
+        {"other overlays end with the screen they stood over",
+         [&](auto& n) {
+             n.queueOverlay("O");
+             n.queueOverlay("P");
+             n.pushScreen("B");
+             settle();
+             n.allowOverlays();
+             Runtime::getInstance().advance(1);
+         },
+         {"B", "P"}, {}},
+        {"going back keeps it too",
+         [&](auto& n) {
+             n.pushScreen("B");
+             settle();
+             n.queueOverlay("O", {{"outlives", true}});
+             n.popScreen();
+             settle();
+             n.allowOverlays();
+             Runtime::getInstance().advance(1);
+         },
+         {"A", "O"}, {}},
     };
     for (const QueueCase& c : cases) {
         support::resetProcessState();

@@ -29,6 +29,8 @@ public:
         return Value{{"restored", name_}};
     }
     const Value& params() const { return params_; }
+    // Params {"outlives": true} make an overlay that outlives a change of the base screen.
+    bool outlivesScreenChange() const override { return params_.is_object() && params_.value("outlives", false); }
 
 private:
     std::string name_;

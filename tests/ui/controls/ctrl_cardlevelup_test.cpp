@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/display/events.h"
+#include "server/remoteassetmanager.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/components/card_widget_fixture.h"
+#include "util/gfxutil.h"
 
 namespace ui::controls {
 namespace {
@@ -107,6 +111,32 @@ TEST_F(CtrlCardlevelupTest, ATapOnTheCardOrTheVeilAndTheBackKeyEachRaiseCardClic
     control->exit();
     common::BackButtonManager::getInstance().onBackKey();
     EXPECT_EQ(clicks, 3) << "the back key is given back on exit";
+}
+
+TEST_F(CtrlCardlevelupTest, TheCardPictureFillsMostOfTheScreenWhateverItsDownloadShowsYet) {
+    // A picture named by the backend is scaled by the box its name gives, not by the small
+    // loading placeholder its button shows until the download has ended.
+    const double screenW = util::gfxutil::getRealScreenWidth(), screenH = util::gfxutil::getRealScreenHeight();
+    for (const char* image : {"remoteAsset://127.0.0.1/assets/cards/card_1.png?w=120&h=160",
+                              "remoteAsset://127.0.0.1/assets/cards/card_2.png?w=300&h=100"}) {
+        SCOPED_TRACE(image);
+        const auto box = server::RemoteAssetManager::getInstance().describe(image);
+        ASSERT_TRUE(box);
+        const struct {
+            double width, height;
+        } c{box->width, box->height};
+        Value after = levelled(2, 2, 2, Value());
+        after["image"] = image;
+        const auto control = open(levelled(1, 1, 1, Value()), after);
+        const auto& button = control->presentation()->cardButton();
+        ASSERT_TRUE(button);
+        const double scale = button->xScale;
+        EXPECT_LE(c.width * scale, CompLevelupCard::pictureShare * screenW + 1e-9);
+        EXPECT_LE(c.height * scale, CompLevelupCard::pictureShare * screenH + 1e-9);
+        EXPECT_NEAR(std::max(c.width * scale / screenW, c.height * scale / screenH), CompLevelupCard::pictureShare, 1e-9);
+        control->exit();
+        control->getViewObject()->removeSelf();
+    }
 }
 
 }  // namespace

@@ -31,8 +31,12 @@ using ui::widgets::DefaultButton;
 constexpr const char* premiumShopPath = "ui.screens.overlays.premiumshop";
 constexpr const char* playerInfoPath = "ui.screens.playerinfo.playerinfo_screen";
 
-// The hardware back key serves on Android and Windows Phone: no back button there.
-bool hardwareBack() { return qvlib::utils::Util::isAndroid() || qvlib::utils::Util::isWindows(); }
+// The hardware back key serves on Android and Windows Phone: no back button there. The desktop
+// lays the bar out as its own platform, with the back button, also as the simulator.
+bool hardwareBack() {
+    const std::string& platform = platform::runtime::Runtime::getInstance().system().platformName;
+    return platform == "Android" || platform == "Windows Phone";
+}
 
 std::string numberText(double value) { return qvlib::logging::textForm(Value(value)); }
 

@@ -19,6 +19,7 @@
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
+#include "ui/components/card_decoration.h"
 #include "ui/components/comp_cardfullscreen_v3.h"
 #include "util/gfxutil.h"
 #include "util/rewardutil.h"
@@ -106,8 +107,10 @@ void BosscardresultScreen::build(const Value& params, std::function<void()> onCo
     }
     methods["getActiveQuestCid"] = [this](const Value&) { return getActiveQuestCid(); };
     buildBackground(look);
-    // The view's origin is the screen's centre already: both containers stay at 0.
-    main_ = platform::display::Group::create(getView().get());
+    // The front layer covers the screen on its layout place, whose origin is the screen's
+    // centre; the entries and the stripe with the button stand on it by their layouts.
+    main_ = components::card_parts::container(getView(), "pvpResult.mainContainer");
+    if (!main_) main_ = platform::display::Group::create(getView().get());
     const double width = util::gfxutil::getRealScreenWidth(), height = util::gfxutil::getRealScreenHeight();
     const auto shade = platform::display::newRect(main_.get(), -width / 2, -height / 2, width, height);
     shade->setFillColor(0, 0, 0);
@@ -139,11 +142,12 @@ void BosscardresultScreen::buildBackground(const Look& look) {
 
 void BosscardresultScreen::buildContinue(const Look& look) {
     auto stripeOptions = std::make_shared<WidgetOptions>();
-    stripeOptions->parent = getView();
-    stripeOptions->data = {{"layout", "pvpResult.finishPvpStripe"}};
+    stripeOptions->parent = main_;
+    // The stripe is as large as its picture, so that its layout places the whole of it (and the
+    // button on it) on the screen.
+    stripeOptions->data = {{"layout", "pvpResult.finishPvpStripe"}, {"img", "assets/gfx/hud/commons/seperator_big.png"}};
     const auto stripe = pellux::widgets::Ui::createContainer(stripeOptions);
     if (!stripe) return;
-    qvlib::display::newImage(stripe.get(), "assets/gfx/hud/commons/seperator_big.png");
     WidgetOptions options;
     options.parent = stripe;
     options.data = {{"layout", "pvpResult.finishPvpBtn"},

@@ -16,6 +16,7 @@
 #include "ui/screens/dev/framework_screen.h"
 #include "ui/screens/dev/layouts_screen.h"
 #include "ui/screens/dev/map_screen.h"
+#include "ui/screens/dev/newspage.h"
 #include "ui/screens/dev/online_popups_screen.h"
 #include "ui/screens/dev/particles_screen.h"
 #include "ui/screens/dev/popups_screen.h"
@@ -65,6 +66,10 @@ void registerScreens() {
     add<LayoutsScreen>();
     add<LeagueInfoScreen>();
     add<MapScreen>();
+    common::ScreenRegistry::getInstance().add(
+        NewsPageScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+            return NewsPageScreen::create(params);
+        });
     common::ScreenRegistry::getInstance().add(
         OnlinePopupsScreen::path, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
             return OnlinePopupsScreen::create(params);

@@ -71,6 +71,10 @@ public:
         if (distributionSent_) close();
     }
 
+    // Until the points are spent, a change of the screen below (the return to the map at the
+    // end of a quest) shows the level-up again over the next screen.
+    bool outlivesScreenChange() const override { return !distributionSent_; }
+
     void exit() override {
         if (backKeyPushed_) common::BackButtonManager::getInstance().popFn();
         backKeyPushed_ = false;

@@ -161,13 +161,15 @@ TEST_F(StatusBarCompTest, HelpAndBackFollowThePlatform) {
         bool helpDesk;  // else the web page
         bool backButton;
     };
-    // The development simulator counts as Android unless it plays an iPhone or iPad.
+    // The desktop lays the bar out as its own platform, with the back button, as the simulator
+    // and as a release build alike; only Android and Windows Phone leave it to the hardware key.
     const Case cases[] = {
         {"iPhone", "iPhone OS", "device", "iPhone", true, true},
         {"Android", "Android", "device", "Nexus", true, false},
         {"Windows Phone", "Windows Phone", "device", "Lumia", false, false},
-        {"simulator", "Desktop", "simulator", "Desktop", false, false},
+        {"simulator", "Desktop", "simulator", "Desktop", false, true},
         {"simulator as iPad", "Desktop", "simulator", "iPad", false, true},
+        {"desktop release build", "Desktop", "device", "Desktop", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

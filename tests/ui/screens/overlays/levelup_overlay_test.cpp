@@ -176,6 +176,29 @@ TEST_F(LevelupOverlayTest, ThePanelWaitsForTheShineAndTheDistributionSendsEveryP
     EXPECT_EQ(commands("/user/me/levelup2/").size(), 1u);
 }
 
+TEST_F(LevelupOverlayTest, UntilItsPointsAreSpentTheLevelUpSurvivesAChangeOfTheScreenBelow) {
+    // The end of a quest returns to the map while the panel waits for the player.
+    openPanel();
+    nav().pushScreen("B");
+    advance(2 * ScreenBoard::fadeMs + 20);
+    nav().allowOverlays();  // as the map does when it enters
+    advance(2500);
+    EXPECT_EQ(top(), overlayPath) << "the level-up shows again over the next screen";
+    EXPECT_EQ(ScreenBoard::getInstance().getBaseScreen()->name, "B");
+    ASSERT_TRUE(shows("Reached level 4"));
+
+    // Once the points are sent, it ends with the screen below.
+    tapText("Proceed");
+    ASSERT_EQ(commands("/user/me/levelup2/").size(), 1u);
+    nav().pushScreen("C");
+    advance(2 * ScreenBoard::fadeMs + 20);
+    nav().allowOverlays();
+    advance(5000);
+    EXPECT_EQ(top(), "C");
+    EXPECT_TRUE(nav().queuedOverlays().empty());
+    EXPECT_EQ(commands("/user/me/levelup2/").size(), 1u);
+}
+
 TEST_F(LevelupOverlayTest, RewardsAreCreditedOnlyWhenNoFullSynchronisationCameBetween) {
     for (const bool synced : {false, true}) {
         SCOPED_TRACE(synced ? "after a synchronisation" : "no synchronisation");

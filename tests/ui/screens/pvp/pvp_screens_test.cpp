@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/usermanager.h"
+#include "platform/display/stage.h"
+#include "platform/input/input.h"
 #include "qvlib/logging/debuglogger.h"
 #include "support/audio.h"
 #include "support/log_recorder.h"
@@ -349,6 +351,66 @@ TEST_F(PvpScreensTest, ProceedReturnsToTheLeagueAfterALeagueFightElseToTheLandin
         advance(2 * ui::common::ScreenBoard::fadeMs + 20);
         EXPECT_EQ(navigation.getCurrentScreenName(), back);
         navigation.reset();
+    }
+}
+
+TEST_F(PvpScreensTest, TheWayOutShowsOnTheScreenWithAndWithoutARewardAnimation) {
+    struct Case {
+        const char* what;
+        Value reward;
+        Value cardXp;
+    };
+    const Case cases[] = {
+        {"no reward", Value(), {{"c1", 10}}},
+        {"coins with their reveal", {{"type", "Money"}, {"amount", 50}, {"animation", "reward_show"}}, {{"c1", 10}}},
+        {"coins without a reward animation", {{"type", "Money"}, {"amount", 50}}, {{"c1", 10}}},
+        {"a card without a reward animation", {{"type", "Card"}, {"card", "orc"}, {"id", "c3"}}, {{"c1", 10}}},
+        {"a card level-up on the way", Value(), {{"c1", 1000}, {"c2", 10}}},
+    };
+    auto& navigation = ui::common::NavControllerV3::getInstance();
+    auto& input = platform::input::Input::getInstance();
+    const auto tapAt = [&input](double x, double y) {
+        input.touch(1, platform::display::TouchPhase::began, x, y);
+        input.touch(1, platform::display::TouchPhase::ended, x, y);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::common::ScreenRegistry::getInstance().add(PvpcardresultScreen::landingPath, [](const Value&, const ui::common::ScreenCallbacks&) {
+            return ui::common::screenhelper::createNewScreen();
+        });
+        pvpcardresult::registerScreen();
+        navigation.pushScreen(PvpcardresultScreen::landingPath);
+        advance(2 * ui::common::ScreenBoard::fadeMs + 20);
+        Value data = {{"startedFightSequenceNumber", backend().getLastAcceptedSequence()},
+                      {"result", 1},
+                      {"reward", c.cardXp},
+                      {"playerCards", {{"1", *cards().getCard("c1")}, {"2", *cards().getCard("c2")}}}};
+        if (!c.reward.is_null()) data["rewardCardInfo"] = c.reward;
+        navigation.pushScreen(PvpcardresultScreen::path, {{"notStackableScreen", true}, {"data", data}});
+        advance(2 * ui::common::ScreenBoard::fadeMs + 20);
+        const auto screen = std::dynamic_pointer_cast<PvpcardresultScreen>(navigation.getCurrentBaseScreenInstance());
+        ASSERT_TRUE(screen);
+        // Long enough for any reveal and the entries; a level-up presentation ends with a tap.
+        // Taps on the middle close a card viewer or a level-up presentation, or speed up the
+        // entries.
+        for (int second = 0; second < 20; ++second) {
+            advance(1000);
+            tapAt(160, 240);
+        }
+        advance(1000);
+        const auto button = screen->continueButton() ? screen->continueButton()->getViewObject() : nullptr;
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->alpha, 1);
+        const auto box = button->contentBounds();
+        EXPECT_GE(box.yMin, 0);
+        EXPECT_LE(box.yMax, platform::display::Stage::contentHeight) << "Proceed stands below the screen";
+        EXPECT_GE(box.xMin, 0);
+        EXPECT_LE(box.xMax, platform::display::Stage::contentWidth);
+        tapAt((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+        advance(2 * ui::common::ScreenBoard::fadeMs + 20);
+        EXPECT_EQ(navigation.getCurrentScreenName(), PvpcardresultScreen::landingPath);
+        navigation.reset();
+        advance(100);
     }
 }
 

@@ -1,0 +1,142 @@
+// The drawing back end keeps what it hands to SDL within bounds: textures never larger than the
+// texture limit (text past it is drawn at a smaller pixel size, images from a reduced copy) and
+// geometry cut to the output, also for objects scaled and rotated far beyond the screen.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/display/image.h"
+#include "platform/display/stage.h"
+#include "platform/display/text.h"
+#include "platform/headless/headless_device.h"
+#include "support/fixture.h"
+#include "support/png.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class SdlRendererTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        support::GameTest::SetUp();
+        dir = fs::temp_directory_path() / ("sdl_renderer_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        support::GameTest::TearDown();
+    }
+
+    // A white picture of that many pixels.
+    std::string writeImage(int width, int height) {
+        const std::string file = (dir / ("white_" + std::to_string(width) + "x" + std::to_string(height) + ".png")).string();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, 0xffffffff);
+        IMG_SavePNG(surface, file.c_str());
+        SDL_FreeSurface(surface);
+        return file;
+    }
+
+    // Draws one frame and reads it back.
+    support::Picture draw(headless::HeadlessDevice& device) {
+        const std::string file = (dir / "frame.png").string();
+        device.drawing().beginFrame({0, 0, 0, 1});
+        display::Stage::getInstance().render(device.drawing());
+        EXPECT_TRUE(device.drawing().savePng(file));
+        device.drawing().endFrame();
+        return support::readPng(file);
+    }
+
+    static bool anyLit(const support::Picture& picture) {
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                if (picture.pixel(x, y) != 0) return true;
+        return false;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SdlRendererTest, LabelsAndImagesPastTheLimitDrawWithinIt) {
+    struct Case {
+        const char* name;
+        const char* text;      // a label's text; none for an image
+        int pixelsW, pixelsH;  // an image file's size
+        double size;           // the label's font size, or the image's width in units
+        double scale;        // of the object
+        double rotation;
+    };
+    const Case cases[] = {
+        {"a small label", "Proceed", 0, 0, 14, 1, 0},
+        {"a label taller than the limit", "Proceed", 0, 0, 150, 1, 0},
+        {"a long label wider than the limit", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 0, 0, 20, 1, 0},
+        {"a placeholder label grown huge and turned", "sheet46.png", 0, 0, 40, 60, 70},
+        {"a small image", nullptr, 40, 20, 40, 1, 0},
+        {"an image file larger than the limit", nullptr, 600, 300, 300, 1, 0},
+        {"a large image grown huge and turned", nullptr, 600, 300, 300, 40, 45},
+    };
+    constexpr draw::SdlRenderer::TextureSize limit{200, 100};
+    for (const int scale : {1, 2, 3}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+            support::resetProcessState();
+            auto device = headless::HeadlessDevice::create(320 * scale, 480 * scale);
+            ASSERT_NE(device, nullptr);
+            auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+            renderer.setTextureLimit(limit);
+            auto& root = display::Stage::getInstance().root();
+            std::shared_ptr<display::DisplayObject> object;
+            if (c.text) {
+                object = display::newText(&root, {.text = c.text, .fontSize = c.size});
+            } else {
+                object = display::newImageRect(&root, writeImage(c.pixelsW, c.pixelsH), c.size, c.size * c.pixelsH / c.pixelsW);
+            }
+            object->x = 160;
+            object->y = 240;
+            object->xScale = object->yScale = c.scale;
+            object->rotation = c.rotation;
+
+            const support::Picture frame = draw(*device);
+            ASSERT_FALSE(frame.empty());
+            EXPECT_TRUE(anyLit(frame));
+            const auto largest = renderer.largestTexture();
+            EXPECT_GT(largest.width, 0);
+            EXPECT_LE(largest.width, limit.width);
+            EXPECT_LE(largest.height, limit.height);
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, AHugeTurnedLabelAtTheRenderersOwnLimitDraws) {
+    // Textures up to the screen cap, drawn turned and far larger than the screen: SDL's software
+    // rasteriser overflowed on such triangles.
+    for (const int scale : {1, 2, 3}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        support::resetProcessState();
+        auto device = headless::HeadlessDevice::create(320 * scale, 480 * scale);
+        ASSERT_NE(device, nullptr);
+        auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+        auto label = display::newText(&display::Stage::getInstance().root(), {.text = "sheet46.png", .fontSize = 40});
+        label->x = 160;
+        label->y = 240;
+        for (const double grown : {4.0, 12.0, 40.0}) {
+            label->xScale = label->yScale = grown;
+            label->rotation = 70;
+            const support::Picture frame = draw(*device);
+            ASSERT_FALSE(frame.empty());
+            EXPECT_TRUE(anyLit(frame)) << "grown " << grown;
+        }
+        const auto cap = renderer.textureLimit();
+        EXPECT_LE(cap.width, draw::SdlRenderer::screensPerTexture * 480 * scale);
+        EXPECT_LE(renderer.largestTexture().width, cap.width);
+        EXPECT_LE(renderer.largestTexture().height, cap.height);
+    }
+}
+
+}  // namespace
