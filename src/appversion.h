@@ -32,6 +32,12 @@ struct AppVersion {
     std::string helpshift_app_id_ios;
     std::string helpshift_app_id_android;
     std::string server_url;
+    // The leaderboard and achievement that the debug build's game-service cheat buttons set, in
+    // Google Play Games and in Game Center; empty when the product has none configured.
+    std::string googleCheatLeaderboardId;
+    std::string googleCheatAchievementId;
+    std::string gameCenterCheatLeaderboardId;
+    std::string gameCenterCheatAchievementId;
 };
 
 // The record of the given skin and build kind (the three building steps).

@@ -32,6 +32,8 @@
 #include "ui/screens/overlays/changenamev2.h"
 #include "ui/screens/overlays/loa_popup_overlay.h"
 #include "ui/screens/facebook/facebook_screen.h"
+#include "ui/screens/gamecenter/gamecenter_screen.h"
+#include "ui/screens/google/google_screen.h"
 #include "ui/screens/overlays/facebook_finished_request_overlay.h"
 #include "ui/screens/overlays/facebook_popup_overlay.h"
 #include "ui/screens/overlays/hosted_overlays.h"
@@ -81,6 +83,8 @@ void registerScreens() {
     ui::screens::overlays::changename::registerOverlay();
     ui::screens::overlays::changenamev2::registerOverlay();
     ui::screens::facebook::registerScreen();
+    ui::screens::google::registerScreen();
+    ui::screens::gamecenter::registerScreen();
     // The social-network and rating overlays.
     ui::screens::overlays::facebook_popup_overlay::registerOverlay();
     ui::screens::overlays::facebook_finished_request_overlay::registerOverlay();

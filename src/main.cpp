@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
         return *parsed.exitCode;
     }
-    const platform::app::Options& options = parsed.options;
+    platform::app::Options options = parsed.options;
+    options.windowTitle = appversion::get().name;
     platform::app::applyOptions(options);
     if (options.listScreens) {
         entry::listScreens();

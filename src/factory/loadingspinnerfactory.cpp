@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/transition/transition.h"
+#include "qvlib/display/autohd.h"
 
 namespace factory::loadingspinnerfactory {
 
@@ -33,7 +33,8 @@ platform::display::GroupPtr create(double width, double height) {
     auto box = platform::display::newRect(spinner.get(), -width / 2, -height / 2, width, height);
     box->setFillColor(0, 0, 0);
     box->alpha = 0.6;
-    auto icon = platform::display::newImage(spinner.get(), iconPath);
+    // The icon is a frame of the skin's icon sheet, reached through the image index.
+    auto icon = qvlib::display::newImage(spinner.get(), iconPath);
     icon->x = 0;
     icon->y = 0;
 

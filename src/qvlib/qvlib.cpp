@@ -12,9 +12,11 @@
 #include "qvlib/native/init.h"
 #include "qvlib/savegame/init.h"
 #include "qvlib/settings/init.h"
+#include "qvlib/socket/init.h"
 #include "qvlib/splashpage/init.h"
 #include "qvlib/tracking/init.h"
 #include "qvlib/utils/init.h"
+#include "qvlib/variants/init.h"
 
 namespace qvlib {
 
@@ -48,8 +50,10 @@ Qvlib::Qvlib() {
     registerPackage("display", display::init);
     registerPackage("savegame", savegame::init);
     registerPackage("splashpage", splashpage::init);
+    registerPackage("socket", socket::init);
+    registerPackage("variants", variants::init);
     // Packages whose services set themselves up on first use.
-    for (const char* name : {"appstore", "cloud", "rating", "invites"}) registerPackage(name, {});
+    for (const char* name : {"appstore", "cloud", "rating", "invites", "localpush", "swrvetalk"}) registerPackage(name, {});
 }
 
 void Qvlib::registerPackage(const std::string& name, std::function<void()> init) {

@@ -1,6 +1,6 @@
 // The framework's views in a run of the real client, headless against the local backend: the
 // developer framework screen shows a default view with an alert, the second alert button opens
-// an input overlay, typed keys fill its field, and its OK button queues two banners.
+// an input overlay, typed text fills its field, and its OK button queues two banners.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,10 +28,7 @@ TEST_F(FrameworkViewsTest, TheSecondAlertButtonOpensTheInputOverlayWhoseTextCome
     // The alert's second button, then the typed name and the overlay's OK button.
     std::ofstream(script) << support::trackingNotesAnswered
                           << "{\"t\": 7500, \"kind\": \"touch\", \"x\": 207, \"y\": 295}\n"
-                             "{\"t\": 8100, \"kind\": \"key\", \"key\": \"k\"}\n"
-                             "{\"t\": 8150, \"kind\": \"key\", \"key\": \"i\"}\n"
-                             "{\"t\": 8200, \"kind\": \"key\", \"key\": \"m\"}\n"
-                             "{\"t\": 8250, \"kind\": \"key\", \"key\": \"enter\"}\n"
+                             "{\"t\": 8100, \"kind\": \"text\", \"text\": \"kim\"}\n"
                              "{\"t\": 8500, \"kind\": \"touch\", \"x\": 217, \"y\": 160}\n";
     const fs::path alert = dir / "alert.png", overlay = dir / "overlay.png", banner = dir / "banner.png",
                    nextBanner = dir / "next_banner.png";

@@ -84,8 +84,8 @@ TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouc
                              "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 379}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
-    // In the development simulator in every build kind: only there does the native text field
-    // show its stand-in background.
+    // In the development simulator in every build kind: only there does the text input draw its
+    // stand-in background under the native field.
     const auto run = runClient("--platform Desktop --scale " + std::to_string(scale) +
                                " --quit-after 9500 --open ui.screens.dev.toolkit_screen --input '" + script.string() +
                                "' --snapshot-at 7000:'" + before.string() + "' --snapshot-at 9000:'" + after.string() +
@@ -111,11 +111,12 @@ TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouc
     EXPECT_GT(moved, 4) << "the rows' edges moved";
     // The knob left the middle of the track for its left part.
     EXPECT_NE(at(first, 112, 215), at(second, 112, 215));
-    EXPECT_NE(at(first, 160, 200), at(second, 160, 200));
+    EXPECT_NE(at(first, 160, 212), at(second, 160, 212));
     // The fitted label, the panels and the text field's background stand where they were.
     for (const auto& [x, y] : {std::pair{20, 145}, std::pair{260, 110}, std::pair{160, 255}, std::pair{5, 250}})
         EXPECT_EQ(at(first, x, y), at(second, x, y)) << x << "," << y;
-    EXPECT_EQ(at(first, 160, 255) & 0xffffff, 0u) << "the text field's black background";
+    // The native text field stands over its stand-in background: a white box, its text at the left.
+    EXPECT_EQ(at(first, 160, 255) & 0xffffff, 0xffffffu) << "the text field's box";
     EXPECT_GT(red(at(first, 5, 250)) + blue(at(first, 5, 250)), 0) << "the screen's background, not black";
 }
 

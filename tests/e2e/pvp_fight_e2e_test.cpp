@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,11 +61,17 @@ TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
 
     const support::Picture picture = support::readPng(snapshot.string());
     ASSERT_FALSE(picture.empty());
-    // The rookie's single card stands mirrored in the opponent row's last slot; its first is empty
-    // like the middle ones.
-    const std::uint32_t emptySlot = picture.pixel(150, 110);
-    EXPECT_EQ(picture.pixel(40, 110), emptySlot);
-    EXPECT_NE(picture.pixel(265, 110), emptySlot);
+    // The rookie's single card stands mirrored in the opponent row's last slot, its picture at the
+    // slot's middle; its first slot is empty like the middle ones (the painted slots vary by a
+    // few steps of colour from place to place).
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 12) return false;
+        return true;
+    };
+    const std::uint32_t emptySlot = picture.pixel(150, 133);
+    EXPECT_TRUE(near(picture.pixel(40, 133), emptySlot)) << std::hex << picture.pixel(40, 133) << " " << emptySlot;
+    EXPECT_FALSE(near(picture.pixel(265, 133), emptySlot)) << std::hex << picture.pixel(265, 133);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // without a boss, opened by module path with its id, is played by taps through the input layer
 // from the first kill to the victory and the quest map; the backend counts every kill and
 // completes the quest.
+#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,6 +51,49 @@ TEST_F(QuestScreenE2eTest, AQuestWithoutABossIsPlayedFromTheFirstTapToTheMap) {
     const Json& account = state["accounts"].begin().value();
     EXPECT_EQ(account["quests"]["q1_1"].value("completedOnce", false), true) << account["quests"].dump();
     EXPECT_FALSE(support::readPng(shot.string()).empty());
+}
+
+// The backend's pictures (its placeholder squares, one tint per picture) are downloaded into the
+// documents folder; the quest shows them from there, never a placeholder named after the address.
+TEST_F(QuestScreenE2eTest, TheFetchedRemotePicturesOfTheQuestShow) {
+    const fs::path shot = dir / "quest.png";
+    const auto run = runClient("--quit-after 8500 --open 'ui.screens.quest.quest_screen={\"id\":\"q1_1\"}'"
+                               " --snapshot-at 8000:'" + shot.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_EQ(output.find("image remoteAsset://"), std::string::npos) << output;
+
+    const auto downloaded = [this](const std::string& file) {
+        return support::readPng((dir / "documents" / file).string());
+    };
+    const auto near = [](std::uint32_t a, std::uint32_t b, int tolerance) {
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > tolerance) return false;
+        }
+        return true;
+    };
+    const support::Picture picture = support::readPng(shot.string());
+    ASSERT_FALSE(picture.empty());
+    // The background is stretched over the screen: the field between the stripe and the mini
+    // deck, away from the enemies, follows the downloaded picture point by point.
+    const support::Picture background = downloaded("quest_1@1.png");
+    ASSERT_FALSE(background.empty());
+    int matching = 0, probes = 0;
+    for (int y = 100; y <= 220; y += 30) {
+        for (int x = 20; x <= 300; x += 70, ++probes) {
+            const std::uint32_t expected = background.pixel(x * background.width() / 320, y * background.height() / 480);
+            matching += near(picture.pixel(x, y), expected, 16);
+        }
+    }
+    EXPECT_GE(matching, probes * 3 / 4) << matching << " of " << probes;
+    // The enemies show in their own colours, which the background lacks.
+    const support::Picture enemyPicture = downloaded("enemy_1_1@1.png");
+    ASSERT_FALSE(enemyPicture.empty());
+    const std::uint32_t enemy = enemyPicture.pixel(enemyPicture.width() / 2, enemyPicture.height() / 2);
+    int enemyPixels = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 320; ++x) enemyPixels += near(picture.pixel(x, y), enemy, 10);
+    EXPECT_GT(enemyPixels, 10);
 }
 
 TEST_F(QuestScreenE2eTest, AQuestTheModelLacksLeadsBackToTheMap) {

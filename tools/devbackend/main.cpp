@@ -1,6 +1,7 @@
 // The local backend for the run command and the end-to-end tests.
 //
 //   devbackend [--port N] [--port-file FILE] [--state-file FILE]
+//   devbackend --pictures      prints the list of the pictures it serves (the build paints them)
 //
 // --port 0 (the default) takes any free port; --port-file writes the bound port to FILE once
 // the server listens. SIGTERM and SIGINT stop it, and so does the end of the process that
@@ -22,6 +23,7 @@
 #include "command_support.h"
 #include "game_backend.h"
 #include "model_routes.h"
+#include "picture_list.h"
 #include "promotion_samples.h"
 #include "server.h"
 #include "splashpage_samples.h"
@@ -71,9 +73,13 @@ bool writePortFile(const std::string& path, int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--pictures") {
+        std::printf("%s\n", devbackend::pictureList().dump(1).c_str());
+        return 0;
+    }
     const auto options = parseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: devbackend [--port N] [--port-file FILE] [--state-file FILE]\n");
+        std::fprintf(stderr, "usage: devbackend [--port N] [--port-file FILE] [--state-file FILE] | --pictures\n");
         return 2;
     }
 

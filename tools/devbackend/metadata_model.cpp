@@ -441,6 +441,30 @@ std::string storedZlib(const std::string& raw) {
     return out;
 }
 
+// The help texts of the widgets the help view explains: the HUD's bars, the maps, the quest and
+// the deck, by the help ids the client gives them.
+Json widgetHelp() {
+    // Short, as each stands under its widget, the bar's buttons side by side.
+    const std::pair<const char*, const char*> texts[] = {
+        {"statusbar_wealth", "Coins and gems"},
+        {"statusbar_stats", "Level, stamina, mana"},
+        {"menubar_deck", "Deck"},
+        {"menubar_map", "Quests"},
+        {"menubar_boosters", "Shop"},
+        {"menubar_arena", "Arena"},
+        {"menubar_tournament", "Leagues"},
+        {"menubar_arrow", "More"},
+        {"map_highlight", "Your next quest"},
+        {"map_panel", "Tap a quest to play it"},
+        {"quest_progress", "Defeat every enemy"},
+        {"deck_uppercardslot", "Your deck"},
+        {"deck_manacost", "Mana a fight costs"},
+    };
+    Json entries = Json::array();
+    for (const auto& [id, text] : texts) entries.push_back({{"id", id}, {"text", text}});
+    return entries;
+}
+
 }  // namespace
 
 Json metadataModel(const std::string& host) {
@@ -468,7 +492,7 @@ Json metadataModel(const std::string& host) {
             {"lockedFeatureMessages", lockedFeatureMessages()},
             {"animations", animations(image)},
             {"tutorialv3", tutorialDefinition()},
-            {"widgetHelp", Json::array({{{"id", "deckButton"}, {"text", "Edit your deck here."}}})},
+            {"widgetHelp", widgetHelp()},
             {"quests", quests(image)},
             {"questRegion2", regions(image)},
             {"questConfig", {{"enemiesOnScreen", 4}}},
@@ -493,9 +517,16 @@ std::string pngImage(int width, int height, const std::string& rgba) {
     return png;
 }
 
-std::string placeholderPng(int size) {
+std::string placeholderPng(const std::string& name, int size) {
+    static constexpr std::array<std::array<char, 4>, 6> tints = {{{'\x6a', '\x4c', '\x9c', '\xff'},
+                                                                  {'\x2f', '\x7d', '\x5a', '\xff'},
+                                                                  {'\xa8', '\x5a', '\x32', '\xff'},
+                                                                  {'\x2e', '\x5e', '\x9e', '\xff'},
+                                                                  {'\x9c', '\x8a', '\x2c', '\xff'},
+                                                                  {'\x8e', '\x3a', '\x6c', '\xff'}}};
+    const auto& tint = tints[std::hash<std::string>{}(name) % tints.size()];
     std::string pixels;
-    for (int i = 0; i < size * size; ++i) pixels += std::string{'\x6a', '\x4c', '\x9c', '\xff'};
+    for (int i = 0; i < size * size; ++i) pixels.append(tint.data(), tint.size());
     return pngImage(size, size, pixels);
 }
 

@@ -1,6 +1,7 @@
 #include "model_routes.h"
 
 #include "metadata_model.h"
+#include "picture_list.h"
 
 namespace devbackend {
 
@@ -12,7 +13,7 @@ void ModelRoutes::mount(httplib::Server& http, PictureFault fault) {
             res.set_content("picture fault", "text/plain");
             return;
         }
-        res.set_content(placeholderPng(), "image/png");
+        res.set_content(pictureFile(req.path).value_or(placeholderPng(req.path)), "image/png");
     });
 }
 

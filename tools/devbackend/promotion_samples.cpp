@@ -5,6 +5,7 @@
 
 #include "command_support.h"
 #include "metadata_model.h"
+#include "picture_list.h"
 
 namespace devbackend {
 
@@ -69,8 +70,8 @@ Json promotionsAnswer(Json& account, const std::string& host, long long now, con
 void mountPromotionImages(httplib::Server& http) {
     for (const SampleBanner& banner : sampleBanners) {
         const std::string pattern = std::string("/promotions/") + banner.picture + "@[124]\\.png";
-        http.Get(pattern, [png = bannerPng(banner.colour)](const httplib::Request&, httplib::Response& res) {
-            res.set_content(png, "image/png");
+        http.Get(pattern, [png = bannerPng(banner.colour)](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(pictureFile(req.path).value_or(png), "image/png");
         });
     }
 }

@@ -118,7 +118,7 @@ void StaticInit::configureBuild() {
         alerts.show("Tracking", "Please note that this Release Build uses Staging for Tracking!", {"OK"});
     }
     qvlib::logging::applyBuildDefaults();
-    logger().info("Initializing Zorvane " + appversion::get().version + " with configuration " +
+    logger().info("Initializing " + appversion::get().name + " " + appversion::get().version + " with configuration " +
                   (debug ? "DEBUG" : "LIVE"));
 }
 

@@ -28,4 +28,6 @@ Value findAnimationData(const std::string& modulePath) {
     return Value();
 }
 
+bool hasAnimationData(const std::string& modulePath) { return registry().contains(modulePath); }
+
 }  // namespace pellux::common

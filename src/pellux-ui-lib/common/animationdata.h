@@ -13,5 +13,7 @@ namespace pellux::common {
 void registerAnimationData(const std::string& modulePath, Value descriptor);
 // The descriptor of the path; null (and a log line) when none is registered.
 Value findAnimationData(const std::string& modulePath);
+// Whether a descriptor is registered under the path (no log line).
+bool hasAnimationData(const std::string& modulePath);
 
 }  // namespace pellux::common

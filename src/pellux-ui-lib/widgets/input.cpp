@@ -124,6 +124,7 @@ void Input::buildNative(const WidgetOptions& call, double left, double top, doub
         callback(record);
     };
     field_->hasBackground = initOptions->data.value("hasBackground", Value(true)) != Value(false);
+    field_->allowedCharacters = allowed();
     const Value& color = call.has("txtColor") ? call.data["txtColor"] : common::Styles::getInstance().colors()["black"];
     field_->textColor = {static_cast<int>(numberField(color, "r").value_or(0)),
                          static_cast<int>(numberField(color, "g").value_or(0)),

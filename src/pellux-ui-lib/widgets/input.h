@@ -1,7 +1,7 @@
 // The text input: a native text field (or box) where its layout entry says, or on Android the
 // Android input widget, reporting what the player types to the update's `cb` as a record
 // {state, txt} (its `data`), with the phases "began", "editing", "submitted" and "ended".
-// The characters the Android field accepts are one set for all inputs.
+// The characters a field accepts from typing are one set for all inputs.
 #pragma once
 
 #include <memory>

@@ -16,6 +16,7 @@
 #include "platform/display/stage.h"
 #include "platform/headless/headless_device.h"
 #include "platform/log.h"
+#include "platform/native/textfield_view.h"
 #include "platform/network/network.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/window_device.h"
@@ -53,7 +54,8 @@ bool Host::open() {
         device_ = headless::HeadlessDevice::create(static_cast<int>(std::lround(size.width * scale)),
                                                    static_cast<int>(std::lround(size.height * scale)));
     } else {
-        device_ = sdl::WindowDevice::create("Kestrune", options_.scale.value_or(sdl::WindowDevice::defaultScale));
+        device_ = sdl::WindowDevice::create(options_.windowTitle.c_str(),
+                                            options_.scale.value_or(sdl::WindowDevice::defaultScale));
         audio::Audio::getInstance().openDevice();
     }
     if (!device_) return false;
@@ -108,7 +110,9 @@ bool Host::quitDue(double nowMs) const {
 bool Host::drawFrame(const std::vector<std::string>& snapshotFiles) {
     draw::Backend& drawing = device_->drawing();
     drawing.beginFrame(background);
-    display::Stage::getInstance().render(drawing);
+    const display::Stage& stage = display::Stage::getInstance();
+    stage.render(drawing);
+    native::drawTextFields(drawing, stage.contentToPixels());
     bool written = true;
     for (const std::string& file : snapshotFiles) written = drawing.savePng(file) && written;
     drawing.endFrame();

@@ -44,6 +44,7 @@ struct Options {
     bool platformGiven = false;      // --platform was given
     std::string model = "Desktop";
     std::string locale;              // empty: the system default
+    std::string windowTitle;         // the app's name, set by the program rather than an option
 
     static Options& getInstance();
     static void resetForTests();

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "build_flags.h"
+#include "platform/files/files.h"
 #include "platform/log.h"
 
 namespace platform::audio {
@@ -18,13 +18,7 @@ namespace {
 using Slot = platform::Singleton<Audio, platform::SingletonTier::engine>;
 
 // A shipped sound, else the one the build generated at the same path.
-std::string resolve(const std::string& path) {
-    if (std::filesystem::path(path).is_absolute()) return path;
-    std::error_code ec;
-    const auto shipped = std::filesystem::path(build_flags::resourceDir) / path;
-    if (std::filesystem::is_regular_file(shipped, ec)) return shipped.string();
-    return (std::filesystem::path(build_flags::generatedResourceDir) / path).string();
-}
+std::string resolve(const std::string& path) { return platform::files::resourcePath(path).string(); }
 
 double chunkDurationMs(const Mix_Chunk* chunk) {
     int frequency = 0, channels = 0;

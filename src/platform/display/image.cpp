@@ -1,8 +1,8 @@
 #include "platform/display/image.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
+#include <set>
 
 #include "platform/display/shapes.h"
 #include "platform/log.h"
@@ -24,21 +24,28 @@ ImageSheetPtr newImageSheet(const std::string& file, std::vector<Frame> frames) 
     return std::make_shared<ImageSheet>(file, std::move(frames));
 }
 
-Image::Image(std::string path, Bounds source, double width, double height)
+Image::Image(std::string path, Bounds source, double width, double height, std::string ownName)
     : DisplayObject(ReferencePoint::Center),
       path_(std::move(path)),
+      name_(std::move(ownName)),
       file_(&draw::imageFile(path_)),
       source_(source),
       width_(width),
       height_(height) {
-    if (isPlaceholder()) layoutPlaceholder();
+    if (isPlaceholder()) {
+        static std::set<std::string> logged;
+        if (logged.insert(name()).second) {
+            const std::string file = name_.empty() ? "" : " (file " + path_ + ")";
+            platform::log(platform::LogLevel::warning, "draw: image " + name() + file + " is missing, drawing a placeholder");
+        }
+        layoutPlaceholder();
+    }
 }
 
 void Image::layoutPlaceholder() {
-    const std::string name = std::filesystem::path(path_).filename().string();
-    placeholderTint_ = tintFor(name);
+    placeholderTint_ = tintFor(name());
     const double size = std::clamp(std::min(width_ / 8, height_ / 3), 4.0, 14.0);
-    placeholderLabel_ = draw::layoutText(draw::systemFont, size, name, std::max(1.0, width_ - 4), draw::TextAlign::center);
+    placeholderLabel_ = draw::layoutText(draw::systemFont, size, name(), std::max(1.0, width_ - 4), draw::TextAlign::center);
 }
 
 void Image::setSize(double width, double height) {

@@ -1,5 +1,6 @@
 // Images from files or from frames of an image sheet. A file that is missing draws a
-// placeholder of the requested size: a tinted box with the file's name.
+// placeholder of the requested size: a tinted box labelled with the picture's own name (the
+// logical path a sheet frame was asked for by, else the file's path), logged once per name.
 #pragma once
 
 #include <memory>
@@ -40,10 +41,13 @@ ImageSheetPtr newImageSheet(const std::string& file, std::vector<Frame> frames);
 
 class Image : public DisplayObject {
 public:
-    // Draws `source` (pixels of the file) at width x height.
-    Image(std::string path, Bounds source, double width, double height);
+    // Draws `source` (pixels of the file) at width x height; `name` is the picture's own name
+    // when it differs from the file (a frame of a sheet).
+    Image(std::string path, Bounds source, double width, double height, std::string name = {});
 
     const std::string& path() const { return path_; }
+    // The name a placeholder shows and the log names.
+    const std::string& name() const { return name_.empty() ? path_ : name_; }
     bool isPlaceholder() const { return !file_->found(); }
     const ImageSheetPtr& sheet() const { return sheet_; }
     void setSheet(ImageSheetPtr sheet) { sheet_ = std::move(sheet); }
@@ -57,6 +61,7 @@ private:
     void layoutPlaceholder();
 
     std::string path_;
+    std::string name_;
     const draw::ImageFile* file_;
     ImageSheetPtr sheet_;
     Bounds source_;

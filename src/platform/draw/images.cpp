@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "build_flags.h"
+#include "platform/files/files.h"
 #include "platform/log.h"
 
 namespace platform::draw {
@@ -24,11 +24,7 @@ struct Entry {
 
 }  // namespace
 
-std::string resolveImagePath(const std::string& path) {
-    const std::filesystem::path p = path;
-    if (p.is_absolute()) return path;
-    return (std::filesystem::path(build_flags::resourceDir) / p).string();
-}
+std::string resolveImagePath(const std::string& path) { return platform::files::resourcePath(path).string(); }
 
 const ImageFile& imageFile(const std::string& path) {
     static std::map<std::string, Entry> cache;
@@ -45,8 +41,6 @@ const ImageFile& imageFile(const std::string& path) {
         entry.file.surface = entry.owner.get();
         entry.file.width = entry.owner->w;
         entry.file.height = entry.owner->h;
-    } else {
-        platform::log(platform::LogLevel::warning, "draw: image " + path + " is missing, drawing a placeholder");
     }
     return cache.emplace(path, std::move(entry)).first->second.file;
 }

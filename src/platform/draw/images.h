@@ -1,5 +1,6 @@
 // Image files, loaded once per path and shared by every renderer. A file that is missing or
-// cannot be decoded is remembered as missing; the display list draws a placeholder for it.
+// cannot be decoded is remembered as missing; the display list draws a placeholder for it (and
+// says so in the log, platform/display/image).
 #pragma once
 
 #include <string>
@@ -16,10 +17,10 @@ struct ImageFile {
     bool found() const { return surface != nullptr; }
 };
 
-// A relative path counts from the shipped resources folder.
+// A relative path names a resource (platform::files::resourcePath).
 std::string resolveImagePath(const std::string& path);
 
-// The image at `path`, loaded on first use; a missing file is logged once.
+// The image at `path`, loaded on first use.
 const ImageFile& imageFile(const std::string& path);
 
 }  // namespace platform::draw

@@ -34,6 +34,14 @@ fs::path userDir(const char* xdgVariable, const char* homeFallback) {
     return fs::temp_directory_path() / gameFolder();
 }
 
+// The shipped resource when it exists, else the build's made one of the same name when that exists.
+fs::path shippedOrMade(const fs::path& shipped, const fs::path& name) {
+    std::error_code ec;
+    if (fs::exists(shipped, ec)) return shipped;
+    const fs::path made = fs::path(build_flags::generatedResourceDir) / name;
+    return fs::exists(made, ec) ? made : shipped;
+}
+
 std::string errorText() { return std::strerror(errno); }
 
 // Whether name stays inside its directory: relative, no ".." part, no NUL byte.
@@ -104,7 +112,13 @@ std::optional<fs::path> Files::pathFor(BaseDir dir, std::string_view name) const
         return std::nullopt;
     }
     if (name.empty()) return root(dir);
-    return root(dir) / fs::path(std::string(name));
+    const fs::path path = root(dir) / fs::path(std::string(name));
+    return dir == BaseDir::resources ? shippedOrMade(path, fs::path(std::string(name))) : path;
+}
+
+fs::path resourcePath(const fs::path& name) {
+    if (name.is_absolute()) return name;
+    return shippedOrMade(fs::path(build_flags::resourceDir) / name, name);
 }
 
 std::optional<fs::path> Files::writablePath(BaseDir dir, std::string_view name) const {

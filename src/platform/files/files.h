@@ -5,7 +5,9 @@
 // Defaults: documents in the user's data directory ($XDG_DATA_HOME or ~/.local/share, then the
 // game's folder), caches in $XDG_CACHE_HOME or ~/.cache, temporary under the system's temporary
 // directory, resources in the build's resource folder. Folders are created when first written.
-// The resources directory is read-only: writes there are refused.
+// The resources directory is read-only: writes there are refused. A resource that the shipped
+// folder lacks is looked up in the folder where the build puts the resources it makes (the skin's
+// pictures), so both read as one directory.
 #pragma once
 
 #include <filesystem>
@@ -56,6 +58,11 @@ private:
 
     std::filesystem::path roots_[4];
 };
+
+// The file of a resource name (a relative path): in the shipped resources folder, else in the
+// build's made resources; the shipped folder's path when neither holds it. An absolute path
+// stays as it is.
+std::filesystem::path resourcePath(const std::filesystem::path& name);
 
 // Writes content to path through a temporary file in the same folder and a rename, creating the
 // folder when missing; the file gets the given permissions. Logs and returns false on failure.

@@ -9,6 +9,7 @@
 
 #include "platform/display/stage.h"
 #include "platform/native/textfield.h"
+#include "platform/native/textfield_view.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform::input {
@@ -46,6 +47,15 @@ void Input::resetForTests() { Slot::install(std::unique_ptr<Input>(new Input()))
 
 void Input::touch(int id, TouchPhase phase, double x, double y) {
     const bool ending = phase == TouchPhase::ended || phase == TouchPhase::cancelled;
+    // The native text fields stand over the display and keep the touches that begin on them.
+    if (phase == TouchPhase::began && !active_.count(id) && native::touchTextField(x, y)) {
+        fieldTouches_.insert(id);
+        return;
+    }
+    if (fieldTouches_.count(id)) {
+        if (ending) fieldTouches_.erase(id);
+        return;
+    }
     if (phase == TouchPhase::began) {
         if (!multitouch_ && !active_.empty() && !active_.count(id)) {
             ignored_.insert(id);

@@ -1,4 +1,5 @@
-// Touches and keys. Touches (in content coordinates) go to the object that holds the touch's
+// Touches and keys. A touch that begins on a native text field is the field's (see
+// textfield_view). Other touches (in content coordinates) go to the object that holds the touch's
 // focus, else to the objects under the point, top-most first, until one takes it; a touch that
 // no object takes goes to the global touch listeners. A touch that ends near where it began is
 // also a tap. Keys go to the key interceptors, then to the key listeners, each newest last, until
@@ -72,6 +73,7 @@ private:
     };
     std::map<int, ActiveTouch> active_;
     std::set<int> ignored_;
+    std::set<int> fieldTouches_;  // touches that began on a native text field
     bool multitouch_ = false;
     display::HandlerList<KeyEvent> interceptors_;
     display::HandlerList<KeyEvent> keys_;

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
+#include "platform/native/textfield.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 
@@ -122,10 +123,17 @@ std::string readStep(std::string_view text, ScriptStep& step) {
         }
         return "";
     }
+    if (kind == "text") {
+        const auto typed = textField(line, "text");
+        if (!typed || typed->empty()) return "a text step needs \"text\"";
+        step.kind = ScriptStep::Kind::text;
+        step.text = *typed;
+        return "";
+    }
     if (kind == "waitFor") return readWait(line, step);
     if (kind == "tap" || (kind == "drag" && line.contains("widget"))) return readWidgetStep(line, kind, step);
     if (kind != "touch" && kind != "drag")
-        return "\"kind\" must be \"touch\", \"drag\", \"tap\", \"waitFor\" or \"key\"";
+        return "\"kind\" must be \"touch\", \"drag\", \"tap\", \"waitFor\", \"key\" or \"text\"";
     const auto x = numberField(line, "x");
     const auto y = numberField(line, "y");
     if (!x || !y) return "a " + kind + " step needs numbers \"x\" and \"y\"";
@@ -297,6 +305,13 @@ void InputScript::run(const ScriptStep& step, double nowMs) {
             break;
         case ScriptStep::Kind::key:
             input.key({step.keyPhase, step.key});
+            break;
+        case ScriptStep::Kind::text:
+            if (auto* field = native::TextFields::getInstance().focused()) {
+                field->type(step.text);
+            } else {
+                log(LogLevel::warning, "input: no text field has the focus; the typed text is dropped");
+            }
             break;
         case ScriptStep::Kind::widgetTap:
             if (const auto centre = centreOf(step, step.target)) {

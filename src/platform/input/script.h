@@ -7,6 +7,7 @@
 //   {"t": 1300, "kind": "drag", "id": 2, "x": 200, "y": 300}           touch 2 moves there
 //   {"t": 2000, "kind": "key", "key": "back"}                          a key press (down, then up)
 //   {"t": 2000, "kind": "key", "phase": "down", "key": "a"}            one phase of a key
+//   {"t": 2500, "kind": "text", "text": "Mira"}                        typed into the focused text field
 //
 // Steps may name what is on screen instead of coordinates:
 //
@@ -55,7 +56,7 @@ public:
 };
 
 struct ScriptStep {
-    enum class Kind { tap, touch, key, keyPress, widgetTap, widgetDrag, waitForScreen, waitForWidget };
+    enum class Kind { tap, touch, key, keyPress, text, widgetTap, widgetDrag, waitForScreen, waitForWidget };
     double atMs = 0;
     Kind kind = Kind::tap;
     display::TouchPhase phase = display::TouchPhase::began;  // touch steps
@@ -64,6 +65,7 @@ struct ScriptStep {
     double y = 0;
     std::string keyPhase;  // key steps: "down" or "up"
     std::string key;
+    std::string text;      // text steps
     std::string target;    // widget steps: the widget's id; waits: the screen's path or widget's id
     std::string dropOn;    // widget drags: the id of the widget the touch ends on
     double durationMs = 0;  // widget drags

@@ -3,9 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
+#include "platform/native/textfield.h"
 #include "platform/runtime/runtime.h"
 #include "platform/log.h"
 
@@ -17,6 +20,23 @@ using display::Stage;
 using display::TouchPhase;
 using runtime::AppEvent;
 using runtime::Runtime;
+
+std::optional<native::EditKey> editKeyFor(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return native::EditKey::backspace;
+        case SDLK_DELETE: return native::EditKey::forwardDelete;
+        case SDLK_LEFT: return native::EditKey::left;
+        case SDLK_RIGHT: return native::EditKey::right;
+        case SDLK_HOME: return native::EditKey::home;
+        case SDLK_END: return native::EditKey::end;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return native::EditKey::enter;
+        default: return std::nullopt;
+    }
+}
+
+// The keys that type a character (letters, digits, the space) belong to the focused field.
+bool typesCharacter(const std::string& keyName) { return keyName.size() == 1 || keyName == "space"; }
 
 }  // namespace
 
@@ -58,8 +78,21 @@ void WindowDevice::updateScreenSize() {
 }
 
 void WindowDevice::pollEvents() {
+    // The system's text input (and its input method) runs while a native field has the focus.
+    const bool typing = native::TextFields::getInstance().focused() != nullptr;
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+}
+
+// A focused field takes the editing keys (repeats too) and the keys that type; the rest, such
+// as Escape, stay keys of the game.
+bool WindowDevice::editFocusedField(const SDL_KeyboardEvent& key) {
+    native::TextField* field = native::TextFields::getInstance().focused();
+    if (!field) return false;
+    const auto edit = editKeyFor(key.keysym.sym);
+    if (edit && key.type == SDL_KEYDOWN) field->press(*edit);
+    return edit || typesCharacter(input::keyNameForSdlKey(key.keysym.sym));
 }
 
 draw::Point WindowDevice::toContent(int windowX, int windowY) const {
@@ -114,9 +147,12 @@ void WindowDevice::handle(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             if (!mouseDown_) wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
             break;
+        case SDL_TEXTINPUT:
+            if (auto* field = native::TextFields::getInstance().focused()) field->type(event.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (event.key.repeat) break;
+            if (editFocusedField(event.key) || event.key.repeat) break;
             const std::string name = input::keyNameForSdlKey(event.key.keysym.sym);
             if (name.empty()) break;
             input::Input::getInstance().key({event.type == SDL_KEYDOWN ? "down" : "up", name, event.key.keysym.sym,

@@ -1,7 +1,8 @@
 // The window back end: a resizable window that shows the 320 x 480 content surface scaled
 // letterbox. The mouse is touch 1 (Control + drag and the wheel pinch, see
 // input/pinch_emulation.h); keys go to the input layer (Escape and Backspace are the
-// back key); losing and regaining the focus suspend and resume the app; closing it exits.
+// back key), except those a focused native text field takes, which also gets the system's text
+// input; losing and regaining the focus suspend and resume the app; closing it exits.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace platform::sdl {
 
@@ -35,6 +37,7 @@ public:
 private:
     WindowDevice(SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& event);
+    bool editFocusedField(const SDL_KeyboardEvent& key);
     void updateScreenSize();
     draw::Point toContent(int windowX, int windowY) const;
     void mouse(display::TouchPhase phase, int windowX, int windowY);

@@ -136,7 +136,6 @@ Alert::Alert(AlertModule& module, std::shared_ptr<const AlertRequest> request)
 
 Alert::~Alert() {
     if (inputfield) inputfield->removeSelf();
-    if (inputfieldview) inputfieldview->removeSelf();
     displaygroup->removeSelf();
 }
 
@@ -261,7 +260,6 @@ void Alert::show() {
     if (!built()) return;
     displaygroup->isVisible = true;
     displaygroup->toFront();
-    if (inputfieldview) inputfieldview->toFront();
     displaygroup->x = Stage::contentWidth / 2;
     displaygroup->y = Stage::contentHeight / 2 + module_.layout().openedYOffset;
     displaygroup->alpha = 0;
@@ -303,8 +301,6 @@ void Alert::cleanup() {
     lifetime_.cancel(opening_);
     if (inputfield) inputfield->removeSelf();
     inputfield.reset();
-    if (inputfieldview) inputfieldview->removeSelf();
-    inputfieldview.reset();
     buttons_.clear();
     modalbackground.reset();
     background.reset();

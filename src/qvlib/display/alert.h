@@ -71,8 +71,6 @@ public:
     std::shared_ptr<platform::display::Text> title;
     std::shared_ptr<platform::display::Text> message;
     std::shared_ptr<platform::native::TextField> inputfield;
-    // Where the desktop draws the text field: native fields are not part of the display list.
-    platform::display::GroupPtr inputfieldview;
 
 private:
     void build();
@@ -126,7 +124,7 @@ private:
 
     // The background and the horizontal centre the title, message and buttons use.
     virtual std::pair<platform::display::ObjectPtr, double> newBackground(platform::display::Group& content) = 0;
-    // The text field of an input overlay (`inputfield` and `inputfieldview`); none for a popup.
+    // The text field of an input overlay (`inputfield`); none for a popup.
     virtual void addTextField(Alert&) {}
     // Adds the field's text to the listener data of a pressed button.
     virtual void completeListenerData(Alert&, Value&) {}

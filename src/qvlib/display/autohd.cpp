@@ -76,7 +76,7 @@ CountedImage::CountedImage(std::string logicalPath, std::string sheetPath, platf
                 return f ? platform::draw::Bounds{f->x, f->y, f->x + f->width, f->y + f->height}
                          : platform::draw::Bounds{0, 0, width, height};
             }(),
-            width, height),
+            width, height, sheet ? logicalPath : std::string()),
       filename_(std::move(logicalPath)),
       sheetPath_(std::move(sheetPath)) {
     if (sheet) setSheet(std::move(sheet));

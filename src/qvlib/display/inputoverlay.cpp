@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/display/shapes.h"
 #include "platform/display/stage.h"
-#include "platform/display/text.h"
 #include "platform/singleton.h"
 #include "qvlib/assetmanager.h"
 #include "qvlib/display/autohd.h"
@@ -81,24 +79,12 @@ void InputOverlay::addTextField(Alert& alert) {
     const double top = android ? 105 : 115;
     const double height = android ? 43 : 25;
     auto field = fields.create(left, top, fieldWidth, height);
-    // The desktop's drawing of the field: a white box with the text, at full scale over the alert.
-    auto view = platform::display::Group::create(&Stage::getInstance().root());
-    auto box = platform::display::newRect(view.get(), left, top, fieldWidth, height);
-    box->setFillColor(1, 1, 1);
-    auto text = platform::display::newText(view.get(), {.left = left + 4, .top = top + 4, .fontSize = height * 0.6});
-    text->setFillColor(0, 0, 0);
-    field->listener = [shown = std::weak_ptr<platform::display::Text>(text), left](
-                          const platform::native::TextInputEvent& event) {
+    field->fontSize = height * 0.6;
+    field->listener = [](const platform::native::TextInputEvent& event) {
         if (event.phase == "submitted") TextFields::getInstance().setFocus(nullptr);
-        const auto line = shown.lock();
-        if (event.phase != "editing" || !line) return;
-        line->setText(event.text);
-        line->setReferencePoint(platform::display::ReferencePoint::CenterLeft);
-        line->x = left + 4;
     };
     fields.setFocus(field.get());
     alert.inputfield = field;
-    alert.inputfieldview = view;
 }
 
 void InputOverlay::completeListenerData(Alert& alert, Value& data) {

@@ -22,12 +22,21 @@ void CloudV3::addObserver(const Observer& observer) {
     observers_.push_back(observer);
 }
 
-void CloudV3::signIn(std::function<void(bool signedIn)> callback) {
-    const bool result = signInResult_;
+namespace {
+
+// Ends a sign-in or sign-out on the next tick: the fake's state changes, then the caller hears.
+void answerSoon(std::function<void(bool signedIn)> callback, bool result) {
     platform::runtime::Runtime::getInstance().performWithDelay(1, [callback = std::move(callback), result] {
+        CloudV3::getInstance().setSignedIn(result);
         if (callback) callback(result);
     });
 }
+
+}  // namespace
+
+void CloudV3::signIn(std::function<void(bool signedIn)> callback) { answerSoon(std::move(callback), signInResult_); }
+
+void CloudV3::signOut(std::function<void(bool signedIn)> callback) { answerSoon(std::move(callback), false); }
 
 void CloudV3::setAccount(std::optional<Value> account) {
     account_ = std::move(account);

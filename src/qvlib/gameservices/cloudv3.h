@@ -1,6 +1,7 @@
 // The device cloud (iCloud on iOS, Google cloud save on Android). The desktop has none: the
 // fake here reports itself unavailable unless told otherwise, holds an account record that
-// tests set, and ends a sign-in on the next tick with the chosen result.
+// tests set, and ends a sign-in on the next tick with the chosen result (false unless told
+// otherwise), which is then its signed-in state; a sign-out ends on the next tick with false.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     void init() { initialized_ = true; }
     bool isInitialized() const { return initialized_; }
     void signIn(std::function<void(bool signedIn)> callback);
+    void signOut(std::function<void(bool signedIn)> callback);
+    bool isLoggedIn() const { return loggedIn_; }
 
     // The game account the cloud holds {userId, password, userName}, absent when none.
     const std::optional<Value>& getAccount() const { return account_; }
@@ -33,6 +36,7 @@ public:
     // --- the fake's controls ---
     void setAvailable(bool available) { available_ = available; }
     void setSignInResult(bool signedIn) { signInResult_ = signedIn; }
+    void setSignedIn(bool signedIn) { loggedIn_ = signedIn; }
     // Replaces the cloud's account and tells the observers.
     void setAccount(std::optional<Value> account);
 
@@ -41,6 +45,7 @@ private:
     bool available_ = false;
     bool initialized_ = false;
     bool signInResult_ = false;
+    bool loggedIn_ = false;
     std::optional<Value> account_;
     std::vector<Observer> observers_;
 };

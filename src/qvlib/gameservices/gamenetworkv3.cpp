@@ -23,4 +23,26 @@ void GameNetworkV3::signIn(std::function<void(bool signedIn)> callback) {
     });
 }
 
+void GameNetworkV3::showLeaderboard() {
+    if (loggedIn_) ++leaderboardsShown_;
+}
+
+void GameNetworkV3::showAchievements() {
+    if (loggedIn_) ++achievementsShown_;
+}
+
+void GameNetworkV3::setLeaderboardScore(const std::string& leaderboardId, double score, const Done& done) {
+    if (loggedIn_) scores_.push_back({{"leaderboardId", leaderboardId}, {"score", score}});
+    if (done) done(loggedIn_);
+}
+
+void GameNetworkV3::unlockAchievement(const std::string& achievementId, double percentComplete,
+                                      bool showsCompletionBanner, const Done& done) {
+    if (loggedIn_)
+        achievements_.push_back({{"achievementId", achievementId},
+                                 {"percentComplete", percentComplete},
+                                 {"showsCompletionBanner", showsCompletionBanner}});
+    if (done) done(loggedIn_);
+}
+
 }  // namespace qvlib::gameservices

@@ -37,10 +37,12 @@ WidgetPtr shadowedLabel(const WidgetPtr& parent, const char* layout, const std::
     return Ui::createLabel(options);
 }
 
-// The native field stands elsewhere on Windows Phone.
+// The two entries are tuned to the point at which a platform puts the field: the Android input
+// centres its box there, a native field (on Windows Phone, and the desktop's) puts its top-left
+// corner there.
 const char* fieldLayout() {
-    return Runtime::getInstance().system().platformName == "Windows Phone" ? "nameInput.inputfieldWindows"
-                                                                          : "nameInput.inputfieldIos";
+    return Runtime::getInstance().system().platformName == "Android" ? "nameInput.inputfieldIos"
+                                                                    : "nameInput.inputfieldWindows";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/usermanager.h"
 #include "pellux-ui-lib/widgets/container.h"
+#include "platform/display/stage.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "util/playername.h"
 #include "util/util.h"
@@ -16,6 +17,20 @@ using pellux::widgets::WidgetPtr;
 constexpr double fieldWidth = 200;
 constexpr double fieldHeight = 24;
 
+// The native field stays where it is made, in screen coordinates, so it is made once the frame
+// has put the content in its place: over the content's centre.
+pellux::widgets::InputPtr fieldOver(const WidgetPtr& content) {
+    const auto centre = content->localToContent({0, 0});
+    auto fieldOptions = std::make_shared<WidgetOptions>();
+    fieldOptions->parent = content;
+    fieldOptions->data = {{"layout", {{"x", centre.x - platform::display::Stage::contentWidth / 2},
+                                      {"y", centre.y - platform::display::Stage::contentHeight / 2},
+                                      {"width", fieldWidth},
+                                      {"height", fieldHeight},
+                                      {"alignment", "center"}}}};
+    return pellux::widgets::createInput(fieldOptions);
+}
+
 std::string currentName() {
     const Value name = game::UserManager::getInstance().getUserName();
     return name.is_string() ? name.get<std::string>() : "";
@@ -29,17 +44,6 @@ std::shared_ptr<CompNamePopup> CompNamePopup::create(const Options& options) {
                                        {"alignment", "center"}}}};
     const auto content = pellux::widgets::createContainer(holderOptions);
     if (!content) return nullptr;
-    auto fieldOptions = std::make_shared<WidgetOptions>();
-    fieldOptions->parent = content;
-    fieldOptions->data = {{"layout", {{"x", 0}, {"y", 0}, {"width", fieldWidth}, {"height", fieldHeight},
-                                      {"alignment", "center"}}}};
-    const auto field = pellux::widgets::createInput(fieldOptions);
-    if (field) {
-        WidgetOptions prefill;
-        prefill.data = {{"txt", currentName()}};
-        field->update(prefill);
-    }
-
     const auto frame = popups::CompDynamicDefaultPopup::create(
         {.layout = options.layout,
          .parent = options.parent,
@@ -53,13 +57,18 @@ std::shared_ptr<CompNamePopup> CompNamePopup::create(const Options& options) {
     const auto view = frame->getViewObject();
     const auto popup = view->own(std::make_shared<CompNamePopup>());
     popup->frame_ = frame;
-    popup->field_ = field;
     popup->closeOverlayCallback_ = options.closeOverlayCallback;
     popup->lifetime_.bindTo(*view);
     const auto close = popup->lifetime_.guard([raw = popup.get()] { raw->close(); });
     frame->update({.buttons = {{_T("Ok"), popup->lifetime_.guard([raw = popup.get()] { raw->onOk(); })}},
                    .closeXBtnCallback = close,
                    .clickCatcherCallback = close});
+    if (const auto field = fieldOver(content)) {
+        WidgetOptions prefill;
+        prefill.data = {{"txt", currentName()}};
+        field->update(prefill);
+        popup->field_ = field;
+    }
     util::destroyOnRemoval(*view, popup);
     return popup;
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/hudmanager.h"
+#include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/audio/audioengine.h"
@@ -137,8 +138,11 @@ void CompQuestClickable::spawnEnemies(const std::vector<std::string>& images) {
     std::vector<Enemy> group;
     for (std::size_t i = 0; i < count; ++i) {
         Enemy enemy{util::IdGenerator::getInstance().getId(), images[i], platform::display::Group::create(view.get()), 0};
-        const auto image = qvlib::display::newImage(enemy.view.get(), images[i]);
-        if (image) enemy.width = image->width();
+        // Through the toolkit, which serves the backend's remote pictures from their cache.
+        if (const auto image = pellux::common::Assets::getInstance().getImage(images[i])) {
+            enemy.view->insert(image);
+            enemy.width = image->width() * std::abs(image->xScale);
+        }
         enemy.view->isVisible = false;
         enemy.view->tags["helpid"] = std::string("quest_mook");
         enemy.view->tags["tutorialid"] = "click_enemy_" + std::to_string(i + 1);

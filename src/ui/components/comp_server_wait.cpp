@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pellux-ui-lib/common/styles.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
 #include "pellux-ui-lib/widgets/ui.h"
@@ -71,6 +72,11 @@ std::shared_ptr<CompServerWait> CompServerWait::create(const Options& given) {
     if (parent.expired()) parent = platform::display::Stage::getInstance().rootPtr();
     const auto view = Ui::createContainer(options({{"layout", "default.center"}}, parent));
     if (!view) return nullptr;
+    // The banner stands on the middle of the visible screen whichever group holds it (the HUD
+    // moves it into its top layer), as the layout entry places it on the screen.
+    const Value placed = pellux::layouts::LayoutManager::getInstance().getDataFor("default.center");
+    view->x = qvlib::numberField(placed, "x").value_or(0);
+    view->y = qvlib::numberField(placed, "y").value_or(0);
     view->isVisible = false;
     auto banner = std::make_shared<CompServerWait>();
     banner->view_ = view;

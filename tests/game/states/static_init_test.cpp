@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "appversion.h"
+#include "build_flags.h"
 #include "game/states/startup_fixture.h"
 #include "platform/display/stage.h"
 #include "platform/native/alerts.h"
@@ -40,11 +42,22 @@ TEST_F(StaticInitTest, OnlyTheLaunchImageDuringTheFirst500ms) {
     EXPECT_EQ(qvlib::logging::logLevel(), release::enabled() ? qvlib::logging::INFO : qvlib::logging::DEBUG);
 }
 
+// The first line names the skin this build carries, never the other one.
+TEST_F(StaticInitTest, TheFirstLineNamesTheRunningSkin) {
+    lifecycle().start();
+    advance(500);
+    const std::string skin = build_flags::kestrune ? "Kestrune" : "Zorvane";
+    const std::string other = build_flags::kestrune ? "Zorvane" : "Kestrune";
+    EXPECT_NE(log().find("Initializing " + skin + " " + appversion::get().version + " with configuration "), std::string::npos)
+        << log();
+    EXPECT_EQ(log().find("Initializing " + other), std::string::npos);
+}
+
 TEST_F(StaticInitTest, StepsRunInOrderThenBootupAndTheLoginChain) {
     lifecycle().start();
     advance(500);
     const std::string text = log();
-    EXPECT_TRUE(appearInOrder(text, {"Initializing Zorvane ", "Reseting scheduled Notifictaions ...",
+    EXPECT_TRUE(appearInOrder(text, {"Initializing ", "Reseting scheduled Notifictaions ...",
                                      "Initializing Helpshift", "Initializing Facebook with app id ",
                                      "Initializing UI-Lib ...", "Initializing Audio ...",
                                      "Configuring Settings-Manager ...", "Configuring Loca ...",

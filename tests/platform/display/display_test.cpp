@@ -9,6 +9,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/text.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -217,6 +218,24 @@ TEST_F(DisplayTest, MissingImagesBecomePlaceholdersOfTheirRequestedSize) {
     EXPECT_DOUBLE_EQ(sized->width(), 120);
     EXPECT_DOUBLE_EQ(sized->height(), 80);
     expectBounds(sized->contentBounds(), -60, -40, 60, 40);
+}
+
+// A frame of a sheet whose file is missing names the picture it stands for, not the sheet, in
+// its label and in the log, once per name.
+TEST_F(DisplayTest, APlaceholderNamesThePicturesOwnPath) {
+    support::LogRecorder log;
+    const auto frame = std::make_shared<Image>("no/such/sheet7.png", platform::draw::Bounds{4, 4, 44, 24}, 40, 20,
+                                               "assets/gfx/hud/icons/ghost.png");
+    EXPECT_TRUE(frame->isPlaceholder());
+    EXPECT_EQ(frame->name(), "assets/gfx/hud/icons/ghost.png");
+    EXPECT_TRUE(log.has("draw: image assets/gfx/hud/icons/ghost.png (file no/such/sheet7.png) is missing, drawing a placeholder"));
+    [[maybe_unused]] const auto again = std::make_shared<Image>("no/such/sheet7.png", platform::draw::Bounds{4, 4, 44, 24}, 40, 20,
+                                               "assets/gfx/hud/icons/ghost.png");
+    const auto plain = newImage(&stage(), "no/such/plain.png");
+    EXPECT_EQ(plain->name(), "no/such/plain.png");
+    std::size_t ghostLines = 0;
+    for (const std::string& line : log.lines()) ghostLines += line.find("ghost.png") != std::string::npos;
+    EXPECT_EQ(ghostLines, 1u);
 }
 
 TEST_F(DisplayTest, SheetFramesAreNumberedFromOne) {

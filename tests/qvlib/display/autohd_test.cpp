@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "imagedata_kestrune.h"
+#include "platform/display/image.h"
 #include "platform/display/stage.h"
 #include "qvlib/display/spritesheetdata.h"
 #include "support/fixture.h"
@@ -41,6 +42,14 @@ TEST_F(AutoHDTest, SheetsAreCountedAndReleasedWithTheirLastImage) {
     auto third = hd().newImage(nullptr, glow);
     EXPECT_NE(hd().getSheetInfoForImage(glow)->first, sheet);  // loaded again
     EXPECT_EQ(hd().sheetRefCount(topbarSheet), 1);
+}
+
+// A frame drawn from a sheet carries the logical path it was asked for, which a placeholder shows.
+TEST_F(AutoHDTest, AFrameImageIsNamedByItsLogicalPath) {
+    const auto image = std::dynamic_pointer_cast<platform::display::Image>(hd().newImage(nullptr, glow));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->path(), topbarSheet);
+    EXPECT_EQ(image->name(), glow);
 }
 
 TEST_F(AutoHDTest, RemovingATreeRunsEveryHookChildrenFirstAndReleasesDuringTheWalk) {

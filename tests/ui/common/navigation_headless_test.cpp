@@ -44,7 +44,7 @@ protected:
         auto& registry = ui::common::ScreenRegistry::getInstance();
         registry.add("test.red", [](const Value&, const ui::common::ScreenCallbacks&) { return colouredScreen(1, 0, 0); });
         registry.add("test.green", [](const Value&, const ui::common::ScreenCallbacks&) {
-            return colouredScreen(0, 1, 0, "assets/gfx/hud/topbar/moneybar_glow.png");
+            return colouredScreen(0, 1, 0, "assets/gfx/hud/topbar/moneybar_fill.png");
         });
         registry.add("test.overlay", [](const Value&, const ui::common::ScreenCallbacks&) {
             auto overlay = ui::common::screenhelper::createNewScreen();
@@ -93,7 +93,7 @@ TEST_F(NavigationHeadlessTest, FadeBlockerAndSkinPlaceholderShowAtTheirMoments) 
     advance(ScreenBoard::fadeMs + 20);
     EXPECT_EQ(pixel(10, 10), 0x00ff00u);
 
-    // The skin image is a placeholder of its index size (95 x 47) at the centre.
+    // The skin image (a bar's fill) stands at its index size (95 x 47) at the centre.
     EXPECT_NE(pixel(160, 240), 0x00ff00u);
     EXPECT_NE(pixel(160 - 46, 240), 0x00ff00u);
     EXPECT_EQ(pixel(160 - 49, 240), 0x00ff00u);

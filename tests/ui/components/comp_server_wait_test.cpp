@@ -56,6 +56,20 @@ protected:
 
 constexpr double closed = CompServerWait::closedScale;
 
+// The banner stands on the middle of the visible screen and its strip spans the screen's width,
+// also once the HUD has moved it into a layer group of its own.
+TEST_F(ServerWaitTest, TheBannerStandsCentredAcrossTheScreen) {
+    const auto view = banner_->getViewObject();
+    const auto layer = platform::display::Group::create();
+    layer->insert(view);
+    banner_->scheduleTimer(0, "Please wait ...");
+    const auto bounds = view->contentBounds();
+    const auto& stage = platform::display::Stage::getInstance();
+    EXPECT_NEAR((bounds.xMin + bounds.xMax) / 2, platform::display::Stage::contentWidth / 2, 1);
+    EXPECT_NEAR((bounds.yMin + bounds.yMax) / 2, platform::display::Stage::contentHeight / 2, 1);
+    EXPECT_NEAR(bounds.xMin, stage.screenOriginX(), 1);
+}
+
 TEST_F(ServerWaitTest, ScheduledOpeningUnfoldsHeightThenWidthAndAbortFoldsBack) {
     double clock = 0;
     banner_->scheduleTimer(100, "Loading");

@@ -27,4 +27,16 @@ const FramePieces& ironFrame() {
     return pieces;
 }
 
+const FramePieces& largeFrame() {
+    static const FramePieces pieces =
+        numbered("assets/gfx/hud/popupframe/largeframe/hud_nineframe0", {2, 5, 7, 4}, {1, 3, 8, 6});
+    return pieces;
+}
+
+const FramePieces& smallWhiteFrame() {
+    static const FramePieces pieces =
+        numbered("assets/gfx/hud/popupframe/smallframe/small_white_", {2, 4, 6, 8}, {1, 3, 5, 7});
+    return pieces;
+}
+
 }  // namespace ui::components::popups

@@ -1,5 +1,6 @@
 // The nine-slice frames the popups on the self-sizing frame dress themselves in: the promotion
-// frame of the notices and the iron frame of the two-box popup's plates.
+// frame of the notices and the iron frame of the two-box popup's plates; and the frames of the
+// game-service views: the large frame around a whole control and the small white one.
 #pragma once
 
 #include <string>
@@ -15,6 +16,8 @@ struct FramePieces {
 
 const FramePieces& promoFrame();
 const FramePieces& ironFrame();
+const FramePieces& largeFrame();
+const FramePieces& smallWhiteFrame();
 // The iron frame's inner fill.
 inline constexpr const char* ironFill = "assets/gfx/hud/popupframe/mediumframe/ironframe_09.png";
 

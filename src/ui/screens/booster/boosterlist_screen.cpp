@@ -158,9 +158,7 @@ void BoosterlistScreen::showEntries() {
 }
 
 void BoosterlistScreen::showPacks() {
-    const Value& list = packs().getBoosterPacks();
-    if (list.empty()) logger().info("No booster packs on offer");
-    for (const Value& pack : list) {
+    for (const Value& pack : packs().getBoosterPacks()) {
         const Value id = member(pack, "id");
         if (id.is_null()) {
             logger().warn("A booster pack without an id is left out");
@@ -178,6 +176,8 @@ void BoosterlistScreen::showPotions() {
 }
 
 void BoosterlistScreen::onPackList() {
+    // Only the backend's answer tells that nothing is on offer; before it the list is unknown.
+    if (packs().getBoosterPacks().empty()) logger().info("No booster packs on offer");
     // The best cards' pictures come first, so the rows show them rather than waiting spinners.
     std::vector<std::string> images;
     auto& cards = game::CardManager::getInstance();

@@ -7,6 +7,7 @@
 #include "game/hudmanager.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
+#include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "qvlib/audio/audioengine.h"
@@ -130,7 +131,8 @@ void BosscardresultScreen::buildBackground(const Look& look) {
     background_->toBack();
     const std::string& image = look.background;
     if (image.empty()) return;
-    const auto picture = qvlib::display::newImage(background_.get(), image);
+    const auto picture = pellux::common::Assets::getInstance().getImage(image);
+    if (picture) background_->insert(picture);
     if (!picture || picture->width() <= 0 || picture->height() <= 0) {
         logger().warn("the background image", image, "is missing; the screen stays dark");
         return;

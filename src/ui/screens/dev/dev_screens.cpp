@@ -26,6 +26,7 @@
 #include "ui/screens/dev/rewards_screen.h"
 #include "ui/screens/dev/tap_screen.h"
 #include "ui/screens/dev/tapgame_screen.h"
+#include "ui/screens/dev/toolkit_extras.h"
 #include "ui/screens/dev/toolkit_extras_screen.h"
 #include "ui/screens/dev/toolkit_screen.h"
 #include "ui/screens/dev/widgets_screen.h"
@@ -84,6 +85,7 @@ void registerScreens() {
     add<RewardsScreen>();
     add<TapScreen>();
     add<TapGameScreen>();
+    add<ToolkitExtras>();
     add<ToolkitExtrasScreen>();
     add<ToolkitScreen>();
     add<WidgetsScreen>();

@@ -1,12 +1,11 @@
 // A developer test screen of the framework's own views: a default view with a two-button alert
 // over it; either alert button opens an input overlay, whose buttons queue a pair of banners.
-// Letter and digit keys type into the overlay's field, the return key submits it. Each step
+// Typing goes into the overlay's field, as into every native text field. Each step
 // writes a line "framework screen: ..." with what it heard.
 #pragma once
 
 #include <memory>
 
-#include "platform/input/input.h"
 #include "platform/runtime/lifetime.h"
 #include "qvlib/display/defaultview.h"
 #include "ui/common/screenhelper.h"
@@ -25,7 +24,6 @@ private:
     void build();
     void alertPressed(const Value& data);
     void inputPressed(const Value& data);
-    bool keyPressed(const platform::input::KeyEvent& event);
 
     std::unique_ptr<qvlib::display::DefaultView> view_;
     platform::runtime::Lifetime lifetime_;

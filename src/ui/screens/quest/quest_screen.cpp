@@ -11,6 +11,7 @@
 #include "game/rewardhelper.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
+#include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "qvlib/audio/audioengine.h"
@@ -257,7 +258,9 @@ void QuestScreen::setBackground(const std::string& image) {
     removeView(backgroundImage_);
     backgroundImage_ = nullptr;
     if (!background_) return;
-    const auto picture = image.empty() ? nullptr : qvlib::display::newImage(background_.get(), image);
+    // The background is a remote picture of the quest: the asset facade hands it to its loader.
+    const auto picture = image.empty() ? nullptr : pellux::common::Assets::getInstance().getImage(image);
+    if (picture) background_->insert(picture);
     if (!picture || picture->width() <= 0 || picture->height() <= 0) {
         logger().warn("The quest's background image is missing; the field stays dark", image);
         removeView(picture);

@@ -217,12 +217,23 @@ TEST_F(BoosterlistScreenTest, UnknownItemsAndNoOffersAreLoggedAndChangeNothing) 
     receive({{{"_type", "booster_static"}, {"booster", staticPack()}, {"draws", {{{"id", "x1"}, {"card_template_id", "orc"}}}}}});
     EXPECT_FALSE(game::CardManager::getInstance().getCard("x1"));
     EXPECT_DOUBLE_EQ(gems(), 25);
-    // Without offers the tab stays empty.
+}
+
+TEST_F(BoosterlistScreenTest, OnlyAnAnswerWithoutPacksSaysNoneIsOnOffer) {
     screen_->exit();
     game::BoosterPackManager::resetForTests();
+    support::LogRecorder log;
+    // Entered before the backend's answer: the list is not known yet.
     screen_->enter();
     EXPECT_TRUE(screen_->entries().empty());
+    EXPECT_FALSE(log.has("No booster packs on offer"));
+    receive({{{"_type", "boosters"}, {"boosters", Value::array()}, {"banners", Value::array()}}});
+    settleBoard();
+    EXPECT_TRUE(screen_->entries().empty());
     EXPECT_TRUE(log.has("No booster packs on offer"));
+    receive({{{"_type", "boosters"}, {"boosters", {staticPack()}}, {"banners", Value::array()}}});
+    settleBoard();
+    EXPECT_EQ(ids(), (std::vector<Value>{"p1"}));
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "qvlib/variants/init.h"
+
+namespace qvlib::variants {
+
+void init() { logging::DebugLogger::getInstance().addAspect(variantsAspect); }
+
+}  // namespace qvlib::variants

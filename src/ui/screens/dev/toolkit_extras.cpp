@@ -1,0 +1,124 @@
+#include "ui/screens/dev/toolkit_extras.h"
+
+#include <string>
+
+#include "game/hudmanager.h"
+#include "pellux-ui-lib/components/parts.h"
+#include "pellux-ui-lib/widgets/ui.h"
+#include "platform/display/shapes.h"
+#include "platform/display/stage.h"
+#include "qvlib/display/autohd.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/utils/valuetext.h"
+
+namespace ui::screens::dev {
+
+namespace {
+
+using platform::display::Group;
+using platform::display::Stage;
+namespace components = pellux::components;
+
+qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
+
+Value at(double x, double y, double width, double height) {
+    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
+}
+
+const char* keyImage = "assets/gfx/hud/commons/button_default_fill.png";
+
+}  // namespace
+
+std::shared_ptr<ToolkitExtras> ToolkitExtras::create() {
+    auto screen = std::make_shared<ToolkitExtras>();
+    screen->build();
+    return screen;
+}
+
+void ToolkitExtras::build() {
+    // The view's origin is the design centre; its layout entries place the parts about it.
+    auto content = getView();
+    auto background = platform::display::newRect(content.get(), -Stage::contentWidth / 2, -Stage::contentHeight / 2,
+                                                 Stage::contentWidth, Stage::contentHeight);
+    background->setFillColor(0.14f, 0.16f, 0.2f);
+    qvlib::display::newTextFixed(content.get(), "Toolkit extras 2", 0, -224, std::nullopt, std::nullopt,
+                                              "", 16, "center");
+    icon_ = components::createLabeledIcon(
+        {.data = {{"img", "assets/gfx/hud/icons/button_info.png"},
+                  {"text", "Labelled icon"},
+                  {"fontSize", 12}},
+         .parent = content});
+    if (icon_) {
+        icon_->con->x = -90;
+        icon_->con->y = -178;
+        icon_->icon->x = -44;
+        icon_->label->x = 14;
+    }
+    auto keypadButton = pellux::widgets::buildButton(components::parts::options(
+        {{"layout", at(100, -176, 100, 42)}, {"img", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"}, {"helpId", "toolkit_extras_keypad"}},
+        content));
+    if (keypadButton) {
+        qvlib::display::newTextFixed(keypadButton.get(), "Keypad", 0, 0, std::nullopt, std::nullopt, "", 14, "center");
+        keypadButton->setCallback([weak = std::weak_ptr<ToolkitExtras>(std::static_pointer_cast<ToolkitExtras>(shared_from_this()))](pellux::widgets::WidgetOptions&) {
+            if (const auto screen = weak.lock(); screen && screen->numpad_) screen->numpad_->slideIn();
+        });
+    }
+    buildTabs(content);
+    buildTable(content);
+    buildKeypad(content);
+}
+
+void ToolkitExtras::enter() { game::HudManager::getInstance().hideHud(); }
+
+void ToolkitExtras::exit() { game::HudManager::getInstance().showHud(); }
+
+void ToolkitExtras::buildTabs(const platform::display::GroupPtr& content) {
+    tabs_ = components::createTabLine({.data = {{"layout", at(0, -150, 320, 60)},
+                                                {"max", 3},
+                                                {"iconLayout", "tabManager.subIcon"},
+                                                {"labelLayout", "tabManager.subLabel"}},
+                                       .parent = content});
+    if (!tabs_) return;
+    std::vector<components::TabEntry> entries;
+    for (int tab = 1; tab <= 3; ++tab) {
+        entries.push_back({.cb = [tab] { logger().info("toolkit extras: tab", tab); },
+                           .label = {{"txt", "Tab " + std::to_string(tab)}}});
+    }
+    tabs_->update(entries);
+    tabs_->select(1);
+    tabs_->show();
+}
+
+void ToolkitExtras::buildTable(const platform::display::GroupPtr& content) {
+    table_ = components::createTable({.data = {{"layout", "table"}, {"fontSize", 12}}, .parent = content});
+    if (!table_) return;
+    if (const auto view = table_->getViewObject()) {
+        // The cells stand centred on their column starts: the table moves right by half a column.
+        view->x = 46;
+        view->y = -50;
+    }
+    table_->addTitle({"Card", "Level", "Power"});
+    table_->addLine({std::string("Ember fox"), std::string("3"), std::string("120")});
+    table_->setColor({{"r", 255}, {"g", 210}, {"b", 90}, {"a", 255}});
+    table_->addLine({std::string("Stone golem"), std::string("5"), std::string("340")});
+    table_->resetColor();
+    table_->addLine({std::string("River sprite"), std::string("1")});
+}
+
+void ToolkitExtras::buildKeypad(const platform::display::GroupPtr& content) {
+    components::NumpadOptions options;
+    options.data = {{"maxValue", 5000}, {"bgLayout", at(0, 110, 320, 260)}, {"acceptButtonText", "OK"}};
+    options.changeCallback = [weak = std::weak_ptr<ToolkitExtras>(std::static_pointer_cast<ToolkitExtras>(shared_from_this()))] {
+        if (const auto screen = weak.lock(); screen && screen->numpad_)
+            logger().info("toolkit extras: keypad value", qvlib::utils::numberText(screen->numpad_->getValue()));
+    };
+    components::NumpadSkin skin;
+    skin.data = {{"button", {{"img", keyImage}}},
+                 {"auxbutton", {{"img", "assets/gfx/hud/commons/button_default_green_fill.png"}}},
+                 {"numslot", {{"background", "assets/gfx/hud/commons/hud_smallbutton_fill.png"}}},
+                 {"beganSound", "fxbutton_select_down"},
+                 {"confirmSound", "fxbutton_select_up"}};
+    numpad_ = components::createNumpad(content, std::move(options), std::move(skin));
+}
+
+}  // namespace ui::screens::dev

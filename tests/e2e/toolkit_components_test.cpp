@@ -1,0 +1,48 @@
+// The second developer screen of the toolkit's extras in a run of the real client, headless
+// against the local backend: an --input script slides the keypad in and types 1, 2, 3; a snapshot
+// before shows the screen's background where the keypad's panel lands, one after shows the panel.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/client_process.h"
+#include "support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int scale = 2;
+
+class ToolkitComponentsTest : public support::ClientProcessTest {
+protected:
+    ToolkitComponentsTest() : ClientProcessTest("toolkit_components_test") {}
+};
+
+TEST_F(ToolkitComponentsTest, TheKeypadSlidesInAndTakesTypedDigits) {
+    const fs::path script = dir / "keys.jsonl";
+    std::ofstream(script) << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.dev.toolkit_extras\", \"timeout\": 20000}\n"
+                             "{\"t\": 3000, \"kind\": \"tap\", \"widget\": \"toolkit_extras_keypad\"}\n"
+                             "{\"t\": 3600, \"kind\": \"touch\", \"x\": 68, \"y\": 300}\n"
+                             "{\"t\": 3800, \"kind\": \"touch\", \"x\": 160, \"y\": 300}\n"
+                             "{\"t\": 4000, \"kind\": \"touch\", \"x\": 252, \"y\": 300}\n";
+    const fs::path after = dir / "after.png";
+    const auto run = runClient("--scale " + std::to_string(scale) +
+                               " --quit-after 16000 --open ui.screens.dev.toolkit_extras --input '" +
+                               script.string() + "' --snapshot-at 15000:'" + after.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_NE(output.find("toolkit extras: keypad value 123"), std::string::npos) << output;
+    const support::Picture picture = support::readPng(after.string());
+    ASSERT_FALSE(picture.empty());
+    // The screen's slate background above the panel, the keypad's near-black layer on it.
+    const std::uint32_t above = picture.pixel(10 * scale, 200 * scale);
+    const std::uint32_t panel = picture.pixel(10 * scale, 470 * scale);
+    EXPECT_GT(int(above & 0xff), 40) << std::hex << above;
+    EXPECT_LT(int(panel & 0xff), 20) << std::hex << panel;
+}
+
+}  // namespace
