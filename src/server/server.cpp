@@ -83,6 +83,22 @@ std::optional<std::string> devicePushTokenName() {
 
 std::string gameLocale() { return qvlib::loca::LocaManager::getInstance().getLocale(); }
 
+// The account's user id. Protected storage keeps it beside the password, so a damaged settings
+// store still logs in with both (and gets the id back); an id that only the settings store holds,
+// as an older client left it, is copied beside the password.
+std::optional<std::string> storedUserId() {
+    auto& settings = SettingsManager::getInstance();
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    const std::string key = accountKey("userid");
+    const auto inSettings = textOf(settings.getValue(key));
+    if (auto id = secrets.get(key)) {
+        if (inSettings != id) settings.setValue(key, *id);
+        return id;
+    }
+    if (inSettings) secrets.set(key, *inSettings);
+    return inSettings;
+}
+
 // Commands that every login sends again by itself: the account and session commands, the
 // tracking session and push token, and what the content update and the full synchronisation
 // request. One of them refused for its session is not held for the next login.
@@ -147,7 +163,7 @@ ServerInterface::~ServerInterface() = default;
 
 void ServerInterface::readStoredAccount() {
     auto& settings = SettingsManager::getInstance();
-    userId_ = textOf(settings.getValue(accountKey("userid")));
+    userId_ = storedUserId();
     userName_ = textOf(settings.getValue(accountKey("username")));
     cloudAccountId_ = textOf(settings.getValue(accountKey("cloudaccountid")));
     autoLoginToCloud_ = flagOf(settings.getValue(accountKey("autologintocloud")));
@@ -166,9 +182,16 @@ void ServerInterface::readStoredAccount() {
     }
 }
 
-// Writes the given account fields (absent ones are cleared) and saves at once.
+// Writes the given account fields (absent ones are cleared) and saves at once; the user id and
+// the password go to protected storage too.
 void ServerInterface::storeAccount(const Value& data) {
     auto& settings = SettingsManager::getInstance();
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    for (const auto& [field, key] : {std::pair{"userId", "userid"}, {"password", "password"}}) {
+        if (!data.contains(field)) continue;
+        if (isNonEmptyText(data[field])) secrets.set(accountKey(key), data[field].get<std::string>());
+        else secrets.remove(accountKey(key));
+    }
     for (const auto& [field, key] : {std::pair{"userId", "userid"}, {"userName", "username"},
                                      {"cloudAccountId", "cloudaccountid"}, {"autoLoginToCloud", "autologintocloud"},
                                      {"autoLoginToFacebook", "autologintofacebook"}}) {
@@ -177,16 +200,7 @@ void ServerInterface::storeAccount(const Value& data) {
         if (value.is_null()) settings.deleteValue(accountKey(key));
         else settings.setValue(accountKey(key), value);
     }
-    if (data.contains("password")) {
-        auto& secrets = platform::storage::ProtectedStorage::getInstance();
-        const std::string passwordKey = accountKey("password");
-        if (isNonEmptyText(data["password"])) {
-            secrets.set(passwordKey, data["password"].get<std::string>());
-        } else {
-            secrets.remove(passwordKey);
-        }
-        settings.deleteValue(passwordKey);
-    }
+    if (data.contains("password")) settings.deleteValue(accountKey("password"));
     settings.saveSettings();
 }
 
@@ -314,7 +328,7 @@ void ServerInterface::reset() {
     Http::getInstance().reset();
     outstanding_.clear();
     accountCommand_.reset();
-    userId_ = textOf(SettingsManager::getInstance().getValue(accountKey("userid")));
+    userId_ = storedUserId();
     userName_ = textOf(SettingsManager::getInstance().getValue(accountKey("username")));
     password_ = platform::storage::ProtectedStorage::getInstance().get(accountKey("password"));
     sessionId_.reset();

@@ -267,6 +267,7 @@ TEST_F(ServerTest, UnknownUserAndFailedAuthenticationRegisterANewAccount) {
         EXPECT_FALSE(backend().getUserId());
         EXPECT_FALSE(backend().isLoggedIn());
         EXPECT_FALSE(platform::storage::ProtectedStorage::getInstance().get(passwordKey));
+        EXPECT_FALSE(platform::storage::ProtectedStorage::getInstance().get(userIdKey));
         EXPECT_EQ(server_tests::currentState(), "INVALID_SESSION") << code;
         EXPECT_EQ(openPath(), "register") << code;
         // The login chain asks for a login meanwhile: the registration under way answers it.
@@ -332,6 +333,7 @@ TEST_F(ServerTest, RegistrationKeepsASecurePasswordInProtectedStorageOnly) {
     EXPECT_EQ(password.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ0123456789"),
               std::string::npos);
     EXPECT_EQ(platform::storage::ProtectedStorage::getInstance().get(passwordKey), password);
+    EXPECT_EQ(platform::storage::ProtectedStorage::getInstance().get(userIdKey), "77");
     EXPECT_TRUE(qvlib::settings::SettingsManager::getInstance().getValue(passwordKey).is_null());
     EXPECT_EQ(qvlib::settings::SettingsManager::getInstance().getValue(userIdKey), "77");
     // The login follows when the analytics session arrives, at the latest 5000 ms later.
@@ -350,6 +352,34 @@ TEST_F(ServerTest, ALegacyPasswordInTheSettingsMovesToProtectedStorage) {
     EXPECT_EQ(backend().getPassword(), "legacy");
     EXPECT_EQ(platform::storage::ProtectedStorage::getInstance().get(passwordKey), "legacy");
     EXPECT_TRUE(settings.getValue(passwordKey).is_null());
+}
+
+// The user id is kept beside the password, so settings that come back from their defaults (a
+// damaged settings.db) still log in with the account, and an older client's id joins the password.
+TEST_F(ServerTest, TheUserIdLivesBesideThePasswordInProtectedStorage) {
+    auto& settings = qvlib::settings::SettingsManager::getInstance();
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    settings.setValue(userIdKey, "42");
+    secrets.set(passwordKey, "secret");
+    ServerInterface::resetForTests();
+    EXPECT_EQ(backend().getUserId(), "42");
+    EXPECT_EQ(secrets.get(userIdKey), "42");
+
+    settings.deleteValue(userIdKey);
+    ServerInterface::resetForTests();
+    EXPECT_EQ(backend().getUserId(), "42");
+    EXPECT_EQ(settings.getValue(userIdKey), "42");
+    backend().login(true);
+    EXPECT_EQ(openPath(), "login");
+    const Value login = reply(Value::array());
+    EXPECT_EQ(login["userid"], "42");
+    EXPECT_EQ(login["password"], "secret");
+
+    // The id beside the password wins over another one in the settings store.
+    settings.setValue(userIdKey, "13");
+    backend().reset();
+    EXPECT_EQ(backend().getUserId(), "42");
+    EXPECT_EQ(settings.getValue(userIdKey), "42");
 }
 
 TEST_F(ServerTest, LoginWaitsForTheAnalyticsSessionAtMost5000Ms) {

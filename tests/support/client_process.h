@@ -29,6 +29,11 @@ struct ClientRun {
 // client alone: its output then goes through a pipe, so the limits do not reach the output file.
 ClientRun runClientProcess(const std::string& arguments, const std::filesystem::path& outputFile,
                            const std::string& prelude = {});
+// The same (without a prelude) until the output holds `line` or `budgetMs` of real time have
+// passed; then the client is asked to end (SIGTERM, as when the player closes it) and the run is
+// what it wrote.
+ClientRun runClientProcessUntil(const std::string& arguments, const std::filesystem::path& outputFile,
+                                const std::string& line, int budgetMs);
 
 class ClientProcessTest : public ::testing::Test {
 protected:
@@ -40,11 +45,15 @@ protected:
     // Runs the client headless on the test's documents folder against the backend, with
     // `options` after those.
     ClientRun runClient(const std::string& options, const std::string& prelude = {});
+    // The same until the output holds `line` (see runClientProcessUntil).
+    ClientRun runClientUntil(const std::string& options, const std::string& line, int budgetMs = 90000);
 
     std::filesystem::path dir;
     LocalBackend backend;
 
 private:
+    std::string clientArguments(const std::string& options) const;
+
     std::string name_;
 };
 

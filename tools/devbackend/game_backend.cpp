@@ -207,22 +207,24 @@ std::optional<std::string> GameBackend::sessionUser(const Json& body) const {
 Json GameBackend::dispatch(const std::string& path, const Json& body, const std::string& host) {
     const bool maintenance = config_.value("maintenance", false);
     if (path == "maintenance") {
-        return {message("maintenance", {{"maintenance", maintenance}, {"msg", config_.value("maintenanceMsg", "")}})};
+        return Json::array(
+            {message("maintenance", {{"maintenance", maintenance}, {"msg", config_.value("maintenanceMsg", "")}})});
     }
     if (maintenance) {
-        return {message("maintenance", {{"maintenance", true}, {"msg", config_.value("maintenanceMsg", "")}})};
+        return Json::array(
+            {message("maintenance", {{"maintenance", true}, {"msg", config_.value("maintenanceMsg", "")}})});
     }
     if (path == "register") return registerAccount(body);
     if (path == "login") return login(body);
     if (path.rfind("user/", 0) == 0 && path.size() > 15 && path.compare(path.size() - 10, 10, "/basicInfo") == 0) {
         const std::string id = path.substr(5, path.size() - 15);
-        if (!accounts_.contains(id)) return {error(2)};
-        return {message("basic_user_info", {{"userId", id}, {"userName", accounts_[id]["username"]}})};
+        if (!accounts_.contains(id)) return Json::array({error(2)});
+        return Json::array({message("basic_user_info", {{"userId", id}, {"userName", accounts_[id]["username"]}})});
     }
 
     const auto user = sessionUser(body);
-    if (!user) return {error(-1)};
-    if (path == "user/me") return {userRecord(*user)};
+    if (!user) return Json::array({error(-1)});
+    if (path == "user/me") return Json::array({userRecord(*user)});
     if (path == "model/") return Json::array({withRefusedPictures(metadataModel(host), host)});
     if (path == "promotions") {
         Json answer = promotionsAnswer(accounts_[*user], host, serverTime(), config_);
@@ -251,28 +253,28 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     }
     if (path == "user/me/updateTrackingSession" || path.rfind("pushtoken", 0) == 0 ||
         path.rfind("user/me/trackevent/", 0) == 0) {
-        return {message("success")};
+        return Json::array({message("success")});
     }
     if (path == "user/me/setName") {
         const std::string name = body.value("name", "");
-        if (name.empty() || name.size() > 32) return {error(5)};
+        if (name.empty() || name.size() > 32) return Json::array({error(5)});
         accounts_[*user]["username"] = name;
         accounts_[*user]["renameable"] = false;
         save();
-        return {message("success")};
+        return Json::array({message("success")});
     }
     if (path == "leagueInfo") {
-        return {message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + 3600}})};
+        return Json::array({message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + 3600}})});
     }
-    if (path == "league") return {leagueList(*user)};
-    if (path == "leagueRules") return {leagueRulesAnswer()};
+    if (path == "league") return Json::array({leagueList(*user)});
+    if (path == "leagueRules") return Json::array({leagueRulesAnswer()});
     std::fprintf(stderr, "devbackend: no canned answer for %s\n", path.c_str());
-    return {error(99)};
+    return Json::array({error(99)});
 }
 
 Json GameBackend::registerAccount(const Json& body) {
     const std::string password = body.value("password", "");
-    if (password.size() < 32) return {error(5)};
+    if (password.size() < 32) return Json::array({error(5)});
     const std::string id = std::to_string(1000 + nextUser_++);
     const std::string salt = randomHex(16);
     Json account = newPlayer();
@@ -291,22 +293,24 @@ Json GameBackend::registerAccount(const Json& body) {
     }
     accounts_[id] = std::move(account);
     save();
-    return {message("registration", {{"userid", id}, {"username", accounts_[id]["username"]}})};
+    return Json::array({message("registration", {{"userid", id}, {"username", accounts_[id]["username"]}})});
 }
 
 Json GameBackend::login(const Json& body) {
     const std::string id = textOf(body.value("userid", Json()));
-    if (!accounts_.contains(id)) return {error(2)};
+    if (!accounts_.contains(id)) return Json::array({error(2)});
     const Json& account = accounts_[id];
-    const std::string hash = hmacSha512Hex(account.value("salt", ""), body.value("password", ""));
-    if (!body["password"].is_string() || account.value("passwordHash", "") != hash) return {error(4)};
+    const Json password = body.value("password", Json());
+    if (!password.is_string()) return Json::array({error(4)});
+    const std::string hash = hmacSha512Hex(account.value("salt", ""), password.get<std::string>());
+    if (account.value("passwordHash", "") != hash) return Json::array({error(4)});
     const std::string session = randomHex(16);
     sessions_[session] = id;
     save();
-    return {message("login", {{"sessionId", session},
-                              {"sessionOptions", {{"useHasOffers", false}}},
-                              {"modelVersion", metadataModelVersion},
-                              {"serverVersion", config_.value("serverVersion", defaultServerVersion)}})};
+    return Json::array({message("login", {{"sessionId", session},
+                                          {"sessionOptions", {{"useHasOffers", false}}},
+                                          {"modelVersion", metadataModelVersion},
+                                          {"serverVersion", config_.value("serverVersion", defaultServerVersion)}})});
 }
 
 Json GameBackend::userRecord(const std::string& userId) const {

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "build_flags.h"
 #include "platform/files/files.h"
+#include "platform/display/stage.h"
 #include "platform/json/json.h"
 #include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
+#include "platform/sdl/window_device.h"
 
 namespace platform::app {
 
@@ -51,6 +54,50 @@ bool parseContentSize(const std::string& text, ContentSize& out) {
         return value >= 1 && value <= maxContentSide;
     };
     return side(text.substr(0, cross), out.width) && side(text.substr(cross + 1), out.height);
+}
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A locale id: a language of two or three letters, then up to three parts of one to eight
+// letters or digits, each after "_" or "-" ("en", "en_US", "zh-Hant-TW", "es_419").
+bool isLocaleId(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && isAsciiLetter(text[at])) ++at;
+    if (at < 2 || at > 3) return false;
+    for (int parts = 0; at < text.size(); ++parts) {
+        if (parts == 3 || (text[at] != '_' && text[at] != '-')) return false;
+        const std::size_t start = ++at;
+        while (at < text.size() && (isAsciiLetter(text[at]) || isAsciiDigit(text[at]))) ++at;
+        if (at == start || at - start > 8) return false;
+    }
+    return true;
+}
+
+std::string number(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// The pixels of the screen the options ask for: the headless screen's design units, or the
+// window's, times the scale. Each side stays within the renderers' texture limit and the whole
+// within a memory bound (every frame and snapshot holds the screen's pixels).
+constexpr double maxSurfaceSide = 16384;
+constexpr double maxSurfacePixels = 4096.0 * 4096.0;
+
+std::string surfaceRefusal(const Options& o) {
+    const ContentSize designed{display::Stage::contentWidth, display::Stage::contentHeight};
+    const ContentSize content = o.headless && o.contentSize ? *o.contentSize : designed;
+    const double scale = o.scale.value_or(o.headless ? 1 : sdl::WindowDevice::defaultScale);
+    const double width = std::round(content.width * scale), height = std::round(content.height * scale);
+    if (width <= maxSurfaceSide && height <= maxSurfaceSide && width * height <= maxSurfacePixels) return "";
+    const std::string what =
+        o.headless ? "--content-size " + number(content.width) + "x" + number(content.height) : "the window";
+    return what + " at --scale " + number(scale) + " makes a screen of " + number(width) + "x" + number(height) +
+           " pixels; at most " + number(maxSurfaceSide) + " pixels a side and " + number(maxSurfacePixels) +
+           " pixels in all fit";
 }
 
 // "PATH" or "PATH=JSON"; the error text, empty when the request was read.
@@ -175,9 +222,14 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
         } else if (arg == "--model") {
             o.model = value;
         } else {
+            if (!isLocaleId(value)) {
+                return fail("--locale needs a locale id such as en_US or de-DE: a language of 2 or 3 letters, then up "
+                            "to 3 parts of 1 to 8 letters or digits, each after _ or -");
+            }
             o.locale = value;
         }
     }
+    if (const std::string refusal = surfaceRefusal(o); !refusal.empty()) return fail(refusal);
     return result;
 }
 

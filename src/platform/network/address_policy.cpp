@@ -1,8 +1,13 @@
 #include "platform/network/address_policy.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
-#include <optional>
+#include <cstring>
+
+#include "platform/network/url_parts.h"
 
 namespace platform::network {
 
@@ -13,41 +18,26 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The host of what follows "scheme://" ("host[:port][/path]"), or none when it has no host or
-// a user part.
-std::optional<std::string> hostOf(const std::string& rest) {
-    if (rest.empty()) return std::nullopt;
-    if (rest.front() == '[') {
-        const auto close = rest.find(']');
-        if (close == std::string::npos) return std::nullopt;
-        return lower(rest.substr(1, close - 1));
-    }
-    const std::string host = rest.substr(0, rest.find_first_of(":/?#"));
-    if (host.empty() || host.find('@') != std::string::npos) return std::nullopt;
-    return lower(host);
-}
-
-// localhost, ::1 or a numeric address of 127.0.0.0/8.
+// localhost, an IPv4 address of 127.0.0.0/8 or the IPv6 loopback address, as libcurl reads the
+// host (IPv6 in brackets).
 bool isLoopbackHost(const std::string& host) {
-    if (host == "localhost" || host == "::1") return true;
-    if (host.rfind("127.", 0) != 0) return false;
-    int dots = 0;
-    for (char c : host) {
-        if (c == '.') ++dots;
-        else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (lower(host) == "localhost") return true;
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        in6_addr address{};
+        return inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &address) == 1 &&
+               std::memcmp(&address, &in6addr_loopback, sizeof address) == 0;
     }
-    return dots == 3 && host.back() != '.' && host.find("..") == std::string::npos;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 }  // namespace
 
 bool isSecureOrLoopbackUrl(const std::string& url) {
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
-    const std::string text = lower(url);
-    if (text.rfind("https://", 0) == 0) return hostOf(url.substr(8)).has_value();
-    if (text.rfind("http://", 0) != 0) return false;
-    const auto host = hostOf(url.substr(7));
-    return host && isLoopbackHost(*host);
+    const auto parts = parseUrl(url);
+    if (!parts || parts->hasUserInfo) return false;
+    if (parts->scheme == "https") return true;
+    return parts->scheme == "http" && isLoopbackHost(parts->host);
 }
 
 }  // namespace platform::network

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/network/address_policy.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform::network {
@@ -23,6 +24,7 @@ struct CurlTransport::Transfer {
     fs::path partFile;
     std::FILE* part = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string refusedAddress;  // where a request with credentials was not let go
 
     ~Transfer() {
         if (part) std::fclose(part);
@@ -42,6 +44,17 @@ struct CurlTransport::Transfer {
         return bytes;
     }
 
+    // Runs before each request of the transfer is sent, the first one and those of redirects:
+    // credentials go on only to an address that may carry them.
+    static int beforeSending(void* user, char*, char*, int, int) {
+        auto* transfer = static_cast<Transfer*>(user);
+        char* url = nullptr;
+        curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &url);
+        if (url && isSecureOrLoopbackUrl(url)) return CURL_PREREQFUNC_OK;
+        transfer->refusedAddress = url ? urlForLog(url) : "an unknown address";
+        return CURL_PREREQFUNC_ABORT;
+    }
+
     // The outcome of a finished transfer; a download's file is replaced only by a complete
     // 2xx answer.
     Event finish(CURLcode result) {
@@ -52,6 +65,10 @@ struct CurlTransport::Transfer {
         event.isError = result != CURLE_OK;
         if (event.isError) event.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
         event.writeFailed = result == CURLE_WRITE_ERROR;
+        if (!refusedAddress.empty()) {
+            event.status = 0;
+            event.errorText = std::string(credentialsRefusal) + "; the redirect to " + refusedAddress + " is refused";
+        }
         if (!part) {
             event.response = std::move(body);
             return event;
@@ -124,6 +141,10 @@ void CurlTransport::start(RequestId id, const Request& request, Done done) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    if (request.credentials) {
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::beforeSending);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer.get());
+    }
     if (request.timeoutSeconds > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
     }

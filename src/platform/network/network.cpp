@@ -2,12 +2,12 @@
 
 #include "platform/singleton.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/network/address_policy.h"
 #include "platform/network/curl_transport.h"
+#include "platform/network/url_parts.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform::network {
@@ -18,28 +18,6 @@ using Slot = platform::Singleton<Network, platform::SingletonTier::engine>;
 
 bool hasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
-
-// The parts of a parsed address; empty when it does not parse.
-struct UrlParts {
-    std::string scheme, host, port, path;
-};
-
-std::string part(CURLU* url, CURLUPart which) {
-    char* text = nullptr;
-    if (curl_url_get(url, which, &text, 0) != CURLUE_OK) return {};
-    std::string value = text;
-    curl_free(text);
-    return value;
-}
-
-bool parseUrl(std::string_view text, UrlParts& parts) {
-    if (text.empty() || hasControlCharacter(text) || text.find(' ') != std::string_view::npos) return false;
-    CURLU* url = curl_url();
-    const bool ok = curl_url_set(url, CURLUPART_URL, std::string(text).c_str(), 0) == CURLUE_OK;
-    if (ok) parts = {part(url, CURLUPART_SCHEME), part(url, CURLUPART_HOST), part(url, CURLUPART_PORT), part(url, CURLUPART_PATH)};
-    curl_url_cleanup(url);
-    return ok;
 }
 
 bool isAllowedMethod(std::string_view method) {
@@ -54,6 +32,7 @@ bool isAllowedHeader(const std::pair<std::string, std::string>& header) {
 
 std::string refusal(const Request& request) {
     if (!isAllowedUrl(request.url)) return "only http and https addresses are allowed";
+    if (request.credentials && !isSecureOrLoopbackUrl(request.url)) return credentialsRefusal;
     if (!isAllowedMethod(request.method)) return "the method is not allowed";
     if (!std::all_of(request.headers.begin(), request.headers.end(), isAllowedHeader)) {
         return "a header holds a line break or a control character";
@@ -64,14 +43,14 @@ std::string refusal(const Request& request) {
 }  // namespace
 
 bool isAllowedUrl(std::string_view url) {
-    UrlParts parts;
-    return parseUrl(url, parts) && (parts.scheme == "http" || parts.scheme == "https") && !parts.host.empty();
+    const auto parts = parseUrl(url);
+    return parts && (parts->scheme == "http" || parts->scheme == "https");
 }
 
 std::string urlForLog(std::string_view url) {
-    UrlParts parts;
-    if (!parseUrl(url, parts)) return std::string(url.substr(0, url.find_first_of("?#")));
-    return parts.scheme + "://" + parts.host + (parts.port.empty() ? "" : ":" + parts.port) + parts.path;
+    const auto parts = parseUrl(url);
+    if (!parts) return std::string(url.substr(0, url.find_first_of("?#")));
+    return parts->scheme + "://" + parts->host + (parts->port.empty() ? "" : ":" + parts->port) + parts->path;
 }
 
 Network::Network() : transport_(std::make_unique<CurlTransport>()) {}

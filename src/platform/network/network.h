@@ -1,6 +1,7 @@
 // HTTP requests and downloads. A request goes to the installed `Transport` (libcurl by default,
 // a recorded transport in unit tests of higher layers) and completes on the main thread with an
-// `Event`. Only http and https addresses are accepted, also on redirects. A cancelled request
+// `Event`. Only http and https addresses are accepted, also on redirects, and a request with
+// credentials only on addresses that may carry them (`Request::credentials`). A cancelled request
 // never calls its completion. Failed requests are logged without their query string.
 //
 // The curl transport is polled by a frame listener on the runtime while it has transfers, so
@@ -32,7 +33,15 @@ struct Request {
     // When set, a download: the answer goes to this file, and only a complete 2xx answer
     // replaces it (the transfer runs into file + ".part").
     std::filesystem::path file;
+    // The request carries the account's credentials or session: it goes only to addresses that
+    // pass `isSecureOrLoopbackUrl` (platform/network/address_policy), the first one and every
+    // redirect; a redirect elsewhere ends it with an error before anything is sent there.
+    bool credentials = false;
 };
+
+// The error text of a request with credentials that an address refused.
+inline constexpr const char* credentialsRefusal =
+    "credentials go only to https addresses or to http on a loopback host";
 
 struct Event {
     bool isError = false;  // no answer: refused address, connection, timeout or write failure

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/sqlite/file_damage.h"
 
 namespace platform::sqlite {
 
@@ -137,6 +138,11 @@ std::string Statement::columnText(int column) const {
 
 Database Database::open(const std::filesystem::path& path) {
     Database database(path.string());
+    if (const auto damage = damageBeforeOpen(path)) {
+        database.error_ = {ErrorKind::corrupt, SQLITE_CORRUPT, *damage};
+        log(LogLevel::error, "database " + database.path_ + ": " + *damage);
+        return database;
+    }
     sqlite3* db = nullptr;
     const int code = sqlite3_open_v2(database.path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {

@@ -94,7 +94,8 @@ private:
 class Database {
 public:
     // Opens (creating when missing) the database file and switches it to WAL mode; check
-    // `isOpen()` and `error()`.
+    // `isOpen()` and `error()`. An empty file or a damaged write-ahead log is a corrupt error
+    // before SQLite reads anything (platform/sqlite/file_damage).
     static Database open(const std::filesystem::path& path);
     // The same for the file `name` of a base directory, whose folder is made when missing; a
     // name that is not safe gives a closed database with a cannotOpen error.

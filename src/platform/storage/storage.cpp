@@ -28,13 +28,16 @@ void ProtectedStorage::resetForTests() { Slot::reset(); }
 void ProtectedStorage::load() {
     if (loaded_) return;
     loaded_ = true;
-    const auto text = Files::getInstance().read(BaseDir::documents, fileName);
-    if (!text) return;
+    auto& files = Files::getInstance();
+    const auto path = files.pathFor(BaseDir::documents, fileName);
+    std::error_code ec;
+    if (!path || !fs::exists(fs::symlink_status(*path, ec))) return;
+    if (!fs::is_regular_file(*path, ec)) return reportDamage("not a file");
+    const auto text = files.read(BaseDir::documents, fileName);
+    if (!text) return reportDamage("unreadable");
     const auto parsed = json::parse(*text);
     if (!parsed || !parsed.value->is_object()) {
-        log(LogLevel::error, std::string("protected storage ") + fileName + " is damaged (" +
-                                 (parsed ? "not an object" : parsed.error) + "); it is kept aside");
-        damaged_ = true;
+        reportDamage(text->empty() ? "empty" : parsed ? "not an object" : parsed.error);
         return;
     }
     for (const auto& [key, value] : parsed.value->items()) {
@@ -42,15 +45,40 @@ void ProtectedStorage::load() {
     }
 }
 
+void ProtectedStorage::reportDamage(const std::string& what) {
+    log(LogLevel::error, std::string("protected storage ") + fileName + " is damaged (" + what +
+                             "); it is kept aside at the next write, and its secrets are not read");
+    damaged_ = true;
+}
+
+// Every damaged file keeps a name of its own: ".corrupt", then ".corrupt-2" and on, so a later
+// damage never replaces what an earlier one kept.
+bool ProtectedStorage::moveDamagedAside(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+        damaged_ = false;
+        return true;
+    }
+    for (int number = 1; number <= maxKeptAside; ++number) {
+        const fs::path aside = path.string() + ".corrupt" + (number == 1 ? "" : "-" + std::to_string(number));
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(path, aside, ec);
+        if (ec) break;
+        log(LogLevel::error, std::string("protected storage: the damaged ") + fileName + " is kept as " +
+                                 aside.filename().string());
+        damaged_ = false;
+        return true;
+    }
+    log(LogLevel::error, std::string("protected storage: the damaged ") + fileName +
+                             " could not be kept aside; nothing is written over it");
+    return false;
+}
+
 bool ProtectedStorage::save(const Values& values) {
     auto& files = Files::getInstance();
     const auto path = files.pathFor(BaseDir::documents, fileName);
     if (!path) return false;
-    if (damaged_) {
-        std::error_code ec;
-        fs::rename(*path, fs::path(path->string() + ".corrupt"), ec);
-        damaged_ = false;
-    }
+    if (damaged_ && !moveDamagedAside(*path)) return false;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values) document[key] = value;
     std::string text;

@@ -1,9 +1,12 @@
 // Protected storage for secrets (account password, tokens): key/value texts in a file of the
 // documents directory that only its owner may read or write (0600), written atomically. It is
-// never the settings database. A damaged file is moved aside (".corrupt") before the next write,
-// so nothing stored is overwritten unseen.
+// never the settings database. A damaged file (unreadable, empty, no JSON object, or no file at
+// all in its place) is logged, and moved aside before the next write under a name no earlier
+// damaged file holds (".corrupt", ".corrupt-2", ...); when it cannot be moved, nothing is written,
+// so no secret it may still hold is ever overwritten.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,7 +30,11 @@ private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
     ProtectedStorage() = default;
+    static constexpr int maxKeptAside = 100;
+
     void load();
+    void reportDamage(const std::string& what);
+    bool moveDamagedAside(const std::filesystem::path& path);
     bool save(const Values& values);
 
     bool loaded_ = false;

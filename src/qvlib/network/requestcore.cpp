@@ -38,6 +38,8 @@ platform::network::Request RequestCore::wireOf(const QueuedRequest& request) {
     wire.url = request.url;
     wire.headers = request.headers;
     if (request.method == "POST") {
+        // The queue's posts are the backend's commands, which carry the password or the session.
+        wire.credentials = true;
         wire.headers.emplace_back("Content-Type", "application/json");
         wire.body = request.params.dump();
     }

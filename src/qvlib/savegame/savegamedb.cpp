@@ -142,7 +142,7 @@ bool SaveGameDB::validate() {
         return true;
     }
     Value record = stored_;
-    if (getHashForSavetable(record, hashKey_) == values_[hashKeyName]) return true;
+    if (values_[hashKeyName] == Value(getHashForSavetable(record, hashKey_))) return true;
     if (!manipulationCounted_) {
         manipulationCounted_ = true;
         logSaveGameManipulation();

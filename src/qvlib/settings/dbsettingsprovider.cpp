@@ -180,12 +180,13 @@ void DBSettingsProvider::fetch(const Value& hints) {
         });
     opened.db.close();
     if (opened.movedAside) {
-        log().error("settings.db is damaged (", opened.damage.message, "); it is kept as settings.db.corrupt and the",
-                    "settings start from their defaults");
+        log().error("settings.db is damaged (" + opened.damage.message +
+                    "); it is kept as settings.db.corrupt and the settings start from their defaults");
     }
     if (opened.error) {
-        log().error("settings.db could not be read (", opened.error.message, "); the settings start from their",
-                    "defaults and nothing is written to the file until it has been read");
+        log().error("settings.db could not be read (" + opened.error.message +
+                    "); the settings start from their defaults and nothing is written to the file until it has "
+                    "been read");
     }
     unread_ = static_cast<bool>(opened.error);
     emit("settingsLoaded", Value{{"settings", settings}});

@@ -79,6 +79,7 @@ void RemoteTrackingInterface::processQueue() {
     request.url = url_;
     request.headers = {{"Content-Type", "application/json"}};
     request.body = batchBody(events);
+    request.credentials = true;  // the batch carries the analytics session
     request_ = platform::network::Network::getInstance().request(
         std::move(request), lifetime_.guard([this](const platform::network::Event& answer) { trackCallback(answer); }));
 }

@@ -72,6 +72,7 @@ void RemoteUserMgmtInterface::send(const std::string& address, Phase phase, bool
                                    const std::optional<std::string>& locale) {
     platform::network::Request request;
     request.url = address;
+    request.credentials = true;  // the address carries the analytics user id
     request_ = platform::network::Network::getInstance().request(
         std::move(request),
         lifetime_.guard([this, phase, deleteId, appVersion, locale](const platform::network::Event& answer) {

@@ -1,6 +1,5 @@
 #include "qvlib/tracking/tracker.h"
 
-#include <regex>
 
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
@@ -33,11 +32,17 @@ const char* architecture() {
 
 std::string orUnknown(const std::string& text) { return text.empty() ? "unknown" : text; }
 
-// The region of a locale identifier of letters, "_" and letters ("en_US" gives "US").
+// The region of a locale identifier: the letters after the first "_" that has letters on both
+// sides ("en_US" gives "US", "x-en_US_POSIX" "US"). One pass, whatever the length.
 std::string locationOf(const std::string& locale) {
-    static const std::regex pattern("[A-Za-z]+_([A-Za-z]+)");
-    std::smatch match;
-    return std::regex_search(locale, match, pattern) ? match[1].str() : "unknown";
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = 1; at + 1 < locale.size(); ++at) {
+        if (locale[at] != '_' || !isLetter(locale[at - 1]) || !isLetter(locale[at + 1])) continue;
+        std::size_t end = at + 1;
+        while (end < locale.size() && isLetter(locale[end])) ++end;
+        return locale.substr(at + 1, end - at - 1);
+    }
+    return "unknown";
 }
 
 }  // namespace

@@ -32,9 +32,11 @@ std::vector<std::string> directionsOf(const Value& card, const Kind& kind) {
             continue;
         const auto list = ability.find("directions");
         if (list == ability.end() || !list->is_array()) continue;
-        for (const Value& direction : *list)
-            if (direction.is_string() && std::find(directions.begin(), directions.end(), direction) == directions.end())
-                directions.push_back(direction.get<std::string>());
+        for (const Value& direction : *list) {
+            if (!direction.is_string()) continue;
+            const std::string& name = direction.get_ref<const std::string&>();
+            if (std::find(directions.begin(), directions.end(), name) == directions.end()) directions.push_back(name);
+        }
     }
     return directions;
 }

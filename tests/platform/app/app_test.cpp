@@ -92,12 +92,64 @@ TEST_F(OptionsTest, ServerMustBeHttpsOrLoopbackHttp) {
         {"http://user@127.0.0.1/", false},        {"ftp://127.0.0.1/", false},
         {"https://", false},                      {"https://a b/", false},
         {"backend.example.net", false},           {"", false},
+        // User information hides the host from a reader that stops at the first ":" or "]".
+        {"http://127.0.0.1:1@example.net/", false}, {"http://[::1]@example.net/", false},
+        {"HTTP://LOCALHOST:1@example.net/", false}, {"https://user:pw@backend.example.net/", false},
+        {"https://@backend.example.net/", false},   {"http://localhost:1@127.0.0.1/", false},
+        // The host is what libcurl connects to.
+        {"http://127.0.0.1#@example.net/", true},   {"http://127.0.0.1?@example.net/", true},
+        {"http://[0:0:0:0:0:0:0:1]/", true},         {"http://0.0.0.0/", false},
+        {"http://[::ffff:127.0.0.1]/", false},       {"http://127.0.0.300/", false},
+        {"http://localhost./", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::network::isSecureOrLoopbackUrl(c.url), c.accepted) << c.url;
         if (!*c.url) continue;
         const auto result = parseOptions({"--server", c.url});
         EXPECT_EQ(result.exitCode.value_or(0), c.accepted ? 0 : 2) << c.url;
+    }
+}
+
+// Options past what the program can hold stop it with a message that says what fits, before
+// anything is built from them.
+TEST_F(OptionsTest, OversizedOptionsAreRefusedWithWhatFits) {
+    const std::string localeRule = "--locale needs a locale id such as en_US or de-DE";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--locale", std::string(26250, 'a')}, localeRule},
+        {{"--locale", "en_" + std::string(26250, 'U')}, localeRule},
+        {{"--locale", "en_US.UTF-8"}, localeRule},
+        {{"--locale", "e"}, localeRule},
+        {{"--locale", "en__US"}, localeRule},
+        {{"--locale", "en_US_"}, localeRule},
+        {{"--locale", "en_US_POSIX_x_y"}, localeRule},
+        {{"--locale", "en_abcdefghi"}, localeRule},
+        {{"--locale", "en_US"}, ""},
+        {{"--locale", "zh-Hant-TW"}, ""},
+        {{"--locale", "es_419"}, ""},
+        {{"--headless", "--scale", "8", "--content-size", "4096x4096"},
+         "--content-size 4096x4096 at --scale 8 makes a screen of 32768x32768 pixels; at most 16384 pixels a side "
+         "and 16777216 pixels in all fit"},
+        {{"--headless", "--scale", "2", "--content-size", "2048x2049"}, "makes a screen of 4096x4098 pixels"},
+        {{"--headless", "--scale", "4.5", "--content-size", "4096x1"}, "makes a screen of 18432x5 pixels"},
+        {{"--headless", "--content-size", "4096x4096"}, ""},
+        {{"--headless", "--scale", "2", "--content-size", "2048x2048"}, ""},
+        {{"--scale", "8"}, ""},
+        // Without --headless the window keeps its own size.
+        {{"--scale", "8", "--content-size", "4096x4096"}, ""},
+    };
+    for (const Case& c : cases) {
+        const auto result = parseOptions(c.args);
+        const std::string shown = testing::PrintToString(c.args).substr(0, 80);
+        if (c.message.empty()) {
+            EXPECT_FALSE(result.exitCode) << shown << ": " << result.message;
+            continue;
+        }
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_NE(result.message.find(c.message), std::string::npos) << shown << ": " << result.message;
     }
 }
 

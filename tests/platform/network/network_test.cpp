@@ -143,6 +143,65 @@ TEST_F(CurlNetworkTest, RedirectsAreFollowedOnlyToHttp) {
     }
 }
 
+// The post goes to a server whose 307 sends it on to the target server, under an address the
+// credentials rule refuses (0.0.0.0 reaches the loopback interface) or under its own.
+class CredentialsRedirectTest : public CurlNetworkTest {
+protected:
+    void SetUp() override {
+        CurlNetworkTest::SetUp();
+        target.server().Post("/login", [this](const httplib::Request& req, httplib::Response& res) {
+            reached.push_back(req.body);
+            res.status = 201;
+        });
+        target.start();
+        const std::string port = std::to_string(target.port());
+        redirecting.server().Post("/to-refused", [port](const httplib::Request&, httplib::Response& res) {
+            res.status = 307;
+            res.set_header("Location", "http://0.0.0.0:" + port + "/login");
+        });
+        redirecting.server().Post("/to-loopback", [this](const httplib::Request&, httplib::Response& res) {
+            res.status = 307;
+            res.set_header("Location", target.url("/login"));
+        });
+        redirecting.start();
+    }
+    Request login(const std::string& path, bool credentials) {
+        Request post = get(redirecting.url(path));
+        post.method = "POST";
+        post.body = "password=s3cr3t";
+        post.credentials = credentials;
+        return post;
+    }
+
+    support::HttpTestServer target;
+    support::HttpTestServer redirecting;
+    std::vector<std::string> reached;  // the bodies the target received
+};
+
+TEST_F(CredentialsRedirectTest, ARedirectOfCredentialsToARefusedAddressSendsNothingThere) {
+    send(login("/to-refused", true));
+    runUntilDone();
+    EXPECT_TRUE(events[0].isError);
+    EXPECT_EQ(events[0].status, 0);
+    EXPECT_NE(events[0].errorText.find("the redirect to http://0.0.0.0:"), std::string::npos) << events[0].errorText;
+    EXPECT_TRUE(reached.empty());
+    EXPECT_FALSE(logMentions("s3cr3t"));
+
+    // The same redirect without credentials reaches the target: the rule is what stopped it.
+    send(login("/to-refused", false));
+    runUntilDone(2);
+    EXPECT_EQ(events[1].status, 201);
+    EXPECT_EQ(reached, std::vector<std::string>{"password=s3cr3t"});
+}
+
+TEST_F(CredentialsRedirectTest, ARedirectOfCredentialsToAnAllowedAddressIsFollowed) {
+    send(login("/to-loopback", true));
+    runUntilDone();
+    EXPECT_FALSE(events[0].isError) << events[0].errorText;
+    EXPECT_EQ(events[0].status, 201);
+    EXPECT_EQ(reached, std::vector<std::string>{"password=s3cr3t"});
+}
+
 TEST_F(CurlNetworkTest, ADownloadLandsInItsFile) {
     const fs::path file = documentsPath("card@2.png");
     send(get(http.url("/img/card@2.png"), file));
@@ -281,6 +340,28 @@ TEST_F(NetworkRulesTest, RecordedRequestsAreAnsweredWhenTheTestSays) {
     EXPECT_EQ(events[0].url, "http://host/api/ping/");
     EXPECT_TRUE(events[1].isError);
     EXPECT_TRUE(recorded->openRequests().empty());
+}
+
+TEST_F(NetworkRulesTest, CredentialsGoOnlyToAddressesThatMayCarryThem) {
+    const char* refused[] = {"http://backend.example.net/login", "http://127.0.0.1:1@backend.example.net/login",
+                             "https://user:pw@backend.example.net/login", "http://0.0.0.0/login"};
+    for (const char* url : refused) {
+        Request post = get(url);
+        post.credentials = true;
+        send(post);
+    }
+    Request allowed = get("https://backend.example.net/login");
+    allowed.credentials = true;
+    send(allowed);
+    send(get("http://cdn.example.net/card.png"));
+    Runtime::getInstance().advance(16);
+    ASSERT_EQ(events.size(), std::size(refused));
+    for (const auto& event : events) {
+        EXPECT_TRUE(event.isError) << event.url;
+        EXPECT_EQ(event.errorText, credentialsRefusal) << event.url;
+    }
+    ASSERT_EQ(recorded->requests().size(), 2u);
+    EXPECT_EQ(recorded->requests()[0].request.url, "https://backend.example.net/login");
 }
 
 TEST_F(NetworkRulesTest, ARecordedDownloadWritesItsFileOnlyOn2xx) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/files/files.h"
@@ -30,6 +31,16 @@ protected:
         EXPECT_TRUE(db.isOpen()) << db.error().message;
         EXPECT_TRUE(db.exec("CREATE TABLE IF NOT EXISTS settings (settingskey VARCHAR(255) PRIMARY KEY, value);"));
         return db;
+    }
+
+    // The write-ahead log of a run that ended before its checkpoint: a sound log of one table.
+    static std::string aLeftOverLog() {
+        const fs::path source = Files::getInstance().root(BaseDir::documents) / "db" / "source.db";
+        auto db = Database::open(source);
+        EXPECT_TRUE(db.exec("CREATE TABLE left (v)"));
+        auto log = Files::getInstance().read(BaseDir::documents, "db/source.db-wal");
+        EXPECT_TRUE(log && log->size() > 32);
+        return log.value_or("");
     }
 
     fs::path path;
@@ -138,16 +149,17 @@ TEST_F(SqliteTest, ADamagedFileMovesAsideWithItsJournalsAndAFreshOneOpens) {
     const std::string damaged(4096, 'Z');
     struct Case {
         const char* name;
-        bool damagedFile;    // else a sound file whose set-up reports damage on its first run
+        bool damagedFile;  // else a sound file whose set-up reports damage on its first run
+        std::string log;   // the journal beside it
     };
-    for (const Case c : {Case{"open", true}, Case{"set-up", false}}) {
+    for (const Case& c : {Case{"open", true, "the old run's log"}, Case{"set-up", false, aLeftOverLog()}}) {
         SCOPED_TRACE(c.name);
         if (c.damagedFile) {
             ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db", damaged));
         } else {
             ASSERT_TRUE(Database::open(BaseDir::documents, "db/queue.db").exec("CREATE TABLE old (v)"));
         }
-        ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db-wal", "the old run's log"));
+        ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db-wal", c.log));
         ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db.corrupt-shm", "an earlier damage"));
         int setUps = 0;
         auto opened = platform::sqlite::openOrMoveAside(BaseDir::documents, "db/queue.db", ".corrupt", [&](Database& db) {
@@ -165,10 +177,10 @@ TEST_F(SqliteTest, ADamagedFileMovesAsideWithItsJournalsAndAFreshOneOpens) {
         EXPECT_EQ(count.columnInt64(0), 1);
 
         if (c.damagedFile) {
-            EXPECT_EQ(files.read(BaseDir::documents, "db/queue.db.corrupt"), damaged);
+            EXPECT_TRUE(files.read(BaseDir::documents, "db/queue.db.corrupt") == damaged);
         }
         EXPECT_TRUE(files.exists(BaseDir::documents, "db/queue.db.corrupt"));
-        EXPECT_EQ(files.read(BaseDir::documents, "db/queue.db.corrupt-wal"), "the old run's log");
+        EXPECT_TRUE(files.read(BaseDir::documents, "db/queue.db.corrupt-wal") == c.log);
         // The shared-memory index SQLite made for the damaged file replaced the earlier one.
         EXPECT_NE(files.read(BaseDir::documents, "db/queue.db.corrupt-shm"), "an earlier damage");
         opened.db.close();
@@ -177,6 +189,72 @@ TEST_F(SqliteTest, ADamagedFileMovesAsideWithItsJournalsAndAFreshOneOpens) {
             files.remove(BaseDir::documents, name);
         }
     }
+}
+
+// Damage that SQLite itself would pass over in silence (it takes an empty file for a new database,
+// reads a page cut short as zeros and drops a log it cannot read) is reported as such, and the
+// set moves aside like any other.
+TEST_F(SqliteTest, SilentDamageIsReported) {
+    auto& files = Files::getInstance();
+    const std::string leftOverLog = aLeftOverLog();
+    const fs::path queue = Files::getInstance().root(BaseDir::documents) / "db" / "queue.db";
+    const std::string badLog = "its write-ahead log queue.db-wal is damaged";
+    struct Case {
+        const char* name;
+        std::optional<std::uintmax_t> cutTo;  // the sound file's size after the damage
+        std::string log;                      // the "-wal" beside the file; none when empty
+        std::string damage;
+    };
+    const Case cases[] = {
+        {"zero bytes", 0, "", "the file is empty"},
+        {"zero bytes beside a sound log", 0, leftOverLog, "the file is empty"},
+        {"cut inside a page", 4000, leftOverLog,
+         "the file is cut short (4000 bytes, not a whole number of its 4096-byte pages)"},
+        {"cut inside the header", 60, "", "the file is cut short (60 bytes, less than its header)"},
+        {"a garbage log", std::nullopt, std::string(4096, 'W'), badLog},
+        {"a log shorter than its header", std::nullopt, "WAL", badLog},
+        {"a log whose header checksum fails", std::nullopt,
+         leftOverLog.substr(0, 24) + std::string(8, '\0') + leftOverLog.substr(32), badLog},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Database::open(BaseDir::documents, "db/queue.db").exec("CREATE TABLE old (v)"));
+        if (c.cutTo) fs::resize_file(queue, *c.cutTo);
+        if (!c.log.empty()) {
+            ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db-wal", c.log));
+        }
+        logged.clear();
+        auto opened = platform::sqlite::openOrMoveAside(BaseDir::documents, "db/queue.db", ".corrupt", nullptr);
+        EXPECT_TRUE(opened.db.isOpen()) << opened.error.message;
+        EXPECT_TRUE(opened.movedAside);
+        EXPECT_EQ(opened.damage.message, c.damage);
+        ASSERT_FALSE(logged.empty());
+        EXPECT_NE(logged.front().find(c.damage), std::string::npos) << logged.front();
+        if (!c.log.empty()) {
+            EXPECT_TRUE(files.read(BaseDir::documents, "db/queue.db.corrupt-wal") == c.log);
+        }
+        opened.db.close();
+        for (const char* name : {"db/queue.db", "db/queue.db-wal", "db/queue.db-shm", "db/queue.db.corrupt",
+                                 "db/queue.db.corrupt-wal", "db/queue.db.corrupt-shm"}) {
+            files.remove(BaseDir::documents, name);
+        }
+    }
+    // A sound file beside the sound log of a run that ended early opens with what the log holds.
+    ASSERT_TRUE(Database::open(BaseDir::documents, "db/queue.db").exec("CREATE TABLE old (v)"));
+    {
+        auto writer = Database::open(BaseDir::documents, "db/queue.db");
+        writer.keepJournalsOnClose();
+        ASSERT_TRUE(writer.exec("INSERT INTO old (v) VALUES (7)"));
+        const auto log = files.read(BaseDir::documents, "db/queue.db-wal");
+        ASSERT_TRUE(log && !log->empty());
+        writer = Database();
+        ASSERT_TRUE(files.write(BaseDir::documents, "db/queue.db-wal", *log));
+    }
+    auto opened = platform::sqlite::openOrMoveAside(BaseDir::documents, "db/queue.db", ".corrupt", nullptr);
+    EXPECT_FALSE(opened.movedAside) << opened.damage.message;
+    auto count = opened.db.prepare("SELECT COUNT(*) FROM old");
+    ASSERT_EQ(count.step(), Step::row);
+    EXPECT_EQ(count.columnInt64(0), 1);
 }
 
 TEST_F(SqliteTest, AnUnsafeNameOpensNothingAndMovesNothing) {

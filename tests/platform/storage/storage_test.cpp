@@ -53,13 +53,58 @@ TEST_F(StorageTest, TheFileIsReadableOnlyByItsOwner) {
 }
 
 TEST_F(StorageTest, ADamagedFileIsKeptAsideAndNeverOverwritten) {
-    ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, ProtectedStorage::fileName, "{\"server.pass"));
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"garbage", "\x01\x02 garbage", "damaged"},
+        {"truncated", "{\"server.password\":\"secret\",\"server.us", "damaged"},
+        {"zero bytes", "", "damaged (empty)"},
+        {"not an object", "[\"secret\"]", "damaged (not an object)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& name : {file(), fs::path(file().string() + ".corrupt")}) fs::remove(name);
+        restart();
+        ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, ProtectedStorage::fileName, c.content));
+        logged.clear();
+        EXPECT_EQ(storage().get("server.password"), std::nullopt);
+        ASSERT_FALSE(logged.empty());
+        EXPECT_NE(logged.back().find(c.logged), std::string::npos) << logged.back();
+        ASSERT_TRUE(storage().set("server.password", "new"));
+        EXPECT_EQ(Files::getInstance().read(BaseDir::documents, std::string(ProtectedStorage::fileName) + ".corrupt"),
+                  c.content);
+        restart();
+        EXPECT_EQ(storage().get("server.password"), "new");
+    }
+}
+
+TEST_F(StorageTest, AFolderInTheFilesPlaceIsKeptAside) {
+    const std::string name = ProtectedStorage::fileName;
+    ASSERT_TRUE(Files::getInstance().createFolder(BaseDir::documents, name));
+    ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, name + "/inside", "x"));
     EXPECT_EQ(storage().get("server.password"), std::nullopt);
     ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.back().find("damaged"), std::string::npos);
+    EXPECT_NE(logged.back().find("damaged (not a file)"), std::string::npos) << logged.back();
     ASSERT_TRUE(storage().set("server.password", "new"));
-    EXPECT_EQ(Files::getInstance().read(BaseDir::documents, std::string(ProtectedStorage::fileName) + ".corrupt"),
-              "{\"server.pass");
+    EXPECT_EQ(Files::getInstance().read(BaseDir::documents, name + ".corrupt/inside"), "x");
+    restart();
+    EXPECT_EQ(storage().get("server.password"), "new");
+}
+
+// A second damage keeps its file under a name of its own, so the first one's secrets stay.
+TEST_F(StorageTest, EachDamagedFileKeepsANameOfItsOwn) {
+    const std::string name = ProtectedStorage::fileName;
+    for (const char* damaged : {"{\"server.password\":\"first", "{\"server.password\":\"second"}) {
+        ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, name, damaged));
+        restart();
+        ASSERT_TRUE(storage().set("server.password", "new"));
+    }
+    EXPECT_EQ(Files::getInstance().read(BaseDir::documents, name + ".corrupt"), "{\"server.password\":\"first");
+    EXPECT_EQ(Files::getInstance().read(BaseDir::documents, name + ".corrupt-2"), "{\"server.password\":\"second");
+    EXPECT_NE(logged.back().find("kept as " + name + ".corrupt-2"), std::string::npos) << logged.back();
     restart();
     EXPECT_EQ(storage().get("server.password"), "new");
 }

@@ -63,8 +63,8 @@ TEST_F(DefaultViewTest, AShownViewFollowsOrientationChangesAndAHiddenOneDoesNot)
 
 TEST_F(DefaultViewTest, OneAlertAtATime) {
     view->show();
-    auto first = view->showPopup("One", "first", Value{"OK"});
-    auto second = view->showPopup("Two", "second", Value{"OK"}, 5000);
+    auto first = view->showPopup("One", "first", Value::array({"OK"}));
+    auto second = view->showPopup("Two", "second", Value::array({"OK"}), 5000);
     EXPECT_NE(first, second);
     EXPECT_EQ(view->getCurrentPopup(), second);
     EXPECT_EQ(qvlib::display::Popup::getInstance().stack().size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(DefaultViewTest, TheExitButtonReportsCloseViewBeforeTheViewEmpties) {
     input.touch(1, platform::display::TouchPhase::began, (box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
     input.touch(1, platform::display::TouchPhase::ended, (box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
     EXPECT_EQ(childrenAtClose, 3u);
-    view->showPopup("Still", "up", Value{"OK"});
+    view->showPopup("Still", "up", Value::array({"OK"}));
     Runtime::getInstance().advance(5);
     EXPECT_TRUE(view->areAssetsInitialized());
     Runtime::getInstance().advance(10);

@@ -145,12 +145,17 @@ TEST_F(TrackerTest, FirstStartIsCountedOncePerInstallation) {
 }
 
 TEST_F(TrackerTest, DeviceSegmentTakesTheLocationFromTheLocale) {
-    const std::vector<std::pair<std::string, std::string>> table = {{"en_US", "US"}, {"de", "unknown"}};
+    const std::string longRun(26250, 'a');
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"en_US", "US"},          {"de", "unknown"},        {"x-en_US_POSIX", "US"}, {"1_US", "unknown"},
+        {"_US", "unknown"},       {"en_", "unknown"},       {"de-1_AT", "unknown"},  {"de-a_AT.UTF-8", "AT"},
+        // Outside text of any length is read in one pass.
+        {longRun, "unknown"},     {longRun + "_" + longRun, longRun}};
     for (const auto& [locale, location] : table) {
         interface_->events.clear();
         Runtime::getInstance().system().locale = locale;
         tracker().logDeviceSegmentEvent();
-        EXPECT_EQ(interface_->events[0].attr["location"], location);
+        EXPECT_EQ(interface_->events[0].attr["location"], location) << locale.substr(0, 20);
     }
 }
 
