@@ -38,6 +38,8 @@ std::shared_ptr<Table> createTable(TableOptions options) {
     table->options_ = std::move(options);
     table->color_ = table->member("txtColor");
     auto view = widgets::createContainer(parts::options({{"layout", table->entry("container")}}, table->options_.parent));
+    // The parent owns the view, and the view the table: the table keeps no hold on its parent.
+    table->options_.parent = nullptr;
     if (!view) return nullptr;
     table->view_ = view;
     return view->own(std::move(table));
