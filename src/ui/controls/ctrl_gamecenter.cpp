@@ -1,5 +1,6 @@
 #include "ui/controls/ctrl_gamecenter.h"
 
+#include "ui/controls/control_on_view.h"
 #include "appversion.h"
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
@@ -23,18 +24,7 @@ constexpr const char* backgroundImage = "assets/gfx/nosheet_backgrounds/fullscre
 }  // namespace
 
 std::shared_ptr<CtrlGameCenter> CtrlGameCenter::create(const Options& options) {
-    auto viewOptions = std::make_shared<WidgetOptions>();
-    viewOptions->parent = options.parent;
-    viewOptions->data = {{"layout", options.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
-    if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto control = view->own(std::make_shared<CtrlGameCenter>());
-    control->view_ = view;
-    control->lifetime_.bindTo(*view);
-    control->build();
-    util::destroyOnRemoval(*view, control);
-    return control;
+    return createOnContainer<CtrlGameCenter>(options);
 }
 
 void CtrlGameCenter::build() {

@@ -1,5 +1,6 @@
 #include "ui/controls/ctrl_google.h"
 
+#include "ui/controls/control_on_view.h"
 #include "appversion.h"
 #include "factory/uifactory2.h"
 #include "game/hudmanager.h"
@@ -33,18 +34,7 @@ constexpr const char* viewEvents[] = {CompGoogle::loginEvent, CompGoogle::logout
 }  // namespace
 
 std::shared_ptr<CtrlGoogle> CtrlGoogle::create(const Options& options) {
-    auto viewOptions = std::make_shared<WidgetOptions>();
-    viewOptions->parent = options.parent;
-    viewOptions->data = {{"layout", options.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
-    if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto control = view->own(std::make_shared<CtrlGoogle>());
-    control->view_ = view;
-    control->lifetime_.bindTo(*view);
-    control->build();
-    util::destroyOnRemoval(*view, control);
-    return control;
+    return createOnContainer<CtrlGoogle>(options);
 }
 
 void CtrlGoogle::build() {

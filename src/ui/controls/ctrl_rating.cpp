@@ -1,5 +1,6 @@
 #include "ui/controls/ctrl_rating.h"
 
+#include "ui/controls/control_on_view.h"
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
@@ -42,18 +43,7 @@ void setText(const std::shared_ptr<widgets::DefaultButton>& button, const Value&
 }  // namespace
 
 std::shared_ptr<CtrlRating> CtrlRating::create(const Options& options) {
-    auto viewOptions = std::make_shared<WidgetOptions>();
-    viewOptions->parent = options.parent;
-    viewOptions->data = {{"layout", options.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
-    if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto control = view->own(std::make_shared<CtrlRating>());
-    control->view_ = view;
-    control->lifetime_.bindTo(*view);
-    control->build();
-    util::destroyOnRemoval(*view, control);
-    return control;
+    return createOnContainer<CtrlRating>(options);
 }
 
 void CtrlRating::build() {

@@ -40,6 +40,8 @@ public:
     pellux::widgets::WidgetPtr textLabel() const { return text_.lock(); }
 
 private:
+    template <class Control>
+    friend std::shared_ptr<Control> createOnContainer(const typename Control::Options& options);
     void build();
     void accept();
     void decline();
