@@ -31,13 +31,11 @@ std::string shortTime(double ms) {
     return shown == "-0" ? "0" : shown;
 }
 
-// The source below the sources' folder "src/", else without the leading "../" of a build
-// folder.
+// The source below the sources' folder "src/", other files from the project root.
 std::string shortSource(const std::string& source) {
-    if (const auto at = source.rfind("src/"); at != std::string::npos) return source.substr(at + 4);
-    std::string_view rest = source;
-    while (rest.starts_with("../") || rest.starts_with("./")) rest.remove_prefix(rest.find('/') + 1);
-    return std::string(rest);
+    std::string path = logging::projectSourcePath(source);
+    if (path.starts_with("src/")) path.erase(0, 4);
+    return path;
 }
 
 std::string describe(const Profiler::Function& fn) {

@@ -116,14 +116,7 @@ void dumpInto(std::string& out, const Value& value, const std::string& indent, s
 }
 
 std::string locationPart(const std::source_location& where) {
-    std::string file = where.file_name();
-    const auto marker = file.find(build_flags::sourceRootMarker);
-    if (marker != std::string::npos) {
-        file = file.substr(marker + std::string(build_flags::sourceRootMarker).size());
-    } else {
-        // A compiler cache may hand the compiler paths relative to the build folder.
-        while (file.starts_with("../") || file.starts_with("./")) file.erase(0, file.find('/') + 1);
-    }
+    const std::string file = projectSourcePath(where.file_name());
     std::string part;
     part.append("[").append(file).append(":").append(std::to_string(where.line())).append("] ");
     return part;
@@ -144,6 +137,14 @@ std::string textForm(const Value& value) {
         case Value::value_t::number_float: return numberText(value.get<double>());
         default: return dump(value);
     }
+}
+
+std::string projectSourcePath(std::string_view file) {
+    const std::string_view root = build_flags::sourceRootMarker;
+    if (const auto at = file.find(root); at != std::string_view::npos) return std::string(file.substr(at + root.size()));
+    // A compiler cache may hand the compiler paths relative to the build folder.
+    while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+    return std::string(file);
 }
 
 std::string dump(const Value& value, int depthLimit) {

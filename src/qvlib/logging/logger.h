@@ -32,6 +32,10 @@ std::string textForm(const Value& value);
 // container is expanded, down to the depth limit.
 std::string dump(const Value& value, int depthLimit = 99);
 
+// A source file's name from the project root ("src/ui/x.cpp"), whether the compiler was given it
+// absolute or relative to the build folder.
+std::string projectSourcePath(std::string_view file);
+
 // One argument of a log call, converted to text only when the line is printed.
 class Arg {
 public:
