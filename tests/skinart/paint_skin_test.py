@@ -259,6 +259,19 @@ class HudBars(unittest.TestCase):
         self.assertGreater(int(a[clear:].min()), 128)
 
 
+class NoticeFrame(unittest.TestCase):
+    def test_the_edges_drawn_over_a_notice_are_see_through_towards_its_inside(self):
+        # The notice popups draw their frame in front of their header and text: top, right, bottom
+        # and left edge, each with the half that faces the popup's inside.
+        inner = {"2": lambda a: a[a.shape[0] // 2:], "4": lambda a: a[:, :a.shape[1] // 2],
+                 "6": lambda a: a[:a.shape[0] // 2], "8": lambda a: a[:, a.shape[1] // 2:]}
+        for number, half in inner.items():
+            with self.subTest(piece=number):
+                a = HudBars.frame_alpha("assets/gfx/hud/popupframe/promo/prom_" + number + ".png")
+                self.assertGreater(int(a.max()), 128)
+                self.assertEqual(int(half(a).max()), 0)
+
+
 class TilesAndBackend(unittest.TestCase):
     def test_map_tiles_meet_their_neighbours_seamlessly(self):
         for sheet in ("sheet240", "sheet241", "sheet242", "sheet243"):

@@ -130,7 +130,8 @@ NINE_STYLES = {
     "info": dict(fill=((30, 46, 86), (18, 28, 56)), rim=(120, 160, 220), alpha=235),
     "white": dict(fill=None, rim=(235, 235, 240), alpha=0),
     "yellow": dict(fill=None, rim=(250, 214, 60), alpha=0),
-    "promo": dict(fill=((70, 30, 90), (34, 14, 48)), rim=GOLD, alpha=240),
+    # The notice popups draw these pieces in front of their texts: a rim with nothing inside.
+    "promo": dict(fill=None, rim=GOLD, alpha=0),
     "slice": dict(fill=FILLS["panel"], rim=GOLD_DARK, alpha=235),
 }
 
