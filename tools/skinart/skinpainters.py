@@ -124,7 +124,7 @@ def icon(w, h, symbol, state="", mark=None, colour=None):
 # --- nine-slice boxes ---
 
 NINE_STYLES = {
-    "large": dict(fill=FILLS["panel"], rim=GOLD, alpha=235),
+    "large": dict(fill=None, rim=GOLD, alpha=0),
     "large_alpha": dict(fill=FILLS["panel"], rim=GOLD, alpha=150),
     "iron": dict(fill=((52, 60, 80), (30, 34, 48)), rim=STEEL, alpha=240),
     "info": dict(fill=((30, 46, 86), (18, 28, 56)), rim=(120, 160, 220), alpha=235),
