@@ -259,17 +259,22 @@ class HudBars(unittest.TestCase):
         self.assertGreater(int(a[clear:].min()), 128)
 
 
-class NoticeFrame(unittest.TestCase):
-    def test_the_edges_drawn_over_a_notice_are_see_through_towards_its_inside(self):
-        # The notice popups draw their frame in front of their header and text: top, right, bottom
-        # and left edge, each with the half that faces the popup's inside.
-        inner = {"2": lambda a: a[a.shape[0] // 2:], "4": lambda a: a[:, :a.shape[1] // 2],
-                 "6": lambda a: a[:a.shape[0] // 2], "8": lambda a: a[:, a.shape[1] // 2:]}
-        for number, half in inner.items():
-            with self.subTest(piece=number):
-                a = HudBars.frame_alpha("assets/gfx/hud/popupframe/promo/prom_" + number + ".png")
-                self.assertGreater(int(a.max()), 128)
-                self.assertEqual(int(half(a).max()), 0)
+class PopupFrames(unittest.TestCase):
+    def test_the_edges_drawn_over_a_popup_are_see_through_towards_its_inside(self):
+        # The popups draw their frame in front of their header and text: of the top, right, bottom
+        # and left edge of each frame, the half that faces the popup's inside shows nothing.
+        top = lambda a: a[:a.shape[0] // 2]
+        bottom = lambda a: a[a.shape[0] // 2:]
+        left = lambda a: a[:, :a.shape[1] // 2]
+        right = lambda a: a[:, a.shape[1] // 2:]
+        frames = {"promo/prom_": {"2": bottom, "4": left, "6": top, "8": right},
+                  "largeframe/hud_nineframe0": {"2": bottom, "5": left, "7": top, "4": right}}
+        for prefix, edges in frames.items():
+            for number, inside in edges.items():
+                with self.subTest(piece=prefix + number):
+                    a = HudBars.frame_alpha("assets/gfx/hud/popupframe/" + prefix + number + ".png")
+                    self.assertGreater(int(a.max()), 128)
+                    self.assertEqual(int(inside(a).max()), 0)
 
 
 class TilesAndBackend(unittest.TestCase):
