@@ -903,6 +903,20 @@ def ribbon(w, h, part, colour):
     return finish_symbol(pen.result(), w, h)
 
 
+def service_button(w, h, label, style):
+    """A sign-in button of a game service: a filled button with the service's round badge on the
+    left and its label beside it."""
+    out = fill(w, h, "button", style)
+    side = int(h * 0.62)
+    x0, y0 = int(h * 0.22), (h - side) // 2 - 1
+    badge = Pen(w, h)
+    badge.ellipse((x0, y0, x0 + side, y0 + side), fill=rgba(WHITE), outline=rgba(OUTLINE_DARK), width=max(1, side // 14))
+    out.alpha_composite(badge.result())
+    word(out, "G", (x0, y0, x0 + side, y0 + side), (66, 133, 244))
+    word(out, label, (x0 + side + h * 0.12, h * 0.14, w - h * 0.22, h * 0.8), WHITE if style == "default" else (200, 200, 200))
+    return out
+
+
 def word_picture(w, h, text, colour):
     c = COLOURS.get(colour, GOLD)
     out = radial(w, h, c, 0.5, 1.6, rx=0.5, ry=0.4)
@@ -964,6 +978,7 @@ def paint(family, params, w, h, name):
         "event_banner": lambda: event_banner(w, h, name),
         "ribbon": lambda: ribbon(w, h, p["part"], p["colour"]),
         "word": lambda: word_picture(w, h, p["text"], p["colour"]),
+        "service_button": lambda: service_button(w, h, p["label"], p["style"]),
     }
     img = simple[family]()
     if img.size != (w, h):
