@@ -333,7 +333,7 @@ TEST_F(CompAnimPlayerTest, TheShippedDocumentsPlay) {
         called = 0;
         const auto played = player({{"anim_src", path}, {"speed", 1}});
         EXPECT_EQ(played->getImageList().size(), pictures);
-        played->start(count(), {{"card", object}, {"result", object}, {"cardsize", object}});
+        played->start(count(), {{"card", object}, {"result", object}});
         advance(played->getLength() + 1);
         EXPECT_EQ(called, 1);
         expectGivenBack();

@@ -270,9 +270,7 @@ void SetDetailedScreen::claim() {
         player->getViewObject()->y = frame->y;
     }
     player->load();
-    components::CompAnimPlayer::Bindings bindings;
-    if (frame) bindings["cardsize"] = components::CompAnimPlayer::Binding(std::static_pointer_cast<platform::display::DisplayObject>(frame));
-    player->start(lifetime_.guard([this] { setAnimationEnded(); }), bindings);
+    player->start(lifetime_.guard([this] { setAnimationEnded(); }));
 }
 
 void SetDetailedScreen::setAnimationEnded() {

@@ -139,8 +139,7 @@ void SetcardComp::playUnlockAnimation(std::function<void()> onDone) {
                           if (const auto playerView = ended->getViewObject()) playerView->removeSelf();
                       reveal_.reset();
                       if (onDone) onDone();
-                  }),
-                  {{"cardsize", components::CompAnimPlayer::Binding(std::static_pointer_cast<platform::display::DisplayObject>(card))}});
+                  }));
 }
 
 void SetcardComp::cancelAnimation() {
