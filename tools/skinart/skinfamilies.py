@@ -188,6 +188,8 @@ def classify(name, folder=""):
     match = re.match(r"^hud_header(idle|active|highlight)01$", low)
     if match:
         return "header", {"state": match.group(1)}
+    if low == "header_framer_big":
+        return "header", {"state": "idle"}
 
     # Bars and their backgrounds.
     if low in ("topbar_bg", "hud_bottombg01", "bottombg_extended"):
