@@ -1,5 +1,7 @@
 #include "pellux-ui-lib/components/comp_tabmanager.h"
 
+#include <algorithm>
+
 #include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "qvlib/logging/logger.h"
@@ -27,10 +29,9 @@ std::shared_ptr<TabManager> createTabManager(const platform::display::GroupPtr& 
     manager->bg = widgets::createContainer(
         parts::options({{"layout", "tabManager.bg"}, {"img", "assets/ui/bg_curtain.png"}}, parent));
     for (int size = 2; size <= 4; ++size) manager->mainTabHandler[size] = line(parent, size, true);
-    for (const auto& [size, main] : manager->mainTabHandler) {
-        if (!main) manager->bg = nullptr;
-    }
-    if (!manager->bg || !manager->subTabHandler4) {
+    const bool linesBuilt = std::all_of(manager->mainTabHandler.begin(), manager->mainTabHandler.end(),
+                                        [](const auto& entry) { return entry.second != nullptr; });
+    if (!manager->bg || !manager->subTabHandler4 || !linesBuilt) {
         qvlib::logging::getLogger("UI").error("tab manager: its background or a tab line could not be built");
         return nullptr;
     }
