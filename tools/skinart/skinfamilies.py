@@ -207,6 +207,11 @@ def classify(name, folder=""):
     if low.startswith("drum_"):
         return "drum", {"part": low[5:]}
 
+    # The toolkit's tab buttons: big ones for a main tab row, small ones for a sub row.
+    match = re.match(r"^btn_tab_(big|small)_(active|inactive)$", low)
+    if match:
+        return "tab", {"active": match.group(2) == "active"}
+
     # Mode buttons of deck editing and button families with a state.
     match = re.match(r"^(deckedit|enhance|fusion)_(on|off)$", low)
     if match:
