@@ -17,17 +17,10 @@ namespace {
 
 using platform::display::TouchPhase;
 
-// Scales the picture's image so that it fills the box, whatever the image's own size.
-void fitInto(const pellux::widgets::WidgetPtr& picture, double width, double height) {
-    const auto image = picture ? picture->renderer.get("img") : nullptr;
-    if (!image) return;
-    image->xScale = image->yScale = 1;
-    if (image->width() > 0) image->xScale = width / image->width();
-    if (image->height() > 0) image->yScale = height / image->height();
+// Fits the picture into the album's grid cell.
+void fitIntoCell(const pellux::widgets::WidgetPtr& picture) {
+    if (picture) card_parts::fitInto(*picture, card_parts::layoutSize(CompCardAlbum::imageLayout));
 }
-
-double boxWidth(const pellux::widgets::WidgetPtr& frame) { return frame ? frame->layoutData.value("width", 0.0) : 0; }
-double boxHeight(const pellux::widgets::WidgetPtr& frame) { return frame ? frame->layoutData.value("height", 0.0) : 0; }
 
 }  // namespace
 
@@ -40,9 +33,11 @@ std::shared_ptr<CompCardAlbum> CompCardAlbum::create(const Options& options) {
     item->yieldAllowed_ = options.yieldAllowed;
     item->lifetime_.bindTo(*view);
     const auto frame = card_parts::container(view, imageLayout);
-    item->frame_ = frame;
     if (frame) {
-        const double width = boxWidth(frame), height = boxHeight(frame);
+        const auto [width, height] = card_parts::layoutSize(imageLayout);
+        // The item's content spans its cell from its top-left corner, where the list places it.
+        frame->x = width / 2;
+        frame->y = height / 2;
         auto box = platform::display::newRect(frame.get(), -width / 2, -height / 2, width, height);
         box->setFillColor(0, 0, 0);
         box->isHitTestable = true;
@@ -87,9 +82,7 @@ void CompCardAlbum::update() {
     const std::string name = pictureNameOf(record_);
     if (name == pictureName_) return;
     pictureName_ = name;
-    card_parts::setImage(picture, name);
-    const auto frame = frame_.lock();
-    fitInto(picture, boxWidth(frame), boxHeight(frame));
+    showPictureOf(name);
 }
 
 qvlib::utils::Coroutine CompCardAlbum::setCardData(const Value& record, bool animate) { return load(self_, record, animate); }
@@ -124,11 +117,20 @@ void CompCardAlbum::buildPicture(const Value& record) {
     const auto group = pictureGroup_.lock();
     if (!group) return;
     pictureName_ = pictureNameOf(record);
-    const auto picture = card_parts::container(group, "default.center", pictureName_);
-    picture_ = picture;
-    const auto frame = frame_.lock();
-    fitInto(picture, boxWidth(frame), boxHeight(frame));
+    picture_ = card_parts::container(group, "default.center");
+    showPictureOf(pictureName_);
     group->alpha = 0;
+}
+
+void CompCardAlbum::showPictureOf(const std::string& name) {
+    const auto picture = picture_.lock();
+    if (!picture) return;
+    card_parts::setImage(picture, name);
+    fitIntoCell(picture);
+    // A download's placeholder is smaller than the picture: it is fitted again once it is there.
+    card_parts::whenDownloaded(name, lifetime_.guard([this, name] {
+        if (name == pictureName_) showPictureOf(name);
+    }));
 }
 
 void CompCardAlbum::showPicture(bool animate) {

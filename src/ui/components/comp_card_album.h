@@ -65,12 +65,12 @@ private:
     static qvlib::utils::Coroutine load(std::weak_ptr<CompCardAlbum> weak, Value record, bool animate);
     void dropPicture();
     void buildPicture(const Value& record);
+    void showPictureOf(const std::string& name);
     void showPicture(bool animate);
     bool touch(const platform::display::TouchEvent& event);
 
     std::weak_ptr<pellux::widgets::Widget> view_;
     std::weak_ptr<CompCardAlbum> self_;
-    std::weak_ptr<pellux::widgets::Widget> frame_;
     std::weak_ptr<pellux::widgets::Widget> pictureGroup_;
     std::weak_ptr<pellux::widgets::Widget> picture_;
     Value record_;

@@ -7,6 +7,7 @@
 #include "game/hudmanager.h"
 #include "game/usermanager.h"
 #include "pellux-ui-lib/widgets/ui.h"
+#include "platform/display/stage.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
@@ -83,11 +84,10 @@ void AlbumScreen::build() {
     const auto main = components::card_parts::container(view, "album.mainContainer");
     const auto tabBackground = components::card_parts::container(main, "shop.topbg",
                                                                  std::string("assets/gfx/nosheet_backgrounds/tab_background.jpg"));
-    if (const auto edge = components::card_parts::container(
-            main, "shop.topbgorna", std::string("assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png"))) {
-        if (const auto image = edge->renderer.get("img"); image && tabBackground && image->width() > 0)
-            image->xScale = tabBackground->contentWidth() / image->width();
-    }
+    const auto edge = components::card_parts::container(
+        main, "shop.topbgorna", std::string("assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png"));
+    if (const auto image = edge ? edge->renderer.get("img") : nullptr; image && tabBackground && image->width() > 0)
+        image->xScale = tabBackground->contentWidth() / image->width();
 
     // Every card of the game in its first stage, as a player who does not own it sees it.
     for (const auto& [id, cardTemplate] : server::MetadataManager::getInstance().getAllCardTemplates()) {
@@ -104,11 +104,12 @@ void AlbumScreen::build() {
                                                 .parent = listContainer,
                                                 .itemsPerRow = 3,
                                                 .margin = hud.getMenuBarHeight() + hud.getStatusBarHeight() + 12,
-                                                .xSpacing = 10,
-                                                .ySpacing = 10});
+                                                .xSpacing = gridSpacing,
+                                                .ySpacing = gridSpacing});
+    placeList(edge ? edge->contentBounds().yMax : platform::display::Stage::contentHeight / 2);
 
-    buildTab(AlbumTab::rarity, "album.rarityButton", _T("Rarity"), "scene_shop_boosterpack_tab");
-    buildTab(AlbumTab::race, "album.racesButton", _T("Tribes"), "scene_album_races_tab");
+    buildTab(main, AlbumTab::rarity, "album.rarityButton", _T("Rarity"), "scene_shop_boosterpack_tab");
+    buildTab(main, AlbumTab::race, "album.racesButton", _T("Tribes"), "scene_album_races_tab");
 
     sortCards(AlbumTab::rarity);
     active_ = AlbumTab::rarity;
@@ -145,9 +146,21 @@ void AlbumScreen::build() {
     addRemovalHook([this] { destroy(); });
 }
 
-void AlbumScreen::buildTab(AlbumTab tab, const char* layout, const std::string& text, const char* eventId) {
+// Centres the grid on the screen, its top a little below `top` (content coordinates).
+void AlbumScreen::placeList(double top) {
+    const auto view = list_ ? list_->getViewObject() : nullptr;
+    const auto* parent = view ? view->parent() : nullptr;
+    if (!parent) return;
+    const double gridWidth = 3 * components::card_parts::layoutSize(CompCardAlbum::imageLayout).width + 2 * gridSpacing;
+    const auto place = parent->contentToLocal({(platform::display::Stage::contentWidth - gridWidth) / 2, top + gridSpacing});
+    view->x = place.x;
+    view->y = place.y;
+}
+
+void AlbumScreen::buildTab(const platform::display::GroupPtr& parent, AlbumTab tab, const char* layout,
+                           const std::string& text, const char* eventId) {
     auto options = std::make_shared<WidgetOptions>();
-    options->parent = getView();
+    options->parent = parent;
     options->renderer = &renderer::imagesheetbuttonrenderer;
     options->data = {{"layout", layout},
                      {"img", "assets/gfx/hud/commons/hud_headeridle01.png"},

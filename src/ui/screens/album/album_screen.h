@@ -43,6 +43,7 @@ class AlbumScreen : public common::screenhelper::Screen {
 public:
     static constexpr const char* path = "ui.screens.album.album_screen";
     static constexpr const char* arrowImage = "assets/gfx/hud/icons/card_arrow01.png";
+    static constexpr double gridSpacing = 10;
 
     static std::shared_ptr<AlbumScreen> create();
 
@@ -72,7 +73,9 @@ private:
     static std::size_t index(AlbumTab tab) { return tab == AlbumTab::rarity ? 0 : 1; }
 
     void build();
-    void buildTab(AlbumTab tab, const char* layout, const std::string& text, const char* eventId);
+    void placeList(double top);
+    void buildTab(const platform::display::GroupPtr& parent, AlbumTab tab, const char* layout, const std::string& text,
+                  const char* eventId);
     void turnArrow(AlbumTab tab);
     void sortCards(AlbumTab tab);
     void fillList();
