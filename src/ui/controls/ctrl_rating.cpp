@@ -1,12 +1,14 @@
 #include "ui/controls/ctrl_rating.h"
 
 #include "ui/controls/control_on_view.h"
+#include "appversion.h"
+#include "build_flags.h"
+#include "qvlib/rating/ratingsmanager.h"
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "platform/display/stage.h"
-#include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
@@ -82,6 +84,10 @@ void CtrlRating::build() {
 void CtrlRating::update(const Value& action) {
     if (action.is_null()) return;
     const Value& texts = qvlib::member(action, "text");
+    for (const char* field : {"ratingQuestionTitle", "ratingQuestionText", "buttonOkText", "buttonNoThanksText",
+                              "buttonMaybeLaterText"}) {
+        if (const Value& given = qvlib::member(texts, field); given.is_string()) questionTexts_[field] = given;
+    }
     setText(textLabel(), qvlib::member(texts, "ZorvaneRatingText"));
     setText(yesButton(), qvlib::member(texts, "ZorvaneRatingOkText"));
     setText(noButton(), qvlib::member(texts, "ZorvaneRatingNoText"));
@@ -110,8 +116,12 @@ void CtrlRating::exit() {
 
 void CtrlRating::accept() {
     track("acceptedRating");
-    qvlib::logging::log().msg("ctrl_rating: no platform rating question on this client; it ends at once");
-    decline();
+    auto& ratings = qvlib::rating::RatingsManager::getInstance();
+    ratings.setStoreHosts(
+        {.appStore = build_flags::appStoreHost, .oldAppStore = build_flags::oldAppStoreHost, .windowsStore = build_flags::windowsStoreHost});
+    const auto& app = appversion::get();
+    ratings.init(app.apple_app_id, app.google_package_id, false, 0);
+    ratings.askForRating(true, questionTexts_, lifetime_.guard([this] { decline(); }));
 }
 
 void CtrlRating::decline() {

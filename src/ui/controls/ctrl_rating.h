@@ -1,9 +1,10 @@
 // The store-rating question as the backend raises it: the game's own popup (a picture, the
 // backend's text and a yes and a no button over a catcher that swallows taps outside). No and the
 // back key decline: "app_rating" {action "declinedRating"} is sent and the overlay closes. Yes
-// sends "app_rating" {action "acceptedRating"} and hands over to the platform's rating question;
-// this client has none, so the question ends at once and the decline step follows, as after the
-// player's answer. Owned by its view.
+// sends "app_rating" {action "acceptedRating"} and asks the ratings manager's store question
+// (the native alert, with the action's question texts); once the player has answered it, the
+// decline step follows and closes the overlay. When the settings forbid the question the popup
+// stays. Owned by its view.
 #pragma once
 
 #include <memory>
@@ -45,6 +46,9 @@ private:
     void build();
     void accept();
     void decline();
+
+    // The platform question's texts of the last update, each kept until a later one gives it.
+    Value questionTexts_ = Value::object();
 
     std::weak_ptr<pellux::widgets::Widget> view_;
     std::weak_ptr<components::CompClickCatcher> catcher_;
