@@ -5,6 +5,7 @@
 
 #include "game/facebookmanager.h"
 #include "game/hudmanager.h"
+#include "platform/input/input.h"
 #include "platform/native/alerts.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "platform/runtime/runtime.h"
@@ -88,6 +89,16 @@ protected:
         client.login();
     }
 
+    // A touch in the middle of the object, through the input.
+    static void tap(const platform::display::ObjectPtr& object) {
+        ASSERT_TRUE(object);
+        const auto box = object->contentBounds();
+        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
+        auto& input = platform::input::Input::getInstance();
+        input.touch(1, platform::display::TouchPhase::began, x, y);
+        input.touch(1, platform::display::TouchPhase::ended, x, y);
+    }
+
     std::size_t baseHandlers_ = 0;
 };
 
@@ -160,14 +171,14 @@ TEST_F(SocialOverlaysTest, TheFriendPickerInvitesOnlyWithASelection) {
     const auto picker = overlay->friendPicker();
     ASSERT_TRUE(picker);
     EXPECT_FALSE(overlay->isBusy());
-    press(picker->inviteButton());
+    tap(picker->inviteButton());
     EXPECT_EQ(top(), FacebookPopupOverlay::overlayPath);
 
     press(picker->rowButton(0));
     press(picker->rowButton(2));
     EXPECT_EQ(picker->getSelectedFriendCount(), 2u);
     EXPECT_DOUBLE_EQ(picker->progress(), 10);
-    press(picker->inviteButton());
+    tap(picker->inviteButton());
     EXPECT_TRUE(log.has("inviting 2 friends"));
     EXPECT_EQ(top(), belowPath);
 }
