@@ -47,11 +47,18 @@ WidgetPtr nameLabel(const WidgetPtr& parent, const std::string& name, const Valu
     return factory::uifactory2::createLabel(label);
 }
 
-// A box holding the content, scaled down, as an item of the two-column list (which moves it in).
+// A box holding the content, scaled down and standing on its left centre, as an item of the
+// two-column list (which moves it in).
 std::shared_ptr<ViewCheckbox> box(const WidgetPtr& content, std::function<void()> callback) {
     const auto made = ViewCheckbox::create({.callback = std::move(callback), .rightContentContainer = content});
-    if (const auto view = made ? made->getViewObject() : nullptr)
-        view->xScale = view->yScale = CtrlInviteFacebookFriendsPopup::boxScale;
+    const auto view = made ? made->getViewObject() : nullptr;
+    if (!view) return made;
+    const auto bounds = view->localBounds();
+    for (const auto& child : view->children()) {
+        child->x -= bounds.xMin;
+        child->y -= (bounds.yMin + bounds.yMax) / 2;
+    }
+    view->xScale = view->yScale = CtrlInviteFacebookFriendsPopup::boxScale;
     return made;
 }
 

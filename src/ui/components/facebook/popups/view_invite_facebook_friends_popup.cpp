@@ -18,6 +18,8 @@ using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 
 constexpr double rewardLabelHeight = 80;
+// The width of the reward text, which the popup's content keeps to.
+constexpr double contentWidth = 230;
 
 std::string numberText(double value) {
     const double whole = std::round(value);
@@ -106,22 +108,29 @@ WidgetPtr ViewInviteFacebookFriendsPopup::buildContent(const Create& create) {
         bar_ = made;
     }
 
-    const auto list = small::ViewTwoRowFixedlist::create(
-        {.parent = content, .items = create.friendItems, .itemProperties = {.height = itemHeight, .width = itemWidth}});
+    // The framed list in a group of its own, narrowed to the popup's content width when the
+    // skin's check boxes make it wider.
+    auto framedOptions = std::make_shared<WidgetOptions>();
+    framedOptions->parent = content;
+    framedOptions->data = {{"layout", "default.center"}};
+    const auto framed = pellux::widgets::createContainer(framedOptions);
+    const auto list = framed ? small::ViewTwoRowFixedlist::create({.parent = framed,
+                                                                    .items = create.friendItems,
+                                                                    .itemProperties = {.height = itemHeight, .width = itemWidth}})
+                             : nullptr;
     if (const auto listView = list ? list->getViewObject() : nullptr) {
         const double width = std::max(frameMinWidth, listView->width()) + frameWidthOffset;
         const double height = std::max(frameMinHeight, listView->height()) + frameHeightOffset;
-        const double y = bottom - overlap + height / 2;
-        const auto border = createIronFrame(
-            content, Value{{"x", 0}, {"y", 0}, {"width", width}, {"height", height}, {"alignment", "center"}});
-        if (border) {
-            border->x = 0;
-            border->y = y;
-        }
-        // The items stand centred on the list's origin.
+        createIronFrame(framed, Value{{"x", 0}, {"y", 0}, {"width", width}, {"height", height}, {"alignment", "center"}});
+        // The list's items stand on their left ends: the list is centred by what it shows.
         listView->toFront();
-        listView->x = 0;
-        listView->y = y;
+        const auto shown = listView->localBounds();
+        listView->x = -(shown.xMin + shown.xMax) / 2;
+        listView->y = -(shown.yMin + shown.yMax) / 2;
+        const double scale = std::min(1.0, contentWidth / width);
+        framed->xScale = framed->yScale = scale;
+        framed->x = 0;
+        framed->y = bottom - overlap + height * scale / 2;
         list_ = list;
     }
     return content;
