@@ -56,8 +56,8 @@ public:
     std::vector<std::shared_ptr<ViewFacebookRequestListEntry>> entries() const;
 
 private:
-    template <class Control>
-    friend std::shared_ptr<Control> controls::createOnContainer(const typename Control::Options& options);
+    template <class C, class O>
+    friend std::shared_ptr<C> controls::mountOnView(const pellux::widgets::WidgetPtr&, const O&);
     void build();
     void setBlocked(bool blocked);
     void refresh();
