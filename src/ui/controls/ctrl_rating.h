@@ -11,24 +11,24 @@
 
 #include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
-#include "ui/components/comp_clickcatcher.h"
-#include "ui/widgets/defaultbutton.h"
+#include "ui/components/popups/comp_rating_popup.h"
 
 namespace ui::controls {
 
 class CtrlRating {
 public:
-    static constexpr const char* pictureImage = "assets/gfx/hud/promotion/rating_guy.jpg";
     static constexpr const char* event = "app_rating";
 
     struct Options {
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
+        Value params;  // applied as by `update`
     };
     static std::shared_ptr<CtrlRating> create(const Options& options);
 
     // The promotion action record: its `text` {ZorvaneRatingText, ZorvaneRatingOkText,
-    // ZorvaneRatingNoText} fills the popup; a given record wires the buttons.
+    // ZorvaneRatingNoText} fills the popup and its question texts are kept; a given record wires
+    // the buttons.
     void update(const Value& action);
     // Pushes the decline step as the back handler; once until `exit()`.
     void enter();
@@ -36,14 +36,15 @@ public:
     void destroy() { exit(); }
 
     pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
-    std::shared_ptr<widgets::DefaultButton> yesButton() const { return yes_.lock(); }
-    std::shared_ptr<widgets::DefaultButton> noButton() const { return no_.lock(); }
-    pellux::widgets::WidgetPtr textLabel() const { return text_.lock(); }
+    std::shared_ptr<components::popups::CompRatingPopup> popup() const { return popup_.lock(); }
+    std::shared_ptr<widgets::DefaultButton> yesButton() const;
+    std::shared_ptr<widgets::DefaultButton> noButton() const;
+    pellux::widgets::WidgetPtr textLabel() const;
 
 private:
     template <class C, class O>
     friend std::shared_ptr<C> mountOnView(const pellux::widgets::WidgetPtr&, const O&);
-    void build();
+    void build(const Options& options);
     void accept();
     void decline();
 
@@ -51,9 +52,7 @@ private:
     Value questionTexts_ = Value::object();
 
     std::weak_ptr<pellux::widgets::Widget> view_;
-    std::weak_ptr<components::CompClickCatcher> catcher_;
-    std::weak_ptr<pellux::widgets::Widget> text_;
-    std::weak_ptr<widgets::DefaultButton> yes_, no_;
+    std::weak_ptr<components::popups::CompRatingPopup> popup_;
     bool entered_ = false;
     platform::runtime::Lifetime lifetime_;
 };
