@@ -45,10 +45,12 @@ Json tutorialDefinition() {
     Json tapEnemies = tapStep("tapEnemies", questScreen, "Tap the enemies to defeat them. Each one brings coins and experience.",
                               "secondQuest");
     tapEnemies["conditions"] = Json::array({condition("clicksInQuest", 0), condition("isBossFightActive", false)});
+    // Shown once the boss's deck has come in and the Attack button is ready, so that its tap comes
+    // before the press of Attack (the fight's start would take the step down unfinished).
     Json bossFight = tapStep("bossFight", questScreen,
                              "The warlord's deck stands against yours. Press Attack and your cards fight his.", "openDeck");
     bossFight["text"]["character"] = "bad";
-    bossFight["conditions"] = Json::array({condition("isBossFightActive", true)});
+    bossFight["conditions"] = Json::array({condition("fightStatus", "prepare")});
     Json deckCards = tapStep("deckCards", deckScreen, "Drag the card you won onto a slot of your deck: it fights in your next battle.", "");
     deckCards["text"]["character"] = "good";
     return {{"steps", Json::array({welcome,
