@@ -51,6 +51,9 @@ Json tutorialDefinition() {
                              "The warlord's deck stands against yours. Press Attack and your cards fight his.", "openDeck");
     bossFight["text"]["character"] = "bad";
     bossFight["conditions"] = Json::array({condition("fightStatus", "prepare")});
+    // The arrow points at the menu bar, which the text clears.
+    Json openDeck = arrowStep("openDeck", "menubar_deck", "Your deck decides the boss fights. Open it here.", "deckCards");
+    openDeck["text"]["position"] = "bottom_menu";
     Json deckCards = tapStep("deckCards", deckScreen, "Drag the card you won onto a slot of your deck: it fights in your next battle.", "");
     deckCards["text"]["character"] = "good";
     return {{"steps", Json::array({welcome,
@@ -60,8 +63,7 @@ Json tutorialDefinition() {
                                              "A warlord waits at the end of your second quest. Defeat his troops to face him.",
                                              "bossFight"),
                                    bossFight,
-                                   arrowStep("openDeck", "menubar_deck", "Your deck decides the boss fights. Open it here.",
-                                             "deckCards"),
+                                   openDeck,
                                    deckCards})}};
 }
 
