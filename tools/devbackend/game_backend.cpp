@@ -232,6 +232,12 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         addPromotionOffer(path, accounts_[*user], config_, host, answer);
         return answer;
     }
+    if (path == "pvp/enemies/") {
+        // The arena shows the running promotion banners above the opponents.
+        Json answer = enemiesAnswer(accounts_[*user], runningBanners(accounts_[*user], host, serverTime(), config_));
+        save();
+        return answer;
+    }
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
     }

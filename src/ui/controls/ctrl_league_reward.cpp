@@ -53,13 +53,18 @@ void CtrlLeagueReward::collect() {
     const Value& sequence = qvlib::member(data_, "leagueRequestSequenceNumber");
     const server::Sequence request =
         sequence.is_number_integer() ? server::Sequence(sequence.get<long long>()) : std::nullopt;
-    const bool synced = server::ServerInterface::getInstance().wasBeforeLastSync(request).value_or(false);
+    // The animations and their crediting outlive the popup, so they hold nothing of it. Each
+    // reward is credited once its animation has ended, unless a full synchronisation (which
+    // brings the backend's state, these rewards included) came after the league request; data
+    // without a sequence number is left to the next synchronisation.
     for (const auto& given : rewards) {
+        if (!given.is_object()) continue;
         Value reward = given;
-        if (!reward.is_object()) continue;
         if (!reward.contains("amount")) reward["amount"] = 1;
-        util::rewardutil::playRewardAnimation(reward);
-        if (!synced) util::rewardutil::addRewardToUser(reward);
+        util::rewardutil::playRewardAnimation(reward, [reward, request]() mutable {
+            if (server::ServerInterface::getInstance().wasBeforeLastSync(request) == false)
+                util::rewardutil::addRewardToUser(reward);
+        });
     }
     lifetime_.performWithDelay(closeDelayMs, *this, &CtrlLeagueReward::closeOverlay);
 }

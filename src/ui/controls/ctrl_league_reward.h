@@ -1,7 +1,8 @@
 // The popup of a finished league's rewards, filled by `update` with the league manager's
-// "leagueRewardsReceived" data. Its button plays each reward (amount 1 when absent), grants it
-// unless a full synchronisation came after the league request, and closes the top overlay 2000
-// ms later, at once when there are no rewards. It pushes no back handler.
+// "leagueRewardsReceived" data. Its button plays every reward at once (amount 1 when absent),
+// grants each at the end of its animation only when its league request (`leagueRequestSequenceNumber`)
+// came after the last full synchronisation, and closes the top overlay 2000 ms after the press, at
+// once when there are no rewards. It pushes no back handler.
 #pragma once
 
 #include <memory>

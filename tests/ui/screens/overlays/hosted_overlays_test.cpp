@@ -35,6 +35,8 @@ constexpr const char* piecePath = "ui.screens.overlays.piecestolen";
 constexpr const char* drawPath = "ui.screens.overlays.drawcardsanim";
 constexpr const char* rewardsPath = "ui.screens.overlays.league_rewards";
 constexpr const char* enterLeaguePath = "ui.screens.overlays.enter_league";
+// Longer than any reward animation plays.
+constexpr double rewardAnimationBudgetMs = 10000;
 
 // A base screen "A" with the recording overlay "O" on it; the overlay under test goes on top, so
 // a second close would take "O" away too.
@@ -222,10 +224,12 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
          [potions](auto&) {
              const double before = potions();
              tapText("Ok");
-             EXPECT_EQ(potions(), before + 1) << "amount 1 when absent";
+             EXPECT_EQ(potions(), before) << "credited at the end of its animation, not at its start";
              advance(controls::CtrlLeagueReward::closeDelayMs - 20);
              EXPECT_EQ(top(), rewardsPath);
              advance(20);
+             advance(rewardAnimationBudgetMs);
+             EXPECT_EQ(potions(), before + 1) << "amount 1 when absent";
          },
          {}},
         {"league reward back key grants nothing", rewardsPath, openPotionReward, "Season over", 1,
@@ -269,6 +273,45 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
         EXPECT_EQ(backKey().size(), baseHandlers);
         EXPECT_EQ(journal, c.journal);
         if (top() != "O") nav().popOverlay();
+    }
+}
+
+// A league reward is credited only when its request came after the last full synchronisation;
+// one without a sequence number waits for the next synchronisation, which brings it.
+TEST_F(HostedOverlaysTest, LeagueRewardsAreCreditedOnlyForARequestAfterTheLastSync) {
+    struct Case {
+        const char* name;
+        bool numbered;
+        bool syncAfterRequest;
+        bool syncDuringAnimation;
+        bool credited;
+    };
+    const Case cases[] = {
+        {"request after the last sync", true, false, false, true},
+        {"no sequence number", false, false, false, false},
+        {"a sync since the request", true, true, false, false},
+        {"a sync while the animation plays", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Value data = {{"title", "Season over"}, {"rewards", {{{"type", "ManaPotion"}, {"amount", 2}}}}};
+        // The request's number is above every mark set so far.
+        if (c.numbered) data["leagueRequestSequenceNumber"] = backend().getLastAcceptedSequence() + 1;
+        // A full synchronisation answered: the mark passes the request's number.
+        const auto markSync = [this] {
+            receive({{{"_type", "sequence"}, {"sequence", backend().getLastAcceptedSequence() + 100}}});
+            backend().setLastSyncSequence();
+        };
+        if (c.syncAfterRequest) markSync();
+        const double before = game::UserManager::getInstance().getItemCount("mana_potion");
+        nav().pushOverlay(rewardsPath, data);
+        advance(10);
+        ASSERT_EQ(top(), rewardsPath);
+        tapText("Ok");
+        if (c.syncDuringAnimation) markSync();
+        advance(rewardAnimationBudgetMs);
+        EXPECT_EQ(top(), "O");
+        EXPECT_EQ(game::UserManager::getInstance().getItemCount("mana_potion"), before + (c.credited ? 2 : 0));
     }
 }
 
