@@ -32,6 +32,8 @@ namespace {
 
 constexpr int defaultServerVersion = 60;
 constexpr std::size_t maxBodyBytes = 1 << 20;
+// The running league ends this long after each league request (it moves along with the clock).
+constexpr long long leagueSeconds = 2 * 86400 + 5 * 3600;
 
 std::string randomHex(std::size_t bytes) {
     std::vector<unsigned char> raw(bytes);
@@ -270,9 +272,13 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         return Json::array({message("success")});
     }
     if (path == "leagueInfo") {
-        return Json::array({message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + 3600}})});
+        return Json::array({message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + leagueSeconds}})});
     }
-    if (path == "league") return Json::array({leagueList(*user)});
+    if (path == "league") {
+        Json answer = Json::array({leagueList(*user, host)});
+        save();
+        return answer;
+    }
     if (path == "leagueRules") return Json::array({leagueRulesAnswer()});
     std::fprintf(stderr, "devbackend: no canned answer for %s\n", path.c_str());
     return Json::array({error(99)});
@@ -329,18 +335,33 @@ Json GameBackend::userRecord(const std::string& userId) const {
     return record;
 }
 
-Json GameBackend::leagueList(const std::string& userId) const {
+Json GameBackend::leagueList(const std::string& userId, const std::string& host) {
+    const auto reward = [](const char* image, int amount) { return Json{{"image", image}, {"amount", amount}}; };
+    const Json gems = reward("assets/gfx/hud/icons/hud_gemicon01.png", 50);
+    const Json coins = reward("assets/gfx/hud/icons/hud_coinsicon01.png", 500);
+    const Json potion = reward("assets/gfx/hud/icons/hud_manaicon01.png", 2);
+    const auto player = [](const std::string& id, const Json& name, int rank, int points, Json rewards) {
+        return Json{{"_type", "user"}, {"id", id},          {"name", name},        {"rank", rank},
+                    {"leaguePoints", points}, {"rewards", rewards}, {"fightable", false}, {"markRank", rank <= 3}};
+    };
     Json players = Json::array();
-    players.push_back({{"_type", "user"}, {"id", userId}, {"name", accounts_.at(userId)["username"]}, {"rank", 2},
-                       {"leaguePoints", 40}, {"rewards", Json::array()}, {"fightable", false}, {"markRank", true}});
-    players.push_back({{"_type", "user"}, {"id", "rival"}, {"name", "Rival"}, {"rank", 1}, {"leaguePoints", 55},
-                       {"rewards", Json::array({{{"image", "gems"}, {"amount", 10}}})}, {"fightable", true},
-                       {"markRank", false}});
+    players.push_back(player("league_a", "Valka Stormborn", 1, 96, Json::array({gems, coins, potion})));
+    Json rival = player(pvp::leagueRivalId, "Rival", 2, 55, Json::array({gems, coins}));
+    rival["fightable"] = true;
+    rival["pvp"] = leagueRivalPvp();
+    players.push_back(rival);
+    Json own = player(userId, accounts_.at(userId)["username"], 3, 40, Json::array({coins}));
+    own["fightable"] = true;
+    players.push_back(own);
+    players.push_back(player("league_b", "Osric the Grey", 4, 31, Json::array()));
+    players.push_back(player("league_c", "Mirela", 5, 18, Json::array()));
+    players.push_back({{"_type", "npc"}, {"id", "league_d"}, {"name", "Wandering Bard"}, {"rank", 6}, {"leaguePoints", 3}});
     return message("leaguelist", {{"leagueType", "bronze"},
                                   {"leagueTitle", "Bronze League"},
-                                  {"timeout", serverTime() + 3600},
+                                  {"leagueTitleColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
+                                  {"timeout", serverTime() + leagueSeconds},
                                   {"players", players},
-                                  {"banners", Json::array()}});
+                                  {"banners", runningBanners(accounts_[userId], host, serverTime(), config_)}});
 }
 
 void GameBackend::load() {

@@ -83,7 +83,10 @@ private:
     Json registerAccount(const Json& body);
     Json login(const Json& body);
     Json userRecord(const std::string& userId) const;
-    Json leagueList(const std::string& userId) const;
+    // The running league's standings for the player: a bronze league of six with the player's
+    // own row gold (fightable), the rival the one opponent that may be fought (with its deck's
+    // races), rewards for the top places and the running promotion banners.
+    Json leagueList(const std::string& userId, const std::string& host);
     std::optional<std::string> sessionUser(const Json& body) const;
     long long serverTime() const;
     void load();

@@ -238,6 +238,8 @@ Json leagueFight(const std::string& id, const Json& body, Json& account) {
 
 }  // namespace
 
+Json leagueRivalPvp() { return enemyRecord(leagueRival())["pvp"]; }
+
 Json enemiesAnswer(Json& account, const Json& banners) {
     Json list = Json::array();
     for (const Opponent& opponent : opponents()) list.push_back(enemyRecord(opponent));

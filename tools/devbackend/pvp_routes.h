@@ -40,6 +40,10 @@ inline constexpr long long wonCoins = 50;
 // scale, so that the rookie counts as easy, the mirror as medium and the champion as hard.
 nlohmann::json enemiesAnswer(nlohmann::json& account, const nlohmann::json& banners);
 
+// The league rival's `pvp` record (`deckInfo` its deck's races, `strength`, `matchesWon`), which
+// the league list gives its fightable player.
+nlohmann::json leagueRivalPvp();
+
 // The answer messages for an arena command; nothing for any other path.
 std::optional<nlohmann::json> pvpCommand(const std::string& path, const nlohmann::json& body, nlohmann::json& account);
 

@@ -3,13 +3,13 @@
 #include "factory/uifactory2.h"
 #include "game/hudmanager.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
-#include "platform/display/shapes.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/components/banner_stack.h"
 #include "ui/components/card_decoration.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
@@ -18,7 +18,6 @@ namespace ui::controls {
 
 namespace {
 
-using components::CompPromotionBanner;
 using components::CompScrollList;
 using components::pvp::CompEnemyEntry;
 using qvlib::member;
@@ -38,16 +37,6 @@ void fadeIn(platform::runtime::Lifetime& fades, const platform::display::ObjectP
     fade.time = ms;
     fade.to = {{platform::transition::Property::alpha, 1}};
     fades.to(object, fade);
-}
-
-// The list stacks its items by their origins; its items are drawn about their centres, so each
-// stands in a holder whose origin is its top edge.
-platform::display::ObjectPtr fromTop(const platform::display::ObjectPtr& item, double height) {
-    const auto holder = platform::display::Group::create(nullptr);
-    holder->insert(item);
-    item->x = 0;
-    item->y = height / 2;
-    return holder;
 }
 
 }  // namespace
@@ -213,30 +202,13 @@ void CtrlPvpenemyList::buildBanners(const Value& banners) {
     const auto view = getViewObject();
     const auto listView = list_ ? list_->getViewObject() : nullptr;
     if (!view || !listView) return;
+    const auto group = std::dynamic_pointer_cast<platform::display::Group>(view);
     for (const Value& banner : banners) {
-        const auto made = CompPromotionBanner::create({.parent = view,
-                                                       .layout = {{"x", 0}, {"y", 0}, {"alignment", "center"}},
-                                                       .txtLayout = "promotion.timeoutLabel_smallBanner",
-                                                       .img = qvlib::stringField(banner, "image"),
-                                                       .timeout = member(banner, "timeout"),
-                                                       .loa = member(banner, "loa")});
-        if (!made || !made->getViewObject()) {
-            logger().warn("a promotion banner could not be shown:", banner.dump());
-            continue;
-        }
-        const auto shown = made->getViewObject();
-        shown->x = listView->x;
-        shown->y = listView->y + bannersHeight_;
-        made->enter();
-        fadeIn(fades_, shown, fadeInMs);
+        const auto made = components::stackBanner(banner, group, listView->x, listView->y + bannersHeight_, *list_);
+        if (!made) continue;
+        fadeIn(fades_, made->getViewObject(), fadeInMs);
         bannersHeight_ += made->height();
         banners_.push_back(made);
-        // An invisible spacer of the banner's height makes the entries start below it.
-        const auto spacer = platform::display::newRect(nullptr, 0, 0, spacerWidth, made->height());
-        spacer->alpha = 0;
-        auto item = std::make_shared<CompScrollList::Item>();
-        item->view = fromTop(spacer, made->height());
-        list_->addItem(item);
     }
 }
 
@@ -275,7 +247,7 @@ void CtrlPvpenemyList::addEntry(const std::shared_ptr<CompEnemyEntry>& entry) {
     if (!view || !list_) return;
     fadeIn(fades_, view, fadeInMs);
     auto item = std::make_shared<CompScrollList::Item>();
-    item->view = fromTop(view, view->contentHeight());
+    item->view = components::fromTop(view, view->contentHeight());
     item->changeVisibility = [weak = std::weak_ptr<CompEnemyEntry>(entry)](bool visible) {
         if (const auto shown = weak.lock())
             if (const auto object = shown->getViewObject()) object->isVisible = visible;

@@ -36,7 +36,6 @@ class CtrlPvpenemyList {
 public:
     static constexpr double waitingDelayMs = 500;
     static constexpr double fadeInMs = 500;
-    static constexpr double spacerWidth = 310;
     static constexpr const char* waitingText = "Matching enemies ...";
     static constexpr const char* emptyText = "Sorry, there are currently no enemies in your range.";
     static constexpr const char* preparePath = "ui.screens.pvpprepare.pvpprepare_screen";
