@@ -76,7 +76,7 @@ void GameBackend::mount(httplib::Server& http) {
     };
     http.Get("/ping/", ping);
     http.Post("/ping/", ping);
-    http.Post(R"(/_control/(fault|config|clear|state|dropsessions))", [this](const httplib::Request& req, httplib::Response& res) {
+    http.Post(R"(/_control/(fault|config|clear|state|dropsessions|endleague))", [this](const httplib::Request& req, httplib::Response& res) {
         handleControl(req.matches[1], req, res);
     });
     http.Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) { handleCommand(req, res); });
@@ -94,6 +94,9 @@ void GameBackend::handleControl(const std::string& action, const httplib::Reques
         config_ = Json::object();
     } else if (action == "dropsessions") {
         sessions_.clear();
+        save();
+    } else if (action == "endleague") {
+        for (Json& account : accounts_) endLeague(account);
         save();
     } else if (action == "state") {
         res.set_content(Json{{"accounts", accounts_}, {"received", received_}, {"pictures", pictures_}}.dump(),
@@ -276,6 +279,12 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     }
     if (path == "league") {
         Json answer = Json::array({leagueList(*user, host)});
+        // The rewards of a league ended since the last request come with the next standings.
+        Json& account = accounts_[*user];
+        if (account.contains("pendingLeagueRewards")) {
+            answer.push_back(account["pendingLeagueRewards"]);
+            account.erase("pendingLeagueRewards");
+        }
         save();
         return answer;
     }
@@ -362,6 +371,20 @@ Json GameBackend::leagueList(const std::string& userId, const std::string& host)
                                   {"timeout", serverTime() + leagueSeconds},
                                   {"players", players},
                                   {"banners", runningBanners(accounts_[userId], host, serverTime(), config_)}});
+}
+
+void GameBackend::endLeague(Json& account) {
+    constexpr long long ownRankCoins = 500;
+    account["coins"] = static_cast<long long>(account.value("coins", 0.0)) + ownRankCoins;
+    account["pendingLeagueRewards"] =
+        message("league_rewards", {{"currentLeague", "Bronze League"},
+                                   {"currentLeagueColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
+                                   {"currentLeagueBackground", "assets/gfx/hud/popupframe/promo/popup_header_grey.jpg"},
+                                   {"rank", 3},
+                                   {"rewardDefinition", Json::array({{{"image", "assets/gfx/hud/icons/hud_coinsicon01.png"},
+                                                                      {"amount", ownRankCoins}}})},
+                                   {"nextLeague", "Silver League"},
+                                   {"rewards", Json::array({{{"type", "Money"}, {"amount", ownRankCoins}}})}});
 }
 
 void GameBackend::load() {

@@ -169,12 +169,12 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
                           {{"callback", t.note("drawn")}});
     };
     const auto openRewards = [](HostedOverlaysTest&) {
-        nav().pushOverlay(rewardsPath, {{"title", "Season over"}, {"rewards", Value::array()},
-                                        {"leagueRequestSequenceNumber", 1}});
+        nav().pushOverlay(rewardsPath, {{"currentLeague", "Bronze"}, {"currentLeagueColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
+                                        {"rewards", Value::array()}, {"leagueRequestSequenceNumber", 1}});
     };
     const auto openPotionReward = [](HostedOverlaysTest&) {
-        nav().pushOverlay(rewardsPath, {{"title", "Season over"}, {"rewards", {{{"type", "ManaPotion"}}}},
-                                        {"leagueRequestSequenceNumber", 1}});
+        nav().pushOverlay(rewardsPath, {{"currentLeague", "Bronze"}, {"currentLeagueColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
+                                        {"rewards", {{{"type", "ManaPotion"}}}}, {"leagueRequestSequenceNumber", 1}});
     };
     const auto potions = [] { return game::UserManager::getInstance().getItemCount("mana_potion"); };
     const auto openEnterLeague = [](HostedOverlaysTest&) {
@@ -218,12 +218,12 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
          {"trained"}},
         {"evolve plays out", evolveanim::overlayPath, openEvolve, nullptr, 1, [](auto&) { playOut(2); }, {}},
         {"booster draw of three", drawPath, openDraw, nullptr, 0, [](auto&) { playOut(4); }, {"drawn"}},
-        {"league rewards without rewards", rewardsPath, openRewards, "Season over", 1, [](auto&) { tapText("Ok"); }, {}},
-        {"league rewards back key", rewardsPath, openRewards, "Season over", 1, backKeyPress, {}},
-        {"league reward granted and closed 2000 ms after the button", rewardsPath, openPotionReward, "Season over", 1,
+        {"league rewards without rewards", rewardsPath, openRewards, "BRONZE", 1, [](auto&) { tapText("Enter League"); }, {}},
+        {"league rewards back key", rewardsPath, openRewards, "BRONZE", 1, backKeyPress, {}},
+        {"league reward granted and closed 2000 ms after the button", rewardsPath, openPotionReward, "BRONZE", 1,
          [potions](auto&) {
              const double before = potions();
-             tapText("Ok");
+             tapText("Enter League");
              EXPECT_EQ(potions(), before) << "credited at the end of its animation, not at its start";
              advance(controls::CtrlLeagueReward::closeDelayMs - 20);
              EXPECT_EQ(top(), rewardsPath);
@@ -232,7 +232,7 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
              EXPECT_EQ(potions(), before + 1) << "amount 1 when absent";
          },
          {}},
-        {"league reward back key grants nothing", rewardsPath, openPotionReward, "Season over", 1,
+        {"league reward back key grants nothing", rewardsPath, openPotionReward, "BRONZE", 1,
          [potions](auto& t) {
              const double before = potions();
              backKeyPress(t);
@@ -294,7 +294,7 @@ TEST_F(HostedOverlaysTest, LeagueRewardsAreCreditedOnlyForARequestAfterTheLastSy
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Value data = {{"title", "Season over"}, {"rewards", {{{"type", "ManaPotion"}, {"amount", 2}}}}};
+        Value data = {{"rewards", {{{"type", "ManaPotion"}, {"amount", 2}}}}};
         // The request's number is above every mark set so far.
         if (c.numbered) data["leagueRequestSequenceNumber"] = backend().getLastAcceptedSequence() + 1;
         // A full synchronisation answered: the mark passes the request's number.
@@ -307,7 +307,7 @@ TEST_F(HostedOverlaysTest, LeagueRewardsAreCreditedOnlyForARequestAfterTheLastSy
         nav().pushOverlay(rewardsPath, data);
         advance(10);
         ASSERT_EQ(top(), rewardsPath);
-        tapText("Ok");
+        tapText("Enter League");
         if (c.syncDuringAnimation) markSync();
         advance(rewardAnimationBudgetMs);
         EXPECT_EQ(top(), "O");
