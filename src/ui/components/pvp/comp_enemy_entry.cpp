@@ -23,6 +23,7 @@ constexpr const char* healthIcon = "assets/gfx/hud/icons/hud_healthicon02.png";
 constexpr const char* pointsIcon = "assets/gfx/hud/icons/pvp_points.png";
 constexpr double levelIconScale = 1.2;
 constexpr double cardInset = 8;
+constexpr double nameGap = 4;
 
 std::string place(const char* key) { return std::string("enemyEntry.") + key; }
 
@@ -106,11 +107,12 @@ void CompEnemyEntry::buildStats() {
     }
     // Until the last part the entry shows nothing.
     view->isVisible = false;
+    WidgetPtr frame;
     if (!params_.enemyStrengthFrame.empty()) {
-        WidgetOptions frame;
-        frame.parent = view;
-        frame.data = {{"layout", place("enemyStrengthFrame")}, {"img", params_.enemyStrengthFrame}};
-        factory::uifactory2::createImage(frame);
+        WidgetOptions options;
+        options.parent = view;
+        options.data = {{"layout", place("enemyStrengthFrame")}, {"img", params_.enemyStrengthFrame}};
+        frame = factory::uifactory2::createImage(options);
     }
     const Value& enemy = params_.data;
     const auto group = std::dynamic_pointer_cast<platform::display::Group>(view);
@@ -119,6 +121,11 @@ void CompEnemyEntry::buildStats() {
                                {"txtAlignHorizontal", "left"},
                                {"shadowColor", {{"r", 0}, {"g", 0}, {"b", 0}}},
                                {"shadowOffset", {{"x", 1}, {"y", 1}}}});
+    // The name begins right of the frame that holds the card.
+    if (const auto shown = name_.lock(); shown && frame) {
+        const double overlap = frame->contentBounds().xMax + nameGap - shown->contentBounds().xMin;
+        if (overlap > 0) shown->x += overlap;
+    }
     if (params_.helpText)
         card_parts::label(group, place("nameHelpLabel"), "defaultBold", {{"helpId", "pvplanding_slot0_name"}});
     stat(levelIcon, "rankImage", "rankLabel", member(enemy, "level"), "pvplanding_slot0_level", 0);
