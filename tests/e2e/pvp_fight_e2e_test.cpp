@@ -34,10 +34,13 @@ TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
     // The first of three opponents stands at (160, 184), "Attack!" at (160, 210). The back key
     // skips the playback, and once the result's entries run it leaves like "Proceed" (the back
     // key is heard on Android).
-    std::ofstream(script) << tap(7500, 160, 184) << tap(9000, 160, 210) << back(11500) << back(19500);
     const fs::path snapshot = dir / "prepare.png";
-    const auto run = runClient("--platform Android --quit-after 22000 --open ui.screens.pvplanding.pvplanding_screen --input '" +
-                               script.string() + "' --snapshot-at 8600:'" + snapshot.string() + "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.pvplanding.pvplanding_screen") << tap(2000, 160, 184)
+                          << support::snapshotStep(3100, snapshot) << tap(3500, 160, 210) << back(6000) << back(14000)
+                          << support::quitStep(17500);
+    const auto run = runClient("--platform Android " + support::quitAfterSafetyNet +
+                               " --open ui.screens.pvplanding.pvplanding_screen --input '" +
+                               script.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const Json state = backend.control("state");
