@@ -51,6 +51,7 @@
 #include "ui/screens/sets/set_detailed_screen.h"
 #include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
+#include "ui/screens/test/test_screens.h"
 
 namespace entry {
 
@@ -92,6 +93,7 @@ void registerScreens() {
     ui::screens::overlays::registerHostedOverlays();
     ui::screens::overlays::levelup::registerOverlay();
     ui::screens::dev::registerScreens();
+    ui::screens::test::registerScreens();
 }
 
 }  // namespace
