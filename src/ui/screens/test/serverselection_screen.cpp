@@ -9,7 +9,7 @@
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
-#include "ui/common/screenregistry.h"
+#include "ui/screens/test/userinfo_content.h"
 #include "util/debug/stagingserver.h"
 
 namespace ui::screens::test {
@@ -108,16 +108,7 @@ std::shared_ptr<ServerSelectionScreen> ServerSelectionScreen::create() {
 }
 
 void ServerSelectionScreen::build() {
-    WidgetOptions containerOptions;
-    containerOptions.parent = getView();
-    containerOptions.data = {{"layout", "userinfo.content"}};
-    const auto content = factory::uifactory2::createImage(containerOptions);
-    WidgetOptions backgroundOptions;
-    backgroundOptions.parent = content;
-    backgroundOptions.data = {{"layout", {{"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}, {"alignment", "center"}}},
-                              {"img", "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg"},
-                              {"autoScale", false}};
-    if (const auto picture = factory::uifactory2::createImage(backgroundOptions)) picture->xScale = picture->yScale = 1.25;
+    const auto content = createUserInfoContent(getView());
 
     int position = 0;
     for (const Value& entry : util::debug::stagingserver::getServerList()) {
@@ -137,11 +128,5 @@ void ServerSelectionScreen::enter() {
 }
 
 void ServerSelectionScreen::exit() { common::BackButtonManager::getInstance().popFn(); }
-
-void registerServerSelection() {
-    common::ScreenRegistry::getInstance().add(serverSelectionPath, [](const Value&, const common::ScreenCallbacks&) {
-        return ServerSelectionScreen::create();
-    });
-}
 
 }  // namespace ui::screens::test

@@ -50,6 +50,4 @@ private:
     void build();
 };
 
-void registerServerSelection();
-
 }  // namespace ui::screens::test

@@ -8,10 +8,11 @@
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
-#include "ui/common/screenregistry.h"
 #include "ui/screens/test/serverselection_screen.h"
+#include "ui/screens/test/testlist_screen.h"
 #include "ui/screens/test/testscreens/cheat/cheatmenu_screen.h"
 #include "ui/widgets/defaultbutton.h"
+#include "ui/screens/test/userinfo_content.h"
 #include "util/debug/stagingserver.h"
 
 namespace ui::screens::test {
@@ -19,8 +20,6 @@ namespace ui::screens::test {
 namespace {
 
 using pellux::widgets::WidgetOptions;
-
-constexpr const char* background = "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg";
 
 Value fixedAt(double x, double y) {
     return {{"x", x}, {"y", y}, {"width", 0}, {"height", 0}, {"alignment", "center"}};
@@ -46,14 +45,7 @@ std::shared_ptr<UserInfoPageScreen> UserInfoPageScreen::create() {
 }
 
 void UserInfoPageScreen::build() {
-    WidgetOptions containerOptions;
-    containerOptions.parent = getView();
-    containerOptions.data = {{"layout", "userinfo.content"}};
-    const auto content = factory::uifactory2::createImage(containerOptions);
-    WidgetOptions backgroundOptions;
-    backgroundOptions.parent = content;
-    backgroundOptions.data = {{"layout", fixedAt(0, 0)}, {"img", background}, {"autoScale", false}};
-    if (const auto picture = factory::uifactory2::createImage(backgroundOptions)) picture->xScale = picture->yScale = 1.25;
+    const auto content = createUserInfoContent(getView());
 
     struct Entry {
         const char* text;
@@ -109,12 +101,6 @@ void UserInfoPageScreen::refresh() { game::HudManager::getInstance().setHighligh
 void UserInfoPageScreen::exit() {
     game::HudManager::getInstance().updateBackBtn();
     common::BackButtonManager::getInstance().popFn();
-}
-
-void registerUserInfoPage() {
-    common::ScreenRegistry::getInstance().add(userInfoPagePath, [](const Value&, const common::ScreenCallbacks&) {
-        return UserInfoPageScreen::create();
-    });
 }
 
 }  // namespace ui::screens::test

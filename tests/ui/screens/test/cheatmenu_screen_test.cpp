@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "build_flags.h"
+#include "ui/screens/test/testscreens/cheat/cheatmenu_def.h"
 #include "ui/host_screen_fixture.h"
 
 namespace ui::screens::test::testscreens::cheat {
@@ -12,7 +13,7 @@ class CheatMenuTest : public ui_tests::HostScreenTest {
 protected:
     void SetUp() override {
         HostScreenTest::SetUp();
-        registerScreen();
+        cheatmenu_def::registerDefinition();
         keypad_ = CheatMenuScreen::create();
         keypad_->enter();
         forgetSent();

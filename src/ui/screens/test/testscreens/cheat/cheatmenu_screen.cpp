@@ -3,9 +3,9 @@
 #include "build_flags.h"
 #include "game/lifecyclemanager.h"
 #include "platform/display/text.h"
+#include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "server/server.h"
-#include "ui/common/screenregistry.h"
 #include "ui/screens/test/testscreens/cheat/cheatmenu_def.h"
 #include "ui/widgets/defaultbutton.h"
 
@@ -58,7 +58,9 @@ void CheatMenuScreen::build() {
     onRelease("sync_btn", [] { game::LifecycleManager::getInstance().reset(); });
     replyListener_.setHandler("cheatCodeReplyReceivedHandler",
                               [this](qvlib::EventDispatcher&, const Value& message) {
-                                  show("reply_text_box", replyText(message));
+                                  const std::string reply = replyText(message);
+                                  qvlib::logging::getLogger("DEVSCREEN").info("Cheat code reply:", reply);
+                                  show("reply_text_box", reply);
                               });
 }
 
@@ -121,13 +123,6 @@ std::string CheatMenuScreen::shownText(const std::string& label) const {
     const auto view = found->second.getView();
     const auto* text = view ? ownText(*view) : nullptr;
     return text ? text->text() : "";
-}
-
-void registerScreen() {
-    cheatmenu_def::registerDefinition();
-    common::ScreenRegistry::getInstance().add(cheatMenuPath, [](const Value&, const common::ScreenCallbacks&) {
-        return CheatMenuScreen::create();
-    });
 }
 
 }  // namespace ui::screens::test::testscreens::cheat

@@ -43,6 +43,4 @@ private:
     bool submitted_ = false;
 };
 
-void registerScreen();
-
 }  // namespace ui::screens::test::testscreens::cheat
