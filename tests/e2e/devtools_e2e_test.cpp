@@ -1,6 +1,6 @@
 // The debug build's test screens in runs of the real client against the local backend: the
-// screens exist in a debug build only, and the cheat keypad's codes make the round trip to the
-// backend, whose reply the keypad shows.
+// screens exist in a debug build only, the cheat keypad's codes make the round trip to the
+// backend, whose reply the keypad shows, and the layout test screen shows a stored layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +23,7 @@ TEST_F(DevtoolsE2eTest, TheTestScreensAreRegisteredInADebugBuildOnly) {
     const auto run = runClient("--list-screens");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* path : {"ui.screens.test.userinfopage_screen", "ui.screens.test.testscreens.cheat.cheatmenu_screen",
-                             "ui.screens.test.serverselection_screen", "ui.screens.test.testlist_screen",
+                             "ui.screens.test.serverselection_screen", "ui.screens.test.testlist_screen", "ui.screens.test.loa_screen",
                              "ui.screens.test.testscreens.fighttest_screen",
                              "ui.screens.test.testscreens.scrolllisttest_screen"}) {
         EXPECT_EQ(run.output.find(std::string(path) + "\n") != std::string::npos, !build_flags::release) << path;
@@ -53,6 +53,24 @@ TEST_F(DevtoolsE2eTest, TheCheatKeypadSendsItsCodesAndShowsTheBackendsReplies) {
     ASSERT_NE(coins, std::string::npos) << output;
     ASSERT_NE(unknown, std::string::npos) << output;
     EXPECT_LT(coins, unknown);
+}
+
+TEST_F(DevtoolsE2eTest, TheLayoutTestScreenListsTheBackendsLayoutsAndShowsTheOneTapped) {
+    if (build_flags::release) GTEST_SKIP() << "the layout test screen exists in a debug build only";
+    // The list's first name button sits at the top of the 365-point list around the centre.
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.test.loa_screen\", \"timeout\": 90000}\n"
+                             "{\"t\": 1500, \"kind\": \"touch\", \"x\": 160, \"y\": 80}\n"
+                             "{\"t\": 5000, \"kind\": \"quit\"}\n";
+    const auto run =
+        runClient("--quit-after 180000 --open ui.screens.test.loa_screen --input '" + script.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    const auto pressed = output.find("pressed: resultpanel");
+    const auto shown = output.find("Layout received: resultpanel");
+    ASSERT_NE(pressed, std::string::npos) << output;
+    ASSERT_NE(shown, std::string::npos) << output;
+    EXPECT_LT(pressed, shown);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "build_flags.h"
 #include "ui/common/screenregistry.h"
+#include "ui/screens/test/loa_screen.h"
 #include "ui/screens/test/serverselection_screen.h"
 #include "ui/screens/test/testlist_screen.h"
 #include "ui/screens/test/testscreens/cheat/cheatmenu_def.h"
@@ -31,6 +32,7 @@ void registerScreens() {
     add<UserInfoPageScreen>(userInfoPagePath);
     add<ServerSelectionScreen>(serverSelectionPath);
     add<TestListScreen>(testListPath);
+    add<LoaScreen>(loaScreenPath);
     add<testscreens::cheat::CheatMenuScreen>(testscreens::cheat::cheatMenuPath);
     add<testscreens::FightTestScreen>(testscreens::fightTestPath);
     add<testscreens::ScrollListTestScreen>(testscreens::scrollListTestPath);

@@ -8,6 +8,7 @@
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/screens/test/loa_screen.h"
 #include "ui/screens/test/serverselection_screen.h"
 #include "ui/screens/test/testlist_screen.h"
 #include "ui/screens/test/testscreens/cheat/cheatmenu_screen.h"

@@ -13,7 +13,6 @@
 namespace ui::screens::test {
 
 constexpr const char* userInfoPagePath = "ui.screens.test.userinfopage_screen";
-constexpr const char* loaScreenPath = "ui.screens.test.loa_screen";
 
 // "Server: " and the staging name of the address, or the address itself when no entry has it.
 std::string serverLine(const std::string& url);
