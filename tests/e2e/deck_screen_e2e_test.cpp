@@ -1,7 +1,8 @@
 // The deck screen in a run of the real client, headless against the local backend: a new player
-// holds three cards in slots 1 to 3 with slots 4 and 5 locked. An --input script drags the card
-// of slot 3 into the row below the deck and then the row's first card into the emptied slot; the
-// backend stores the deck once, 2000 ms after the last change.
+// holds three cards in slots 1 to 3 with slots 4 and 5 locked, and a second copy of the card in
+// slot 1 beside the deck. An --input script drags the card of slot 3 into the card slider and
+// then the slider's copy of the first card into the emptied slot; the backend stores the deck
+// once, 2000 ms after the last change.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,29 +26,13 @@ protected:
                ", \"y\": " + std::to_string(y) + "}\n{\"t\": " + std::to_string(t + 50) +
                ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
     }
-
-    // One drag by touch: began, a first move just past the lift distance (it sets the distance the
-    // card keeps to the finger), three moves and the end, 50 ms apart.
-    static std::string drag(int t, int fromX, int fromY, int toX, int toY) {
-        std::string lines;
-        const auto line = [&lines](int at, const char* kind, const char* phase, int x, int y) {
-            lines += "{\"t\": " + std::to_string(at) + ", \"kind\": \"" + kind + "\"" +
-                     (phase ? std::string(", \"phase\": \"") + phase + "\"" : std::string()) + ", \"x\": " +
-                     std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
-        };
-        line(t, "touch", "began", fromX, fromY);
-        line(t + 20, "drag", nullptr, fromX, fromY + 9);
-        for (int step = 1; step <= 3; ++step)
-            line(t + 50 * step, "drag", nullptr, fromX + (toX - fromX) * step / 3, fromY + (toY - fromY) * step / 3);
-        line(t + 200, "touch", "ended", toX, toY);
-        return lines;
-    }
 };
 
-TEST_F(DeckScreenE2eTest, ACardDraggedFromTheRowIntoAnEmptySlotReachesTheBackendsDeck) {
+TEST_F(DeckScreenE2eTest, ASliderCardDraggedIntoAnEmptySlotReachesTheBackendsDeck) {
     const fs::path script = dir / "input.jsonl";
-    // Slot 3 stands at (160, 136), the row's first card at (40, 360).
-    std::ofstream(script) << drag(7500, 160, 136, 220, 360) << drag(8100, 40, 360, 160, 136);
+    std::ofstream(script) << "{\"kind\": \"waitFor\", \"widget\": \"slider_card_Card 1\"}\n"
+                          << "{\"t\": 7500, \"kind\": \"drag\", \"widget\": \"deck_slot3\", \"to\": \"deck_slider\"}\n"
+                          << "{\"t\": 8500, \"kind\": \"drag\", \"widget\": \"slider_card_Card 1\", \"to\": \"deck_slot3\"}\n";
     const fs::path snapshot = dir / "deck.png";
     const auto run = runClient("--quit-after 11500 --open ui.screens.deck.deck_screen --input '" + script.string() +
                                "' --snapshot-at 7000:'" + snapshot.string() + "'");
@@ -65,6 +50,12 @@ TEST_F(DeckScreenE2eTest, ACardDraggedFromTheRowIntoAnEmptySlotReachesTheBackend
     const Json& params = updates[0]["params"];
     EXPECT_EQ(params.value("c3", Json()), slots.value("3", Json())) << params.dump();
     EXPECT_TRUE(slots.contains("1") && slots.contains("2") && slots.contains("3")) << slots.dump();
+    const auto templateOf = [&account](const Json& id) {
+        for (const Json& card : account["cards"])
+            if (card["id"] == id) return card["card_template_id"];
+        return Json();
+    };
+    EXPECT_EQ(templateOf(slots["3"]), templateOf(slots["1"])) << "the copy of the first card now in slot 3: " << slots.dump();
     EXPECT_FALSE(slots.contains("4") || slots.contains("5")) << slots.dump();
 
     const support::Picture picture = support::readPng(snapshot.string());
@@ -89,7 +80,7 @@ TEST_F(DeckScreenE2eTest, ASaleFromTheViewerPaysTheSamePriceOnBothSidesAndEmptie
     const std::string sold = path.substr(7, path.size() - 7 - 5);
     EXPECT_EQ(path, "cards3/" + sold + "/sell");
     EXPECT_EQ(account["coins"], 500 + sale["params"]["coins"].get<long long>()) << "the client's price is the backend's";
-    EXPECT_EQ(account["cards"].size(), 7u);
+    EXPECT_EQ(account["cards"].size(), 8u);
     const Json& slots = account["decks"][0]["cards"];
     EXPECT_TRUE(slots.contains("1") && slots.contains("3") && !slots.contains("2")) << slots.dump();
     for (const Json& card : account["cards"]) EXPECT_NE(card["id"], sold);
