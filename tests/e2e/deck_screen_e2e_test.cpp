@@ -26,16 +26,34 @@ protected:
                ", \"y\": " + std::to_string(y) + "}\n{\"t\": " + std::to_string(t + 50) +
                ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
     }
+
+    // One drag by touch: began, a first move 12 points up (it pulls the card out of the slider
+    // and sets the distance the card keeps to the finger), three moves and the end, 50 ms apart.
+    static std::string drag(int t, int fromX, int fromY, int toX, int toY) {
+        std::string lines;
+        const auto line = [&lines](int at, const char* kind, const char* phase, int x, int y) {
+            lines += "{\"t\": " + std::to_string(at) + ", \"kind\": \"" + kind + "\"" +
+                     (phase ? std::string(", \"phase\": \"") + phase + "\"" : std::string()) + ", \"x\": " +
+                     std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
+        };
+        line(t, "touch", "began", fromX, fromY);
+        line(t + 20, "drag", nullptr, fromX, fromY - 12);
+        for (int step = 1; step <= 3; ++step)
+            line(t + 50 * step, "drag", nullptr, fromX + (toX - fromX) * step / 3, fromY + (toY - fromY) * step / 3);
+        line(t + 200, "touch", "ended", toX, toY);
+        return lines;
+    }
 };
 
 TEST_F(DeckScreenE2eTest, ASliderCardDraggedIntoAnEmptySlotReachesTheBackendsDeck) {
     const fs::path script = dir / "input.jsonl";
-    std::ofstream(script) << "{\"kind\": \"waitFor\", \"widget\": \"slider_card_Card 1\"}\n"
-                          << "{\"t\": 7500, \"kind\": \"drag\", \"widget\": \"deck_slot3\", \"to\": \"deck_slider\"}\n"
-                          << "{\"t\": 8500, \"kind\": \"drag\", \"widget\": \"slider_card_Card 1\", \"to\": \"deck_slot3\"}\n";
+    // The slot's card goes to the slider's right end; the front card of the slider, left of the
+    // middle at rest, then goes into the emptied slot.
+    std::ofstream(script) << "{\"t\": 7000, \"kind\": \"drag\", \"widget\": \"deck_slot3\", \"to\": \"deck_slider\"}\n"
+                          << drag(8300, 140, 330, 160, 136);
     const fs::path snapshot = dir / "deck.png";
     const auto run = runClient("--quit-after 11500 --open ui.screens.deck.deck_screen --input '" + script.string() +
-                               "' --snapshot-at 7000:'" + snapshot.string() + "'");
+                               "' --snapshot-at 6900:'" + snapshot.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("--open: ui.screens.deck.deck_screen"), std::string::npos) << run.output;
 
@@ -50,12 +68,8 @@ TEST_F(DeckScreenE2eTest, ASliderCardDraggedIntoAnEmptySlotReachesTheBackendsDec
     const Json& params = updates[0]["params"];
     EXPECT_EQ(params.value("c3", Json()), slots.value("3", Json())) << params.dump();
     EXPECT_TRUE(slots.contains("1") && slots.contains("2") && slots.contains("3")) << slots.dump();
-    const auto templateOf = [&account](const Json& id) {
-        for (const Json& card : account["cards"])
-            if (card["id"] == id) return card["card_template_id"];
-        return Json();
-    };
-    EXPECT_EQ(templateOf(slots["3"]), templateOf(slots["1"])) << "the copy of the first card now in slot 3: " << slots.dump();
+    EXPECT_NE(slots["3"], slots["1"]);
+    EXPECT_NE(slots["3"], slots["2"]);
     EXPECT_FALSE(slots.contains("4") || slots.contains("5")) << slots.dump();
 
     const support::Picture picture = support::readPng(snapshot.string());

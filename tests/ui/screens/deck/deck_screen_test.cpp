@@ -139,12 +139,14 @@ TEST_F(DeckScreenTest, TheSliderListsEachModesCardsInOrder) {
 TEST_F(DeckScreenTest, AModeSwitchSwallowsTouchesUntilTheNewPanelShowsAndRefillsOnce) {
     const auto screen = open();
     ASSERT_TRUE(screen);
-    screen->switchMode("enhance");
+    const auto training = screen->modeButton("enhance")->localToContent({0, 0});
+    auto& input = platform::input::Input::getInstance();
+    input.touch(1, TouchPhase::began, training.x, training.y);
+    input.touch(1, TouchPhase::ended, training.x, training.y);
     EXPECT_EQ(screen->getMode(), "enhance") << "the mode changes at once";
     EXPECT_TRUE(screen->clickCatcher()->isActive());
     // A press on another mode while the old panel fades is swallowed.
     const auto evolve = screen->modeButton("evolve")->localToContent({0, 0});
-    auto& input = platform::input::Input::getInstance();
     input.touch(1, TouchPhase::began, evolve.x, evolve.y);
     input.touch(1, TouchPhase::ended, evolve.x, evolve.y);
     EXPECT_EQ(screen->getMode(), "enhance");
