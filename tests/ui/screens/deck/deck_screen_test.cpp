@@ -160,6 +160,27 @@ TEST_F(DeckScreenTest, AModeSwitchSwallowsTouchesUntilTheNewPanelShowsAndRefills
     EXPECT_FALSE(screen->clickCatcher()->isActive()) << "the current mode changes nothing";
 }
 
+TEST_F(DeckScreenTest, TheTutorialGettersAnswerInTheirModeAndATrainingStopsTheSlidersDrags) {
+    const auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto ask = [&screen](const char* getter) { return screen->methods.at(getter)(Value()); };
+    EXPECT_EQ(ask("getSubContext"), "deckedit");
+    EXPECT_TRUE(ask("getMaxManaOnSacrificeStack").is_null());
+    screen->switchMode("enhance");
+    EXPECT_EQ(ask("getSubContext"), "enhance");
+    EXPECT_EQ(ask("getMaxManaOnSacrificeStack"), 0) << "an empty stack";
+    EXPECT_TRUE(ask("getEvolveSlotLeft").is_null());
+
+    screen->enhancePanel()->emit("enhancedStarted", {{"name", "enhancedStarted"}});
+    EXPECT_FALSE(screen->slider()->isDragAndDropEnabled());
+    screen->enhancePanel()->emit("enhancedFinished", {{"name", "enhancedFinished"}});
+    EXPECT_TRUE(screen->slider()->isDragAndDropEnabled());
+
+    NavControllerV3::getInstance().popScreen();
+    settle();
+    EXPECT_TRUE(ask("getSubContext").is_null()) << "none once left";
+}
+
 TEST_F(DeckScreenTest, ASliderCardDraggedIntoAnEmptySlotJoinsTheDeck) {
     const auto screen = open();
     ASSERT_TRUE(screen);
