@@ -315,7 +315,9 @@ void DeckScreen::refill(const std::string& mode) {
         ModeCards from = taken;
         abortFill();
         slider_->destroyAllCards();
-        built_.clear();
+        // Cards an aborted job built but had not handed to the slider yet go too.
+        for (const auto& weak : std::exchange(built_, {}))
+            if (const auto card = weak.lock(); card && card->getViewObject() && card->getViewObject()->parent()) removeView(card);
         game::tutorial::TutorialManagerV3::getInstance().process();
         if (mode == "deckedit" && deckedit_) from.deck = deckedit_->getSelectedDeck();
         if (mode == "evolve" && evolve_) from.onFusionSlots = evolve_->getCardsOnSlots();
