@@ -302,6 +302,14 @@ def panel_picture(w, h, tint, translucent, name="", tile=None):
     return panel(w, h, f, rim=GOLD_DARK if not translucent else None, alpha=170 if translucent else 240)
 
 
+def tab(w, h, active):
+    """A tab: rounded upper corners, open at the bottom edge; the chosen one lit, with a gold rim."""
+    r = radius_for(w, h)
+    tall = panel(w, h + r + 4, FILLS["active" if active else "inactive"], rim=GOLD if active else STEEL,
+                 radius=r, shadow=False)
+    return tall.crop((0, 0, w, h))
+
+
 def drum(w, h, part):
     if part == "mask":
         out = blank(w, h)
@@ -932,6 +940,7 @@ def paint(family, params, w, h, name):
         "bar_background": lambda: bar_background(w, h, p["edge"], p.get("clear", 0)),
         "panel": lambda: panel_picture(w, h, p["tint"], p["translucent"], name, p.get("tile")),
         "drum": lambda: drum(w, h, p["part"]),
+        "tab": lambda: tab(w, h, p["active"]),
         "mode_button": lambda: mode_button(w, h, p["symbol"], p["on"]),
         "round_button": lambda: round_button(w, h, p["symbol"]),
         "card_frame": lambda: card_frame(w, h, p["half"], p["rarity"]),
