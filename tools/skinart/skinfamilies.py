@@ -242,9 +242,11 @@ def classify(name, folder=""):
         return "round_button", {"symbol": "fight"}
     if low == "attackbuttonornament01":
         return "card_outline", {"colour": "gold", "round": True}
-    if low == "google_sign_in" or low == "google_sign_in_pressed" or low == "google_sign_out" \
-            or low == "google_signin_bg":
-        return "fill", {"shape": "button", "style": "inactive" if "pressed" in low else "default"}
+    if low in ("google_sign_in", "google_sign_in_pressed", "google_sign_out"):
+        return "service_button", {"label": "Sign out" if low.endswith("out") else "Sign in",
+                                  "style": "inactive" if "pressed" in low else "default"}
+    if low == "google_signin_bg":
+        return "fill", {"shape": "button", "style": "default"}
 
     # Icons of the icon folders go by their symbol before any effect word in their name.
     if folder.startswith(("hud/icons", "hud/menubar")):
