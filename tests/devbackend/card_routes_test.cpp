@@ -1,8 +1,11 @@
 // The local backend's deck rules: a new player's default deck and pieces, and the deck updates
 // it refuses.
+#include <map>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "devbackend/card_routes.h"
@@ -26,6 +29,33 @@ TEST(CardRoutesTest, ANewPlayerFillsOnlyTheUnlockedSlotsAndHoldsSomePieces) {
     for (const char* locked : {"4", "5"}) EXPECT_FALSE(slots.contains(locked)) << slots;
     EXPECT_EQ(account["unlockedFeatures"].value("cardpieces", false), true);
     EXPECT_FALSE(account["cardPieces"].empty());
+}
+
+TEST(CardRoutesTest, ANewPlayersCardsBesideTheDeckDifferInManaAndRaceAndHoldAFusablePair) {
+    const Json account = starter();
+    const auto templateOf = [](const Json& card) -> const Json& {
+        return *devbackend::findById(devbackend::model().at("card_templates"), card.at("card_template_id").get<std::string>());
+    };
+    std::set<std::string> inDeck;
+    for (const auto& [slot, id] : account["decks"][0]["cards"].items()) inDeck.insert(id.get<std::string>());
+    std::set<double> manaCosts;
+    std::set<std::string> races;
+    std::map<std::string, int> perTemplate;
+    for (const Json& card : account["cards"]) {
+        ++perTemplate[card.at("card_template_id").get<std::string>()];
+        if (inDeck.count(card.at("id").get<std::string>())) continue;
+        const Json& tmpl = templateOf(card);
+        manaCosts.insert(tmpl.at("manaCost").get<double>());
+        races.insert(tmpl.at("race").get<std::string>());
+    }
+    EXPECT_GE(manaCosts.size(), 2u);
+    EXPECT_GE(races.size(), 2u);
+    const std::string first = account["cards"][0].at("card_template_id");
+    EXPECT_EQ(perTemplate[first], 2) << "two equal cards";
+    bool fusesWithItself = false;
+    for (const Json& entry : templateOf(account["cards"][0]).at("fuse"))
+        fusesWithItself = fusesWithItself || entry.value("with", Json()) == first;
+    EXPECT_TRUE(fusesWithItself);
 }
 
 TEST(CardRoutesTest, ADeckOverManaGroupLimitOrLocksIsRefused) {

@@ -1,7 +1,8 @@
 // The deck screen in a run of the real client, headless against the local backend: a new player
-// holds three cards in slots 1 to 3 with slots 4 and 5 locked. An --input script drags the card
-// of slot 3 into the row below the deck and then the row's first card into the emptied slot; the
-// backend stores the deck once, 2000 ms after the last change.
+// holds three cards in slots 1 to 3 with slots 4 and 5 locked, and a second copy of the card in
+// slot 1 beside the deck. An --input script drags the card of slot 3 into the card slider and
+// then the slider's copy of the first card into the emptied slot; the backend stores the deck
+// once, 2000 ms after the last change.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +27,8 @@ protected:
                ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
     }
 
-    // One drag by touch: began, a first move just past the lift distance (it sets the distance the
-    // card keeps to the finger), three moves and the end, 50 ms apart.
+    // One drag by touch: began, a first move 12 points up (it pulls the card out of the slider
+    // and sets the distance the card keeps to the finger), three moves and the end, 50 ms apart.
     static std::string drag(int t, int fromX, int fromY, int toX, int toY) {
         std::string lines;
         const auto line = [&lines](int at, const char* kind, const char* phase, int x, int y) {
@@ -36,7 +37,7 @@ protected:
                      std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
         };
         line(t, "touch", "began", fromX, fromY);
-        line(t + 20, "drag", nullptr, fromX, fromY + 9);
+        line(t + 20, "drag", nullptr, fromX, fromY - 12);
         for (int step = 1; step <= 3; ++step)
             line(t + 50 * step, "drag", nullptr, fromX + (toX - fromX) * step / 3, fromY + (toY - fromY) * step / 3);
         line(t + 200, "touch", "ended", toX, toY);
@@ -44,12 +45,14 @@ protected:
     }
 };
 
-TEST_F(DeckScreenE2eTest, ACardDraggedFromTheRowIntoAnEmptySlotReachesTheBackendsDeck) {
+TEST_F(DeckScreenE2eTest, ASliderCardDraggedIntoAnEmptySlotReachesTheBackendsDeck) {
     const fs::path script = dir / "input.jsonl";
-    // Slot 3 stands at (160, 136), the row's first card at (40, 360).
+    // Once the screen has settled, the slot's card goes to the slider's right end; the front card of
+    // the slider, left of the middle at rest, then goes into the emptied slot.
     const fs::path snapshot = dir / "deck.png";
-    std::ofstream(script) << support::waitForScreenStep("ui.screens.deck.deck_screen") << support::snapshotStep(1500, snapshot)
-                          << drag(2000, 160, 136, 220, 360) << drag(2600, 40, 360, 160, 136) << support::quitStep(8000);
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.deck.deck_screen") << support::snapshotStep(1900, snapshot)
+                          << "{\"t\": 2000, \"kind\": \"drag\", \"widget\": \"deck_slot3\", \"to\": \"deck_slider\"}\n"
+                          << drag(3300, 140, 330, 160, 136) << support::quitStep(6500);
     const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.deck.deck_screen --input '" +
                                script.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -66,6 +69,8 @@ TEST_F(DeckScreenE2eTest, ACardDraggedFromTheRowIntoAnEmptySlotReachesTheBackend
     const Json& params = updates[0]["params"];
     EXPECT_EQ(params.value("c3", Json()), slots.value("3", Json())) << params.dump();
     EXPECT_TRUE(slots.contains("1") && slots.contains("2") && slots.contains("3")) << slots.dump();
+    EXPECT_NE(slots["3"], slots["1"]);
+    EXPECT_NE(slots["3"], slots["2"]);
     EXPECT_FALSE(slots.contains("4") || slots.contains("5")) << slots.dump();
 
     const support::Picture picture = support::readPng(snapshot.string());
@@ -92,7 +97,7 @@ TEST_F(DeckScreenE2eTest, ASaleFromTheViewerPaysTheSamePriceOnBothSidesAndEmptie
     const std::string sold = path.substr(7, path.size() - 7 - 5);
     EXPECT_EQ(path, "cards3/" + sold + "/sell");
     EXPECT_EQ(account["coins"], 500 + sale["params"]["coins"].get<long long>()) << "the client's price is the backend's";
-    EXPECT_EQ(account["cards"].size(), 7u);
+    EXPECT_EQ(account["cards"].size(), 8u);
     const Json& slots = account["decks"][0]["cards"];
     EXPECT_TRUE(slots.contains("1") && slots.contains("3") && !slots.contains("2")) << slots.dump();
     for (const Json& card : account["cards"]) EXPECT_NE(card["id"], sold);

@@ -60,8 +60,11 @@ protected:
     int deckLists_ = 0;
 };
 
+// A new player holds eight different cards and a second copy of the first, a pair to fuse.
+constexpr std::size_t starterCards = 9;
+
 TEST_F(CardsE2eTest, ANewPlayerGetsStarterCardsAndADefaultDeckInItsUnlockedSlotsWithinMana) {
-    EXPECT_EQ(cards().getAllUserCardsCount(), 8u);
+    EXPECT_EQ(cards().getAllUserCardsCount(), starterCards);
     const auto deck = cards().getDeck(cards().getDefaultDeckId());
     ASSERT_TRUE(deck);
     // Slots 4 and 5 are locked for a new player.
@@ -97,7 +100,7 @@ TEST_F(CardsE2eTest, SellingADeckCardPaysTheModelPriceAndLeavesCollectionAndDeck
     sync();
     EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
     EXPECT_EQ(user().getCoins().get<double>(), coins + static_cast<double>(price + otherPrice));
-    EXPECT_EQ(cards().getAllUserCardsCount(), 6u);
+    EXPECT_EQ(cards().getAllUserCardsCount(), starterCards - 2);
     EXPECT_FALSE(cards().existsCard(soldId));
     EXPECT_FALSE(cards().isCardInDeck(soldId, 1));
     EXPECT_EQ(defaultDeckSlots(), localSlots);
@@ -138,7 +141,7 @@ TEST_F(CardsE2eTest, AssemblingFromPiecesReplacesTheTemporaryId) {
     sync();
     EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
     EXPECT_TRUE(cards().existsCard(assembled));
-    EXPECT_EQ(cards().getAllUserCardsCount(), 9u);
+    EXPECT_EQ(cards().getAllUserCardsCount(), starterCards + 1);
     EXPECT_EQ(user().getGems(), gems - price->price);
     EXPECT_EQ(user().getCardPieceCount(templateId), 0);
 }

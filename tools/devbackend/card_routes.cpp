@@ -398,6 +398,8 @@ void ensureStarterCollection(Json& account) {
     }
     account["decks"] = Json::array({defaultDeck(account)});
     account["defenseDeck"] = 1;
+    // A second copy of the first card beside the deck: a pair the player can fuse.
+    addNewCard(account, account["cards"][0].at("card_template_id").get<std::string>());
     // And all pieces but one of the first card beyond the first stage (a bought piece is always
     // of a first-stage card, so the two never mix).
     Json& pieces = account["cardPieces"];

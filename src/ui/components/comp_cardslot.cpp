@@ -6,6 +6,7 @@
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
@@ -186,22 +187,24 @@ void CompCardslot::registerWithManager(bool on) {
 bool CompCardslot::onTouch(const platform::display::TouchEvent& event) {
     if (event.phase != TouchPhase::began || !card_ || !dnd_ || locked_) return false;
     endTouch();
-    touch_ = Touch{event.id, {event.x, event.y}, {event.x, event.y}};
+    touch_ = Touch{event.id, {event.x, event.y}, {event.x, event.y},
+                   platform::runtime::Runtime::getInstance().getTimer()};
     // The card takes the tap itself, so the rest of the touch is watched from the input.
     touchObserver_ = lifetime_.hold([id = platform::input::Input::getInstance().addTouchObserver(
                                          [weak = self_](const platform::display::TouchEvent& moved) {
                                              if (const auto self = weak.lock()) self->watchTouch(moved);
                                          })] { platform::input::Input::getInstance().removeTouchObserver(id); });
-    holdTimer_ = lifetime_.performWithDelay(liftMs, *this, &CompCardslot::liftAfterHold);
     return false;
 }
+
+bool CompCardslot::liftsAt(double distance, double heldMs) { return distance >= liftDistance || heldMs >= liftMs; }
 
 void CompCardslot::watchTouch(const platform::display::TouchEvent& event) {
     if (!touch_ || event.id != touch_->id) return;
     switch (event.phase) {
         case TouchPhase::moved:
             touch_->last = {event.x, event.y};
-            if (std::hypot(event.x - touch_->start.x, event.y - touch_->start.y) >= liftDistance) lift();
+            if (liftsAt(std::hypot(event.x - touch_->start.x, event.y - touch_->start.y), event.time - touch_->startTime)) lift();
             break;
         case TouchPhase::ended:
         case TouchPhase::cancelled:
@@ -213,22 +216,25 @@ void CompCardslot::watchTouch(const platform::display::TouchEvent& event) {
     }
 }
 
-void CompCardslot::liftAfterHold() {
-    holdTimer_.reset();
-    lift();
-}
-
 void CompCardslot::lift() {
     if (!touch_ || touch_->lifting || !card_) return;
     const auto manager = registration_.manager();
     const auto view = getViewObject();
     if (!manager || !view) return;
+    // A glide still running from an earlier drop ends at the rest pose at once.
+    if (!snaps_.empty()) {
+        snaps_.cancelAll();
+        if (const auto cardView = card_->getViewObject()) {
+            cardView->x = cardView->y = cardView->rotation = 0;
+            cardView->xScale = cardView->yScale = restScale;
+            cardView->alpha = 1;
+        }
+    }
     const double slotY = view->localToContent({0, 0}).y;
     const common::LiftTarget target{0, -liftRise - (slotY - touch_->last.y), liftScale, liftRotation};
-    manager->startDragging(container_, card_->asDragItem(), false, target);
+    manager->startDragging(container_, card_->asDragItem(), true, target);
     if (!manager->isDragNDropActive()) return;
     touch_->lifting = true;
-    if (holdTimer_) lifetime_.cancel(*std::exchange(holdTimer_, std::nullopt));
     platform::display::Stage::getInstance().setFocus(manager->getViewObject(), touch_->id);
     if (!touch_->takeSoundPlayed) {
         touch_->takeSoundPlayed = true;
@@ -238,7 +244,6 @@ void CompCardslot::lift() {
 
 void CompCardslot::endTouch() {
     if (touchObserver_) lifetime_.cancel(*std::exchange(touchObserver_, std::nullopt));
-    if (holdTimer_) lifetime_.cancel(*std::exchange(holdTimer_, std::nullopt));
     touch_.reset();
 }
 

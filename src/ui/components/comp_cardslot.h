@@ -1,5 +1,5 @@
 // A card slot: a place for one card widget over a slot image. The player lifts the held card out
-// with a drag (after 8 points or 150 ms of touch) and drops cards into it; it is a drop container
+// with a move (of 8 points, or any move 150 ms after the touch began) and drops cards into it; it is a drop container
 // of the screen's drag-and-drop controller that takes only cards, never card pieces, and nothing
 // while locked. With a mana maximum it refuses a card that costs more than the maximum plus the
 // mana of the card it would replace. Dispatches "cardChanged" {sender} after every drop into it
@@ -67,6 +67,8 @@ public:
     void setSlotId(int id) { slotId_ = id; }
     std::optional<int> getSlotId() const { return slotId_; }
     static std::string getType() { return "cardslot"; }
+    // Whether a move this far from the start, this long after it, lifts the held card.
+    static bool liftsAt(double distance, double heldMs);
 
     // Puts the card in (gliding to the rest pose with `snap`, else placed at once); without a card
     // the held one is forgotten (the widget itself is left alone). Emits nothing.
@@ -100,7 +102,6 @@ private:
     void registerWithManager(bool on);
     bool onTouch(const platform::display::TouchEvent& event);
     void watchTouch(const platform::display::TouchEvent& event);
-    void liftAfterHold();
     void lift();
     void endTouch();
     void onDragOver(const common::DragOver& over);
@@ -113,6 +114,7 @@ private:
         int id = 1;
         platform::display::Point start;
         platform::display::Point last;
+        double startTime = 0;
         bool lifting = false;
         bool takeSoundPlayed = false;
     };
@@ -136,7 +138,7 @@ private:
     bool entered_ = false;
     std::optional<Touch> touch_;
     std::optional<platform::display::HandlerId> touchListener_;
-    std::optional<platform::runtime::Lifetime::Id> touchObserver_, holdTimer_;
+    std::optional<platform::runtime::Lifetime::Id> touchObserver_;
     // The snap glides, apart from the slot's other timers and tweens.
     platform::runtime::Lifetime snaps_;
     platform::runtime::Lifetime lifetime_;

@@ -206,7 +206,7 @@ TEST_F(CardDeckTest, ASwapByTouchEmitsTwoChangesTargetFirst) {
     EXPECT_DOUBLE_EQ(first->getViewObject()->x, 0);
 }
 
-TEST_F(CardDeckTest, ATapReachesTheCardAndAHoldLifts) {
+TEST_F(CardDeckTest, ATapReachesTheCardAndAMoveLiftsWhileAStillHoldDoesNot) {
     makeDeck();
     const auto held = card(1);
     deck->update({.cards = CompCarddeck::Cards{{1, held}}});
@@ -224,13 +224,24 @@ TEST_F(CardDeckTest, ATapReachesTheCardAndAHoldLifts) {
 
     input.touch(1, platform::display::TouchPhase::began, at.x, at.y);
     advance(CompCardslot::liftMs + 1);
-    EXPECT_TRUE(manager->isDragNDropActive());
-    input.touch(1, platform::display::TouchPhase::ended, at.x, at.y);
+    EXPECT_FALSE(manager->isDragNDropActive()) << "a still finger lifts nothing";
+    input.touch(1, platform::display::TouchPhase::moved, at.x + 1, at.y);
+    EXPECT_TRUE(manager->isDragNDropActive()) << "any move after the hold time lifts";
+    input.touch(1, platform::display::TouchPhase::ended, at.x + 1, at.y);
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(events.empty()) << "dropped back where it was: a cancel";
+    EXPECT_EQ(events, Strings({"deckChanged 1", "deckChanged 1"})) << "dropped back onto its own slot";
     advance(CompCardslot::snapMs + 50);
     EXPECT_EQ(deck->getCard(1), held);
     EXPECT_DOUBLE_EQ(held->getViewObject()->xScale, CompCardslot::restScale);
+}
+
+TEST(CardslotLiftTest, AMoveLiftsByDistanceOrByTime) {
+    struct Case {
+        double distance, ms;
+        bool lifts;
+    };
+    for (const Case& c : {Case{8, 0, true}, Case{7.9, 149, false}, Case{0.5, 150, true}, Case{0, 0, false}})
+        EXPECT_EQ(CompCardslot::liftsAt(c.distance, c.ms), c.lifts) << c.distance << " " << c.ms;
 }
 
 TEST_F(CardDeckTest, OneSlotsExitStopsOnlyItsOwnSnaps) {

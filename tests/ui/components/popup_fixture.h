@@ -28,6 +28,20 @@ private:
     std::vector<std::string>& log_;
 };
 
+// A tap: the touch begins and ends on the button.
+inline void pressButton(const std::shared_ptr<widgets::DefaultButton>& button) {
+    ASSERT_TRUE(button);
+    const auto target = button->button();
+    ASSERT_TRUE(target);
+    const platform::display::ObjectPtr hit = target->collider ? target->collider : platform::display::ObjectPtr(target);
+    for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+        platform::display::TouchEvent event;
+        event.phase = phase;
+        event.target = hit;
+        hit->dispatchTouch(event);
+    }
+}
+
 class PopupTest : public support::GameTest {
 protected:
     void SetUp() override {
@@ -43,19 +57,7 @@ protected:
         popup_hud::install(std::make_unique<RecordedLocks>(locks));
     }
 
-    // A tap: the touch begins and ends on the button.
-    static void press(const std::shared_ptr<widgets::DefaultButton>& button) {
-        ASSERT_TRUE(button);
-        const auto target = button->button();
-        ASSERT_TRUE(target);
-        const platform::display::ObjectPtr hit = target->collider ? target->collider : platform::display::ObjectPtr(target);
-        for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
-            platform::display::TouchEvent event;
-            event.phase = phase;
-            event.target = hit;
-            hit->dispatchTouch(event);
-        }
-    }
+    static void press(const std::shared_ptr<widgets::DefaultButton>& button) { pressButton(button); }
 
     // Every visible text under the object, in display order.
     static std::vector<std::string> textsUnder(const platform::display::ObjectPtr& object) {
