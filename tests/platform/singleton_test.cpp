@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/files.h"
+#include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 
 namespace {
@@ -153,6 +155,9 @@ TEST_F(SingletonTest, DestroyingAtTheEndGoesInOrderAndPutsNothingInPlace) {
     platform::destroySingletons();
     EXPECT_EQ(events, (std::vector<std::string>{"drop E", "drop A", "make B", "drop B", "drop F"}));
     EXPECT_EQ(Singleton<Reinstalled>::find(), nullptr);
+    // The later tests of this process run on the test state that was destroyed too.
+    platform::runtime::Runtime::resetForTests();
+    platform::files::Files::resetForTests();
 }
 
 }  // namespace
