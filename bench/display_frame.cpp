@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/ratios.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/headless/headless_device.h"
@@ -69,4 +70,4 @@ BENCHMARK(directDraws)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, {}); }

@@ -2,6 +2,7 @@
 // neighbours, heals itself and strikes back, so each round runs the round pass and a cascade.
 #include <benchmark/benchmark.h>
 
+#include "common/ratios.h"
 #include "game/fightsimulator.h"
 #include "qvlib/logging/debuglogger.h"
 
@@ -52,4 +53,4 @@ BENCHMARK(twentyRoundFight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, {}); }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/ratios.h"
 #include "pellux-ui-lib/common/textfit.h"
 #include "platform/singleton.h"
 
@@ -42,4 +43,4 @@ BENCHMARK(fitHit);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runWithRatios(argc, argv, {}); }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/singleton.h"
+
 namespace bench {
 
 namespace {
@@ -66,6 +68,7 @@ int runWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
                     "goal at most " + formatted("%.1fx", goal.goal) + (ratio <= goal.goal ? ": met" : ": MISSED"));
     }
     std::fflush(stdout);
+    platform::destroySingletons();
     return 0;
 }
 

@@ -21,8 +21,9 @@ struct RatioGoal {
     Clock clock = Clock::real;
 };
 
-// Runs the benchmarks of the program and prints the ratios; the exit code is 0, also when a goal
-// is missed (a benchmark reports, it does not fail).
+// Runs the benchmarks of the program and prints the ratios, then destroys the singletons in their
+// order, so the program ends cleanly; the exit code is 0, also when a goal is missed (a benchmark
+// reports, it does not fail).
 int runWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals);
 
 // A line of the summary: "  <label>: <value>  (<note>)", printed after the benchmarks' table.

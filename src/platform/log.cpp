@@ -50,10 +50,8 @@ void setLogSink(LogSink sink) { SinkSlot::get().sink = std::move(sink); }
 bool colourAllowed(bool terminal, const char* noColor) { return terminal && (noColor == nullptr || *noColor == '\0'); }
 
 bool colourAllowed(std::FILE* stream) {
-    const auto* installed = SinkSlot::find();
-    const bool terminal = installed && installed->terminal ? *installed->terminal
-                                                           : stream != nullptr && ::isatty(::fileno(stream)) == 1;
-    return colourAllowed(terminal, std::getenv("NO_COLOR"));
+    if (const auto* installed = SinkSlot::find(); installed && installed->terminal) return *installed->terminal;
+    return colourAllowed(stream != nullptr && ::isatty(::fileno(stream)) == 1, std::getenv("NO_COLOR"));
 }
 
 void setTerminalForTests(std::optional<bool> terminal) { SinkSlot::get().terminal = terminal; }

@@ -31,7 +31,8 @@ void setLogSink(LogSink sink);
 bool colourAllowed(std::FILE* stream);
 // The rule itself, for a stream that is (or is not) a terminal and the value of NO_COLOR.
 bool colourAllowed(bool terminal, const char* noColor);
-// Tests: every stream counts as a terminal (or as none) until the next reset.
+// Tests: every stream counts as a terminal that takes colours (or as none), whatever NO_COLOR
+// says, until the next reset.
 void setTerminalForTests(std::optional<bool> terminal);
 
 }  // namespace platform

@@ -12,6 +12,7 @@ struct Entry {
     const void* key;
     SingletonTier tier;
     void (*reset)();
+    void (*destroy)();
     std::uint64_t order;  // when the instance was made or installed
     bool late;            // made while the registry resets
 };
@@ -28,15 +29,15 @@ Registry& registry() {
     return *instance;
 }
 
-// Resets, newest first, what was made during the last step.
-void dropLateInstances() {
+// Runs `step` (reset or destroy), newest first, on what was made during the last step.
+void dropLateInstances(void (*Entry::*step)()) {
     auto& entries = registry().entries;
     for (;;) {
         const auto newestLate = std::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) { return e.late; });
         if (newestLate == entries.rend()) return;
         newestLate->late = false;
-        const auto reset = newestLate->reset;
-        reset();
+        const auto drop = (*newestLate).*step;
+        drop();
     }
 }
 
@@ -46,9 +47,8 @@ bool stillRegistered(const Entry& entry) {
                        [&](const Entry& e) { return e.key == entry.key && e.order == entry.order; });
 }
 
-}  // namespace
-
-void resetSingletons() {
+// Runs `step` on every registered instance, tier by tier and newest first within a tier.
+void teardown(void (*Entry::*step)()) {
     Registry& state = registry();
     std::vector<Entry> due = state.entries;
     std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
@@ -58,18 +58,29 @@ void resetSingletons() {
     for (const Entry& entry : due) {
         // An earlier step may have reset it already, or made it anew.
         if (!stillRegistered(entry)) continue;
-        entry.reset();
-        dropLateInstances();
+        (entry.*step)();
+        dropLateInstances(step);
     }
     state.resetting = false;
 }
 
+}  // namespace
+
+void resetSingletons() { teardown(&Entry::reset); }
+
+// The test faces first, as between two tests (the stage's removes the display list while the
+// game's singletons still live), then what they put in place.
+void destroySingletons() {
+    teardown(&Entry::reset);
+    teardown(&Entry::destroy);
+}
+
 namespace singleton_registry {
 
-void add(const void* key, SingletonTier tier, void (*reset)(), bool made) {
+void add(const void* key, SingletonTier tier, void (*reset)(), void (*destroy)(), bool made) {
     remove(key);
     Registry& state = registry();
-    state.entries.push_back({key, tier, reset, state.nextOrder++, made && state.resetting});
+    state.entries.push_back({key, tier, reset, destroy, state.nextOrder++, made && state.resetting});
 }
 
 void remove(const void* key) {

@@ -27,10 +27,14 @@ enum class SingletonTier { display, game, engine, clock };
 
 // Resets every registered instance in the order described above.
 void resetSingletons();
+// Resets every registered instance as above, then destroys what the resets put in place, in the
+// same order. A program that ends by returning from main calls it first: static destruction would
+// otherwise tear the game's singletons down in no order, one before another that still refers to it.
+void destroySingletons();
 
 namespace singleton_registry {
 // Records the instance of the slot `key`, made now; `made` when get() made it rather than install().
-void add(const void* key, SingletonTier tier, void (*reset)(), bool made);
+void add(const void* key, SingletonTier tier, void (*reset)(), void (*destroy)(), bool made);
 void remove(const void* key);
 }  // namespace singleton_registry
 
@@ -76,7 +80,7 @@ private:
     static const void* key() { return &storage(); }
 
     static void put(std::unique_ptr<T> instance, bool made) {
-        if (instance) singleton_registry::add(key(), tier, &registeredReset, made);
+        if (instance) singleton_registry::add(key(), tier, &registeredReset, &reset, made);
         else singleton_registry::remove(key());
         storage() = std::move(instance);
     }

@@ -31,25 +31,29 @@ protected:
 TEST_F(DragDropE2eTest, TheCardIsDraggedIntoTheOtherBoxAndAFlungListRestsInsideItsBounds) {
     const fs::path script = dir / "input.jsonl";
     // The card lies at (80, 355) in the left box; the right box spans x 170 to 310. The column
-    // list spans y 100 to 310 on the right half. Both keep clear of the HUD's bars.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 80, \"y\": 355}\n"
-                             "{\"t\": 7550, \"kind\": \"drag\", \"x\": 120, \"y\": 355}\n"
-                             "{\"t\": 7600, \"kind\": \"drag\", \"x\": 180, \"y\": 355}\n"
-                             "{\"t\": 7650, \"kind\": \"drag\", \"x\": 240, \"y\": 355}\n"
-                             "{\"t\": 7700, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 355}\n"
-                             "{\"t\": 8000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 240, \"y\": 300}\n"
-                             "{\"t\": 8016, \"kind\": \"drag\", \"x\": 240, \"y\": 280}\n"
-                             "{\"t\": 8032, \"kind\": \"drag\", \"x\": 240, \"y\": 260}\n"
-                             "{\"t\": 8048, \"kind\": \"drag\", \"x\": 240, \"y\": 220}\n"
-                             "{\"t\": 8064, \"kind\": \"drag\", \"x\": 240, \"y\": 180}\n"
-                             "{\"t\": 8080, \"kind\": \"drag\", \"x\": 240, \"y\": 140}\n"
-                             "{\"t\": 8090, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 140}\n";
+    // list spans y 100 to 310 on the right half. Both keep clear of the HUD's bars. The script starts
+    // once the screen has settled.
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
+    std::ofstream(script) << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.dev.dragdrop_screen\", \"timeout\": 90000}\n"
+                             "{\"t\": 1500, \"kind\": \"snapshot\", \"file\": \"" << before.string() << "\"}\n"
+                             "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 80, \"y\": 355}\n"
+                             "{\"t\": 2050, \"kind\": \"drag\", \"x\": 120, \"y\": 355}\n"
+                             "{\"t\": 2100, \"kind\": \"drag\", \"x\": 180, \"y\": 355}\n"
+                             "{\"t\": 2150, \"kind\": \"drag\", \"x\": 240, \"y\": 355}\n"
+                             "{\"t\": 2200, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 355}\n"
+                             "{\"t\": 2500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 240, \"y\": 300}\n"
+                             "{\"t\": 2516, \"kind\": \"drag\", \"x\": 240, \"y\": 280}\n"
+                             "{\"t\": 2532, \"kind\": \"drag\", \"x\": 240, \"y\": 260}\n"
+                             "{\"t\": 2548, \"kind\": \"drag\", \"x\": 240, \"y\": 220}\n"
+                             "{\"t\": 2564, \"kind\": \"drag\", \"x\": 240, \"y\": 180}\n"
+                             "{\"t\": 2580, \"kind\": \"drag\", \"x\": 240, \"y\": 140}\n"
+                             "{\"t\": 2590, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 140}\n"
+                             "{\"t\": 5000, \"kind\": \"snapshot\", \"file\": \"" << after.string() << "\"}\n"
+                             "{\"t\": 5100, \"kind\": \"quit\"}\n";
     const auto run = runClient("--scale " + std::to_string(scale) +
-                               " --quit-after 11000 --open ui.screens.dev.dragdrop_screen --input '" +
-                               script.string() + "' --snapshot-at 7000:'" + before.string() +
-                               "' --snapshot-at 10500:'" + after.string() + "'");
+                               " --quit-after 180000 --open ui.screens.dev.dragdrop_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.dev.dragdrop_screen"), std::string::npos) << output;

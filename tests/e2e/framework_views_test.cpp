@@ -25,20 +25,22 @@ int brightness(std::uint32_t p) { return int(p >> 16 & 0xff) + int(p >> 8 & 0xff
 
 TEST_F(FrameworkViewsTest, TheSecondAlertButtonOpensTheInputOverlayWhoseTextComesBackInUpperCase) {
     const fs::path script = dir / "input.jsonl";
-    // The alert's second button, then the typed name and the overlay's OK button.
-    std::ofstream(script) << support::trackingNotesAnswered
-                          << "{\"t\": 7500, \"kind\": \"touch\", \"x\": 207, \"y\": 295}\n"
-                             "{\"t\": 8100, \"kind\": \"text\", \"text\": \"kim\"}\n"
-                             "{\"t\": 8500, \"kind\": \"touch\", \"x\": 217, \"y\": 160}\n";
     const fs::path alert = dir / "alert.png", overlay = dir / "overlay.png", banner = dir / "banner.png",
                    nextBanner = dir / "next_banner.png";
-    // The second banner starts when the first has slid out, 2400 ms after it started.
     const auto snapshot = [](int ms, const fs::path& file) {
-        return " --snapshot-at " + std::to_string(ms) + ":'" + file.string() + "'";
+        return "{\"t\": " + std::to_string(ms) + ", \"kind\": \"snapshot\", \"file\": \"" + file.string() + "\"}\n";
     };
-    const std::string options = "--platform Desktop --quit-after 12000 --open ui.screens.dev.framework_screen";
-    const auto run = runClient(options + " --input '" + script.string() + "'" + snapshot(7000, alert) +
-                               snapshot(8400, overlay) + snapshot(9200, banner) + snapshot(11600, nextBanner));
+    // Once the screen has settled, its alert's second button, then the typed name and the
+    // overlay's OK button. The second banner starts when the first has slid out, 2400 ms after
+    // it started.
+    std::ofstream(script) << support::trackingNotesAnswered()
+                          << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.dev.framework_screen\", \"timeout\": 90000}\n"
+                          << snapshot(1500, alert) << "{\"t\": 2000, \"kind\": \"touch\", \"x\": 207, \"y\": 295}\n"
+                          << "{\"t\": 2600, \"kind\": \"text\", \"text\": \"kim\"}\n" << snapshot(2900, overlay)
+                          << "{\"t\": 3000, \"kind\": \"touch\", \"x\": 217, \"y\": 160}\n" << snapshot(3700, banner)
+                          << snapshot(6100, nextBanner) << "{\"t\": 6200, \"kind\": \"quit\"}\n";
+    const auto run = runClient("--platform Desktop --quit-after 180000 --open ui.screens.dev.framework_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("framework screen: alert button 2"), std::string::npos) << output;

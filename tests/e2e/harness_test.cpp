@@ -34,22 +34,25 @@ protected:
 
 TEST_F(HarnessTest, OpensADevScreenTapsItByScriptAndPhotographsBothMoments) {
     const fs::path script = dir / "input.jsonl";
-    std::ofstream(script) << "# the button in the middle of the screen\n"
-                             "{\"t\": 7500, \"kind\": \"touch\", \"x\": 160, \"y\": 240}\n"
-                             "{\"t\": 7600, \"kind\": \"swipe\"}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
-    // The first start (registration, content update, intro) shows the home screen within about
-    // three seconds; the pictures leave room for a slow machine.
+    // The first start (registration, content update, intro) takes a while on a busy machine: the
+    // script waits for the screen, lets it settle, then photographs it before and after the tap.
+    std::ofstream(script) << "{\"kind\": \"waitFor\", \"widget\": \"tap_button\", \"timeout\": 90000}\n"
+                             "{\"t\": 1500, \"kind\": \"snapshot\", \"file\": \"" << before.string() << "\"}\n"
+                             "# the button in the middle of the screen\n"
+                             "{\"t\": 1600, \"kind\": \"touch\", \"x\": 160, \"y\": 240}\n"
+                             "{\"t\": 1700, \"kind\": \"swipe\"}\n"
+                             "{\"t\": 2600, \"kind\": \"snapshot\", \"file\": \"" << after.string() << "\"}\n"
+                             "{\"t\": 2700, \"kind\": \"quit\"}\n";
     const auto run = runClient("--scale " + std::to_string(scale) +
-                               " --quit-after 9000 --open ui.screens.dev.tap_screen --open ui.screens.dev.missing"
-                               " --input '" + script.string() + "' --snapshot-at 7000:'" + before.string() +
-                               "' --snapshot-at 8500:'" + after.string() + "'");
+                               " --quit-after 120000 --open ui.screens.dev.tap_screen --open ui.screens.dev.missing"
+                               " --input '" + script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.dev.tap_screen"), std::string::npos) << output;
     EXPECT_NE(output.find("no screen or overlay is registered at ui.screens.dev.missing"), std::string::npos);
-    EXPECT_NE(output.find("input.jsonl line 3: \"kind\" must be"), std::string::npos);
+    EXPECT_NE(output.find("input.jsonl line 5: \"kind\" must be"), std::string::npos);
 
     const support::Picture first = support::readPng(before.string());
     const support::Picture second = support::readPng(after.string());
@@ -70,26 +73,28 @@ TEST_F(HarnessTest, OpensADevScreenTapsItByScriptAndPhotographsBothMoments) {
 
 TEST_F(HarnessTest, TheToolkitScreenShowsItsWidgetsAndItsListAndSliderFollowTouches) {
     const fs::path script = dir / "input.jsonl";
-    // The slider's knob (at value 50, the track 100 wide at the design centre) is pulled to the
-    // left, then the list below y 290 is dragged up.
-    std::ofstream(script) << support::trackingNotesAnswered
-                          << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 130, \"y\": 215}\n"
-                             "{\"t\": 7550, \"kind\": \"drag\", \"x\": 125, \"y\": 215}\n"
-                             "{\"t\": 7600, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 125, \"y\": 215}\n"
-                             "{\"t\": 7700, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 420}\n"
-                             "{\"t\": 7720, \"kind\": \"drag\", \"x\": 160, \"y\": 400}\n"
-                             "{\"t\": 7740, \"kind\": \"drag\", \"x\": 160, \"y\": 385}\n"
-                             "{\"t\": 7760, \"kind\": \"drag\", \"x\": 160, \"y\": 380}\n"
-                             "{\"t\": 7780, \"kind\": \"drag\", \"x\": 160, \"y\": 379}\n"
-                             "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 379}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
+    // Once the screen has settled, the slider's knob (at value 50, the track 100 wide at the design
+    // centre) is pulled to the left, then the list below y 290 is dragged up.
+    std::ofstream(script) << support::trackingNotesAnswered()
+                          << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.dev.toolkit_screen\", \"timeout\": 90000}\n"
+                             "{\"t\": 1500, \"kind\": \"snapshot\", \"file\": \"" << before.string() << "\"}\n"
+                             "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 130, \"y\": 215}\n"
+                             "{\"t\": 2050, \"kind\": \"drag\", \"x\": 125, \"y\": 215}\n"
+                             "{\"t\": 2100, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 125, \"y\": 215}\n"
+                             "{\"t\": 2200, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 420}\n"
+                             "{\"t\": 2220, \"kind\": \"drag\", \"x\": 160, \"y\": 400}\n"
+                             "{\"t\": 2240, \"kind\": \"drag\", \"x\": 160, \"y\": 385}\n"
+                             "{\"t\": 2260, \"kind\": \"drag\", \"x\": 160, \"y\": 380}\n"
+                             "{\"t\": 2280, \"kind\": \"drag\", \"x\": 160, \"y\": 379}\n"
+                             "{\"t\": 2300, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 379}\n"
+                             "{\"t\": 3500, \"kind\": \"snapshot\", \"file\": \"" << after.string() << "\"}\n"
+                             "{\"t\": 3600, \"kind\": \"quit\"}\n";
     // In the development simulator in every build kind: only there does the text input draw its
     // stand-in background under the native field.
     const auto run = runClient("--platform Desktop --scale " + std::to_string(scale) +
-                               " --quit-after 9500 --open ui.screens.dev.toolkit_screen --input '" + script.string() +
-                               "' --snapshot-at 7000:'" + before.string() + "' --snapshot-at 9000:'" + after.string() +
-                               "'");
+                               " --quit-after 180000 --open ui.screens.dev.toolkit_screen --input '" + script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("toolkit screen: slider at 20"), std::string::npos) << output;

@@ -1,6 +1,7 @@
 // The second developer screen of the toolkit's extras in a run of the real client, headless
 // against the local backend: an --input script slides the keypad in and types 1, 2, 3; a snapshot
 // before shows the screen's background where the keypad's panel lands, one after shows the panel.
+// Another script opens the scaling label popup: its underlay darkens the screen around the panel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,6 +44,26 @@ TEST_F(ToolkitComponentsTest, TheKeypadSlidesInAndTakesTypedDigits) {
     const std::uint32_t panel = picture.pixel(10 * scale, 470 * scale);
     EXPECT_GT(int(above & 0xff), 40) << std::hex << above;
     EXPECT_LT(int(panel & 0xff), 20) << std::hex << panel;
+}
+
+TEST_F(ToolkitComponentsTest, TheScalingPopupOpensOverADarkenedScreen) {
+    const fs::path script = dir / "popup.jsonl";
+    std::ofstream(script) << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.dev.toolkit_extras\", \"timeout\": 20000}\n"
+                             "{\"t\": 3000, \"kind\": \"tap\", \"widget\": \"toolkit_extras_popup\"}\n";
+    const fs::path open = dir / "open.png";
+    const auto run = runClient("--scale " + std::to_string(scale) +
+                               " --quit-after 16000 --open ui.screens.dev.toolkit_extras --input '" +
+                               script.string() + "' --snapshot-at 15000:'" + open.string() + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_NE(output.find("toolkit extras: popup open"), std::string::npos) << output;
+    const support::Picture picture = support::readPng(open.string());
+    ASSERT_FALSE(picture.empty());
+    // The slate background under the underlay, and the popup's panel in the middle.
+    const std::uint32_t dimmed = picture.pixel(10 * scale, 460 * scale);
+    const std::uint32_t panel = picture.pixel(160 * scale, 170 * scale);
+    EXPECT_LT(int(dimmed & 0xff), 30) << std::hex << dimmed;
+    EXPECT_GT(int(panel & 0xff), int(dimmed & 0xff) + 20) << std::hex << panel;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/player_backend.h"
 #include "game/usermanager.h"
 #include "platform/display/text.h"
+#include "ui/components/component_types.h"
+#include "ui/layouts/layouts.h"
 #include "ui/screens/sets/new_card_notify_comp.h"
 #include "ui/screens/sets/sets_presenter.h"
 
@@ -25,6 +27,9 @@ protected:
 
     void SetUp() override {
         PlayerStateTest::SetUp();
+        // The banner is built of the layouts' entries and the registered components, as at start-up.
+        ui::layouts::loadLayouts();
+        ui::components::registerComponentTypes();
         ui::screens::sets::installSetsPresenter();
         receive({{{"_type", "user"}, {"id", "42"}}});
         listen(sets(), {"setsReceived", "newCardsUnlocked", "cardSetRewardReceied"});
@@ -50,12 +55,17 @@ protected:
                                                 {"updatedCardSets", Value::array()}});
     }
     std::size_t banners() const { return fx().numChildren(); }
-    // The lines of the banner on show: label, set name, "count/maximum".
+    // The texts of the banner on show, in drawing order: label, set name, "count/maximum".
+    static void collectTexts(const platform::display::Group& group, std::vector<std::string>& lines) {
+        for (const auto& child : group.children()) {
+            if (const auto* text = dynamic_cast<const platform::display::Text*>(child.get())) lines.push_back(text->text());
+            else if (const auto* inner = dynamic_cast<const platform::display::Group*>(child.get())) collectTexts(*inner, lines);
+        }
+    }
     static std::vector<std::string> bannerLines() {
         std::vector<std::string> lines;
         if (fx().numChildren() != 1) return lines;
-        const auto& banner = static_cast<const platform::display::Group&>(*fx().children()[0]);
-        for (const auto& child : banner.children()) lines.push_back(static_cast<platform::display::Text&>(*child).text());
+        collectTexts(static_cast<const platform::display::Group&>(*fx().children()[0]), lines);
         return lines;
     }
 };
@@ -103,7 +113,9 @@ TEST_F(SetsTest, BannerProgressTable) {
             EXPECT_EQ(lines[1], "Set s1");
             seen.push_back(lines[2]);
             Runtime::getInstance().advance(bannerMs - 1);
-            EXPECT_EQ(bannerLines()[2], seen.back()) << "still counting";
+            ASSERT_EQ(bannerLines().size(), 3u) << "still on show";
+            const int from = std::stoi(seen.back());
+            EXPECT_EQ(bannerLines()[2], std::to_string(from + 1) + "/8") << "counted one further on arrival";
             Runtime::getInstance().advance(1);
         }
         EXPECT_EQ(seen, c.counts);

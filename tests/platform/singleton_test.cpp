@@ -142,4 +142,17 @@ TEST_F(SingletonTest, ATestFaceMayPutAFreshInstanceInPlace) {
     EXPECT_EQ(Singleton<Reinstalled>::find()->number, after + 1);
 }
 
+// At the end of a program every instance goes, in the order of a reset, without its test face.
+TEST_F(SingletonTest, DestroyingAtTheEndGoesInOrderAndPutsNothingInPlace) {
+    Singleton<Reinstalled>::get();
+    ClockF::getInstance();
+    GameA::getInstance();
+    StageE::getInstance();
+    GameA::onDestroy = [] { GameB::getInstance(); };  // made by a teardown: dropped at once
+    events.clear();
+    platform::destroySingletons();
+    EXPECT_EQ(events, (std::vector<std::string>{"drop E", "drop A", "make B", "drop B", "drop F"}));
+    EXPECT_EQ(Singleton<Reinstalled>::find(), nullptr);
+}
+
 }  // namespace

@@ -117,7 +117,7 @@ class NameToPicture(unittest.TestCase):
         ("hud_pvpinactive", "hud/menubar/", "icon", {"symbol": "arena", "state": "inactive"}),
         ("hud_decktactive02", "hud/menubar/", "icon", {"symbol": "deck", "state": "active"}),
         ("hud_settings03", "hud/menubar/", "icon", {"symbol": "options"}),
-        ("google_sign_in_pressed", "hud/google/", "fill", {"style": "inactive"}),
+        ("google_sign_in_pressed", "hud/google/", "service_button", {"label": "Sign in", "style": "inactive"}),
         ("hud_coinsicon01", "hud/icons/", "icon", {"symbol": "coin"}),
         ("hud_gemicon01", "hud/icons/", "icon", {"symbol": "gem"}),
         ("hud_stamicon01", "hud/icons/", "icon", {"symbol": "energy"}),
@@ -257,6 +257,41 @@ class HudBars(unittest.TestCase):
         clear = round(a.shape[0] * (93 / 2 + 25 - 56) / 93)
         self.assertEqual(int(a[:clear].max()), 0)
         self.assertGreater(int(a[clear:].min()), 128)
+
+
+class PopupFrames(unittest.TestCase):
+    def test_the_edges_drawn_over_a_popup_are_see_through_towards_its_inside(self):
+        # The popups draw their frame in front of their header and text: of the top, right, bottom
+        # and left edge of each frame, the half that faces the popup's inside shows nothing.
+        top = lambda a: a[:a.shape[0] // 2]
+        bottom = lambda a: a[a.shape[0] // 2:]
+        left = lambda a: a[:, :a.shape[1] // 2]
+        right = lambda a: a[:, a.shape[1] // 2:]
+        frames = {"promo/prom_": {"2": bottom, "4": left, "6": top, "8": right},
+                  "largeframe/hud_nineframe0": {"2": bottom, "5": left, "7": top, "4": right}}
+        for prefix, edges in frames.items():
+            for number, inside in edges.items():
+                with self.subTest(piece=prefix + number):
+                    a = HudBars.frame_alpha("assets/gfx/hud/popupframe/" + prefix + number + ".png")
+                    self.assertGreater(int(a.max()), 128)
+                    self.assertEqual(int(inside(a).max()), 0)
+
+
+class ServiceButtons(unittest.TestCase):
+    def test_the_sign_in_and_sign_out_buttons_show_their_badge_and_label(self):
+        # The buttons are drawn from their pictures alone, with no text of the game over them.
+        plain = None
+        for name in ("google_sign_in", "google_sign_out"):
+            with self.subTest(name=name):
+                entry = INDEX["assets/gfx/hud/google/" + name + ".png"]
+                stem = os.path.splitext(os.path.basename(entry["sheet"]))[0]
+                _, x, y, w, h = DESCRIPTORS[stem][entry["sheetIndex"] - 1]
+                rgb = np.asarray(Image.open(os.path.join(MADE, entry["sheet"])).convert("RGB"))[y:y + h, x:x + w]
+                white = (rgb.min(axis=2) > 235)
+                self.assertTrue(white[:, :w // 4].any(), "no badge on the left")
+                self.assertTrue(white[:, w // 3:].any(), "no label beside the badge")
+                self.assertFalse(plain is not None and np.array_equal(plain, rgb), "both buttons alike")
+                plain = rgb
 
 
 class TilesAndBackend(unittest.TestCase):

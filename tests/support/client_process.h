@@ -7,17 +7,20 @@
 #include <filesystem>
 #include <string>
 
+#include "build_flags.h"
 #include "support/local_backend.h"
 
 namespace support {
 
-// Input script lines for a release build run with --platform Desktop, the development
-// simulator: its notes on tracking, shown at every start, answered with Enter as a player does
-// (the presses find no alert in other builds, and no key reaches a text field before a script
-// types).
-inline constexpr const char* trackingNotesAnswered =
-    "{\"t\": 3000, \"kind\": \"key\", \"key\": \"enter\"}\n{\"t\": 3500, \"kind\": \"key\", \"key\": \"enter\"}\n"
-    "{\"t\": 4500, \"kind\": \"key\", \"key\": \"enter\"}\n{\"t\": 5500, \"kind\": \"key\", \"key\": \"enter\"}\n";
+// Input script lines that answer the development simulator's notes on tracking, shown at every
+// start of a release build run with --platform Desktop: each note is waited for and its Ok tapped,
+// as a player does. Other build kinds show none and get no lines.
+inline std::string trackingNotesAnswered() {
+    if (!build_flags::release) return "";
+    const std::string note = "{\"kind\": \"waitFor\", \"widget\": \"alert_button_1\", \"timeout\": 90000}\n"
+                             "{\"t\": 200, \"kind\": \"tap\", \"widget\": \"alert_button_1\"}\n";
+    return note + note;
+}
 
 struct ClientRun {
     int exitCode = -1;   // -1 when the client did not end normally

@@ -49,6 +49,11 @@ LOOSE_PICTURES = {
     "assets/gfx/card_background_top.png": (160, 24),
     "assets/gfx/card_background_middle.png": (160, 24),
     "assets/gfx/card_background_bottom.png": (160, 24),
+    # The toolkit's tab lines: one tab of a row of four across the 320-point screen.
+    "assets/ui/btn_tab_big_active.png": (78, 44),
+    "assets/ui/btn_tab_big_inactive.png": (78, 44),
+    "assets/ui/btn_tab_small_active.png": (78, 34),
+    "assets/ui/btn_tab_small_inactive.png": (78, 34),
 }
 
 

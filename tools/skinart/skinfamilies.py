@@ -188,6 +188,8 @@ def classify(name, folder=""):
     match = re.match(r"^hud_header(idle|active|highlight)01$", low)
     if match:
         return "header", {"state": match.group(1)}
+    if low == "header_framer_big":
+        return "header", {"state": "idle"}
 
     # Bars and their backgrounds.
     if low in ("topbar_bg", "hud_bottombg01", "bottombg_extended"):
@@ -204,6 +206,11 @@ def classify(name, folder=""):
         return "panel", {"tint": "grey" if "grey" in low else "night", "translucent": False}
     if low.startswith("drum_"):
         return "drum", {"part": low[5:]}
+
+    # The toolkit's tab buttons: big ones for a main tab row, small ones for a sub row.
+    match = re.match(r"^btn_tab_(big|small)_(active|inactive)$", low)
+    if match:
+        return "tab", {"active": match.group(2) == "active"}
 
     # Mode buttons of deck editing and button families with a state.
     match = re.match(r"^(deckedit|enhance|fusion)_(on|off)$", low)
@@ -235,9 +242,11 @@ def classify(name, folder=""):
         return "round_button", {"symbol": "fight"}
     if low == "attackbuttonornament01":
         return "card_outline", {"colour": "gold", "round": True}
-    if low == "google_sign_in" or low == "google_sign_in_pressed" or low == "google_sign_out" \
-            or low == "google_signin_bg":
-        return "fill", {"shape": "button", "style": "inactive" if "pressed" in low else "default"}
+    if low in ("google_sign_in", "google_sign_in_pressed", "google_sign_out"):
+        return "service_button", {"label": "Sign out" if low.endswith("out") else "Sign in",
+                                  "style": "inactive" if "pressed" in low else "default"}
+    if low == "google_signin_bg":
+        return "fill", {"shape": "button", "style": "default"}
 
     # Icons of the icon folders go by their symbol before any effect word in their name.
     if folder.startswith(("hud/icons", "hud/menubar")):

@@ -124,13 +124,14 @@ def icon(w, h, symbol, state="", mark=None, colour=None):
 # --- nine-slice boxes ---
 
 NINE_STYLES = {
-    "large": dict(fill=FILLS["panel"], rim=GOLD, alpha=235),
+    "large": dict(fill=None, rim=GOLD, alpha=0),
     "large_alpha": dict(fill=FILLS["panel"], rim=GOLD, alpha=150),
     "iron": dict(fill=((52, 60, 80), (30, 34, 48)), rim=STEEL, alpha=240),
     "info": dict(fill=((30, 46, 86), (18, 28, 56)), rim=(120, 160, 220), alpha=235),
     "white": dict(fill=None, rim=(235, 235, 240), alpha=0),
     "yellow": dict(fill=None, rim=(250, 214, 60), alpha=0),
-    "promo": dict(fill=((70, 30, 90), (34, 14, 48)), rim=GOLD, alpha=240),
+    # The notice popups draw these pieces in front of their texts: a rim with nothing inside.
+    "promo": dict(fill=None, rim=GOLD, alpha=0),
     "slice": dict(fill=FILLS["panel"], rim=GOLD_DARK, alpha=235),
 }
 
@@ -300,6 +301,14 @@ def panel_picture(w, h, tint, translucent, name="", tile=None):
         d.rectangle((w - 3, 0, w, h), fill=rgba(GOLD))
         return out
     return panel(w, h, f, rim=GOLD_DARK if not translucent else None, alpha=170 if translucent else 240)
+
+
+def tab(w, h, active):
+    """A tab: rounded upper corners, open at the bottom edge; the chosen one lit, with a gold rim."""
+    r = radius_for(w, h)
+    tall = panel(w, h + r + 4, FILLS["active" if active else "inactive"], rim=GOLD if active else STEEL,
+                 radius=r, shadow=False)
+    return tall.crop((0, 0, w, h))
 
 
 def drum(w, h, part):
@@ -902,6 +911,20 @@ def ribbon(w, h, part, colour):
     return finish_symbol(pen.result(), w, h)
 
 
+def service_button(w, h, label, style):
+    """A sign-in button of a game service: a filled button with the service's round badge on the
+    left and its label beside it."""
+    out = fill(w, h, "button", style)
+    side = int(h * 0.62)
+    x0, y0 = int(h * 0.22), (h - side) // 2 - 1
+    badge = Pen(w, h)
+    badge.ellipse((x0, y0, x0 + side, y0 + side), fill=rgba(WHITE), outline=rgba(OUTLINE_DARK), width=max(1, side // 14))
+    out.alpha_composite(badge.result())
+    word(out, "G", (x0, y0, x0 + side, y0 + side), (66, 133, 244))
+    word(out, label, (x0 + side + h * 0.12, h * 0.14, w - h * 0.22, h * 0.8), WHITE if style == "default" else (200, 200, 200))
+    return out
+
+
 def word_picture(w, h, text, colour):
     c = COLOURS.get(colour, GOLD)
     out = radial(w, h, c, 0.5, 1.6, rx=0.5, ry=0.4)
@@ -932,6 +955,7 @@ def paint(family, params, w, h, name):
         "bar_background": lambda: bar_background(w, h, p["edge"], p.get("clear", 0)),
         "panel": lambda: panel_picture(w, h, p["tint"], p["translucent"], name, p.get("tile")),
         "drum": lambda: drum(w, h, p["part"]),
+        "tab": lambda: tab(w, h, p["active"]),
         "mode_button": lambda: mode_button(w, h, p["symbol"], p["on"]),
         "round_button": lambda: round_button(w, h, p["symbol"]),
         "card_frame": lambda: card_frame(w, h, p["half"], p["rarity"]),
@@ -963,6 +987,7 @@ def paint(family, params, w, h, name):
         "event_banner": lambda: event_banner(w, h, name),
         "ribbon": lambda: ribbon(w, h, p["part"], p["colour"]),
         "word": lambda: word_picture(w, h, p["text"], p["colour"]),
+        "service_button": lambda: service_button(w, h, p["label"], p["style"]),
     }
     img = simple[family]()
     if img.size != (w, h):

@@ -5,7 +5,7 @@
 //
 // The layout group "tabManager" and the "assets/ui/btn_tab_*" images belong to no table of the
 // game: the toolkit's default layouts carry a "tabManager" group for a line across the 320-point
-// screen, and the images draw as the display layer's placeholders of their index size.
+// screen, and the skin paints the four tab images as loose pictures (docs/skin.md).
 #pragma once
 
 #include <functional>

@@ -150,6 +150,12 @@ Value defaultLayouts(const LayoutManager& manager) {
         {"parallaxscroller", {{"container", entry(0, 0, "center")}}},
         {"default_tab", defaultTab()},
         {"tabManager", tabManager()},
+        // The scaling label popup's underlay is twice the design screen, so that it covers the
+        // screen wherever the popup stands.
+        {"scalinglabelpopup",
+         {{"container", entry(0, 0, "center")},
+          {"underlay", entry(0, 0, 640, 960, "center")},
+          {"background", entry(0, 0, "center")}}},
     };
 }
 

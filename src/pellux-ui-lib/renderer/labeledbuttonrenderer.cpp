@@ -91,11 +91,7 @@ Value shadowColor(const Value& option) {
 void LabeledButtonRenderer::init(Widget& widget, WidgetOptions& options) const {
     widget.renderer = {};
     widget.layoutData = readLayout(options);
-    const auto* parts = &widget.renderer;
-    const auto width = numberField(widget.layoutData, "width");
-    const auto height = numberField(widget.layoutData, "height");
-    widget.widthFunction = [parts, width] { return parts->w ? parts->w : width; };
-    widget.heightFunction = [parts, height] { return parts->h ? parts->h : height; };
+    sizeByPartsOrLayout(widget);
     if (options.has("txtShadow")) widget.renderer.parts["txt2"] = makeText(widget, options);
     widget.renderer.parts["txt"] = makeText(widget, options);
     widget.x = numberField(widget.layoutData, "x").value_or(widget.x);

@@ -70,6 +70,14 @@ std::string textOf(const WidgetOptions& call) {
 }
 
 // The widget reports the text's size, plus `margin` in both directions.
+void sizeByPartsOrLayout(Widget& widget) {
+    const auto* parts = &widget.renderer;
+    const auto width = numberField(widget.layoutData, "width");
+    const auto height = numberField(widget.layoutData, "height");
+    widget.widthFunction = [parts, width] { return parts->w ? parts->w : width; };
+    widget.heightFunction = [parts, height] { return parts->h ? parts->h : height; };
+}
+
 void sizeByText(Widget& widget, const std::shared_ptr<FixedText>& text, double margin) {
     std::weak_ptr<FixedText> weak = text;
     widget.widthFunction = [weak, margin]() -> std::optional<double> {

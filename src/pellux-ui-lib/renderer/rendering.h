@@ -49,6 +49,9 @@ Value textAlignment(const Widget& widget, const WidgetOptions& call);
 bool carriesText(const WidgetOptions& call);
 std::string textOf(const WidgetOptions& call);
 // The widget reports the text's size, plus `margin` in both directions.
+// The widget measures as its parts once they gave it a size, else as its layout's "width" and
+// "height" (read from `layoutData` now).
+void sizeByPartsOrLayout(Widget& widget);
 void sizeByText(Widget& widget, const std::shared_ptr<FixedText>& text, double margin = 0);
 // The text part under `role`, if it is one.
 std::shared_ptr<FixedText> textPart(const Widget& widget, const std::string& role);

@@ -120,7 +120,7 @@ bool Host::drawFrame(const std::vector<std::string>& snapshotFiles) {
 }
 
 std::vector<std::string> Host::takeDueSnapshots(double nowMs) {
-    std::vector<std::string> files;
+    std::vector<std::string> files = script_ ? script_->takeSnapshots() : std::vector<std::string>{};
     const auto& snapshots = options_.timedSnapshots;
     for (; nextSnapshot_ < snapshots.size() && snapshots[nextSnapshot_].atMs <= nowMs; ++nextSnapshot_) {
         files.push_back(snapshots[nextSnapshot_].file);

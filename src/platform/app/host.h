@@ -43,7 +43,8 @@ private:
     void guarded(const std::function<void()>& work);
     // Draws a frame and writes it to each of the files; false when one could not be written.
     bool drawFrame(const std::vector<std::string>& snapshotFiles);
-    // The files of the timed snapshots due by `nowMs` that are not written yet.
+    // The files of the timed snapshots due by `nowMs` that are not written yet, and of the script's
+    // snapshot steps run since the last frame.
     std::vector<std::string> takeDueSnapshots(double nowMs);
 
     Options options_;

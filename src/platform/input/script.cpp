@@ -143,6 +143,11 @@ std::string readStep(std::string_view text, ScriptStep& step) {
         step.kind = ScriptStep::Kind::quit;
         return "";
     }
+    if (kind == "snapshot") {
+        step.kind = ScriptStep::Kind::snapshot;
+        step.file = textField(line, "file").value_or("");
+        return step.file.empty() ? "a snapshot step's \"file\" names the PNG to write" : "";
+    }
     if (kind == "read") {
         step.kind = ScriptStep::Kind::read;
         step.target = textField(line, "widget").value_or("");
@@ -150,7 +155,8 @@ std::string readStep(std::string_view text, ScriptStep& step) {
     }
     if (kind == "tap" || (kind == "drag" && line.contains("widget"))) return readWidgetStep(line, kind, step);
     if (kind != "touch" && kind != "drag")
-        return "\"kind\" must be \"touch\", \"drag\", \"tap\", \"waitFor\", \"key\", \"text\", \"read\" or \"quit\"";
+        return "\"kind\" must be \"touch\", \"drag\", \"tap\", \"waitFor\", \"key\", \"text\", \"read\", \"snapshot\" or "
+               "\"quit\"";
     const auto x = numberField(line, "x");
     const auto y = numberField(line, "y");
     if (!x || !y) return "a " + kind + " step needs numbers \"x\" and \"y\"";
@@ -386,6 +392,9 @@ void InputScript::run(const ScriptStep& step, double nowMs) {
                 log(LogLevel::info, "input: " + source_ + " line " + std::to_string(step.line) + ": \"" + step.target +
                                         "\" shows \"" + shownText + "\"");
             }
+            break;
+        case ScriptStep::Kind::snapshot:
+            snapshots_.push_back(step.file);
             break;
         case ScriptStep::Kind::quit:
             runtime::Runtime::getInstance().requestQuit();

@@ -23,6 +23,8 @@
 //                                                                     is visible while it waits
 //   {"kind": "read", "widget": "statusbar_stats"}                     logs the texts the widget
 //                                                                     shows, for a test to compare
+//   {"kind": "snapshot", "file": "deck.png"}                          photographs the frame drawn
+//                                                                     once the steps before it ran
 //   {"kind": "quit"}                                                  ends the run
 //
 // "t" is milliseconds (0 when absent) after the start or, after a waitFor, after the moment it
@@ -40,6 +42,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display/display_object.h"
@@ -65,7 +68,7 @@ public:
 };
 
 struct ScriptStep {
-    enum class Kind { tap, touch, key, keyPress, text, widgetTap, widgetDrag, waitForScreen, waitForWidget, read, quit };
+    enum class Kind { tap, touch, key, keyPress, text, widgetTap, widgetDrag, waitForScreen, waitForWidget, read, snapshot, quit };
     double atMs = 0;
     Kind kind = Kind::tap;
     display::TouchPhase phase = display::TouchPhase::began;  // touch steps
@@ -75,6 +78,7 @@ struct ScriptStep {
     std::string keyPhase;  // key steps: "down" or "up"
     std::string key;
     std::string text;      // text steps
+    std::string file;      // snapshots: the PNG to write
     std::string target;    // widget steps and reads: the widget's id; waits: the screen's path or widget's id
     std::string dropOn;    // widget drags: the id of the widget the touch ends on
     double durationMs = 0;  // widget drags
@@ -105,6 +109,8 @@ public:
     bool finished() const { return failed_ || (next_ == steps_.size() && moves_.empty()); }
     // A step's widget was not visible or a wait timed out (logged); nothing more runs.
     bool failed() const { return failed_; }
+    // The files of the snapshot steps run since the last call, for the next frame drawn.
+    std::vector<std::string> takeSnapshots() { return std::exchange(snapshots_, {}); }
 
 private:
     // A touch of a widget drag under way, at its time after the start.
@@ -128,6 +134,7 @@ private:
     std::optional<double> waitingSinceMs_;  // the wait at next_ began then
     std::optional<double> lastTapMs_;       // the wait's last tap on its "tapping" widget
     std::deque<Move> moves_;
+    std::vector<std::string> snapshots_;
     bool failed_ = false;
 };
 

@@ -65,6 +65,14 @@ Value defaultAlertButtonStyles() {
     return {{"default", style}, {"positive", style}, {"negative", style}};
 }
 
+Value defaultAlertTheme(const Value& textColor, double buttonOffsetY) {
+    return {{"title_fontsize", 32},       {"title_offsetX", 0},       {"title_offsetY", 0},
+            {"message_fontsize", 24},     {"message_offsetX", 0},     {"message_offsetY", 0},
+            {"message_width", 480},       {"message_height", 280},    {"title_color", textColor},
+            {"message_color", textColor}, {"button_styles", defaultAlertButtonStyles()},
+            {"button_positioning", "auto"}, {"button_offsetY", buttonOffsetY}};
+}
+
 
 AlertModule::AlertModule(AlertLayout layout, Value theme) : layout_(layout), theme_(std::move(theme)) {}
 

@@ -39,6 +39,9 @@ class AlertModule;
 
 // The three button styles every theme starts with, all of the same two images.
 Value defaultAlertButtonStyles();
+// The theme every alert module starts with: its texts' sizes, places and colour (an RGB triple),
+// the default button styles placed automatically, the buttons moved by `buttonOffsetY`.
+Value defaultAlertTheme(const Value& textColor, double buttonOffsetY);
 // The text under `key`, or the fallback when there is none.
 std::string textOr(const Value& record, const std::string& key, const std::string& fallback);
 

@@ -44,19 +44,7 @@ InputOverlay::InputOverlay()
                    .buttonBaseY = 240,
                    .openedYOffset = -100,
                    .rotatesDecorations = false},
-                  {{"title_fontsize", 32},
-                   {"title_offsetX", 0},
-                   {"title_offsetY", 0},
-                   {"message_fontsize", 24},
-                   {"message_offsetX", 0},
-                   {"message_offsetY", 0},
-                   {"message_width", 480},
-                   {"message_height", 280},
-                   {"title_color", {255, 255, 255}},
-                   {"message_color", {255, 255, 255}},
-                   {"button_styles", defaultAlertButtonStyles()},
-                   {"button_positioning", "auto"},
-                   {"button_offsetY", -50}}) {}
+                  defaultAlertTheme({255, 255, 255}, -50)) {}
 
 std::pair<platform::display::ObjectPtr, double> InputOverlay::newBackground(platform::display::Group& content) {
     const std::string path = textOr(theme(), "background", defaultBackground);

@@ -12,6 +12,12 @@ namespace {
 constexpr double fallbackWidth = 540;
 constexpr double fallbackHeight = 400;
 constexpr double backgroundScale = 1.2;
+constexpr const char* defaultBackground = "common/menu_textfield.png";
+
+Value withBackground(Value theme) {
+    theme["background"] = defaultBackground;
+    return theme;
+}
 
 }  // namespace
 
@@ -28,23 +34,10 @@ Popup::Popup()
                    .buttonBaseY = 310,
                    .openedYOffset = 0,
                    .rotatesDecorations = true},
-                  {{"background", "common/menu_textfield.png"},
-                   {"title_fontsize", 32},
-                   {"title_offsetX", 0},
-                   {"title_offsetY", 0},
-                   {"message_fontsize", 24},
-                   {"message_offsetX", 0},
-                   {"message_offsetY", 0},
-                   {"message_width", 480},
-                   {"message_height", 280},
-                   {"title_color", {0, 0, 0}},
-                   {"message_color", {0, 0, 0}},
-                   {"button_styles", defaultAlertButtonStyles()},
-                   {"button_positioning", "auto"},
-                   {"button_offsetY", 0}}) {}
+                  withBackground(defaultAlertTheme({0, 0, 0}, 0))) {}
 
 std::pair<platform::display::ObjectPtr, double> Popup::newBackground(platform::display::Group& content) {
-    const std::string path = textOr(theme(), "background", "common/menu_textfield.png");
+    const std::string path = textOr(theme(), "background", defaultBackground);
     auto image =
         AssetManager::getInstance().newImageOrPlaceholder(&content, path, fallbackWidth, fallbackHeight, "popup");
     image->setReferencePoint(platform::display::ReferencePoint::TopLeft);

@@ -97,13 +97,13 @@ void DebugLogger::markRed() {
 
 void DebugLogger::warn(LogParts parts) {
     if (!debugBuild_) return;
-    deliver(prefixed("WARNING: ", parts));
+    deliver(prefixed("WARNING:", parts));
     markRed();
 }
 
 void DebugLogger::err(LogParts parts) {
     if (!debugBuild_) return;
-    const std::string line = deliver(prefixed("ERROR: ", parts));
+    const std::string line = deliver(prefixed("ERROR:", parts));
     markRed();
     throw LoggerError(line);
 }
@@ -122,7 +122,7 @@ void DebugLogger::assertThat(bool condition, LogParts parts) {
         reportToTracker(parts);
         return;
     }
-    deliver(prefixed("ASSERT FAILED: ", parts));
+    deliver(prefixed("ASSERT FAILED:", parts));
     markRed();
     throw LoggerError("");
 }
@@ -133,7 +133,7 @@ bool DebugLogger::verify(bool condition, LogParts parts, std::source_location wh
         reportToTracker(parts);
         return condition;
     }
-    const std::string line = deliver(prefixed("ASSERT FAILED: ", parts));
+    const std::string line = deliver(prefixed("ASSERT FAILED:", parts));
     markRed();
     throw LoggerError(std::string(where.file_name()) + ":" + std::to_string(where.line()) + ": " + line);
 }

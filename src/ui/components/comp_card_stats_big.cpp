@@ -35,14 +35,7 @@ WidgetPtr shadowedLabel(const WidgetPtr& parent, const char* layout, const char*
 }  // namespace
 
 std::shared_ptr<CompCardStatsBig> CompCardStatsBig::create(const Options& options) {
-    const auto view = card_parts::container(options.parent, options.layout);
-    if (!view) return nullptr;
-    auto box = std::make_shared<CompCardStatsBig>();
-    box->view_ = view;
-    box->lifetime_.bindTo(*view);
-    const auto handle = view->own(std::move(box));
-    handle->build(options);
-    return handle;
+    return controls::mountOnView<CompCardStatsBig>(card_parts::container(options.parent, options.layout), options);
 }
 
 void CompCardStatsBig::build(const Options& options) {

@@ -10,6 +10,7 @@
 #include "pellux-ui-lib/widgets/button.h"
 #include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
+#include "ui/controls/control_on_view.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::components {
@@ -41,6 +42,8 @@ public:
     pellux::widgets::WidgetPtr skillLabel() const { return skill_.lock(); }
 
 private:
+    template <class C, class O>
+    friend std::shared_ptr<C> controls::mountOnView(const pellux::widgets::WidgetPtr&, const O&);
     void build(const Options& options);
     pellux::widgets::ButtonPtr iconButton(const Value& layout, const char* icon, const char* event);
 

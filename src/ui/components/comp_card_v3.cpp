@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/cardmanager.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/display/shapes.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/audio/audioengine.h"
@@ -50,6 +51,17 @@ private:
     std::weak_ptr<platform::display::Group> view_;
 };
 
+// The card's place from its layout with the size of the card's own picture: the stats strip, the
+// arrows and the other parts stand on the card, also when the layout names a larger area.
+Value cardBoxAt(const Value& layout) {
+    Value entry = pellux::layouts::LayoutManager::getInstance().getLayout(layout);
+    if (!entry.is_object()) return layout;
+    const auto size = card_parts::layoutSize(CompCardV3::imageLayout);
+    entry["width"] = size.width;
+    entry["height"] = size.height;
+    return entry;
+}
+
 }  // namespace
 
 std::string CompCardV3::pictureOf(const Value& card, bool highRes, bool known) {
@@ -59,7 +71,7 @@ std::string CompCardV3::pictureOf(const Value& card, bool highRes, bool known) {
 
 std::shared_ptr<CompCardV3> CompCardV3::create(const Value& options, const platform::display::GroupPtr& parent) {
     const Value& settings = options.is_object() ? options : Value::object();
-    const auto view = card_parts::container(parent, settings.value("layout", Value(imageLayout)));
+    const auto view = card_parts::container(parent, cardBoxAt(settings.value("layout", Value(imageLayout))));
     if (!view) return nullptr;
     auto card = std::make_shared<CompCardV3>();
     card->view_ = view;

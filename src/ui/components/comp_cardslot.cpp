@@ -93,8 +93,13 @@ void CompCardslot::buildContainer() {
 }
 
 void CompCardslot::setLockedImage(bool locked) {
-    if (withoutBackground_) return;
-    card_parts::setImage(getViewObject(), locked ? lockedImage : slotImage);
+    const auto view = getViewObject();
+    if (withoutBackground_ || !view) return;
+    card_parts::setImage(view, locked ? lockedImage : slotImage);
+    // A new image is drawn in front of everything: it goes back behind the held card, the glow
+    // behind it.
+    if (const auto image = view->renderer.get("img")) image->toBack();
+    if (const auto glow = glow_ ? glow_->getViewObject() : nullptr) glow->toBack();
 }
 
 // --- the held card ---

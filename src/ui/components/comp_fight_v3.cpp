@@ -1,6 +1,5 @@
 #include "ui/components/comp_fight_v3.h"
 
-#include <algorithm>
 #include <set>
 
 #include "game/gamefeaturemanager.h"
@@ -36,14 +35,6 @@ platform::transition::Params tween(double time, std::vector<std::pair<Property, 
     params.to = std::move(to);
     params.easing = easing;
     return params;
-}
-
-// The card widget's size in a slot: the card picture fitted into the slot's box.
-double cardScaleIn(const Value& slotLayout) {
-    const auto slot = card_parts::layoutSize(slotLayout);
-    const auto card = card_parts::layoutSize(CompCardV3::imageLayout);
-    if (card.width <= 0 || card.height <= 0) return 1;
-    return std::min(slot.width / card.width, slot.height / card.height);
 }
 
 Instruction change(int pid, std::optional<int> id, const char* setter, double value) {
@@ -105,7 +96,13 @@ void CompFightV3::buildSlots() {
     for (int row = 1; row <= 2; ++row) {
         for (int position = 1; position <= 5; ++position) {
             auto& slot = board_.slots[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(position - 1)];
-            slot.view = card_parts::container(view, "fight." + rowName(row) + "cardSlot" + std::to_string(position));
+            const auto made = CompCardslot::create({.parent = view,
+                                                    .layout = "fight." + rowName(row) + "cardSlot" + std::to_string(position),
+                                                    .nodnd = true,
+                                                    .withoutBackground = true});
+            if (!made) continue;
+            slot.view = made->getViewObject();
+            slot.slot = made;
         }
     }
 }
@@ -138,19 +135,20 @@ void CompFightV3::fill(int row, int position, const game::CardPtr& card) {
     auto& slot = board_.slots[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(position - 1)];
     const auto slotView = slot.getViewObject();
     if (!slotView) return;
+    const auto holder = slot.slot.lock();
     if (slot.card) util::safeRemoveObject(slot.card->getViewObject());
     if (slot.hpbar) util::safeRemoveObject(slot.hpbar->getViewObject());
+    if (holder) holder->setCard(nullptr);
     slot.card = nullptr;
     slot.hpbar = nullptr;
     slotView->alpha = 1;
     if (!card) return;
     slot.card = CompCardV3::create(
-        {{"stats", true}, {"showArrows", true}, {"xpBar", false}, {"showLevel", true}, {"enemyMode", row == 2}}, slotView);
+        {{"stats", true}, {"showArrows", true}, {"xpBar", false}, {"showLevel", true}, {"enemyMode", row == 2}}, getViewObject());
     if (slot.card) {
         slot.card->update(card);
         slot.card->setEmitClickEvent(false);
-        slot.card->getViewObject()->xScale = slot.card->getViewObject()->yScale =
-            cardScaleIn("fight." + rowName(row) + "cardSlot" + std::to_string(position));
+        if (holder) holder->setCard(slot.card);
         slot.card->enter();
     }
     addCardHealthBar(slot, row, slotView, qvlib::numberField(*card, "hp").value_or(0));
@@ -190,6 +188,7 @@ void CompFightV3::adopt(int row, int position, const std::shared_ptr<CompCardslo
         util::safeRemoveObject(slot.hpbar->getViewObject());
     }
     slot.view = slotView;
+    slot.slot = handed;
     slot.card = handed->getCard();
     const auto& card = slot.card ? slot.card->getCardData() : nullptr;
     addCardHealthBar(slot, row, slotView, card ? qvlib::numberField(*card, "hp").value_or(0) : 0);

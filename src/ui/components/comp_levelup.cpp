@@ -54,14 +54,7 @@ double endOf(const WidgetPtr& label) { return label ? label->x + label->contentW
 }  // namespace
 
 std::shared_ptr<CompLevelup> CompLevelup::create(const Options& options) {
-    const auto view = card_parts::container(options.parent, options.layout);
-    if (!view) return nullptr;
-    auto panel = std::make_shared<CompLevelup>();
-    panel->view_ = view;
-    panel->lifetime_.bindTo(*view);
-    const auto handle = view->own(std::move(panel));
-    handle->build(options);
-    return handle;
+    return controls::mountOnView<CompLevelup>(card_parts::container(options.parent, options.layout), options);
 }
 
 const char* CompLevelup::coinIcon(double sum) {

@@ -17,6 +17,7 @@
 #include "qvlib/eventlistener.h"
 #include "ui/components/comp_card_v3.h"
 #include "ui/components/comp_levelup_attribute.h"
+#include "ui/controls/control_on_view.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::components {
@@ -76,6 +77,8 @@ public:
     pellux::widgets::WidgetPtr label(const char* name) const;
 
 private:
+    template <class C, class O>
+    friend std::shared_ptr<C> controls::mountOnView(const pellux::widgets::WidgetPtr&, const O&);
     void build(const Options& options);
     void buildLabels();
     void buildProceed();

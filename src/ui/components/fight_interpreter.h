@@ -15,6 +15,7 @@
 #include "platform/runtime/lifetime.h"
 #include "ui/components/comp_anim_player.h"
 #include "ui/components/comp_card_v3.h"
+#include "ui/components/comp_cardslot.h"
 #include "ui/components/comp_fight_stripe.h"
 #include "ui/components/comp_progress_bar.h"
 
@@ -23,6 +24,8 @@ namespace ui::components {
 // One card place of the view: the slot's container, the card widget in it and its health bar.
 struct FightSlot {
     std::weak_ptr<pellux::widgets::Widget> view;
+    // The card slot on that container (owned by it): the view's own or one handed over.
+    std::weak_ptr<CompCardslot> slot;
     std::shared_ptr<CompCardV3> card;
     std::shared_ptr<CompProgressBar> hpbar;
     pellux::widgets::WidgetPtr getViewObject() const { return view.lock(); }

@@ -1,5 +1,5 @@
-// A control built on a container of its layout: the container owns it, its lifetime ends with the
-// container, and its `destroy` runs on removal. A container without a parent goes onto the stage.
+// A control or component built on its view: the view owns it, its lifetime ends with the view,
+// and (when it has one) its `destroy` runs on the view's removal.
 #pragma once
 
 #include <memory>
@@ -10,8 +10,25 @@
 
 namespace ui::controls {
 
-// `Control` befriends this function (it sets the control's `view_` and `lifetime_` and calls
-// its `build`).
+// Gives `Control` to the view (null: nothing is made), sets its `view_`, binds its `lifetime_` to
+// the view and calls its `build` with the options, or without when it takes none. `Control`
+// befriends this function.
+template <class Control, class Options>
+std::shared_ptr<Control> mountOnView(const pellux::widgets::WidgetPtr& view, const Options& options) {
+    if (!view) return nullptr;
+    const auto control = view->own(std::make_shared<Control>());
+    control->view_ = view;
+    control->lifetime_.bindTo(*view);
+    if constexpr (requires { control->build(options); }) {
+        control->build(options);
+    } else {
+        control->build();
+    }
+    return control;
+}
+
+// The same on a new container of the options' layout in their parent; a container without a
+// parent goes onto the stage, and the control's `destroy` runs on the container's removal.
 template <class Control>
 std::shared_ptr<Control> createOnContainer(const typename Control::Options& options) {
     auto viewOptions = std::make_shared<pellux::widgets::WidgetOptions>();
@@ -20,11 +37,8 @@ std::shared_ptr<Control> createOnContainer(const typename Control::Options& opti
     const auto view = pellux::widgets::createContainer(viewOptions);
     if (!view) return nullptr;
     if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto control = view->own(std::make_shared<Control>());
-    control->view_ = view;
-    control->lifetime_.bindTo(*view);
-    control->build();
-    util::destroyOnRemoval(*view, control);
+    const auto control = mountOnView<Control>(view, options);
+    if constexpr (requires { control->destroy(); }) util::destroyOnRemoval(*view, control);
     return control;
 }
 

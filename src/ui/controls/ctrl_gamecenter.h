@@ -34,8 +34,8 @@ public:
     std::shared_ptr<widgets::DefaultButton> achievementsButton() const { return achievements_.lock(); }
 
 private:
-    template <class Control>
-    friend std::shared_ptr<Control> createOnContainer(const typename Control::Options& options);
+    template <class C, class O>
+    friend std::shared_ptr<C> mountOnView(const pellux::widgets::WidgetPtr&, const O&);
     void build();
 
     std::weak_ptr<pellux::widgets::Widget> view_;

@@ -33,8 +33,8 @@ public:
     std::shared_ptr<components::CompGoogle> googleView() const { return google_.lock(); }
 
 private:
-    template <class Control>
-    friend std::shared_ptr<Control> createOnContainer(const typename Control::Options& options);
+    template <class C, class O>
+    friend std::shared_ptr<C> mountOnView(const pellux::widgets::WidgetPtr&, const O&);
     void build();
     void refresh();
     void signIn();

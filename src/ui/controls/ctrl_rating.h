@@ -40,8 +40,8 @@ public:
     pellux::widgets::WidgetPtr textLabel() const { return text_.lock(); }
 
 private:
-    template <class Control>
-    friend std::shared_ptr<Control> createOnContainer(const typename Control::Options& options);
+    template <class C, class O>
+    friend std::shared_ptr<C> mountOnView(const pellux::widgets::WidgetPtr&, const O&);
     void build();
     void accept();
     void decline();

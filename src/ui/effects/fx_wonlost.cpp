@@ -3,7 +3,7 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
-#include "ui/common/screenhelper.h"
+#include "ui/components/card_decoration.h"
 
 namespace ui::effects {
 
@@ -36,9 +36,14 @@ std::shared_ptr<FxWonLost> FxWonLost::create(const Options& options) {
         qvlib::logging::getLogger("GAME").warn("fx_wonlost: no result image");
         return nullptr;
     }
-    const auto view = platform::display::Group::create(options.parent.get());
-    if (!options.parent) platform::display::Stage::getInstance().root().insert(view);
-    ui::common::screenhelper::placeAt(*view, options.layout);
+    // A container on its layout, placed in its parent's coordinates (a parent is mostly a screen
+    // or a layer centred on the screen).
+    const auto view = components::card_parts::container(options.parent, options.layout);
+    if (!view) {
+        qvlib::logging::getLogger("GAME").warn("fx_wonlost: no container on layout", options.layout);
+        return nullptr;
+    }
+    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
     const auto banner = view->own(std::shared_ptr<FxWonLost>(new FxWonLost()));
     banner->view_ = view;
     banner->won_ = options.won;

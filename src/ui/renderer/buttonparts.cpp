@@ -40,6 +40,14 @@ std::optional<std::string> pathOf(const WidgetOptions& call, const char* field) 
     return std::nullopt;
 }
 
+void keepLabelSettings(Widget& button, const WidgetOptions& options) {
+    Value& state = button.renderer.state;
+    state["fS"] = options.number("fontSize", defaultFontSize);
+    state["font"] = options.data.value("font", "");
+    state["mW"] = numberField(options.data, "maxWidth") ? options.data["maxWidth"] : Value();
+    state["tC"] = options.data.value("txtColor", Value());
+}
+
 double fittedFontSize(const std::string& text, const std::string& font, double size, std::optional<double> limit) {
     if (!limit) return size;
     const auto& metrics = pellux::common::textMetrics();

@@ -38,6 +38,9 @@ std::optional<std::string> pathOf(const WidgetOptions& call, const char* field);
 // The largest whole size from `size` down at which the text is no wider than `limit` (without a
 // limit, `size`); never below 1.
 double fittedFontSize(const std::string& text, const std::string& font, double size, std::optional<double> limit);
+// The label's settings of the options kept in the button's state: "fS" the font size (default
+// `defaultFontSize`), "font", "mW" the width limit (null: none) and "tC" the colour.
+void keepLabelSettings(Widget& button, const WidgetOptions& options);
 // Replaces the label ("txt") and its black shadow copy ("txt2", alpha `shadowAlpha`) by new texts
 // at `size`, the shadow first, on top of the button.
 void makeLabel(Widget& button, const std::string& text, const std::string& font, double size, double shadowAlpha);

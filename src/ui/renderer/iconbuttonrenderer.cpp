@@ -153,11 +153,7 @@ void IconButtonRenderer::init(Widget& button, WidgetOptions& options) const {
     button.renderer = {};
     button.renderer.state["buttonLocked"] = false;
     button.layoutData = pellux::renderer::readLayout(options);
-    const auto* parts = &button.renderer;
-    const auto width = numberField(button.layoutData, "width");
-    const auto height = numberField(button.layoutData, "height");
-    button.widthFunction = [parts, width] { return parts->w ? parts->w : width; };
-    button.heightFunction = [parts, height] { return parts->h ? parts->h : height; };
+    pellux::renderer::sizeByPartsOrLayout(button);
     pellux::renderer::placeWidget(button, options);
     update(button, options);
 }

@@ -242,19 +242,12 @@ void ImageSheetButtonRenderer::init(Widget& button, WidgetOptions& options) cons
     button.renderer = {};
     button.layoutData = pellux::renderer::readLayout(options);
     Value& state = button.renderer.state;
-    state["fS"] = options.number("fontSize", defaultFontSize);
-    state["font"] = options.data.value("font", "");
-    state["mW"] = numberField(options.data, "maxWidth") ? options.data["maxWidth"] : Value();
-    state["tC"] = options.data.value("txtColor", Value());
+    keepLabelSettings(button, options);
     state["imgxscale"] = options.number("imgxscale", 1);
     state["imgyscale"] = options.number("imgyscale", 1);
     state["isPulsing"] = false;
     state["defaultScale"] = defaultPressScale;
-    const auto* parts = &button.renderer;
-    const auto width = numberField(button.layoutData, "width");
-    const auto height = numberField(button.layoutData, "height");
-    button.widthFunction = [parts, width] { return parts->w ? parts->w : width; };
-    button.heightFunction = [parts, height] { return parts->h ? parts->h : height; };
+    pellux::renderer::sizeByPartsOrLayout(button);
     pellux::renderer::placeWidget(button, options);
     update(button, options);
 }

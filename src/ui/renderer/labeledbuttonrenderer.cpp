@@ -27,11 +27,7 @@ void LabeledButtonRenderer::init(Widget& button, WidgetOptions& options) const {
     button.renderer.parts["txt"] = pellux::common::Assets::getInstance().getText(
         &button, pellux::renderer::textOf(options), 0, 0, std::nullopt, std::nullopt,
         options.data.value("font", ""), numberField(options.data, "fontSize"));
-    const auto* parts = &button.renderer;
-    const auto width = numberField(button.layoutData, "width");
-    const auto height = numberField(button.layoutData, "height");
-    button.widthFunction = [parts, width] { return parts->w ? parts->w : width; };
-    button.heightFunction = [parts, height] { return parts->h ? parts->h : height; };
+    pellux::renderer::sizeByPartsOrLayout(button);
     button.x = numberField(button.layoutData, "x").value_or(button.x);
     button.y = numberField(button.layoutData, "y").value_or(button.y);
     update(button, options);

@@ -254,21 +254,14 @@ void SlicedButtonRenderer::init(Widget& button, WidgetOptions& options) const {
     button.layoutData = pellux::renderer::readLayout(options);
     Value& state = button.renderer.state;
     if (pellux::renderer::carriesText(options)) {
-        state["fS"] = options.number("fontSize", defaultFontSize);
-        state["font"] = options.data.value("font", "");
-        state["mW"] = numberField(options.data, "maxWidth") ? options.data["maxWidth"] : Value();
-        state["tC"] = options.data.value("txtColor", Value());
+        keepLabelSettings(button, options);
         state["shadowAlpha"] = options.number("shadowAlpha", 1);
         const std::string text = pellux::renderer::textOf(options);
         const std::string font = state["font"];
         makeLabel(button, text, font, fittedFontSize(text, font, state["fS"], numberField(state, "mW")),
                   state["shadowAlpha"]);
     }
-    const auto* parts = &button.renderer;
-    const auto width = numberField(button.layoutData, "width");
-    const auto height = numberField(button.layoutData, "height");
-    button.widthFunction = [parts, width] { return parts->w ? parts->w : width; };
-    button.heightFunction = [parts, height] { return parts->h ? parts->h : height; };
+    pellux::renderer::sizeByPartsOrLayout(button);
     pellux::renderer::placeWidget(button, options);
     state["idx"] = 0.1;
     state["defaultScale"] = defaultPressScale;

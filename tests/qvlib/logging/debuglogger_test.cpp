@@ -32,7 +32,7 @@ protected:
 TEST_F(DebugLoggerTest, MsgJoinsPartsWithOneBlankInDebugBuildsOnly) {
     EXPECT_EQ(logger().msg({"text", 42, 2.5}), "text 42 2.5");
     logger().warn({"x"});
-    EXPECT_EQ(lines(), (std::vector<std::string>{"text 42 2.5", "WARNING:  x"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"text 42 2.5", "WARNING: x"}));
     logger().setDebugBuild(false);
     EXPECT_EQ(logger().msg({"quiet"}), std::nullopt);
     logger().warn({"quiet"});
@@ -42,14 +42,14 @@ TEST_F(DebugLoggerTest, MsgJoinsPartsWithOneBlankInDebugBuildsOnly) {
 
 TEST_F(DebugLoggerTest, ErrAndFailedAssertionsRaiseInDebugBuilds) {
     EXPECT_THROW(logger().err({"broken"}), LoggerError);
-    EXPECT_EQ(lines().back(), "ERROR:  broken");
+    EXPECT_EQ(lines().back(), "ERROR: broken");
     try {
         logger().assertThat(false, {"no"});
         FAIL();
     } catch (const LoggerError& error) {
         EXPECT_STREQ(error.what(), "");
     }
-    EXPECT_EQ(lines().back(), "ASSERT FAILED:  no");
+    EXPECT_EQ(lines().back(), "ASSERT FAILED: no");
     EXPECT_TRUE(logger().verify(true));
     EXPECT_THROW(logger().verify(false, {"bad"}), LoggerError);
     logger().setDebugBuild(false);
@@ -64,7 +64,7 @@ TEST_F(DebugLoggerTest, ColoursMarkWarningsRedOnATerminalOnly) {
     logger().warn({"plain"});
     platform::setTerminalForTests(true);
     logger().warn({"w"});
-    EXPECT_EQ(lines(), (std::vector<std::string>{"WARNING:  plain", "WARNING:  w", "\x1b[31m", "\x1b[0m"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"WARNING: plain", "WARNING: w", "\x1b[31m", "\x1b[0m"}));
 }
 
 struct LogmsgCase {

@@ -325,7 +325,8 @@ TEST_F(CompAnimPlayerTest, TheShippedDocumentsPlay) {
         {"assets/animations/coin_burst.json", 3}, {"assets/animations/goldreward.json", 2},
         {"assets/animations/gemreward.json", 2}, {"assets/animations/manapotion.json", 2},
         {"assets/animations/staminapotion.json", 2}, {"assets/animations/cardreward.json", 2},
-        {"assets/animations/reward_get_cardpoolslot.json", 2}, {"assets/animations/fight_coineffect.json", 4}};
+        {"assets/animations/reward_get_cardpoolslot.json", 2}, {"assets/animations/fight_coineffect.json", 4},
+        {"assets/animations/cardalbumonecard.json", 1}, {"assets/animations/cardalbumall.json", 2}};
     for (const auto& [path, pictures] : documents) {
         SCOPED_TRACE(path);
         support::LogRecorder log;

@@ -142,6 +142,25 @@ TEST_F(CardDeckTest, LockedSlotsRefuseSilentlyStayUnregisteredAndCountAsEmpty) {
         << "the locked slots count as empty, so the deck is never finished";
 }
 
+// Switching drag and drop off or locking a slot sets its picture again: the held card stays in
+// front of it (a boss fight switches the player's deck off with the cards in it).
+TEST_F(CardDeckTest, ASlotsPictureStaysBehindItsCardWhenTheSlotChanges) {
+    makeDeck();
+    const auto held = card(1);
+    deck->setCard(1, held);
+    const auto slot = deck->getCardSlotComponent(1);
+    const auto indexOf = [&slot](const platform::display::ObjectPtr& object) {
+        const auto& children = slot->getViewObject()->children();
+        return std::find(children.begin(), children.end(), object) - children.begin();
+    };
+    for (const auto& change : {CompCardslot::Update{.nodnd = true}, CompCardslot::Update{.slotLocked = true}}) {
+        slot->update(change);
+        const auto picture = slot->getViewObject()->renderer.get("img");
+        ASSERT_TRUE(picture);
+        EXPECT_LT(indexOf(picture), indexOf(held->getViewObject()));
+    }
+}
+
 TEST_F(CardDeckTest, FrameDropsFillTheLowestEmptySlotAndReportTheChange) {
     makeDeck();
     deck->enableManaMaximum(10);

@@ -317,6 +317,38 @@ TEST_F(CtrlBossQuestTest, AResumeWhileTheRequestAwaitsItsAnswerSendsNothingAgain
     EXPECT_EQ(shown[0].params.at("data").at("startedFightSequenceNumber"), first);
 }
 
+// The player's cards go from the deck into the fight view with their slots: from the first frame
+// of the playback on they are drawn whole, in front of their slots' pictures.
+TEST_F(CtrlBossQuestTest, ThePlayersCardsShowInTheFirstFrameOfTheFight) {
+    attack();
+    deliverAnswer(answer(1));
+    advance(1000.0 / 60);
+    ASSERT_TRUE(controller->fightView()->isPlaying());
+    int shownCards = 0;
+    for (const auto& place : controller->fightView()->board().slots[0]) {
+        if (!place.card) continue;
+        SCOPED_TRACE(place.card->getCardData()->at("id").dump());
+        const auto cardView = place.card->getViewObject();
+        const auto slotView = place.getViewObject();
+        ASSERT_EQ(cardView->parent(), slotView.get());
+        double alpha = 1;
+        bool visible = true;
+        for (const platform::display::DisplayObject* at = cardView.get(); at; at = at->parent()) {
+            alpha *= at->alpha;
+            visible = visible && at->isVisible;
+        }
+        EXPECT_TRUE(visible);
+        EXPECT_DOUBLE_EQ(alpha, 1);
+        const auto& children = slotView->children();
+        const auto indexOf = [&children](const platform::display::ObjectPtr& object) {
+            return std::find(children.begin(), children.end(), object) - children.begin();
+        };
+        if (const auto picture = slotView->renderer.get("img")) EXPECT_LT(indexOf(picture), indexOf(cardView));
+        ++shownCards;
+    }
+    EXPECT_EQ(shownCards, 2);
+}
+
 TEST_F(CtrlBossQuestTest, TheResultPicksSoundBannerAndScreen) {
     struct Case {
         const char* what;

@@ -7,6 +7,8 @@
 #include "qvlib/valuefields.h"
 #include "support/audio.h"
 #include "ui/components/anim_document.h"
+#include "ui/components/card_decoration.h"
+#include "ui/components/comp_card_v3.h"
 #include "ui/effects/card_effect_fixture.h"
 #include "util/util.h"
 
@@ -112,6 +114,19 @@ TEST_F(BoosterTest, WithoutAStackTheOnlyCardIsDrawnAtOnceWhileTheDimmerFadesIn) 
     EXPECT_TRUE(effect_->dimmer()->isVisible);
     advance(FxDrawCards2::dimInMs);
     EXPECT_DOUBLE_EQ(effect_->dimmer()->alpha, FxDrawCards2::dimAlpha);
+}
+
+// The drawn card stands in the screen-sized middle of the effect, yet its stats strip stays on its
+// bottom edge, and the animation's card-shaped slot shows it in its own proportions.
+TEST_F(BoosterTest, TheDrawnCardShowsInItsOwnProportionsWithItsStatsOnIt) {
+    cards_ = {card(4)};
+    effect_->update();
+    advance(draw_ + 100);
+    ASSERT_TRUE(effect_->currentCard());
+    const auto view = effect_->currentCard()->getViewObject();
+    EXPECT_NEAR(view->xScale, view->yScale, 1e-9);
+    const auto picture = components::card_parts::layoutSize(components::CompCardV3::imageLayout);
+    EXPECT_NEAR(view->contentBounds().height() / view->contentBounds().width(), picture.height / picture.width, 0.2);
 }
 
 TEST_F(BoosterTest, MissingRecordsEndOrStallWithoutACrash) {

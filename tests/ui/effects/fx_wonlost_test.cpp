@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
@@ -156,6 +157,29 @@ TEST_F(FxWonLostTest, WithoutAResultImageThereIsNoBannerAndWithoutAParentItSitsO
     loose->start();
     platform::runtime::Runtime::getInstance().advance(4000);  // no callback: it ends quietly
     EXPECT_FALSE(loose->image(Part::glowFront)->isVisible);
+}
+
+// The callers hold their banners in layers centred on the screen: the banner stands where its
+// layout puts it on the screen, not a second screen's half off towards the bottom right.
+TEST_F(FxWonLostTest, TheBannerStandsOnItsLayoutInALayerCentredOnTheScreen) {
+    const auto& layouts = pellux::layouts::LayoutManager::getInstance();
+    const platform::display::Point middle{layouts.screenWidth() / 2, layouts.screenHeight() / 2};
+    const auto layer = platform::display::Group::create();
+    layer->x = middle.x;
+    layer->y = middle.y;
+    platform::display::Stage::getInstance().root().insert(layer);
+    const std::pair<std::string, double> cases[] = {{"quest.spawnCard", -20}, {"default.center", 0}};
+    for (const auto& [layout, above] : cases) {
+        SCOPED_TRACE(layout);
+        auto options = FxWonLost::optionsFor("defeat");
+        options.layout = layout;
+        options.parent = layer;
+        const auto defeat = FxWonLost::create(options);
+        ASSERT_TRUE(defeat);
+        const auto at = defeat->image(Part::center)->localToContent({0, 0});
+        EXPECT_DOUBLE_EQ(at.x, middle.x);
+        EXPECT_DOUBLE_EQ(at.y, middle.y + above);
+    }
 }
 
 }  // namespace

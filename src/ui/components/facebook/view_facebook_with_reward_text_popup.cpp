@@ -15,12 +15,16 @@ namespace {
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 
-constexpr double columnX = 75;
+// The two columns stand this far either side of the centre; with the reward frame on the left,
+// the 145-point text on the right and the margins that keep them off the frame's rim they stay
+// within the popup frame's widest.
+constexpr double columnX = 66;
+constexpr double rimMargin = 8;
 constexpr double rewardImageY = -20;
 constexpr double rewardTextY = 45;
 constexpr double textRightY = -24;
 constexpr double buttonY = 51;
-constexpr double rewardFrameWidth = 140;
+constexpr double rewardFrameWidth = 120;
 constexpr double rewardFrameHeight = 46;
 constexpr double rewardFontSize = 18;
 constexpr double rightFontSize = 15;
@@ -68,6 +72,7 @@ std::shared_ptr<ViewFacebookWithRewardTextPopup> ViewFacebookWithRewardTextPopup
     options.headerTxtColor = colourOr(create.header.txtColor, paletteColour("facebook"));
     options.headerFontSize = create.header.fontSize.value_or(headerFontSize);
     options.content = content;
+    options.paddingContent = {.left = rimMargin, .right = rimMargin};
     options.showCloseXBtn = true;
     options.closeXBtnCallback = create.closeXBtnCallback;
     options.clickCatcherCallback = create.clickCatcherCallback ? create.clickCatcherCallback : [] {};

@@ -80,17 +80,11 @@ double MenuBarComp::openPanelY(const platform::display::Group& bar, const platfo
 }
 
 std::shared_ptr<MenuBarComp> MenuBarComp::create(const Params& params) {
-    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
-    options->data = {{"layout", params.layout}};
-    options->parent = params.parent;
-    const auto view = pellux::widgets::createContainer(options);
-    if (!view) return nullptr;
-    const auto bar = view->own(std::make_shared<MenuBarComp>());
-    bar->view_ = view;
-    bar->lifetime_.bindTo(*view);
-    bar->elements_ = ui::common::ViewFactory::getInstance().createFromData(menubarDef(), view);
+    const auto bar = createOnContainer<MenuBarComp>(params, menubarDef());
+    if (!bar) return nullptr;
+    const auto view = bar->getViewObject();
     for (const ButtonAction& entry : actions()) {
-        if (entry.id) bar->buttons_[entry.id] = bar->component<DefaultButton>(entry.element);
+        if (entry.id) bar->registerButton(entry.id, bar->component<DefaultButton>(entry.element));
     }
     bar->giveActions(true);
     const auto& features = game::GameFeatureManager::getInstance();
@@ -107,27 +101,14 @@ std::shared_ptr<MenuBarComp> MenuBarComp::create(const Params& params) {
         // Taps on the open panel stay on it.
         panel->addTouchListener([](const platform::display::TouchEvent&) { return true; });
     }
-    const double height = bar->getHeight();
-    bar->hiddenY_ = view->y + height;
-    view->y = bar->hiddenY_;
-    bar->shownY_ = bar->hiddenY_ - height;
+    bar->placeOffScreen(bar->getHeight(), 1);
     bar->refreshDeckBadges();
     bar->refreshArenaBadge();
     bar->refreshLeagueBadge();
     bar->refreshAlbumBadges();
-    util::destroyOnRemoval(*view, bar);
     return bar;
 }
 
-pellux::widgets::WidgetPtr MenuBarComp::element(const std::string& name) const {
-    const auto it = elements_.find(name);
-    return it == elements_.end() ? nullptr : it->second.getWidget();
-}
-
-std::shared_ptr<DefaultButton> MenuBarComp::button(const std::string& id) const {
-    const auto it = buttons_.find(id);
-    return it == buttons_.end() ? nullptr : it->second.lock();
-}
 
 void MenuBarComp::giveActions(bool placeholders) {
     for (const ButtonAction& entry : actions()) {
@@ -139,7 +120,7 @@ void MenuBarComp::giveActions(bool placeholders) {
 }
 
 void MenuBarComp::removeActions() {
-    for (const auto& [id, target] : buttons_) {
+    for (const auto& [id, target] : buttons()) {
         if (const auto made = target.lock()) made->setCallback(nullptr);
     }
 }
@@ -184,7 +165,7 @@ void MenuBarComp::exit() {
         if (const auto badge = made.get<CompButtonBadge>()) badge->exit();
         if (const auto catcher = made.get<CompClickCatcher>()) catcher->exit();
     }
-    lifetime_.cancel(slide_);
+    stopSlide();
     entered_ = false;
 }
 
@@ -247,60 +228,23 @@ double MenuBarComp::getHeight() const {
 }
 
 void MenuBarComp::show(bool visible) {
-    const auto view = getViewObject();
-    if (!view) return;
-    if (visible != shown_) {
-        lifetime_.cancel(slide_);
-        platform::transition::Params slide;
-        slide.time = slideMs;
-        slide.to = {{Property::y, visible ? shownY_ : hiddenY_}};
+    if (!getViewObject()) return;
+    if (visible != isShown()) {
         if (visible) {
             giveActions(true);
             if (!game::GameFeatureManager::getInstance().isGameFeatureUnlocked("landing_page")) {
                 if (const auto home = element("homeBtn")) home->isVisible = false;
             }
-            view->isVisible = true;
         } else {
             removeActions();
-            slide.onComplete = [weak = std::weak_ptr<platform::display::Group>(view)] {
-                if (const auto bar = weak.lock()) bar->isVisible = false;
-            };
         }
-        slide_ = lifetime_.to(view, std::move(slide));
     }
-    shown_ = visible;
-    view->toFront();
-}
-
-void MenuBarComp::lockButton(const std::string& id) {
-    if (const auto target = button(id)) target->lock();
-}
-
-void MenuBarComp::unlockButton(const std::string& id) {
-    if (const auto target = button(id)) target->unlock();
+    slide(visible, slideMs);
 }
 
 void MenuBarComp::lockButtons() {
     if (extensionOpen_) toggleExtension();
-    for (const auto& [id, target] : buttons_) lockButton(id);
-}
-
-void MenuBarComp::unlockButtons() {
-    for (const auto& [id, target] : buttons_) unlockButton(id);
-}
-
-void MenuBarComp::setHighlightButton(const std::vector<std::string>& ids) {
-    if (ids.empty()) highlighted_.reset();
-    for (const auto& [id, weak] : buttons_) {
-        const auto target = weak.lock();
-        if (!target) continue;
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-            target->highLightOn();
-            highlighted_ = id;
-        } else {
-            target->highLightOff();
-        }
-    }
+    HudBar::lockButtons();
 }
 
 void MenuBarComp::receiveObject(const std::string& id, const platform::display::ObjectPtr& object,
@@ -309,9 +253,9 @@ void MenuBarComp::receiveObject(const std::string& id, const platform::display::
     if (!target) return;
     const auto arrived = lifetime_.guard([this, id, callback] {
         lifetime_.cancel(flash_);
-        debugLine({"active name!!", highlighted_ ? Value(*highlighted_) : Value()});
+        debugLine({"active name!!", highlightedId() ? Value(*highlightedId()) : Value()});
         const auto glowing = button(id);
-        if (glowing && highlighted_ && *highlighted_ != "deck") glowing->highLightOn();
+        if (glowing && highlightedId() && *highlightedId() != "deck") glowing->highLightOn();
         flash_ = lifetime_.performWithDelay(flashMs, *this, &MenuBarComp::endFlash, id);
         if (callback) callback();
     });
@@ -321,7 +265,7 @@ void MenuBarComp::receiveObject(const std::string& id, const platform::display::
 
 void MenuBarComp::endFlash(std::string target) {
     const auto glowing = button(target);
-    if (glowing && highlighted_ && *highlighted_ != "deck") glowing->highLightOff();
+    if (glowing && highlightedId() && *highlightedId() != "deck") glowing->highLightOff();
 }
 
 void MenuBarComp::toggleExtension() {

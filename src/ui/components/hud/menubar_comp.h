@@ -5,22 +5,18 @@
 // bottom edge. Owned by its view; the HUD builds it.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "game/hudmanager.h"
-#include "platform/runtime/lifetime.h"
-#include "qvlib/eventlistener.h"
-#include "ui/common/view_factory.h"
+#include "ui/components/hud/hud_bar.h"
 #include "ui/components/popups/comp_not_available_popup.h"
 #include "ui/controls/ctrl_league_not_available_popup.h"
-#include "ui/widgets/defaultbutton.h"
 
 namespace ui::components::hud {
 
-class MenuBarComp : public game::HudManager::HudElement, public qvlib::EventListener {
+class MenuBarComp : public HudBar {
 public:
     static constexpr double slideMs = 250;
     static constexpr double extensionMs = 300;  // from closed to open
@@ -28,10 +24,6 @@ public:
     static constexpr double fadeMs = 300;
     static constexpr double flashMs = 500;
 
-    struct Params {
-        Value layout;
-        std::weak_ptr<platform::display::Group> parent;
-    };
     // Hidden below the bottom edge, not entered, extension closed; nullptr when the container
     // cannot be made.
     static std::shared_ptr<MenuBarComp> create(const Params& params);
@@ -40,33 +32,18 @@ public:
     void exit();
     void destroy() { exit(); }
     void show(bool visible) override;
-    void lockButton(const std::string& id) override;
-    void unlockButton(const std::string& id) override;
     // Closes the extension first.
     void lockButtons() override;
-    void unlockButtons() override;
-    void setHighlightButton(const std::vector<std::string>& ids) override;
     void receiveObject(const std::string& id, const platform::display::ObjectPtr& object,
                        const std::function<void()>& callback) override;
     // The deck badges, then the album and extension badges.
     void update() override;
     double getHeight() const override;
-    platform::display::GroupPtr getViewObject() const override { return view_.lock(); }
 
     void toggleExtension();
     bool isExtensionOpen() const { return extensionOpen_; }
-    const std::optional<std::string>& highlightedId() const { return highlighted_; }
 
-    // The definition's elements by name.
-    pellux::widgets::WidgetPtr element(const std::string& name) const;
-    template <typename T>
-    std::shared_ptr<T> component(const std::string& name) const {
-        const auto it = elements_.find(name);
-        return it == elements_.end() ? nullptr : it->second.get<T>();
-    }
-    // The button of a HUD button id ("deck", "map", ..., "home").
-    std::shared_ptr<ui::widgets::DefaultButton> button(const std::string& id) const;
-    // The not-available popups while open.
+    // The HUD button ids are "deck", "map", ..., "home". The not-available popups while open.
     std::shared_ptr<components::popups::CompNotAvailablePopup> arenaPopup() const { return arenaPopup_.lock(); }
     std::shared_ptr<ui::controls::CtrlLeagueNotAvailablePopup> leaguePopup() const { return leaguePopup_.lock(); }
 
@@ -115,25 +92,16 @@ private:
     void closeArenaPopup();
     void endFlash(std::string target);
 
-    std::weak_ptr<pellux::widgets::Widget> view_;
-    ui::common::WidgetMap elements_;
-    std::map<std::string, std::weak_ptr<ui::widgets::DefaultButton>> buttons_;
     std::vector<std::pair<qvlib::EventDispatcher*, std::string>> subscriptions_;
     bool entered_ = false;
-    bool shown_ = false;
     bool extensionOpen_ = false;
-    std::optional<std::string> highlighted_;
-    double shownY_ = 0;
-    double hiddenY_ = 0;
     double closedY_ = 0;
     double openY_ = 0;
-    platform::runtime::Lifetime::Id slide_ = 0;
     platform::runtime::Lifetime::Id extensionSlide_ = 0;
     platform::runtime::Lifetime::Id catcherFade_ = 0;
     platform::runtime::Lifetime::Id flash_ = 0;
     std::weak_ptr<components::popups::CompNotAvailablePopup> arenaPopup_;
     std::weak_ptr<ui::controls::CtrlLeagueNotAvailablePopup> leaguePopup_;
-    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace ui::components::hud

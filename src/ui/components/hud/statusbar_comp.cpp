@@ -25,7 +25,6 @@ namespace ui::components::hud {
 namespace {
 
 using platform::display::ReferencePoint;
-using platform::transition::Property;
 using ui::widgets::DefaultButton;
 
 constexpr const char* premiumShopPath = "ui.screens.overlays.premiumshop";
@@ -64,31 +63,17 @@ Value helpButtonData() {
 }  // namespace
 
 std::shared_ptr<StatusBarComp> StatusBarComp::create(const Params& params) {
-    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
-    options->data = {{"layout", params.layout}};
-    options->parent = params.parent;
-    const auto view = pellux::widgets::createContainer(options);
-    if (!view) return nullptr;
-    const auto bar = view->own(std::make_shared<StatusBarComp>());
-    bar->view_ = view;
-    bar->lifetime_.bindTo(*view);
-    bar->elements_ = ui::common::ViewFactory::getInstance().createFromData(statusbarDef(), view);
+    const auto bar = createOnContainer<StatusBarComp>(params, statusbarDef());
+    if (!bar) return nullptr;
     bar->makeHelpButton();
     if (hardwareBack()) {
         if (const auto back = bar->element("backBtn")) back->isVisible = false;
     }
     const std::pair<const char*, const char*> ids[] = {
         {"back", "backBtn"}, {"help", "helpBtn"}, {"premiumshop", "shopBtn"}, {"playerinfo_top", "playerinfoBtn"}};
-    for (const auto& [id, name] : ids) {
-        const auto it = bar->elements_.find(name);
-        if (it != bar->elements_.end()) bar->buttons_[id] = it->second.get<DefaultButton>();
-    }
+    for (const auto& [id, name] : ids) bar->registerButton(id, bar->component<DefaultButton>(name));
     bar->giveActions(true);
-    const double height = view->contentHeight();
-    bar->hiddenY_ = view->y - height;
-    view->y = bar->hiddenY_;
-    bar->shownY_ = bar->hiddenY_ + height;
-    util::destroyOnRemoval(*view, bar);
+    bar->placeOffScreen(bar->getHeight(), -1);
     return bar;
 }
 
@@ -99,16 +84,6 @@ void StatusBarComp::makeHelpButton() {
     const auto help = DefaultButton::create(options);
     // The button swallows its touches, as every toolkit button does.
     if (help) elements_["helpBtn"] = factory::built(help);
-}
-
-pellux::widgets::WidgetPtr StatusBarComp::element(const std::string& name) const {
-    const auto it = elements_.find(name);
-    return it == elements_.end() ? nullptr : it->second.getWidget();
-}
-
-std::shared_ptr<DefaultButton> StatusBarComp::button(const std::string& id) const {
-    const auto it = buttons_.find(id);
-    return it == buttons_.end() ? nullptr : it->second.lock();
 }
 
 void StatusBarComp::giveActions(bool on) {
@@ -160,7 +135,7 @@ void StatusBarComp::exit() {
     for (const auto& [name, made] : elements_) {
         if (const auto bar = made.get<CompProgressBarV2>()) bar->exit();
     }
-    lifetime_.cancel(slide_);
+    stopSlide();
     entered_ = false;
 }
 
@@ -214,53 +189,9 @@ void StatusBarComp::refreshBars(bool withTransition) {
 }
 
 void StatusBarComp::show(bool visible) {
-    const auto view = getViewObject();
-    if (!view) return;
-    if (visible != shown_) {
-        lifetime_.cancel(slide_);
-        giveActions(visible);
-        platform::transition::Params slide;
-        slide.time = slideMs;
-        slide.to = {{Property::y, visible ? shownY_ : hiddenY_}};
-        if (visible) {
-            view->isVisible = true;
-        } else {
-            slide.onComplete = [weak = std::weak_ptr<platform::display::Group>(view)] {
-                if (const auto bar = weak.lock()) bar->isVisible = false;
-            };
-        }
-        slide_ = lifetime_.to(view, std::move(slide));
-    }
-    shown_ = visible;
-    view->toFront();
-}
-
-void StatusBarComp::lockButton(const std::string& id) {
-    if (const auto target = button(id)) target->lock();
-}
-
-void StatusBarComp::unlockButton(const std::string& id) {
-    if (const auto target = button(id)) target->unlock();
-}
-
-void StatusBarComp::lockButtons() {
-    for (const auto& [id, target] : buttons_) lockButton(id);
-}
-
-void StatusBarComp::unlockButtons() {
-    for (const auto& [id, target] : buttons_) unlockButton(id);
-}
-
-void StatusBarComp::setHighlightButton(const std::vector<std::string>& ids) {
-    for (const auto& [id, weak] : buttons_) {
-        const auto target = weak.lock();
-        if (!target) continue;
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-            target->highLightOn();
-        } else {
-            target->highLightOff();
-        }
-    }
+    if (!getViewObject()) return;
+    if (visible != isShown()) giveActions(visible);
+    slide(visible, slideMs);
 }
 
 void StatusBarComp::receiveObject(const std::string& id, const platform::display::ObjectPtr& object,

@@ -64,21 +64,12 @@ std::vector<CompPromotionPopup::Row> CompPromotionPopup::rewardRows(const Value&
 }
 
 std::shared_ptr<CompPromotionPopup> CompPromotionPopup::create(const Options& options) {
-    auto viewOptions = std::make_shared<WidgetOptions>();
-    viewOptions->parent = options.parent;
-    viewOptions->data = {{"layout", options.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
-    if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto popup = view->own(std::make_shared<CompPromotionPopup>());
-    popup->view_ = view;
-    popup->closeCallback_ = options.closeCallback;
-    popup->lifetime_.bindTo(*view);
-    popup->build(options.record);
-    return popup;
+    return controls::createOnContainer<CompPromotionPopup>(options);
 }
 
-void CompPromotionPopup::build(const Value& record) {
+void CompPromotionPopup::build(const Options& options) {
+    closeCallback_ = options.closeCallback;
+    const Value& record = options.record;
     const auto view = getViewObject();
     WidgetOptions background;
     background.parent = view;

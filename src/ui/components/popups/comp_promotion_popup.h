@@ -11,6 +11,7 @@
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
+#include "ui/controls/control_on_view.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::components::popups {
@@ -45,7 +46,9 @@ public:
     const std::vector<std::weak_ptr<pellux::widgets::Widget>>& rewardLabels() const { return labels_; }
 
 private:
-    void build(const Value& record);
+    template <class C, class O>
+    friend std::shared_ptr<C> controls::mountOnView(const pellux::widgets::WidgetPtr&, const O&);
+    void build(const Options& options);
     void addRewardRow(const Value& reward, const Row& row);
     void answer();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/hudmanager.h"
+#include "pellux-ui-lib/common/nav_controller.h"
 #include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
@@ -65,12 +66,16 @@ void ToolkitExtras::build() {
     }
     buildTabs(content);
     buildTable(content);
+    buildPopup(content);
     buildKeypad(content);
 }
 
 void ToolkitExtras::enter() { game::HudManager::getInstance().hideHud(); }
 
-void ToolkitExtras::exit() { game::HudManager::getInstance().showHud(); }
+void ToolkitExtras::exit() {
+    if (popup_ && popup_->isOpen) pellux::common::nav_controller::popView();
+    game::HudManager::getInstance().showHud();
+}
 
 void ToolkitExtras::buildTabs(const platform::display::GroupPtr& content) {
     tabs_ = components::createTabLine({.data = {{"layout", at(0, -150, 320, 60)},
@@ -95,7 +100,7 @@ void ToolkitExtras::buildTable(const platform::display::GroupPtr& content) {
     if (const auto view = table_->getViewObject()) {
         // The cells stand centred on their column starts: the table moves right by half a column.
         view->x = 46;
-        view->y = -50;
+        view->y = -36;
     }
     table_->addTitle({"Card", "Level", "Power"});
     table_->addLine({std::string("Ember fox"), std::string("3"), std::string("120")});
@@ -119,6 +124,69 @@ void ToolkitExtras::buildKeypad(const platform::display::GroupPtr& content) {
                  {"beganSound", "fxbutton_select_down"},
                  {"confirmSound", "fxbutton_select_up"}};
     numpad_ = components::createNumpad(content, std::move(options), std::move(skin));
+}
+
+void ToolkitExtras::buildPopup(const platform::display::GroupPtr& content) {
+    const auto weak = std::weak_ptr<ToolkitExtras>(std::static_pointer_cast<ToolkitExtras>(shared_from_this()));
+    auto label = pellux::widgets::buildButton(components::parts::options(
+        {{"layout", at(0, 0, 126, 30)}, {"helpId", "toolkit_extras_popup"}}, content));
+    if (!label) return;
+    qvlib::display::newTextFixed(label.get(), "Scaling popup", 0, 0, std::nullopt, std::nullopt, "", 13, "center");
+    label->setCallback([weak](pellux::widgets::WidgetOptions&) {
+        if (const auto screen = weak.lock(); screen && screen->popup_ && !screen->popup_->isOpen) screen->popup_->grow();
+    });
+    components::ScalingLabelPopupOptions options;
+    options.data = {{"layout", "scalinglabelpopup"},
+                    {"positionSmall", {{"x", 0}, {"y", 62}}},
+                    {"positionBig", {{"x", 0}, {"y", -10}}},
+                    {"img", "assets/gfx/hud/popupframe/promo/popup_bg.jpg"},
+                    {"smallScaleX", 0.45},
+                    {"smallScaleY", 0.1},
+                    {"bigScale", 0.85}};
+    options.parent = content;
+    options.smallContent = label;
+    options.createBigContent = [weak] {
+        const auto screen = weak.lock();
+        return screen ? screen->buildPopupContent() : components::BigContentView{};
+    };
+    options.exitBigContent = [] { logger().info("toolkit extras: popup closed"); };
+    popup_ = components::createScalingLabelPopup(std::move(options));
+}
+
+// The open popup's content: a title, a line and a "Close" button that pops the popup's view off the
+// toolkit navigation, whose hiding closes the popup.
+components::BigContentView ToolkitExtras::buildPopupContent() {
+    const auto weak = std::weak_ptr<ToolkitExtras>(std::static_pointer_cast<ToolkitExtras>(shared_from_this()));
+    auto group = Group::create();
+    qvlib::display::newTextFixed(group.get(), "Scaling popup", 0, -112, std::nullopt, std::nullopt, "", 16, "center");
+    qvlib::display::newTextFixed(group.get(), "It grew from the small label", 0, -40, std::nullopt, std::nullopt, "",
+                                 12, "center");
+    qvlib::display::newTextFixed(group.get(), "and shrinks back when closed.", 0, -22, std::nullopt, std::nullopt, "",
+                                 12, "center");
+    auto close = std::make_shared<std::function<void()>>();
+    auto button = pellux::widgets::buildButton(components::parts::options(
+        {{"layout", at(0, 90, 100, 42)}, {"img", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"},
+         {"helpId", "toolkit_extras_popup_close"}},
+        group));
+    if (button) {
+        qvlib::display::newTextFixed(button.get(), "Close", 0, 0, std::nullopt, std::nullopt, "", 14, "center");
+        button->setCallback([close](pellux::widgets::WidgetOptions&) {
+            if (*close) (*close)();
+        });
+    }
+    components::BigContentView view;
+    view.container = group;
+    view.show = [weak] {
+        logger().info("toolkit extras: popup open");
+        pellux::common::nav_controller::pushView(
+            pellux::common::nav_controller::showFn([] {}),
+            [weak] {
+                if (const auto screen = weak.lock(); screen && screen->popup_) screen->popup_->shrink();
+            },
+            "Popup", "toolkit_extras_popup");
+    };
+    view.setCloseCallback = [close](std::function<void()> fn) { *close = std::move(fn); };
+    return view;
 }
 
 }  // namespace ui::screens::dev

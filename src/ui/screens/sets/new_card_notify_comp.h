@@ -1,19 +1,17 @@
-// The new-card banner: "Card added to Set:", the set name and a progress bar. Its art and tweens
-// are the card collection's own; until they exist the banner keeps its labels and the bar's
-// values, shows them as three text lines ("Card added to Set:", the name, "count/maximum") and
-// reports the end of its slide-in, hold and slide-out after their total time. The banner is owned
-// by its view; removing the view ends the animation without `onDone`.
+// The new-card banner: "Card added to Set:", the set's name and a bar of the set's unlocked cards.
+// `animateProgress` slides it in from one screen width to the left, moves the bar, holds it and
+// slides it out to the right, then calls `onDone`; `exit` (or removing the view) cancels every
+// slide and the hold, and `onDone` never runs. The banner stays where it ended. Owned by its view.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "platform/display/display_object.h"
-#include "platform/display/text.h"
 #include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
+#include "ui/common/view_factory.h"
+#include "ui/components/comp_progress_bar_v2.h"
 
 namespace ui::screens::sets {
 
@@ -26,35 +24,34 @@ public:
         Value layout;  // {x, y, width, height, alignment}
         platform::display::Group* parent = nullptr;
     };
-    // The handle shares the ownership of the view.
-    static std::shared_ptr<NewCardNotifyComp> create(const Options& options);
+    // Builds the banner and applies `update(data)`. The handle shares the ownership of the view.
+    static std::shared_ptr<NewCardNotifyComp> create(const Options& options, const Value& data = Value::object());
 
     platform::display::GroupPtr getViewObject() const { return group_.lock(); }
-    void enter() {}
-    // Fields used, each only when given: `setName`, `cardsInSet` (the bar's maximum), `cardCount`.
+    // Fields used, each only when given: `setName`, `cardsInSet` (the bar's maximum, from 0),
+    // `cardCount` (the bar's value); the bar changes without transition.
     void update(const Value& data);
     // Sets the bar to `from`, slides in, moves the bar to `to`, holds, slides out, then `onDone`.
     void animateProgress(double from, double to, std::function<void()> onDone);
+    void enter();
     void exit();
+    void destroy() { exit(); }
 
-    const std::string& setName() const { return setName_; }
-    double cardsInSet() const { return cardsInSet_; }
-    double cardCount() const { return cardCount_; }
-    // The values of the last `animateProgress`.
-    std::optional<std::pair<double, double>> progress() const { return progress_; }
+    // The element of the view definition by name, when it is a widget.
+    pellux::widgets::WidgetPtr element(const std::string& name) const;
+    std::shared_ptr<components::CompProgressBarV2> progressBar() const;
+    bool isEntered() const { return entered_; }
 
 private:
-    void endProgress(double to, const std::function<void()>& onDone);
     NewCardNotifyComp() = default;
-    void showValues();
+    void slide(double to, std::function<void()> onArrived);
+    void arrived(double to, std::function<void()> onDone);
+    void leave(std::function<void()> onDone);
 
     std::weak_ptr<platform::display::Group> group_;
-    std::shared_ptr<platform::display::Text> nameLabel_;
-    std::shared_ptr<platform::display::Text> progressLabel_;
-    std::string setName_;
-    double cardsInSet_ = 0;
-    double cardCount_ = 0;
-    std::optional<std::pair<double, double>> progress_;
+    common::WidgetMap elements_;
+    double homeX_ = 0;
+    bool entered_ = false;
     platform::runtime::Lifetime lifetime_;
 };
 

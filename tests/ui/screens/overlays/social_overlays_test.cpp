@@ -149,6 +149,21 @@ TEST_F(SocialOverlaysTest, NotBusyTheCloseButtonCloses) {
     EXPECT_EQ(top(), belowPath);
 }
 
+// The frame grows with its content only up to its widest: the reward and text columns stay
+// within it, so no text runs under the frame.
+TEST_F(SocialOverlaysTest, TheRewardPopupsContentFitsInsideItsFrame) {
+    nav().pushOverlay(FacebookPopupOverlay::overlayPath, {{"facebookPopup", loginPopup()}});
+    const auto overlay = shown<FacebookPopupOverlay>();
+    ASSERT_TRUE(overlay && overlay->rewardPopup());
+    const auto frame = overlay->rewardPopup()->frame();
+    const auto content = frame->content();
+    ASSERT_TRUE(content);
+    // Its width is the content's with the margins that keep the frame's rim off it, not cut to the
+    // frame's widest.
+    EXPECT_LT(content->width() * content->xScale + 10, frame->size().width);
+    EXPECT_LT(frame->size().width, components::popups::CompDynamicDefaultPopup::maxWidth);
+}
+
 TEST_F(SocialOverlaysTest, TheFriendPickerInvitesOnlyWithASelection) {
     support::LogRecorder log;
     nav().pushOverlay(FacebookPopupOverlay::overlayPath, {{"facebookPopup", invitePopup()}});
