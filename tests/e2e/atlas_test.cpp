@@ -65,8 +65,9 @@ TEST_F(AtlasTest, TheClientListsEveryRegisteredScreenGameAndDeveloperAlike) {
 }
 
 // Every screen path the game's sources name (a push, a queue, a redirect target) is registered by
-// the game, so no push of the game's own ends in "unknown path". Prefixes (ending in ".") are not
-// paths; the few screens still to be built are listed with what they belong to.
+// the game, so no push of the game's own ends in "unknown path". Prefixes (ending in ".") and the
+// component types of a screen folder (ending in "_comp") are no screen paths; the few screens
+// still to be built are listed with what they belong to.
 TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
     const std::vector<std::string> toCome = {
         "ui.screens.album.album_screen",   // the player's album
@@ -87,7 +88,8 @@ TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
                 const std::size_t end = text.find('"', at + 1);
                 if (end == std::string::npos) break;
                 const std::string path = text.substr(at + 1, end - at - 1);
-                if (path.ends_with(".") || std::ranges::find(toCome, path) != toCome.end()) continue;
+                if (path.ends_with(".") || path.ends_with("_comp") || std::ranges::find(toCome, path) != toCome.end())
+                    continue;
                 ++named;
                 EXPECT_NE(std::ranges::find(registered, path), registered.end())
                     << path << " named in " << entry.path().string() << " is not registered";
