@@ -41,6 +41,9 @@ set(GAME_KS_STAGING_URL "https://staging.kestrune.example.net/api/" CACHE STRING
 set(GAME_KS_LIVE_URL "https://live.kestrune.example.net/api/" CACHE STRING "Kestrune live backend")
 
 set(GAME_HELPSHIFT_DOMAIN "pellux.helpdesk.example.net" CACHE STRING "Help-desk service host, the same for both games")
+set(GAME_APP_STORE_HOST "apps.apple.com" CACHE STRING "Host of the iOS store's review links (iOS 7 and later)")
+set(GAME_OLD_APP_STORE_HOST "itunes.apple.com" CACHE STRING "Host of the iOS store's review links before iOS 7")
+set(GAME_WINDOWS_STORE_HOST "www.windowsphone.com" CACHE STRING "Host of the Windows Phone store's links")
 set(GAME_BUILD_SERVICE_APP_ID "fd7deecbfb37f1748e1232b2e8dcbc7c" CACHE STRING "The build service's identifier of the project")
 set(GAME_PLACEHOLDER_PACKAGE_ID "net.pellux.placeholder" CACHE STRING "Placeholder package id of the content configuration")
 set(GAME_SHOP_REQUEST_KEY "kq7Vt2mXr9a" CACHE STRING "Request key of the shop-info record (11 characters), shared with the backend")

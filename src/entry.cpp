@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "ui/animations/bird.h"
+#include "ui/screens/album/album_screen.h"
 #include "ui/screens/deck/deck_screen.h"
 #include "ui/screens/dev/dev_launcher.h"
 #include "ui/screens/dev/dev_screens.h"
@@ -76,6 +77,7 @@ void registerScreens() {
     ui::screens::settings::registerScreen();
     ui::screens::playerinfo::registerScreen();
     ui::screens::sets::set_detailed_screen::registerScreen();
+    ui::screens::album::registerScreen();
     ui::screens::overlays::premiumshop::registerOverlay();
     ui::screens::overlays::promotion_popup_overlay::registerOverlay();
     ui::screens::overlays::promotion_popup2_overlay::registerOverlay();

@@ -10,6 +10,7 @@
 #include "qvlib/loca/init.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/native/init.h"
+#include "qvlib/rating/init.h"
 #include "qvlib/savegame/init.h"
 #include "qvlib/settings/init.h"
 #include "qvlib/socket/init.h"
@@ -50,10 +51,11 @@ Qvlib::Qvlib() {
     registerPackage("display", display::init);
     registerPackage("savegame", savegame::init);
     registerPackage("splashpage", splashpage::init);
+    registerPackage("rating", rating::init);
     registerPackage("socket", socket::init);
     registerPackage("variants", variants::init);
     // Packages whose services set themselves up on first use.
-    for (const char* name : {"appstore", "cloud", "rating", "invites", "localpush", "swrvetalk"}) registerPackage(name, {});
+    for (const char* name : {"appstore", "cloud", "invites", "localpush", "swrvetalk"}) registerPackage(name, {});
 }
 
 void Qvlib::registerPackage(const std::string& name, std::function<void()> init) {

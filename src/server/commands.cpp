@@ -227,7 +227,8 @@ Sequence ServerInterface::requestFinishesdFacebookRequests(const std::string& to
     return request("facebook/getFinishedRequests/", facebookFields(token));
 }
 Sequence ServerInterface::requestFacebookRequestList(const std::string& token) {
-    return request("facebook/getRequestList", facebookFields(token));
+    // Asked also without a token, then without the field.
+    return request("facebook/getRequestList", token.empty() ? Value::object() : facebookFields(token));
 }
 Sequence ServerInterface::sendFacebookGetReward(const std::string& token, const Value& requestId) {
     return request("facebook/getReward/" + part(requestId), facebookFields(token));

@@ -82,6 +82,7 @@ TEST(TutorialModelTest, EachStepEndsByATapOrByItsArrowsButtonAndAsksOnlyKnownGet
         }
     }
     EXPECT_EQ(steps[0].text->character, "good");
+    EXPECT_EQ(steps[5].text->position, "bottom_menu") << "the text clears the menu bar whose button the arrow points at";
     EXPECT_FALSE(steps[0].allowsButton("menubar_deck")) << "the welcome enables no button";
 }
 

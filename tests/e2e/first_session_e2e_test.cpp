@@ -1,13 +1,15 @@
 // A new player's first session, played by the input scripts of tests/e2e/scripts/first_session
 // through the real client (release build, headless at scale 2) against the local backend: each
-// script is one start of the game on the same account, from the intro fight to the boss and the
-// arena's unlock, and a last start finds everything where the session left it. After each start
+// script is one start of the game on the same account, from the intro fight through the boss, the
+// deck, an arena fight and the league button, and a last start finds everything where the session
+// left it. After each start
 // the values its screens showed (the scripts' read steps) are compared with the backend's record
 // of the account, and the screen at its end is photographed into the build tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -65,6 +67,39 @@ std::vector<std::string> cardIds(const Json& account) {
     std::vector<std::string> ids;
     for (const Json& card : account.value("cards", Json::array())) ids.push_back(card.value("id", ""));
     return ids;
+}
+
+std::string templateOf(const Json& account, const std::string& cardId) {
+    for (const Json& card : account.value("cards", Json::array()))
+        if (card.value("id", "") == cardId) return card.value("card_template_id", "");
+    return {};
+}
+
+// The templates of the cards in the first deck's slots: {slot: template}.
+std::map<std::string, std::string> deckTemplates(const Json& account) {
+    std::map<std::string, std::string> slots;
+    const Json decks = account.value("decks", Json::array());
+    if (decks.empty()) return slots;
+    const Json cards = decks.front().value("cards", Json::object());
+    for (const auto& [slot, id] : cards.items())
+        if (id.is_string()) slots[slot] = templateOf(account, id.get<std::string>());
+    return slots;
+}
+
+long long arenaFights(const Json& account) {
+    const Json counts = account.value("pvp", Json::object());
+    return counts.value("matchesWon", 0LL) + counts.value("matchesLost", 0LL);
+}
+
+bool tutorialFinished(const Json& account, const std::string& step) {
+    const Json stored = account.value("clientState", Json::object()).value("tutorialv3", Json());
+    if (!stored.is_string()) return false;
+    const Json steps = Json::parse(stored.get<std::string>(), nullptr, false);
+    return steps.is_array() && std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+bool anyReadShows(const std::vector<Read>& reads, const std::string& part) {
+    return std::any_of(reads.begin(), reads.end(), [&](const Read& read) { return showsPart(read, part); });
 }
 
 // The fields of the record that a start of the game must leave as they are.
@@ -147,7 +182,7 @@ protected:
     }
 };
 
-TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheBossAndARestartFindsEverythingWhereItWas) {
+TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheArenaAndARestartFindsEverythingWhereItWas) {
     // The intro fight leads to the quest map and the tutorial's welcome.
     const Start intro = play("1_intro");
     ASSERT_EQ(intro.client.exitCode, 0) << intro.reached() << "\n" << intro.client.output;
@@ -182,16 +217,64 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheBossAndARestartFinds
     EXPECT_EQ(boss.account.value("unlockedFeatures", Json::object()).value("pvp", false), true) << boss.reached();
     const auto unlocked = boss.last("popup_ok");
     ASSERT_TRUE(unlocked) << boss.reached();
+    EXPECT_TRUE(tutorialFinished(boss.account, "bossFight")) << boss.reached();
     expectBarsShowTheRecord(boss);
+
+    // The tutorial's arrow leads to the deck screen, where the card won from the boss (the last
+    // to join the collection) is dragged into the deck's first slot; the deck screen opened again
+    // shows it there. Two cards of one template look alike, so the deck is checked by template.
+    const Start deck = play("4_deck");
+    ASSERT_EQ(deck.client.exitCode, 0) << deck.reached() << "\n" << deck.client.output;
+    EXPECT_TRUE(anyReadShows(deck.reads, "Open it here")) << deck.reached();
+    EXPECT_TRUE(anyReadShows(deck.reads, "Drag the card you won")) << deck.reached();
+    EXPECT_TRUE(tutorialFinished(deck.account, "deckCards")) << deck.reached();
+    ASSERT_FALSE(after.empty());
+    const std::string wonCard = templateOf(boss.account, after.back());
+    EXPECT_NE(deckTemplates(boss.account)["1"], wonCard) << "the first slot held another card before; " << deck.reached();
+    EXPECT_EQ(deckTemplates(deck.account)["1"], wonCard) << deck.reached();
+    EXPECT_EQ(cardIds(deck.account), after) << "the collection stays as it was; " << deck.reached();
+    const auto slot = deck.last("deck_slot1");
+    ASSERT_TRUE(slot) << deck.reached();
+    EXPECT_FALSE(slot->texts.empty()) << deck.reached();
+    expectBarsShowTheRecord(deck);
+
+    // One arena fight against the second opponent: the result shows, Proceed leads back to the
+    // arena's landing screen, and the record counts the fight with its mana, experience and
+    // reward.
+    const Start arena = play("5_arena");
+    ASSERT_EQ(arena.client.exitCode, 0) << arena.reached() << "\n" << arena.client.output;
+    const auto opponent = arena.last("pvplanding_slot0_attack");
+    ASSERT_TRUE(opponent) << arena.reached();
+    EXPECT_TRUE(showsPart(*opponent, "Mirror Duelist")) << arena.reached();
+    ASSERT_TRUE(arena.last("button_pvp_finish")) << arena.reached();
+    EXPECT_EQ(arenaFights(arena.account), arenaFights(deck.account) + 1) << arena.reached();
+    const bool won = arena.account.value("pvp", Json::object()).value("matchesWon", 0LL) >
+                     deck.account.value("pvp", Json::object()).value("matchesWon", 0LL);
+    EXPECT_GT(arena.account.value("xp", 0LL), deck.account.value("xp", 0LL)) << arena.reached();
+    EXPECT_EQ(arena.account.value("coins", 0LL) > deck.account.value("coins", 0LL), won) << "a win brings coins; " << arena.reached();
+    EXPECT_LT(arena.account.value("mana", 0LL), deck.account.value("mana", 0LL)) << "the fight takes mana; " << arena.reached();
+    expectBarsShowTheRecord(arena);
+    const auto manaShown = arena.last("statusbar_stats");
+    ASSERT_TRUE(manaShown);
+    EXPECT_TRUE(shows(*manaShown, number(arena.account, "mana") + "/" + number(arena.account, "maxMana"))) << arena.reached();
+
+    // The leagues open at level 5: below it the league button's locked stand-in opens the popup
+    // that names the level.
+    const Start league = play("6_league");
+    ASSERT_EQ(league.client.exitCode, 0) << league.reached() << "\n" << league.client.output;
+    EXPECT_LT(league.account.value("level", 0), 5) << "the script expects the leagues still locked; " << league.reached();
+    EXPECT_FALSE(league.account.value("unlockedFeatures", Json::object()).value("leagues", false)) << league.reached();
+    EXPECT_TRUE(league.last("popup_ok")) << league.reached();
+    expectBarsShowTheRecord(league);
 
     // A restart finds the account where the session left it: the record is unchanged and the
     // bars show what they showed at the end of the session.
     const Start restart = play("restart");
     ASSERT_EQ(restart.client.exitCode, 0) << restart.reached() << "\n" << restart.client.output;
-    EXPECT_EQ(progressOf(restart.account), progressOf(boss.account)) << restart.reached();
+    EXPECT_EQ(progressOf(restart.account), progressOf(league.account)) << restart.reached();
     expectBarsShowTheRecord(restart);
 
-    for (const Start* start : {&intro, &firstQuest, &boss, &restart}) {
+    for (const Start* start : {&intro, &firstQuest, &boss, &deck, &arena, &league, &restart}) {
         const support::Picture picture = support::readPng(start->photo.string());
         EXPECT_EQ(picture.width(), 640) << start->photo;
     }

@@ -39,13 +39,11 @@ Json socialPopups(const Json& body, const Json& account) {
     return Json::array({message("facebook_popups", {{"popups", popups}})});
 }
 
-// The social-network commands. The access token is only tested for presence, never stored;
-// there are no friends on the local backend, so every list is empty.
+// The social-network commands beside the friend requests (social_requests). The access token is
+// only tested for presence, never stored; there are no friends on the local backend, so the
+// finished requests and the friends' quest positions are empty.
 std::optional<Json> socialCommand(const std::string& path, const Json& body, Json& account) {
     if (path == "facebook/setToken/") return socialPopups(body, account);
-    if (path == "facebook/getRequestList") {
-        return Json::array({message("facebook_request_list", {{"requestList", Json::array()}})});
-    }
     if (path == "facebook/getFinishedRequests/") {
         return Json::array({message("finished_facebook_requests", {{"finishedRequests", Json::array()}})});
     }
@@ -56,9 +54,6 @@ std::optional<Json> socialCommand(const std::string& path, const Json& body, Jso
     if (auto id = pathId(path, "facebook/markPopup/", "")) {
         if (*id == loginPopup || *id == invitePopup) account["socialPopupsShown"][*id] = true;
         return success();
-    }
-    if (pathId(path, "facebook/getReward/", "")) {
-        return Json::array({message("facebook_error", {{"error", "unknown_request"}, {"params", Json::object()}})});
     }
     return std::nullopt;
 }

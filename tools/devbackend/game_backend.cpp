@@ -21,6 +21,7 @@
 #include "loa_routes.h"
 #include "player_routes.h"
 #include "promotion_samples.h"
+#include "social_requests.h"
 #include "social_samples.h"
 #include "pvp_routes.h"
 #include "promotion_popups.h"
@@ -166,6 +167,11 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
             } else {
                 for (auto& m : dispatch(path, body, req.get_header_value("Host"))) answer.push_back(std::move(m));
                 if (auto layout = takeConfiguredLayout(config_)) answer.push_back(std::move(*layout));
+                // Configured promotion actions ("open_ratings_dialog") ride on the next answer, once.
+                if (config_.contains("promoActions")) {
+                    answer.push_back(message("promo_actions", {{"actions", config_["promoActions"]}}));
+                    config_.erase("promoActions");
+                }
             }
         }
     }
@@ -234,6 +240,10 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     }
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
+    }
+    if (auto answer = socialRequestCommand(path, accounts_[*user], host)) {
+        save();
+        return *answer;
     }
     for (const auto& command :
          {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, levelupCommand}) {

@@ -11,8 +11,9 @@
 
 namespace devbackend {
 
-// The version the login answer announces as `modelVersion`.
-constexpr int metadataModelVersion = 2;
+// The version the login answer announces as `modelVersion`; a changed model takes a new one,
+// or clients keep the copy they cached.
+constexpr int metadataModelVersion = 3;
 
 // The model message; host is "127.0.0.1:<port>", where the images are served.
 nlohmann::json metadataModel(const std::string& host);

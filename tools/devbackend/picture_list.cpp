@@ -10,6 +10,7 @@
 #include "metadata_model.h"
 #include "promotion_popups.h"
 #include "promotion_samples.h"
+#include "social_requests.h"
 
 namespace devbackend {
 
@@ -87,6 +88,7 @@ Json pictureList() {
     Json account = Json::object();
     collect(promotionsAnswer(account, listHost, 0, Json::object()), found);
     collect(promotionOffer(listHost), found);
+    collect(sampleSocialRequests(listHost), found);
     addCardVariants(found);
     Json list = Json::array();
     for (auto& [path, entry] : found) list.push_back(std::move(entry));

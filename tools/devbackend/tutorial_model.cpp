@@ -45,10 +45,15 @@ Json tutorialDefinition() {
     Json tapEnemies = tapStep("tapEnemies", questScreen, "Tap the enemies to defeat them. Each one brings coins and experience.",
                               "secondQuest");
     tapEnemies["conditions"] = Json::array({condition("clicksInQuest", 0), condition("isBossFightActive", false)});
+    // Shown once the boss's deck has come in and the Attack button is ready, so that its tap comes
+    // before the press of Attack (the fight's start would take the step down unfinished).
     Json bossFight = tapStep("bossFight", questScreen,
                              "The warlord's deck stands against yours. Press Attack and your cards fight his.", "openDeck");
     bossFight["text"]["character"] = "bad";
-    bossFight["conditions"] = Json::array({condition("isBossFightActive", true)});
+    bossFight["conditions"] = Json::array({condition("fightStatus", "prepare")});
+    // The arrow points at the menu bar, which the text clears.
+    Json openDeck = arrowStep("openDeck", "menubar_deck", "Your deck decides the boss fights. Open it here.", "deckCards");
+    openDeck["text"]["position"] = "bottom_menu";
     Json deckCards = tapStep("deckCards", deckScreen, "Drag the card you won onto a slot of your deck: it fights in your next battle.", "");
     deckCards["text"]["character"] = "good";
     return {{"steps", Json::array({welcome,
@@ -58,8 +63,7 @@ Json tutorialDefinition() {
                                              "A warlord waits at the end of your second quest. Defeat his troops to face him.",
                                              "bossFight"),
                                    bossFight,
-                                   arrowStep("openDeck", "menubar_deck", "Your deck decides the boss fights. Open it here.",
-                                             "deckCards"),
+                                   openDeck,
                                    deckCards})}};
 }
 

@@ -6,7 +6,8 @@
 //                only button that reacts
 //   tapEnemies   in the first quest's tap phase before the first kill: tap the enemies
 //   secondQuest  back on the map: an arrow to the second quest, whose boss waits at its end
-//   bossFight    at the boss's deck: the player's deck fights it, the Attack button starts
+//   bossFight    at the boss's deck, once the Attack button is ready: the player's deck fights
+//                it, the Attack button starts
 //   openDeck     back on the map after the boss: an arrow to the menu bar's deck button, the
 //                only button that reacts
 //   deckCards    on the deck screen: drag the won card into a deck slot

@@ -312,7 +312,29 @@ std::optional<InputScript> InputScript::load(const std::string& file) {
     return parse(text.str(), file);
 }
 
+namespace {
+
+// The finger a step touches the screen with, if it does.
+std::optional<int> fingerOf(const ScriptStep& step) {
+    switch (step.kind) {
+        case ScriptStep::Kind::tap:
+        case ScriptStep::Kind::touch:
+        case ScriptStep::Kind::widgetTap:
+        case ScriptStep::Kind::widgetDrag:
+            return step.touchId;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void InputScript::feedDue(double nowMs) {
+    // A finger gets one touch event a frame, so a gesture keeps its shape when frames come late.
+    std::vector<int> touched;
+    const auto touchedAlready = [&](std::optional<int> finger) {
+        return finger && std::find(touched.begin(), touched.end(), *finger) != touched.end();
+    };
     while (!failed_) {
         const bool moveDue = !moves_.empty() && moves_.front().atMs <= nowMs;
         if (next_ < steps_.size()) {
@@ -329,14 +351,17 @@ void InputScript::feedDue(double nowMs) {
                     return;
                 }
             } else if (dueMs <= nowMs && (!moveDue || dueMs <= moves_.front().atMs)) {
+                if (touchedAlready(fingerOf(step))) return;
+                if (const auto finger = fingerOf(step)) touched.push_back(*finger);
                 ++next_;
                 run(step, nowMs);
                 continue;
             }
         }
-        if (!moveDue) return;
+        if (!moveDue || touchedAlready(moves_.front().touchId)) return;
         const Move move = moves_.front();
         moves_.pop_front();
+        touched.push_back(move.touchId);
         Input::getInstance().touch(move.touchId, move.phase, move.point.x, move.point.y);
     }
 }

@@ -31,7 +31,8 @@
 // held; x and y are design units; "id" (a whole number, 1 when absent) names the finger of a
 // touch, tap or drag step. A waitFor starts once every step before it has run and its own "t" has
 // come, and fails after "timeout" milliseconds (10000 when absent). Steps between two waits run
-// in time order. Blank lines and lines starting with "#" are skipped; a line that is none of the
+// in time order; a finger gets at most one touch event a frame, so on a slow machine a gesture
+// comes later than its times but keeps its shape. Blank lines and lines starting with "#" are skipped; a line that is none of the
 // above is logged with its number and skipped. A widget that is not visible when its step runs,
 // or a wait that times out, is logged with the step, its line and the screen on top, and ends
 // the script as failed.

@@ -6,6 +6,7 @@
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
+#include "server/remoteassetmanager.h"
 
 namespace ui::components::card_parts {
 
@@ -33,6 +34,23 @@ void updateWith(const WidgetPtr& widget, Value data) {
 Size layoutSize(const Value& layout) {
     const Value entry = pellux::layouts::LayoutManager::getInstance().getLayout(layout);
     return {qvlib::numberField(entry, "width").value_or(0), qvlib::numberField(entry, "height").value_or(0)};
+}
+
+void fitInto(platform::display::Group& shown, Size box) {
+    shown.xScale = shown.yScale = 1;
+    if (shown.width() > 0) shown.xScale = box.width / shown.width();
+    if (shown.height() > 0) shown.yScale = box.height / shown.height();
+}
+
+bool whenDownloaded(const std::string& img, std::function<void()> ready) {
+    if (!img.starts_with(server::RemoteAssetManager::getPrefix())) return false;
+    auto& remote = server::RemoteAssetManager::getInstance();
+    const auto image = remote.describe(img);
+    if (!image || remote.fileExists(image->fileName)) return false;
+    remote.prefetchFile(img, [ready = std::move(ready)](int status) {
+        if (status == server::RemoteAssetManager::imageReady) ready();
+    });
+    return true;
 }
 
 WidgetPtr container(const platform::display::GroupPtr& parent, const Value& layout,

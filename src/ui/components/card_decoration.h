@@ -3,6 +3,7 @@
 // label at a layout entry, a text change, the size of a layout entry).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ struct Size {
 
 // The width and height of a layout entry (0 when it names none).
 Size layoutSize(const Value& layout);
+// Scales the group so that what it shows fills `box`.
+void fitInto(platform::display::Group& shown, Size box);
+// Calls `ready` once the remote picture `img` has been downloaded, when it is a remote picture
+// not yet in the cache (until then it shows as a smaller placeholder); false, and no call, for
+// any other picture.
+bool whenDownloaded(const std::string& img, std::function<void()> ready);
 // A container at `layout` in `parent`, empty or showing `img` at `scale` (when given).
 WidgetPtr container(const platform::display::GroupPtr& parent, const Value& layout,
                     const std::optional<std::string>& img = std::nullopt, std::optional<double> scale = std::nullopt);

@@ -189,7 +189,10 @@ TEST_F(InputTest, AScriptFeedsTouchesDragsAndKeysWhenTheirTimeComes) {
     script.feedDue(150);
     EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:ended"}));
     EXPECT_EQ(taps, 1);
+    // A finger gets one touch event a frame, so a late frame does not squeeze the drag into one.
     script.feedDue(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:ended", "button:began"}));
+    for (double at = 1017; at < 1100; at += 17) script.feedDue(at);
     EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:ended", "button:began", "button:moved",
                                              "button:ended"}));
     EXPECT_EQ(taps, 1);  // the drag went too far to be a tap
@@ -220,7 +223,9 @@ TEST_F(InputTest, ScriptStepsCarryTheirTouchIds) {
     EXPECT_EQ(script.steps().size(), 5u);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("fingers.jsonl line 6: a touch's \"id\" is a whole number"), std::string::npos) << errors[0];
-    script.feedDue(100);
+    script.feedDue(100);  // each finger once in this frame
+    EXPECT_EQ(touches, (std::vector<std::string>{"1:began", "2:began"}));
+    for (double at = 117; at < 200; at += 17) script.feedDue(at);
     EXPECT_EQ(touches, (std::vector<std::string>{"1:began", "2:began", "2:moved", "2:ended", "3:began", "3:ended"}));
 }
 

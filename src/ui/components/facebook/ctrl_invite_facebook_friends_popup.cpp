@@ -4,10 +4,13 @@
 
 #include "factory/uifactory2.h"
 #include "game/facebookmanager.h"
+#include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/widgets/container.h"
+#include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/facebook/view_facebook_with_reward_text_popup.h"
+#include "ui/components/small/view_facebook_picture.h"
 #include "util/util.h"
 
 namespace ui::components::facebook {
@@ -16,15 +19,8 @@ namespace {
 
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
-
-constexpr double rowHeight = 34;
-constexpr double firstRowY = -40;
-constexpr double selectedAlpha = 1;
-constexpr double clearedAlpha = 0.5;
-
-Value box(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using small::ViewCheckbox;
+using small::ViewTwoRowFixedlist;
 
 std::string textOf(const Value& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -32,142 +28,193 @@ std::string textOf(const Value& value) {
     return "";
 }
 
-std::string amountText(double amount) { return std::to_string(static_cast<long long>(amount)); }
+WidgetPtr container() {
+    auto options = std::make_shared<WidgetOptions>();
+    options->data = {{"layout", "default.center"}};
+    return pellux::widgets::createContainer(options);
+}
 
-void setAlpha(const std::shared_ptr<widgets::DefaultButton>& button, bool selected) {
-    if (const auto view = button ? button->getViewObject() : nullptr) view->alpha = selected ? selectedAlpha : clearedAlpha;
+WidgetPtr nameLabel(const WidgetPtr& parent, const std::string& name, const Value& layout) {
+    WidgetOptions label;
+    label.parent = parent;
+    label.data = {{"layout", layout},
+                  {"txt", name},
+                  {"font", pellux::common::Fonts::getInstance().getBoldFont()},
+                  {"fontSize", 14},
+                  {"txtColor", paletteColour("playerGold")},
+                  {"txtAlignHorizontal", "left"},
+                  {"txtAlignVertical", "center"}};
+    return factory::uifactory2::createLabel(label);
+}
+
+// A box holding the content, scaled down and standing on its left centre, as an item of the
+// two-column list (which moves it in).
+std::shared_ptr<ViewCheckbox> box(const WidgetPtr& content, std::function<void()> callback) {
+    const auto made = ViewCheckbox::create({.callback = std::move(callback), .rightContentContainer = content});
+    const auto view = made ? made->getViewObject() : nullptr;
+    if (!view) return made;
+    const auto bounds = view->localBounds();
+    for (const auto& child : view->children()) {
+        child->x -= bounds.xMin;
+        child->y -= (bounds.yMin + bounds.yMax) / 2;
+    }
+    view->xScale = view->yScale = CtrlInviteFacebookFriendsPopup::boxScale;
+    return made;
+}
+
+ViewTwoRowFixedlist::Item itemOf(const std::shared_ptr<ViewCheckbox>& made) {
+    const std::weak_ptr<ViewCheckbox> weak = made;
+    return {.view = made->getViewObject(),
+            .enter = [weak] {
+                if (const auto alive = weak.lock()) alive->enter();
+            },
+            .exit = [weak] {
+                if (const auto alive = weak.lock()) alive->exit();
+            }};
 }
 
 }  // namespace
 
 std::shared_ptr<CtrlInviteFacebookFriendsPopup> CtrlInviteFacebookFriendsPopup::create(const Create& create) {
     auto made = std::make_shared<CtrlInviteFacebookFriendsPopup>();
-    made->progressBar_ = create.progressBar;
     made->maxAmount_ = create.maxAmount;
     made->amountPerFriend_ = create.amountPerFriend;
     made->id_ = create.id;
     if (create.friendList.is_array()) {
         for (const auto& entry : create.friendList) {
             const std::string id = textOf(qvlib::member(entry, "id"));
-            if (!id.empty()) made->rows_.push_back({id, textOf(qvlib::member(entry, "name")), false, {}});
+            if (!id.empty()) made->rows_.push_back({id, textOf(qvlib::member(entry, "name")), {}});
         }
     }
-    const WidgetPtr content = made->buildContent(create);
-    popups::CompDynamicDefaultPopup::Options options;
-    options.headerTxt = create.header.txt;
-    options.headerTxtColor = colourOr(create.header.txtColor, paletteColour("facebook"));
-    options.headerFontSize = create.header.fontSize;
-    options.content = content;
-    options.showCloseXBtn = true;
-    options.closeXBtnCallback = create.closeXBtnCallback;
-    options.clickCatcherCallback = create.clickCatcherCallback ? create.clickCatcherCallback : [] {};
-    const auto frame = popups::CompDynamicDefaultPopup::create(
-        {.layout = create.layout, .parent = create.parent, .transparentClickCatcher = true, .options = options});
-    if (!frame || !frame->getViewObject()) return nullptr;
-    made->frame_ = frame;
-    const auto view = frame->getViewObject();
-    made->lifetime_.bindTo(*view);
-    const auto handle = view->own(std::move(made));
-    util::destroyOnRemoval(*view, handle);
-    handle->showSelection();
+    const auto items = made->buildItems();
+    auto* self = made.get();
+    const auto view = popups::ViewInviteFacebookFriendsPopup::create(
+        {.layout = create.layout,
+         .parent = create.parent,
+         .rewardTxt = create.rewardTxt,
+         .header = create.header,
+         .friendItems = items,
+         .progressBar = {.current = create.progressBar.current,
+                         .max = create.progressBar.max,
+                         .progressText = create.progressBar.progressText},
+         .inviteCallback = [callback = create.inviteBtnCallback] {
+             if (const auto call = callback) call();
+         },
+         .closeXBtnCallback = create.closeXBtnCallback,
+         .clickCatcherCallback = create.clickCatcherCallback});
+    const auto frameView = view ? view->getViewObject() : nullptr;
+    if (!frameView) return nullptr;
+    self->view_ = view;
+    made->lifetime_.bindTo(*frameView);
+    const auto handle = frameView->own(std::move(made));
+    util::destroyOnRemoval(*frameView, handle);
     return handle;
 }
 
-WidgetPtr CtrlInviteFacebookFriendsPopup::buildContent(const Create& create) {
-    auto holder = std::make_shared<WidgetOptions>();
-    holder->data = {{"layout", box(0, 0, 0, 0)}};
-    const auto content = pellux::widgets::createContainer(holder);
-    if (!content) return nullptr;
-    WidgetOptions reward;
-    reward.parent = content;
-    reward.data = {{"layout", box(0, firstRowY - 50, 230, 50)}, {"txt", create.rewardTxt}, {"fontSize", 14}, {"fitText", true}};
-    factory::uifactory2::createLabel(reward);
-
-    const auto button = [&](double y, const std::string& txt, std::function<void()> onTap) {
-        WidgetOptions options;
-        options.parent = content;
-        options.data = {{"layout", box(0, y, 0, 0)}, {"txt", txt}};
-        options.cb = lifetime_.guard([onTap = std::move(onTap)](WidgetOptions&) { onTap(); });
-        return factory::uifactory2::createLongOvalButton(options).get<widgets::DefaultButton>();
-    };
-    const std::size_t shown = std::min(rows_.size(), shownRows);
-    for (std::size_t i = 0; i < shown; ++i)
-        rows_[i].button = button(firstRowY + rowHeight * static_cast<double>(i), rows_[i].name,
-                                 [this, i] { toggle(i); });
-    const double below = firstRowY + rowHeight * static_cast<double>(shown);
-    all_ = button(below, "All", [this] { selectAll(getSelectedFriendCount() < rows_.size()); });
-
-    WidgetOptions progress;
-    progress.parent = content;
-    progress.data = {{"layout", box(0, below + rowHeight, 230, 24)}, {"txt", ""}, {"fontSize", 13}};
-    progressLabel_ = factory::uifactory2::createLabel(progress);
-    invite_ = button(below + 2 * rowHeight, inviteTitle, [callback = create.inviteBtnCallback] {
-        if (const auto call = callback) call();
-    });
-    return content;
+std::vector<ViewTwoRowFixedlist::Item> CtrlInviteFacebookFriendsPopup::buildItems() {
+    std::vector<ViewTwoRowFixedlist::Item> items;
+    const auto allContent = container();
+    nameLabel(allContent, selectAllText, {{"x", 0}, {"y", 0}, {"width", 80}, {"height", 30}, {"alignment", "center"}});
+    const auto all = box(allContent, lifetime_.guard([this] { onSelectAll(); }));
+    if (all) {
+        all_ = all;
+        items.push_back(itemOf(all));
+    }
+    for (auto& row : rows_) {
+        const auto content = container();
+        nameLabel(content, row.name, "ctrlInviteFacebookFriendsPopup.nameLbl");
+        small::ViewFacebookPicture::create(
+            {.parent = content,
+             .portraitUrl = game::FacebookManager::getInstance().getProfilePictureRemoteAssetForId(row.id)});
+        const auto friendBox = box(content, lifetime_.guard([this] { onFriendBox(); }));
+        if (!friendBox) continue;
+        row.box = friendBox;
+        items.push_back(itemOf(friendBox));
+    }
+    return items;
 }
 
-std::shared_ptr<widgets::DefaultButton> CtrlInviteFacebookFriendsPopup::rowButton(std::size_t row) const {
-    return row < rows_.size() ? rows_[row].button.lock() : nullptr;
+void CtrlInviteFacebookFriendsPopup::onSelectAll() {
+    const auto all = selectAllBox();
+    const bool checked = all && all->isChecked();
+    for (const auto& row : rows_)
+        if (const auto shown = row.box.lock()) shown->setChecked(checked);
+    showProgress();
 }
 
-pellux::widgets::WidgetPtr CtrlInviteFacebookFriendsPopup::getViewObject() const {
-    const auto shown = frame();
-    return shown ? shown->getViewObject() : nullptr;
+void CtrlInviteFacebookFriendsPopup::onFriendBox() {
+    if (const auto all = selectAllBox()) all->setChecked(!rows_.empty() && getSelectedFriendCount() == rows_.size());
+    showProgress();
 }
 
-std::size_t CtrlInviteFacebookFriendsPopup::getSelectedFriendCount() const {
-    return static_cast<std::size_t>(std::count_if(rows_.begin(), rows_.end(), [](const Row& row) { return row.selected; }));
+std::vector<std::string> CtrlInviteFacebookFriendsPopup::selectedIds() const {
+    std::vector<std::string> ids;
+    for (const auto& row : rows_) {
+        const auto shown = row.box.lock();
+        if (shown && shown->isChecked()) ids.push_back(row.id);
+    }
+    return ids;
 }
+
+std::size_t CtrlInviteFacebookFriendsPopup::getSelectedFriendCount() const { return selectedIds().size(); }
 
 double CtrlInviteFacebookFriendsPopup::progress() const {
     return std::min(static_cast<double>(getSelectedFriendCount()) * amountPerFriend_, maxAmount_);
 }
 
-void CtrlInviteFacebookFriendsPopup::setSelected(std::size_t row, bool selected) {
-    if (row >= rows_.size()) return;
-    rows_[row].selected = selected;
-    showSelection();
+void CtrlInviteFacebookFriendsPopup::showProgress() {
+    if (const auto shown = view()) shown->updateProgress({.current = progress()});
 }
 
-void CtrlInviteFacebookFriendsPopup::toggle(std::size_t row) {
-    if (row < rows_.size()) setSelected(row, !rows_[row].selected);
-}
-
-void CtrlInviteFacebookFriendsPopup::selectAll(bool selected) {
-    for (auto& row : rows_) row.selected = selected;
-    showSelection();
-}
-
-void CtrlInviteFacebookFriendsPopup::showSelection() {
-    for (const auto& row : rows_) setAlpha(row.button.lock(), row.selected);
-    setAlpha(all_.lock(), !rows_.empty() && getSelectedFriendCount() == rows_.size());
-    if (const auto label = progressLabel_.lock()) {
-        WidgetOptions call;
-        call.data = {{"txt", amountText(progress()) + "/" + amountText(progressBar_.max) + " " + progressBar_.progressText}};
-        label->update(call);
-    }
+Value CtrlInviteFacebookFriendsPopup::appRequest(const std::string& message) const {
+    std::string to;
+    for (const auto& id : selectedIds()) to += (to.empty() ? "" : ",") + id;
+    return {{"message", message}, {"to", to}, {"data", Value({{"type", id_}}).dump()}, {"title", _T(inviteTitle)}};
 }
 
 void CtrlInviteFacebookFriendsPopup::sendInviteToSelectedFriends(const std::string& message) {
-    std::string to;
-    for (const auto& row : rows_) {
-        if (!row.selected) continue;
-        if (!to.empty()) to += ",";
-        to += row.id;
+    const std::size_t count = getSelectedFriendCount();
+    if (count == 0) {
+        qvlib::logging::log().msg("No Friends selected, will not send an invitation");
+        return;
     }
-    if (to.empty()) return;
-    qvlib::logging::log().msg("ctrl_invite_facebook_friends_popup: inviting", getSelectedFriendCount(), "friends");
-    game::FacebookManager::getInstance().sendInvite(
-        {}, {{"to", to}, {"message", message}, {"title", inviteTitle}, {"data", {{"type", id_}}}});
+    qvlib::logging::log().msg("ctrl_invite_facebook_friends_popup: inviting", count, "friends");
+    // The manager itself reports the sent invitation to the backend.
+    game::FacebookManager::getInstance().sendInvite([](const Value&) {}, appRequest(message));
+}
+
+pellux::widgets::WidgetPtr CtrlInviteFacebookFriendsPopup::getViewObject() const {
+    const auto shown = view();
+    return shown ? shown->getViewObject() : nullptr;
+}
+
+std::shared_ptr<components::popups::CompDynamicDefaultPopup> CtrlInviteFacebookFriendsPopup::frame() const {
+    const auto shown = view();
+    return shown ? shown->frame() : nullptr;
+}
+
+pellux::widgets::WidgetPtr CtrlInviteFacebookFriendsPopup::inviteButton() const {
+    const auto shown = frame();
+    const auto bar = shown ? shown->buttonBar() : nullptr;
+    const auto buttons = bar ? bar->buttons() : std::vector<pellux::widgets::WidgetPtr>{};
+    return buttons.empty() ? nullptr : buttons.front();
+}
+
+std::shared_ptr<small::ViewCheckbox> CtrlInviteFacebookFriendsPopup::friendBox(std::size_t row) const {
+    return row < rows_.size() ? rows_[row].box.lock() : nullptr;
+}
+
+std::shared_ptr<widgets::DefaultButton> CtrlInviteFacebookFriendsPopup::rowButton(std::size_t row) const {
+    const auto shown = friendBox(row);
+    return shown ? shown->button() : nullptr;
 }
 
 void CtrlInviteFacebookFriendsPopup::enter() {
-    if (const auto shown = frame()) shown->enter();
+    if (const auto shown = view()) shown->enter();
 }
 
 void CtrlInviteFacebookFriendsPopup::exit() {
-    if (const auto shown = frame()) shown->exit();
+    if (const auto shown = view()) shown->exit();
 }
 
 }  // namespace ui::components::facebook

@@ -38,11 +38,11 @@ public:
     void destroy() { exit(); }
 
     pellux::widgets::WidgetPtr getViewObject() const;
-    std::shared_ptr<popups::CompDynamicDefaultPopup> frame() const { return frame_.lock(); }
+    std::shared_ptr<components::popups::CompDynamicDefaultPopup> frame() const { return frame_.lock(); }
     std::shared_ptr<widgets::DefaultButton> button() const { return button_.lock(); }
 
 private:
-    std::weak_ptr<popups::CompDynamicDefaultPopup> frame_;
+    std::weak_ptr<components::popups::CompDynamicDefaultPopup> frame_;
     std::weak_ptr<widgets::DefaultButton> button_;
 };
 

@@ -46,14 +46,14 @@ public:
     void destroy() { exit(); }
 
     pellux::widgets::WidgetPtr getViewObject() const;
-    std::shared_ptr<popups::CompDynamicDefaultPopup> frame() const { return frame_.lock(); }
+    std::shared_ptr<components::popups::CompDynamicDefaultPopup> frame() const { return frame_.lock(); }
     std::shared_ptr<widgets::DefaultButton> button() const { return button_.lock(); }
     std::shared_ptr<small::ViewTextWithBorder> rewardText() const { return rewardText_.lock(); }
 
 private:
     pellux::widgets::WidgetPtr buildContent(const Create& create);
 
-    std::weak_ptr<popups::CompDynamicDefaultPopup> frame_;
+    std::weak_ptr<components::popups::CompDynamicDefaultPopup> frame_;
     std::weak_ptr<widgets::DefaultButton> button_;
     std::weak_ptr<small::ViewTextWithBorder> rewardText_;
 };

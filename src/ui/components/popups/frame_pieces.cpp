@@ -39,4 +39,10 @@ const FramePieces& smallWhiteFrame() {
     return pieces;
 }
 
+const FramePieces& edgyIronFrame() {
+    static const FramePieces pieces =
+        numbered("assets/gfx/hud/popupframe/edgy/ironframe_0", {2, 4, 6, 8}, {1, 3, 5, 7});
+    return pieces;
+}
+
 }  // namespace ui::components::popups

@@ -112,6 +112,7 @@ void NoticePopup::apply(const Update& update) {
     shown->update({.headerTxt = update.headerTxt,
                    .buttons = {{::_T("Ok"), answer}},
                    .clickCatcherCallback = answer});
+    if (const auto ok = element("okBtn")) ok->setWidgetId("tutorialId", okId);
 }
 
 WidgetPtr NoticePopup::getViewObject() const {

@@ -1,5 +1,5 @@
 // A notice on the self-sizing popup frame: a header, a text (below a teaser picture when the
-// notice has one) and one "Ok" button. The button and a tap beside the frame call the callback
+// notice has one) and one "Ok" button, whose tutorial id is "popup_ok". The button and a tap beside the frame call the callback
 // current at that moment, which is expected to remove the popup; a notice that answers the back
 // key does so too while entered. Owned by its view; made without a parent it goes on top of the
 // stage.
@@ -18,6 +18,7 @@ namespace ui::components::popups {
 
 class NoticePopup {
 public:
+    static constexpr const char* okId = "popup_ok";
     struct Params {
         Value layout = "default.center";
         std::string headerTxt;

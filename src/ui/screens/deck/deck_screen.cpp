@@ -100,7 +100,8 @@ void DeckScreen::fillRow() {
     if (!deck) return;
     for (const auto& record : game::CardManager::getInstance().getRemainingCards(*deck)) {
         if (row_.size() == rowSize) break;
-        const auto card = components::CompCardV3::create({{"stats", true}, {"showArrows", true}, {"deckIcon", true}}, rowView_);
+        const auto card = components::CompCardV3::create(
+            {{"stats", true}, {"showArrows", true}, {"deckIcon", true}, {"tutorialIdPrefix", "slider_"}}, rowView_);
         if (!card) continue;
         card->update(record);
         card->enter();

@@ -72,6 +72,8 @@ void PvplandingScreen::showEnemies(const Value& message) {
                         {"beganSound", "ui_button_attack"},
                         {"txt", _T("#name# (Level #level#)", {{"name", qvlib::utils::valueText(member(enemy, "name"))},
                                                              {"level", qvlib::utils::valueText(member(enemy, "level"))}})}};
+        // The second opponent's button carries the help id of the entry that explains the list.
+        if (row == helpRow) options.data["helpId"] = attackHelpId;
         const auto button = widgets::DefaultButton::create(options);
         if (!button) continue;
         if (const auto view = button->getViewObject()) view->y = top + rowHeight * static_cast<double>(row);

@@ -1,5 +1,6 @@
 // The arena's landing screen, in its first form: it asks the backend for the opponents in range
-// and lists each by name and level as a button that opens the fight preparation against it. It
+// and lists each by name and level as a button that opens the fight preparation against it (the
+// second one under the help id "pvplanding_slot0_attack"). It
 // shows the HUD with the menu bar's arena button highlighted, lets queued overlays show, and the
 // back key leaves it.
 #pragma once
@@ -22,6 +23,9 @@ class PvplandingScreen : public common::screenhelper::Screen {
 public:
     static constexpr const char* preparePath = "ui.screens.pvpprepare.pvpprepare_screen";
     static constexpr double rowHeight = 56;
+    // The row whose button the help (and a script) finds under `attackHelpId`.
+    static constexpr std::size_t helpRow = 1;
+    static constexpr const char* attackHelpId = "pvplanding_slot0_attack";
 
     static std::shared_ptr<PvplandingScreen> create();
     void enter() override;

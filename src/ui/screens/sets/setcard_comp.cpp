@@ -18,15 +18,7 @@ namespace {
 
 using pellux::widgets::WidgetOptions;
 
-constexpr double cardWidth = 45;
-constexpr double cardHeight = 64;
-
-// Scales the button so that its picture shows at the card's size, whatever the picture's own.
-void fitCard(platform::display::DisplayObject& card) {
-    card.xScale = card.yScale = 1;
-    if (card.width() > 0) card.xScale = cardWidth / card.width();
-    if (card.height() > 0) card.yScale = cardHeight / card.height();
-}
+constexpr components::card_parts::Size cardSize{45, 64};
 
 }  // namespace
 
@@ -78,7 +70,11 @@ void SetcardComp::show() {
         button->update(call);
     }
     pictureName_ = picture;
-    fitCard(*card);
+    components::card_parts::fitInto(*card, cardSize);
+    // A download's placeholder is smaller than the picture: the card is shown again once it is there.
+    components::card_parts::whenDownloaded(picture, lifetime_.guard([this, picture] {
+        if (picture == pictureName_) show();
+    }));
     card->isVisible = true;
     shown_ = true;
     if (!unlocked_) {

@@ -160,7 +160,8 @@ TEST_F(ScriptTargetsTest, AWidgetDragMovesInStepsFromOneCentreToTheOther) {
     EXPECT_DOUBLE_EQ(ended.x, to.x);
     EXPECT_DOUBLE_EQ(ended.y, to.y);
     EXPECT_NEAR(began.atMs, 100, frameMs);
-    EXPECT_NEAR(ended.atMs, 500, frameMs);
+    // One touch event a frame: the end follows the last move, a frame or two after 500.
+    EXPECT_NEAR(ended.atMs, 500, 3 * frameMs);
     const std::size_t moves = touches.size() - 2;
     EXPECT_EQ(moves, static_cast<std::size_t>(std::ceil(400 / frameMs)));
     for (std::size_t i = 1; i + 1 < touches.size(); ++i) {

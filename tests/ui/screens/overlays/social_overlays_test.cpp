@@ -5,6 +5,9 @@
 
 #include "game/facebookmanager.h"
 #include "game/hudmanager.h"
+#include "platform/input/input.h"
+#include "platform/native/alerts.h"
+#include "qvlib/settings/settingsmanager.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/facebook/graph/facebook.h"
 #include "support/log_recorder.h"
@@ -84,6 +87,16 @@ protected:
         auto& client = qvlib::facebook::graph::Facebook::getInstance();
         client.setScript(qvlib::facebook::graph::Facebook::Script{.accessToken = "token"});
         client.login();
+    }
+
+    // A touch in the middle of the object, through the input.
+    static void tap(const platform::display::ObjectPtr& object) {
+        ASSERT_TRUE(object);
+        const auto box = object->contentBounds();
+        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
+        auto& input = platform::input::Input::getInstance();
+        input.touch(1, platform::display::TouchPhase::began, x, y);
+        input.touch(1, platform::display::TouchPhase::ended, x, y);
     }
 
     std::size_t baseHandlers_ = 0;
@@ -173,14 +186,14 @@ TEST_F(SocialOverlaysTest, TheFriendPickerInvitesOnlyWithASelection) {
     const auto picker = overlay->friendPicker();
     ASSERT_TRUE(picker);
     EXPECT_FALSE(overlay->isBusy());
-    press(picker->inviteButton());
+    tap(picker->inviteButton());
     EXPECT_EQ(top(), FacebookPopupOverlay::overlayPath);
 
     press(picker->rowButton(0));
     press(picker->rowButton(2));
     EXPECT_EQ(picker->getSelectedFriendCount(), 2u);
     EXPECT_DOUBLE_EQ(picker->progress(), 10);
-    press(picker->inviteButton());
+    tap(picker->inviteButton());
     EXPECT_TRUE(log.has("inviting 2 friends"));
     EXPECT_EQ(top(), belowPath);
 }
@@ -200,6 +213,44 @@ TEST_F(SocialOverlaysTest, TheRatingNoButtonDeclinesAndClosesOnce) {
     EXPECT_TRUE(shows(overlay->control()->getViewObject(), "Like it?"));
     press(overlay->control()->noButton());
     EXPECT_EQ(top(), belowPath);
+}
+
+// Yes asks the store question; the player's answer there is recorded and closes the overlay with
+// a decline, after the accept.
+TEST_F(SocialOverlaysTest, TheRatingYesGoesThroughTheStoreQuestion) {
+    auto& settings = qvlib::settings::SettingsManager::getInstance();
+    auto& alerts = platform::native::Alerts::getInstance();
+    const struct Case {
+        double hasRatedBefore;
+        int answer;  // 0: no question is shown
+        double hasRatedAfter;
+    } cases[] = {{0, 1, 1}, {0, 2, -1}, {0, 3, 0}, {1, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("answer " + std::to_string(c.answer));
+        settings.setValue("ratings.hasrated", c.hasRatedBefore);
+        settings.setValue("ratings.askagain", 0);
+        support::LogRecorder log;
+        nav().pushOverlay(rating::overlayPath,
+                          {{"text", {{"ZorvaneRatingText", "Like it?"}, {"ZorvaneRatingOkText", "Yes"},
+                                     {"ratingQuestionTitle", "Rate Zorvane"}}}});
+        const auto overlay = shown<rating::RatingOverlay>();
+        ASSERT_TRUE(overlay && overlay->control());
+        press(overlay->control()->yesButton());
+        EXPECT_TRUE(log.has("acceptedRating"));
+        EXPECT_EQ(top(), rating::overlayPath) << "the popup stays under the store question";
+        const auto* question = alerts.oldestOpen();
+        ASSERT_EQ(question != nullptr, c.answer != 0);
+        if (question) {
+            EXPECT_EQ(question->title, "Rate Zorvane");
+            alerts.press(question->id, c.answer);
+            EXPECT_TRUE(log.has("declinedRating"));
+            EXPECT_EQ(top(), belowPath);
+        } else {
+            EXPECT_FALSE(log.has("declinedRating"));
+            backKeys().onBackKey();
+        }
+        EXPECT_EQ(settings.getValue("ratings.hasrated", 0), c.hasRatedAfter);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/usermanager.h"
 #include "support/press.h"
+#include "ui/screens/album/album_screen.h"
 #include "ui/host_screen_fixture.h"
 
 namespace ui::screens::playerinfo {
@@ -14,8 +15,10 @@ protected:
     void SetUp() override {
         HostScreenTest::SetUp();
         registerScreen();
+        // The album opens through the game's own registration.
+        album::registerScreen();
         auto& registry = common::ScreenRegistry::getInstance();
-        for (const char* path : {albumPath, settingsPath, changeNamePath}) {
+        for (const char* path : {settingsPath, changeNamePath}) {
             registry.add(path, [](const Value&, const common::ScreenCallbacks&) {
                 return common::screenhelper::createNewScreen();
             });
@@ -48,6 +51,7 @@ TEST_F(PlayerInfoScreenTest, TheRenameBadgeShowsOnlyWhileRenameableAndTheButtons
         support::pressButtonIn(screen_->element(button));
         settleBoard();
         EXPECT_EQ(nav().history().back().name, path) << button;
+        if (std::string(path) == albumPath) EXPECT_TRUE(std::dynamic_pointer_cast<album::AlbumScreen>(nav().getCurrentBaseScreenInstance()));
         nav().popToScreen(screenPath);
         settleBoard();
         // Going back makes the screen anew.

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qvlib/eventlistener.h"
+#include "ui/components/component_types.h"
+#include "ui/components/facebook/view_facebook_login.h"
+#include "ui/components/facebook/view_facebook_request_list_entry.h"
+#include "ui/components/popup_fixture.h"
+
+namespace ui::components::facebook {
+namespace {
+
+Value colour(int r, int g, int b) { return {{"r", r}, {"g", g}, {"b", b}, {"a", 255}}; }
+
+class SocialViewsTest : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        support::installSkinImageIndex();
+        registerComponentTypes();
+    }
+    static platform::display::GroupPtr stage() { return platform::display::Stage::getInstance().rootPtr(); }
+
+    // Records the names of the events the dispatcher raises, and their data.
+    void hear(qvlib::EventDispatcher& view, const std::vector<const char*>& events) {
+        for (const char* event : events) {
+            listener_.setHandler(std::string(event) + "Handler", [this, event](qvlib::EventDispatcher&, const Value& data) {
+                heard.push_back(event);
+                heardData.push_back(data);
+            });
+            view.addEventListener(event, listener_);
+        }
+    }
+    static std::string buttonText(const std::shared_ptr<widgets::DefaultButton>& button) {
+        const auto texts = textsUnder(button ? button->getViewObject() : nullptr);
+        return texts.empty() ? "" : texts.front();
+    }
+
+    static std::shared_ptr<platform::display::Text> firstText(const platform::display::ObjectPtr& object) {
+        if (const auto text = std::dynamic_pointer_cast<platform::display::Text>(object)) return text;
+        if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object))
+            for (const auto& child : group->children())
+                if (const auto found = firstText(child)) return found;
+        return nullptr;
+    }
+
+    std::vector<std::string> heard;
+    std::vector<Value> heardData;
+
+private:
+    qvlib::EventListener listener_;
+};
+
+TEST_F(SocialViewsTest, TheLoginViewShowsTheFormOfTheLastTrueOrFalse) {
+    const auto view = ViewFacebookLogin::create({.parent = stage()});
+    ASSERT_TRUE(view);
+    hear(*view, {ViewFacebookLogin::loginEvent, ViewFacebookLogin::logoutEvent});
+    EXPECT_FALSE(shows(view->getViewObject(), "Log in"));
+    EXPECT_FALSE(shows(view->getViewObject(), "Log out"));
+    press(view->button());
+    EXPECT_TRUE(heard.empty()) << "without a form the button has no callback";
+
+    const struct Step {
+        Value loggedIn;
+        const char* button;
+        const char* body;  // the start of the body's text
+    } steps[] = {
+        {false, "Log in", "Sign in with Facebook"},
+        {"yes", "Log in", "Sign in with Facebook"},
+        {true, "Log out", "You are signed in"},
+        {Value(), "Log out", "You are signed in"},
+        {1, "Log out", "You are signed in"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.loggedIn.dump());
+        view->update({{"loggedIn", step.loggedIn}});
+        EXPECT_EQ(buttonText(view->button()), step.button);
+        EXPECT_TRUE(shows(view->bodyLabel(), step.body));
+    }
+}
+
+TEST_F(SocialViewsTest, APressShowsItsProgressAndDispatchesEveryTime) {
+    const struct Case {
+        bool loggedIn;
+        const char* pressed;
+        const char* event;
+    } cases[] = {
+        {false, "Logging in...", ViewFacebookLogin::loginEvent},
+        {true, "Logging out...", ViewFacebookLogin::logoutEvent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        heard.clear();
+        const auto view = ViewFacebookLogin::create({.parent = stage(), .loggedIn = c.loggedIn});
+        ASSERT_TRUE(view);
+        hear(*view, {ViewFacebookLogin::loginEvent, ViewFacebookLogin::logoutEvent});
+        press(view->button());
+        EXPECT_EQ(buttonText(view->button()), c.pressed);
+        press(view->button());
+        EXPECT_EQ(heard, (std::vector<std::string>{c.event, c.event}));
+        view->exit();
+        press(view->button());
+        EXPECT_EQ(heard.size(), 2u) << "exit takes the callback away";
+        view->update({{"loggedIn", c.loggedIn}});
+        press(view->button());
+        EXPECT_EQ(heard.size(), 3u) << "the next update wires it again";
+    }
+}
+
+TEST_F(SocialViewsTest, TheEntryStartsWithThePlaceholderAmountAndKeepsItsSize) {
+    const auto entry = ViewFacebookRequestListEntry::create(
+        {.parent = stage(), .params = {.facebookName = "Ada", .txtBody = "sent you a gift"}, .rewardId = "r1"});
+    ASSERT_TRUE(entry && entry->amount());
+    EXPECT_EQ(entry->amount()->text(), "+5");
+    EXPECT_DOUBLE_EQ(entry->amount()->getViewObject()->xScale, 0.7);
+    EXPECT_TRUE(shows(entry->getViewObject(), "Ada"));
+    EXPECT_TRUE(shows(entry->getViewObject(), "Take Reward"));
+    EXPECT_TRUE(shows(entry->getViewObject(), "Reward"));
+
+    entry->update({.txt = ViewFacebookRequestListEntry::Amount{.txt = "10", .txtColor = colour(0, 255, 0)}});
+    entry->update({.txt = ViewFacebookRequestListEntry::Amount{.txt = "12", .txtColor = colour(255, 0, 0)}});
+    EXPECT_EQ(entry->amount()->text(), "12");
+    const auto text = firstText(entry->amount()->getViewObject());
+    ASSERT_TRUE(text);
+    EXPECT_DOUBLE_EQ(text->fontSize(), ViewFacebookRequestListEntry::amountFontSize);
+    EXPECT_TRUE(shows(entry->getViewObject(), "Ada")) << "absent fields keep what is shown";
+}
+
+TEST_F(SocialViewsTest, APendingEntryNeverShowsTheButton) {
+    const struct Case {
+        const char* created;
+        const char* later;
+        bool shown;
+    } cases[] = {
+        {"finished", "finished", true},
+        {"finished", "pending", false},
+        {"pending", "finished", false},
+        {"other", "other", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.created) + " then " + c.later);
+        const auto entry = ViewFacebookRequestListEntry::create({.parent = stage(), .params = {.state = c.created}});
+        ASSERT_TRUE(entry);
+        entry->update({.state = c.later});
+        EXPECT_EQ(entry->showsAcceptButton(), c.shown);
+    }
+}
+
+TEST_F(SocialViewsTest, AnEnteredEntryDispatchesItsRewardId) {
+    const auto entry = ViewFacebookRequestListEntry::create({.parent = stage(), .rewardId = "r7"});
+    ASSERT_TRUE(entry);
+    hear(*entry, {ViewFacebookRequestListEntry::acceptEvent});
+    press(entry->acceptButton());
+    EXPECT_TRUE(heard.empty()) << "not entered yet";
+    entry->enter();
+    press(entry->acceptButton());
+    press(entry->acceptButton());
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heardData[0]["data"]["rewardId"], "r7");
+    entry->exit();
+    press(entry->acceptButton());
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+}  // namespace
+}  // namespace ui::components::facebook
