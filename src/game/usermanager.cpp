@@ -164,6 +164,14 @@ Value UserManager::getUnlockedGameFeatures() const {
 
 bool UserManager::leagueUnlocked() const { return member(field("unlockedFeatures"), "leagues") == true; }
 
+void UserManager::unlockLeague() {
+    if (leagueUnlocked()) return;
+    Value& features = (*userData_)["unlockedFeatures"];
+    if (!features.is_object()) features = Value::object();
+    features["leagues"] = true;
+    emit("userDataUpdated");
+}
+
 int UserManager::getUnlockedDeckSLotsCount() const {
     auto& features = GameFeatureManager::getInstance();
     int count = 0;

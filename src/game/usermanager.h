@@ -61,6 +61,10 @@ public:
     // `unlockedFeatures`, or a new empty map.
     Value getUnlockedGameFeatures() const;
     bool leagueUnlocked() const;
+    // Opens the leagues for the player in the user record (`unlockedFeatures.leagues`), so that
+    // `leagueUnlocked()` gives true; the backend's next user record confirms it. Nothing happens
+    // when they are open already.
+    void unlockLeague();
     int getUnlockedDeckSLotsCount() const;
 
     // --- levels and attributes ---

@@ -202,7 +202,7 @@ TEST(CampaignBalanceTest, ExperienceOpensTheArenaAndTheLeaguesAtTheLevelsTheirPo
 // The arena lists an opponent that the starter deck beats and one that beats it.
 TEST(CampaignBalanceTest, TheArenaHoldsOpponentsWeakerAndStrongerThanANewPlayer) {
     Json player = newAccount();
-    const Json list = devbackend::pvpCommand("pvp/enemies/", Json::object(), player)->at(0).at("enemies");
+    const Json list = devbackend::enemiesAnswer(player, Json::array()).at(0).at("enemies");
     int won = 0, lost = 0;
     for (const Json& enemy : list) {
         Json account = newAccount();

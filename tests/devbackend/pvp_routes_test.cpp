@@ -36,7 +36,8 @@ Json only(const Json& answer, const char* type) {
 
 TEST(PvpRoutesTest, TheOpponentsCarryRacesAndOneHoldsTheStarterDeck) {
     Json account = starter();
-    const Json list = only(*devbackend::pvpCommand("pvp/enemies/", Json::object(), account), "enemies")["enemies"];
+    const Json answer = only(devbackend::enemiesAnswer(account, Json::array()), "enemies");
+    const Json& list = answer["enemies"];
     ASSERT_EQ(list.size(), 3u) << list;
     for (const Json& enemy : list) {
         SCOPED_TRACE(enemy.dump());
@@ -48,6 +49,30 @@ TEST(PvpRoutesTest, TheOpponentsCarryRacesAndOneHoldsTheStarterDeck) {
     ASSERT_EQ(mirror["id"], devbackend::pvp::equalId);
     for (auto& [slot, id] : account["decks"][0]["cards"].items()) {
         EXPECT_FALSE(mirror["pvp"]["deckInfo"][std::stoi(slot) - 1].is_null()) << slot;
+    }
+}
+
+// The client calls an opponent more than 1000 stronger hard and more than 1000 weaker easy: the
+// rookie is easy, the mirror even and the champion hard for a new player; the two stronger ones
+// carry PvP points, and the banners ride along unchanged.
+TEST(PvpRoutesTest, TheOpponentsSpanTheDifficultiesAgainstTheOwnStrength) {
+    Json account = starter();
+    const Json banners = Json::array({{{"image", "b.png"}, {"timeout", 5}}});
+    const Json answer = only(devbackend::enemiesAnswer(account, banners), "enemies");
+    EXPECT_EQ(answer["banners"], banners);
+    const double own = answer["ownstrength"].get<double>();
+    const Json& list = answer["enemies"];
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_LT(list[0]["pvp"]["strength"].get<double>(), own - 1000);
+    EXPECT_DOUBLE_EQ(list[1]["pvp"]["strength"].get<double>(), own);
+    EXPECT_GT(list[2]["pvp"]["strength"].get<double>(), own + 1000);
+    EXPECT_FALSE(list[0].contains("pvpPoints"));
+    for (const int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(list[i]["pvpPoints"].is_number());
+        for (const char* field : {"questsCompleted", "maxMana", "maxStamina"}) EXPECT_TRUE(list[i][field].is_number()) << field;
+        EXPECT_TRUE(list[i]["pvp"]["matchesWon"].is_number());
+        EXPECT_FALSE(list[i]["pvp"]["strongestCard"]["template"].is_null());
     }
 }
 

@@ -31,10 +31,11 @@ protected:
 
 TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
     const fs::path script = dir / "input.jsonl";
-    // The first of three opponents stands at (160, 184), "Attack!" at (160, 210). The back key
+    // The first of three opponents stands below the two promotion banners, its attack button at
+    // (299, 367); "Attack!" at (160, 210). The back key
     // skips the playback, and once the result's entries run it leaves like "Proceed" (the back
     // key is heard on Android).
-    std::ofstream(script) << tap(7500, 160, 184) << tap(9000, 160, 210) << back(11500) << back(19500);
+    std::ofstream(script) << tap(7500, 299, 367) << tap(9000, 160, 210) << back(11500) << back(19500);
     const fs::path snapshot = dir / "prepare.png";
     const auto run = runClient("--platform Android --quit-after 22000 --open ui.screens.pvplanding.pvplanding_screen --input '" +
                                script.string() + "' --snapshot-at 8600:'" + snapshot.string() + "'");

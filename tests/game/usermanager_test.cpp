@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/gamefeaturemanager.h"
 #include "player_backend.h"
+#include "qvlib/eventlistener.h"
 
 namespace {
 
@@ -195,6 +197,24 @@ TEST_F(UserManagerTest, KnownCardsAndCounters) {
     EXPECT_EQ(user().getCompletedQuests(), 0);
     EXPECT_EQ(user().getLevel(), 1);
     EXPECT_FALSE(user().leagueUnlocked());
+}
+
+TEST_F(UserManagerTest, UnlockLeagueOpensTheLeaguesOnceAndKeepsTheOtherFeatures) {
+    for (const Value& features : {Value(), Value("not a map"), Value({{"pvp", true}})}) {
+        SCOPED_TRACE(features.dump());
+        record(features.is_null() ? Value::object() : Value({{"unlockedFeatures", features}}));
+        int updates = 0;
+        qvlib::EventListener listener;
+        listener.setHandler("userDataUpdatedHandler", [&updates](qvlib::EventDispatcher&, const Value&) { ++updates; });
+        listener.subscribeTo(user(), "userDataUpdated");
+        user().unlockLeague();
+        user().unlockLeague();
+        EXPECT_TRUE(user().leagueUnlocked());
+        EXPECT_TRUE(game::GameFeatureManager::getInstance().isGameFeatureUnlocked("leagues"));
+        EXPECT_EQ(updates, 1) << "the second call is harmless";
+        if (features.is_object()) EXPECT_EQ((*user().getUserData())["unlockedFeatures"]["pvp"], true);
+        listener.unsubscribeFrom(user(), "userDataUpdated");
+    }
 }
 
 TEST_F(UserManagerTest, NameAndTutorialStateGoToTheBackend) {

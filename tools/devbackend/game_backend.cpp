@@ -33,6 +33,8 @@ namespace {
 
 constexpr int defaultServerVersion = 60;
 constexpr std::size_t maxBodyBytes = 1 << 20;
+// The running league ends this long after each league request (it moves along with the clock).
+constexpr long long leagueSeconds = 2 * 86400 + 5 * 3600;
 
 std::string randomHex(std::size_t bytes) {
     std::vector<unsigned char> raw(bytes);
@@ -75,7 +77,7 @@ void GameBackend::mount(httplib::Server& http) {
     };
     http.Get("/ping/", ping);
     http.Post("/ping/", ping);
-    http.Post(R"(/_control/(fault|config|clear|state|dropsessions))", [this](const httplib::Request& req, httplib::Response& res) {
+    http.Post(R"(/_control/(fault|config|clear|state|dropsessions|endleague))", [this](const httplib::Request& req, httplib::Response& res) {
         handleControl(req.matches[1], req, res);
     });
     http.Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) { handleCommand(req, res); });
@@ -93,6 +95,9 @@ void GameBackend::handleControl(const std::string& action, const httplib::Reques
         config_ = Json::object();
     } else if (action == "dropsessions") {
         sessions_.clear();
+        save();
+    } else if (action == "endleague") {
+        for (Json& account : accounts_) endLeague(account);
         save();
     } else if (action == "state") {
         res.set_content(Json{{"accounts", accounts_}, {"received", received_}, {"pictures", pictures_}}.dump(),
@@ -238,6 +243,12 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         addPromotionOffer(path, accounts_[*user], config_, host, answer);
         return answer;
     }
+    if (path == "pvp/enemies/") {
+        // The arena shows the running promotion banners above the opponents.
+        Json answer = enemiesAnswer(accounts_[*user], runningBanners(accounts_[*user], host, serverTime(), config_));
+        save();
+        return answer;
+    }
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
     }
@@ -274,9 +285,19 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         return Json::array({message("success")});
     }
     if (path == "leagueInfo") {
-        return Json::array({message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + 3600}})});
+        return Json::array({message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + leagueSeconds}})});
     }
-    if (path == "league") return Json::array({leagueList(*user)});
+    if (path == "league") {
+        Json answer = Json::array({leagueList(*user, host)});
+        // The rewards of a league ended since the last request come with the next standings.
+        Json& account = accounts_[*user];
+        if (account.contains("pendingLeagueRewards")) {
+            answer.push_back(account["pendingLeagueRewards"]);
+            account.erase("pendingLeagueRewards");
+        }
+        save();
+        return answer;
+    }
     if (path == "leagueRules") return Json::array({leagueRulesAnswer()});
     std::fprintf(stderr, "devbackend: no canned answer for %s\n", path.c_str());
     return Json::array({error(99)});
@@ -333,18 +354,47 @@ Json GameBackend::userRecord(const std::string& userId) const {
     return record;
 }
 
-Json GameBackend::leagueList(const std::string& userId) const {
+Json GameBackend::leagueList(const std::string& userId, const std::string& host) {
+    const auto reward = [](const char* image, int amount) { return Json{{"image", image}, {"amount", amount}}; };
+    const Json gems = reward("assets/gfx/hud/icons/hud_gemicon01.png", 50);
+    const Json coins = reward("assets/gfx/hud/icons/hud_coinsicon01.png", 500);
+    const Json potion = reward("assets/gfx/hud/icons/hud_manaicon01.png", 2);
+    const auto player = [](const std::string& id, const Json& name, int rank, int points, Json rewards) {
+        return Json{{"_type", "user"}, {"id", id},          {"name", name},        {"rank", rank},
+                    {"leaguePoints", points}, {"rewards", rewards}, {"fightable", false}, {"markRank", rank <= 3}};
+    };
     Json players = Json::array();
-    players.push_back({{"_type", "user"}, {"id", userId}, {"name", accounts_.at(userId)["username"]}, {"rank", 2},
-                       {"leaguePoints", 40}, {"rewards", Json::array()}, {"fightable", false}, {"markRank", true}});
-    players.push_back({{"_type", "user"}, {"id", "rival"}, {"name", "Rival"}, {"rank", 1}, {"leaguePoints", 55},
-                       {"rewards", Json::array({{{"image", "gems"}, {"amount", 10}}})}, {"fightable", true},
-                       {"markRank", false}});
+    players.push_back(player("league_a", "Valka Stormborn", 1, 96, Json::array({gems, coins, potion})));
+    Json rival = player(pvp::leagueRivalId, "Rival", 2, 55, Json::array({gems, coins}));
+    rival["fightable"] = true;
+    rival["pvp"] = leagueRivalPvp();
+    players.push_back(rival);
+    Json own = player(userId, accounts_.at(userId)["username"], 3, 40, Json::array({coins}));
+    own["fightable"] = true;
+    players.push_back(own);
+    players.push_back(player("league_b", "Osric the Grey", 4, 31, Json::array()));
+    players.push_back(player("league_c", "Mirela", 5, 18, Json::array()));
+    players.push_back({{"_type", "npc"}, {"id", "league_d"}, {"name", "Wandering Bard"}, {"rank", 6}, {"leaguePoints", 3}});
     return message("leaguelist", {{"leagueType", "bronze"},
                                   {"leagueTitle", "Bronze League"},
-                                  {"timeout", serverTime() + 3600},
+                                  {"leagueTitleColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
+                                  {"timeout", serverTime() + leagueSeconds},
                                   {"players", players},
-                                  {"banners", Json::array()}});
+                                  {"banners", runningBanners(accounts_[userId], host, serverTime(), config_)}});
+}
+
+void GameBackend::endLeague(Json& account) {
+    constexpr long long ownRankCoins = 500;
+    account["coins"] = static_cast<long long>(account.value("coins", 0.0)) + ownRankCoins;
+    account["pendingLeagueRewards"] =
+        message("league_rewards", {{"currentLeague", "Bronze League"},
+                                   {"currentLeagueColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
+                                   {"currentLeagueBackground", "assets/gfx/hud/popupframe/promo/popup_header_grey.jpg"},
+                                   {"rank", 3},
+                                   {"rewardDefinition", Json::array({{{"image", "assets/gfx/hud/icons/hud_coinsicon01.png"},
+                                                                      {"amount", ownRankCoins}}})},
+                                   {"nextLeague", "Silver League"},
+                                   {"rewards", Json::array({{{"type", "Money"}, {"amount", ownRankCoins}}})}});
 }
 
 void GameBackend::load() {

@@ -27,6 +27,8 @@
 //                      whose address in the model names a port that refuses the connection
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
+//   "_control/endleague" ends the running league for every account: its rank's reward is applied
+//                      and its next "league" answer also carries the `league_rewards`
 //   "_control/state"   answers the accounts and the command log: every command received so far
 //                      as {path, sequence, answered, params, at} (params: the body as sent; at:
 //                      milliseconds since the backend started), where `answered` is false for an attempt
@@ -83,7 +85,14 @@ private:
     Json registerAccount(const Json& body);
     Json login(const Json& body);
     Json userRecord(const std::string& userId) const;
-    Json leagueList(const std::string& userId) const;
+    // The running league's standings for the player: a bronze league of six with the player's
+    // own row gold (fightable), the rival the one opponent that may be fought (with its deck's
+    // races), rewards for the top places and the running promotion banners.
+    Json leagueList(const std::string& userId, const std::string& host);
+    // Ends the running league for the account (the test hook "_control/endleague"): the reward
+    // of its rank is applied to the account at once, and the next league request answers its
+    // `league_rewards` beside the standings.
+    void endLeague(Json& account);
     std::optional<std::string> sessionUser(const Json& body) const;
     long long serverTime() const;
     void load();

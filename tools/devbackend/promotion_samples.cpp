@@ -51,20 +51,23 @@ std::string bannerPng(const std::array<std::uint8_t, 3>& colour) {
 
 }  // namespace
 
-Json promotionsAnswer(Json& account, const std::string& host, long long now, const Json& config) {
+Json runningBanners(Json& account, const std::string& host, long long now, const Json& config) {
     if (!account.contains("promotionsSince")) account["promotionsSince"] = now;
     const long long end = account.value("promotionsSince", now) + promotionSeconds;
     Json banners = Json::array();
-    if (config.value("promotions", true) && now < end) {
-        for (const SampleBanner& banner : sampleBanners) {
-            banners.push_back({{"image", pictureName(host, banner)},
-                               {"timeout", end},
-                               {"redirect", banner.redirect},
-                               {"redirectType", banner.redirectType},
-                               {"redirectParams", Json::object()}});
-        }
+    if (!config.value("promotions", true) || now >= end) return banners;
+    for (const SampleBanner& banner : sampleBanners) {
+        banners.push_back({{"image", pictureName(host, banner)},
+                           {"timeout", end},
+                           {"redirect", banner.redirect},
+                           {"redirectType", banner.redirectType},
+                           {"redirectParams", Json::object()}});
     }
-    return Json::array({message("promotions", {{"banners", banners}, {"modifiers", Json::object()}})});
+    return banners;
+}
+
+Json promotionsAnswer(Json& account, const std::string& host, long long now, const Json& config) {
+    return Json::array({message("promotions", {{"banners", runningBanners(account, host, now, config)}, {"modifiers", Json::object()}})});
 }
 
 void mountPromotionImages(httplib::Server& http) {

@@ -14,6 +14,11 @@ namespace devbackend {
 // How long the banners run after the account's first request, in seconds.
 constexpr long long promotionSeconds = 3600;
 
+// The banners running for the account at `now`: {image, timeout, redirect, redirectType,
+// redirectParams} each, none once they have ended or while the config switches them off. Marks
+// the account's first request.
+nlohmann::json runningBanners(nlohmann::json& account, const std::string& host, long long now, const nlohmann::json& config);
+
 // The answer to "promotions" for the account at `now` (server seconds); `host` is the address the
 // client reached, for the banner pictures. Marks the account's first request.
 nlohmann::json promotionsAnswer(nlohmann::json& account, const std::string& host, long long now,

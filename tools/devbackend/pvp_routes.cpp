@@ -21,12 +21,19 @@ constexpr long long weakHp = 10;
 constexpr long long strongHp = 500;
 constexpr double strongLevel = 15;
 
+constexpr double strengthScale = 100;
+
 struct Opponent {
     const char* id;
     const char* name;
     double level;
     long long hp;
     Json deck;  // five card records {card_template_id, level} or null
+    std::optional<long long> pvpPoints = std::nullopt;
+    long long maxMana = 10;
+    long long maxStamina = 10;
+    long long questsCompleted = 0;
+    long long matchesWon = 0;
 };
 
 const Json* templateById(const Json& id) { return findById(model().at("card_templates"), idText(id)); }
@@ -69,8 +76,8 @@ const std::vector<Opponent>& opponents() {
         for (Json& slot : strong) slot = cardOf(extremeTemplate(true).at("id"), strongLevel);
         return std::vector<Opponent>{
             {pvp::weakId, "Rookie Brawler", 1, weakHp, weak},
-            {pvp::equalId, "Mirror Duelist", 1, starterHp(), starterDeck()},
-            {pvp::strongId, "Arena Champion", 30, strongHp, strong},
+            {pvp::equalId, "Mirror Duelist", 1, starterHp(), starterDeck(), 120, 12, 14, 3, 2},
+            {pvp::strongId, "Arena Champion", 30, strongHp, strong, 2450, 60, 45, 48, 311},
         };
     }();
     return list;
@@ -96,36 +103,57 @@ std::optional<campaign::FightCard> fightCardOf(const Json& card) {
     return campaign::cardStats(*tmpl, number(card, "level", 1), number(card, "attribBonus"), model().at("cardLevelData"));
 }
 
-Json enemyRecord(const Opponent& opponent) {
-    Json races = Json::array();
-    double strength = 0;
-    for (const Json& card : opponent.deck) {
-        const Json* tmpl = card.is_object() ? templateById(card.at("card_template_id")) : nullptr;
-        races.push_back(tmpl ? member(*tmpl, "race") : Json());
-        if (tmpl) strength += number(*tmpl, "strength") * number(card, "level", 1);
-    }
-    return {{"id", opponent.id},
-            {"name", opponent.name},
-            {"level", opponent.level},
-            {"hp", opponent.hp},
-            {"maxMana", 10},
-            {"maxStamina", 10},
-            {"questsCompleted", 0},
-            {"pvp", {{"strength", strength}, {"matchesWon", 0}, {"deckInfo", races},
-                     {"strongestCard", {{"template", extremeTemplate(opponent.id == std::string(pvp::strongId)).at("id")}}}}}};
-}
-
-Json enemies(const std::string&, const Json&, Json&) {
-    Json list = Json::array();
-    for (const Opponent& opponent : opponents()) list.push_back(enemyRecord(opponent));
-    return Json::array({message("enemies", {{"enemies", list}, {"banners", Json::array()}, {"ownstrength", 0}})});
-}
-
 Json* ownedCard(Json& account, const std::string& id) {
     for (Json& card : account["cards"]) {
         if (idText(card.at("id")) == id) return &card;
     }
     return nullptr;
+}
+
+// A deck's PvP strength: each card's template strength times its level, summed and scaled to the
+// rating range in which the client's difficulty margin (1000) tells the three opponents apart.
+double deckStrength(const Json& deck) {
+    double sum = 0;
+    for (const Json& card : deck) {
+        const Json* tmpl = card.is_object() ? templateById(card.at("card_template_id")) : nullptr;
+        if (tmpl) sum += number(*tmpl, "strength") * number(card, "level", 1);
+    }
+    return strengthScale * sum;
+}
+
+// Deck 1 of the account as fight cards {card_template_id, level}.
+Json ownDeck(Json& account) {
+    ensureStarterCollection(account);
+    Json deck = emptyDeck();
+    const Json& decks = account["decks"];
+    if (!decks.is_array() || decks.empty()) return deck;
+    const Json cards = decks[0].value("cards", Json::object());
+    for (auto& [slot, id] : cards.items()) {
+        const int place = std::atoi(slot.c_str());
+        if (place < 1 || place > fightSlots) continue;
+        if (const Json* card = ownedCard(account, idText(id)))
+            deck[place - 1] = cardOf(card->at("card_template_id"), number(*card, "level", 1));
+    }
+    return deck;
+}
+
+Json enemyRecord(const Opponent& opponent) {
+    Json races = Json::array();
+    for (const Json& card : opponent.deck) {
+        const Json* tmpl = card.is_object() ? templateById(card.at("card_template_id")) : nullptr;
+        races.push_back(tmpl ? member(*tmpl, "race") : Json());
+    }
+    Json record = {{"id", opponent.id},
+                   {"name", opponent.name},
+                   {"level", opponent.level},
+                   {"hp", opponent.hp},
+                   {"maxMana", opponent.maxMana},
+                   {"maxStamina", opponent.maxStamina},
+                   {"questsCompleted", opponent.questsCompleted},
+                   {"pvp", {{"strength", deckStrength(opponent.deck)}, {"matchesWon", opponent.matchesWon}, {"deckInfo", races},
+                            {"strongestCard", {{"template", extremeTemplate(opponent.id == std::string(pvp::strongId)).at("id")}}}}}};
+    if (opponent.pvpPoints) record["pvpPoints"] = *opponent.pvpPoints;
+    return record;
 }
 
 void addTo(Json& account, const char* field, long long amount) {
@@ -210,8 +238,15 @@ Json leagueFight(const std::string& id, const Json& body, Json& account) {
 
 }  // namespace
 
+Json leagueRivalPvp() { return enemyRecord(leagueRival())["pvp"]; }
+
+Json enemiesAnswer(Json& account, const Json& banners) {
+    Json list = Json::array();
+    for (const Opponent& opponent : opponents()) list.push_back(enemyRecord(opponent));
+    return Json::array({message("enemies", {{"enemies", list}, {"banners", banners}, {"ownstrength", deckStrength(ownDeck(account))}})});
+}
+
 std::optional<Json> pvpCommand(const std::string& path, const Json& body, Json& account) {
-    if (path == "pvp/enemies/") return enemies(path, body, account);
     return route({{"pvp2/", "/fight", arenaFight}, {"league/", "/fight", leagueFight}}, path, body, account);
 }
 

@@ -1,4 +1,5 @@
-// The arena commands of the local backend: the opponent list ("pvp/enemies/"), the arena fight
+// The arena commands of the local backend: the opponent list ("pvp/enemies/", answered by
+// `enemiesAnswer` with the promotion banners the game backend adds), the arena fight
 // ("pvp2/<id>/fight") and the league fight ("league/<id>/fight"), and drinking a potion
 // ("user/me/inventory/<item>/use").
 //
@@ -33,6 +34,15 @@ inline constexpr long long lostCardXp = 15;
 inline constexpr long long wonCoins = 50;
 
 }  // namespace pvp
+
+// The answer to "pvp/enemies/": the three opponents (`pvpPoints` on the two stronger ones),
+// `banners` as given, and `ownstrength`, the strength of the account's deck 1 on the opponents'
+// scale, so that the rookie counts as easy, the mirror as medium and the champion as hard.
+nlohmann::json enemiesAnswer(nlohmann::json& account, const nlohmann::json& banners);
+
+// The league rival's `pvp` record (`deckInfo` its deck's races, `strength`, `matchesWon`), which
+// the league list gives its fightable player.
+nlohmann::json leagueRivalPvp();
 
 // The answer messages for an arena command; nothing for any other path.
 std::optional<nlohmann::json> pvpCommand(const std::string& path, const nlohmann::json& body, nlohmann::json& account);

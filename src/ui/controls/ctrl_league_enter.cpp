@@ -1,6 +1,5 @@
 #include "ui/controls/ctrl_league_enter.h"
 
-#include "game/gamefeaturemanager.h"
 #include "game/usermanager.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
@@ -58,8 +57,8 @@ pellux::widgets::WidgetPtr CtrlLeagueEnter::getViewObject() const {
 }
 
 void CtrlLeagueEnter::leave() {
-    if (!game::UserManager::getInstance().leagueUnlocked())
-        game::GameFeatureManager::getInstance().unlockGameFeatureHandler({{"features", {"leagues"}}});
+    auto& user = game::UserManager::getInstance();
+    if (!user.leagueUnlocked()) user.unlockLeague();
     if (const auto shown = popup()) shown->closeTopOverlay();
 }
 

@@ -1,40 +1,46 @@
 #include "ui/controls/ctrl_league_reward.h"
 
-#include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "server/server.h"
+#include "ui/common/nav_controllerv3.h"
 #include "util/rewardutil.h"
 #include "util/util.h"
 
 namespace ui::controls {
 
 std::shared_ptr<CtrlLeagueReward> CtrlLeagueReward::create(const Params& params) {
-    const auto popup = LeaguePopup::create({.layout = params.layout, .parent = params.parent});
+    const auto popup = components::popups::CompLeagueFinishPopup::create({.parent = params.parent, .layout = params.layout});
     if (!popup || !popup->getViewObject()) return nullptr;
     const auto view = popup->getViewObject();
     const auto control = view->own(std::make_shared<CtrlLeagueReward>());
     control->popup_ = popup;
     control->lifetime_.bindTo(*view);
-    popup->setCallback(control->lifetime_.guard([raw = control.get()] { raw->collect(); }));
-    control->update(Value::object());
     util::destroyOnRemoval(*view, control);
     return control;
 }
 
+// The data first, then the button's callback, which keeps the data it credits.
 void CtrlLeagueReward::update(const Value& data) {
-    if (data.is_object()) data_.update(data);
     const auto shown = popup();
-    if (!shown) return;
-    const std::string title = qvlib::stringField(data_, "title");
-    shown->setTexts(title.empty() ? ::_T("League finished") : title, qvlib::stringField(data_, "text"), ::_T("Ok"));
+    if (!shown || !data.is_object()) return;
+    shown->update(data);
+    shown->update(Value::object(), lifetime_.guard([this, data] {
+        collect(data);
+        if (const auto current = popup()) current->update(Value::object(), [] {});
+    }));
 }
 
 void CtrlLeagueReward::enter() {
+    if (entered_) return;
+    entered_ = true;
     if (const auto shown = popup()) shown->enter();
 }
 
 void CtrlLeagueReward::exit() {
-    if (const auto shown = popup()) shown->exit();
+    if (entered_)
+        if (const auto shown = popup()) shown->exit();
+    entered_ = false;
+    lifetime_.cancelAll();
 }
 
 pellux::widgets::WidgetPtr CtrlLeagueReward::getViewObject() const {
@@ -42,30 +48,35 @@ pellux::widgets::WidgetPtr CtrlLeagueReward::getViewObject() const {
     return shown ? shown->getViewObject() : nullptr;
 }
 
-void CtrlLeagueReward::collect() {
-    if (collected_) return;
-    collected_ = true;
-    const Value& rewards = qvlib::member(data_, "rewards");
+void CtrlLeagueReward::collect(const Value& data) {
+    const Value& rewards = qvlib::member(data, "rewards");
     if (!rewards.is_array() || rewards.empty()) {
         closeOverlay();
         return;
     }
-    const Value& sequence = qvlib::member(data_, "leagueRequestSequenceNumber");
+    const Value& sequence = qvlib::member(data, "leagueRequestSequenceNumber");
     const server::Sequence request =
         sequence.is_number_integer() ? server::Sequence(sequence.get<long long>()) : std::nullopt;
-    const bool synced = server::ServerInterface::getInstance().wasBeforeLastSync(request).value_or(false);
+    // The animations and their crediting outlive the popup, so they hold nothing of it. Each
+    // reward is credited once its animation has ended, unless a full synchronisation (which
+    // brings the backend's state, these rewards included) came after the league request; data
+    // without a sequence number is left to the next synchronisation.
     for (const auto& given : rewards) {
+        if (!given.is_object()) continue;
         Value reward = given;
-        if (!reward.is_object()) continue;
         if (!reward.contains("amount")) reward["amount"] = 1;
-        util::rewardutil::playRewardAnimation(reward);
-        if (!synced) util::rewardutil::addRewardToUser(reward);
+        util::rewardutil::playRewardAnimation(reward, [reward, request]() mutable {
+            if (server::ServerInterface::getInstance().wasBeforeLastSync(request) == false)
+                util::rewardutil::addRewardToUser(reward);
+        });
     }
     lifetime_.performWithDelay(closeDelayMs, *this, &CtrlLeagueReward::closeOverlay);
 }
 
+// The popup, whose press may be asking, lives on until the next tick.
 void CtrlLeagueReward::closeOverlay() {
-    if (const auto shown = popup()) shown->closeTopOverlay();
+    util::onNextTick([keep = getViewObject()] {});
+    common::NavControllerV3::getInstance().popOverlay();
 }
 
 }  // namespace ui::controls

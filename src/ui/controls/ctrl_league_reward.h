@@ -1,12 +1,15 @@
-// The popup of a finished league's rewards, filled by `update` with the league manager's
-// "leagueRewardsReceived" data. Its button plays each reward (amount 1 when absent), grants it
-// unless a full synchronisation came after the league request, and closes the top overlay 2000
-// ms later, at once when there are no rewards. It pushes no back handler.
+// The rewards of a finished league on the league finish popup, filled by `update` with the
+// league manager's "leagueRewardsReceived" data. "Enter League" plays every reward at once
+// (amount 1 when absent), grants each at the end of its animation only when its league request
+// (`leagueRequestSequenceNumber`) came after the last full synchronisation, and closes the top
+// overlay 2000 ms after the press, at once when there are no rewards; a second press does
+// nothing. It pushes no back handler. Owned by the popup's view.
 #pragma once
 
 #include <memory>
 
-#include "ui/controls/league_popup.h"
+#include "platform/runtime/lifetime.h"
+#include "ui/components/popups/comp_league_finish_popup.h"
 
 namespace ui::controls {
 
@@ -22,19 +25,19 @@ public:
 
     void update(const Value& data);
     void enter();
+    // Also drops a pending close.
     void exit();
     void destroy() { exit(); }
 
     pellux::widgets::WidgetPtr getViewObject() const;
-    std::shared_ptr<LeaguePopup> popup() const { return popup_.lock(); }
+    std::shared_ptr<components::popups::CompLeagueFinishPopup> popup() const { return popup_.lock(); }
 
 private:
-    void collect();
+    void collect(const Value& data);
     void closeOverlay();
 
-    std::weak_ptr<LeaguePopup> popup_;
-    Value data_ = Value::object();
-    bool collected_ = false;
+    std::weak_ptr<components::popups::CompLeagueFinishPopup> popup_;
+    bool entered_ = false;
     platform::runtime::Lifetime lifetime_;
 };
 

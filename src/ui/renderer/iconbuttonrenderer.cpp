@@ -48,6 +48,8 @@ Group& iconGroup(Widget& button) {
 ObjectPtr replaceImage(Widget& button, Group& group, const std::string& role, const WidgetOptions& call) {
     button.renderer.removePart(role);
     const auto& path = call.data[role];
+    // An empty path leaves the layer out (a button made of its frame alone).
+    if (path == "") return nullptr;
     if (!path.is_string()) {
         logger().error("image of layer", role, "is not a path:", path);
         return nullptr;

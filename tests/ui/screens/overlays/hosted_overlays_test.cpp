@@ -36,6 +36,8 @@ constexpr const char* piecePath = "ui.screens.overlays.piecestolen";
 constexpr const char* drawPath = "ui.screens.overlays.drawcardsanim";
 constexpr const char* rewardsPath = "ui.screens.overlays.league_rewards";
 constexpr const char* enterLeaguePath = "ui.screens.overlays.enter_league";
+// Longer than any reward animation plays.
+constexpr double rewardAnimationBudgetMs = 10000;
 
 // A base screen "A" with the recording overlay "O" on it; the overlay under test goes on top, so
 // a second close would take "O" away too.
@@ -168,12 +170,12 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
                           {{"callback", t.note("drawn")}});
     };
     const auto openRewards = [](HostedOverlaysTest&) {
-        nav().pushOverlay(rewardsPath, {{"title", "Season over"}, {"rewards", Value::array()},
-                                        {"leagueRequestSequenceNumber", 1}});
+        nav().pushOverlay(rewardsPath, {{"currentLeague", "Bronze"}, {"currentLeagueColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
+                                        {"rewards", Value::array()}, {"leagueRequestSequenceNumber", 1}});
     };
     const auto openPotionReward = [](HostedOverlaysTest&) {
-        nav().pushOverlay(rewardsPath, {{"title", "Season over"}, {"rewards", {{{"type", "ManaPotion"}}}},
-                                        {"leagueRequestSequenceNumber", 1}});
+        nav().pushOverlay(rewardsPath, {{"currentLeague", "Bronze"}, {"currentLeagueColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
+                                        {"rewards", {{{"type", "ManaPotion"}}}}, {"leagueRequestSequenceNumber", 1}});
     };
     const auto potions = [] { return game::UserManager::getInstance().getItemCount("mana_potion"); };
     const auto openEnterLeague = [](HostedOverlaysTest&) {
@@ -217,19 +219,21 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
          {"trained"}},
         {"evolve plays out", evolveanim::overlayPath, openEvolve, nullptr, 1, [](auto&) { playOut(2); }, {}},
         {"booster draw of three", drawPath, openDraw, nullptr, 0, [](auto&) { playOut(4); }, {"drawn"}},
-        {"league rewards without rewards", rewardsPath, openRewards, "Season over", 1, [](auto&) { tapText("Ok"); }, {}},
-        {"league rewards back key", rewardsPath, openRewards, "Season over", 1, backKeyPress, {}},
-        {"league reward granted and closed 2000 ms after the button", rewardsPath, openPotionReward, "Season over", 1,
+        {"league rewards without rewards", rewardsPath, openRewards, "BRONZE", 1, [](auto&) { tapText("Enter League"); }, {}},
+        {"league rewards back key", rewardsPath, openRewards, "BRONZE", 1, backKeyPress, {}},
+        {"league reward granted and closed 2000 ms after the button", rewardsPath, openPotionReward, "BRONZE", 1,
          [potions](auto&) {
              const double before = potions();
-             tapText("Ok");
-             EXPECT_EQ(potions(), before + 1) << "amount 1 when absent";
+             tapText("Enter League");
+             EXPECT_EQ(potions(), before) << "credited at the end of its animation, not at its start";
              advance(controls::CtrlLeagueReward::closeDelayMs - 20);
              EXPECT_EQ(top(), rewardsPath);
              advance(20);
+             advance(rewardAnimationBudgetMs);
+             EXPECT_EQ(potions(), before + 1) << "amount 1 when absent";
          },
          {}},
-        {"league reward back key grants nothing", rewardsPath, openPotionReward, "Season over", 1,
+        {"league reward back key grants nothing", rewardsPath, openPotionReward, "BRONZE", 1,
          [potions](auto& t) {
              const double before = potions();
              backKeyPress(t);
@@ -270,6 +274,45 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
         EXPECT_EQ(backKey().size(), baseHandlers);
         EXPECT_EQ(journal, c.journal);
         if (top() != "O") nav().popOverlay();
+    }
+}
+
+// A league reward is credited only when its request came after the last full synchronisation;
+// one without a sequence number waits for the next synchronisation, which brings it.
+TEST_F(HostedOverlaysTest, LeagueRewardsAreCreditedOnlyForARequestAfterTheLastSync) {
+    struct Case {
+        const char* name;
+        bool numbered;
+        bool syncAfterRequest;
+        bool syncDuringAnimation;
+        bool credited;
+    };
+    const Case cases[] = {
+        {"request after the last sync", true, false, false, true},
+        {"no sequence number", false, false, false, false},
+        {"a sync since the request", true, true, false, false},
+        {"a sync while the animation plays", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Value data = {{"rewards", {{{"type", "ManaPotion"}, {"amount", 2}}}}};
+        // The request's number is above every mark set so far.
+        if (c.numbered) data["leagueRequestSequenceNumber"] = backend().getLastAcceptedSequence() + 1;
+        // A full synchronisation answered: the mark passes the request's number.
+        const auto markSync = [this] {
+            receive({{{"_type", "sequence"}, {"sequence", backend().getLastAcceptedSequence() + 100}}});
+            backend().setLastSyncSequence();
+        };
+        if (c.syncAfterRequest) markSync();
+        const double before = game::UserManager::getInstance().getItemCount("mana_potion");
+        nav().pushOverlay(rewardsPath, data);
+        advance(10);
+        ASSERT_EQ(top(), rewardsPath);
+        tapText("Enter League");
+        if (c.syncDuringAnimation) markSync();
+        advance(rewardAnimationBudgetMs);
+        EXPECT_EQ(top(), "O");
+        EXPECT_EQ(game::UserManager::getInstance().getItemCount("mana_potion"), before + (c.credited ? 2 : 0));
     }
 }
 

@@ -1,0 +1,278 @@
+#include "ui/controls/ctrl_pvpenemy_list.h"
+
+#include "factory/uifactory2.h"
+#include "game/hudmanager.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "qvlib/loca/localizationmanager.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/valuefields.h"
+#include "server/remoteassetmanager.h"
+#include "server/server.h"
+#include "ui/common/nav_controllerv3.h"
+#include "ui/components/banner_stack.h"
+#include "ui/components/card_decoration.h"
+#include "util/gfxutil.h"
+#include "util/util.h"
+
+namespace ui::controls {
+
+namespace {
+
+using components::CompScrollList;
+using components::pvp::CompEnemyEntry;
+using qvlib::member;
+
+constexpr double strengthMargin = 1000;
+const Difficulty easy{"easy", "pvpEasy", "assets/gfx/hud/popupframe/pvpbackgrounds/pvp_bg_green.png"};
+const Difficulty medium{"medium", "pvpMedium", "assets/gfx/hud/popupframe/pvpbackgrounds/pvp_bg_orange.png"};
+const Difficulty hard{"hard", "pvpHard", "assets/gfx/hud/popupframe/pvpbackgrounds/pvp_bg_red.png"};
+
+qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PVPENEMYLIST"); }
+server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+
+void fadeIn(platform::runtime::Lifetime& fades, const platform::display::ObjectPtr& object, double ms) {
+    if (!object) return;
+    object->alpha = 0;
+    platform::transition::Params fade;
+    fade.time = ms;
+    fade.to = {{platform::transition::Property::alpha, 1}};
+    fades.to(object, fade);
+}
+
+}  // namespace
+
+Difficulty difficultyOf(const Value& enemy, const Value& ownStrength) {
+    const Value& strength = member(member(enemy, "pvp"), "strength");
+    if (!strength.is_number() || !ownStrength.is_number()) return medium;
+    const double theirs = strength.get<double>();
+    const double own = ownStrength.get<double>();
+    if (theirs > own + strengthMargin) return hard;
+    if (theirs < own - strengthMargin) return easy;
+    return medium;
+}
+
+std::shared_ptr<CtrlPvpenemyList> CtrlPvpenemyList::create(const Params& params) {
+    const auto parent = params.parent.lock();
+    if (!parent || params.threadManager.expired()) {
+        logger().error("The arena list needs a parent and the screen's thread manager");
+        return nullptr;
+    }
+    const auto view = components::card_parts::container(parent, params.layout);
+    if (!view) return nullptr;
+    const auto controller = view->own(std::shared_ptr<CtrlPvpenemyList>(new CtrlPvpenemyList()));
+    controller->self_ = controller;
+    controller->view_ = view;
+    controller->threads_ = params.threadManager;
+    controller->lifetime_.bindTo(*view);
+    controller->fades_.bindTo(*view);
+    // The list fills the area of the tab's layout from its top edge; the view stands at its centre.
+    const double areaHeight =
+        qvlib::numberField(pellux::layouts::LayoutManager::getInstance().getLayout(params.layout), "height").value_or(0);
+    controller->list_ = CompScrollList::create({.layout = {{"x", 0}, {"y", 0}, {"alignment", "center"}},
+                                                .parent = view,
+                                                .margin = util::gfxutil::getRealScreenHeight() - areaHeight});
+    if (const auto listView = controller->list_ ? controller->list_->getViewObject() : nullptr) {
+        listView->x = 0;
+        listView->y = -areaHeight / 2;
+    }
+    const auto empty = components::card_parts::label(view, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
+                                                     {{"txt", _T(emptyText)}});
+    if (empty) empty->isVisible = false;
+    controller->emptyLabel_ = empty;
+
+    const std::weak_ptr<CtrlPvpenemyList> weak = controller;
+    auto& listener = controller->listener_;
+    listener.setHandler("enemiesReceivedHandler", [weak](qvlib::EventDispatcher&, const Value& message) {
+        if (const auto self = weak.lock()) self->onEnemies(message);
+    });
+    listener.setHandler("showEnemyInfoHandler", [weak](qvlib::EventDispatcher&, const Value& data) {
+        if (const auto self = weak.lock()) self->openInfo(member(data, "enemyInfo"));
+    });
+    listener.setHandler("attackEnemyHandler", [](qvlib::EventDispatcher&, const Value& data) {
+        common::NavControllerV3::getInstance().pushScreen(
+            preparePath, {{"notStackableScreen", true}, {"data", member(data, "enemyInfo")}});
+    });
+    listener.setHandler("closeBtnPressedHandler", [weak](qvlib::EventDispatcher&, const Value&) {
+        if (const auto self = weak.lock())
+            if (const auto popup = self->infoPopup()) util::safeRemoveObject(popup->getViewObject());
+    });
+    listener.subscribeTo(backend(), "enemiesReceived");
+    controller->subscribed_ = true;
+    util::destroyOnRemoval(*view, controller);
+    return controller;
+}
+
+void CtrlPvpenemyList::refresh() {
+    clearList();
+    backend().requestEnemies();
+    game::HudManager::getInstance().scheduleWaitingIndicator(waitingDelayMs, _T(waitingText));
+    waiting_ = true;
+}
+
+void CtrlPvpenemyList::enter() {
+    if (list_) list_->enter();
+}
+
+void CtrlPvpenemyList::exit() {
+    if (list_) list_->exit();
+    entries_.clear();
+    fades_.cancelAll();
+    abortWaiting();
+}
+
+void CtrlPvpenemyList::destroy() {
+    if (subscribed_) listener_.unsubscribeFrom(backend(), "enemiesReceived");
+    subscribed_ = false;
+    abortBuild();
+    exit();
+}
+
+void CtrlPvpenemyList::abortWaiting() {
+    if (!waiting_) return;
+    waiting_ = false;
+    game::HudManager::getInstance().abortWaitingIndicator();
+}
+
+std::vector<std::shared_ptr<CompEnemyEntry>> CtrlPvpenemyList::entries() const {
+    std::vector<std::shared_ptr<CompEnemyEntry>> shown;
+    for (const auto& weak : entries_)
+        if (const auto entry = weak.lock()) shown.push_back(entry);
+    return shown;
+}
+
+bool CtrlPvpenemyList::isBuilding() const {
+    const auto threads = threads_.lock();
+    return building_ && threads && threads->statusOf(building_) == "suspended";
+}
+
+void CtrlPvpenemyList::abortBuild() {
+    if (const auto threads = threads_.lock(); threads && building_) threads->abortCoroutine(building_);
+    building_ = nullptr;
+}
+
+void CtrlPvpenemyList::clearList() {
+    if (list_) list_->destroyAllItems();
+    entries_.clear();
+}
+
+// The banners' pictures come first, so that the list is laid out below them once.
+void CtrlPvpenemyList::onEnemies(const Value& message) {
+    std::vector<std::string> images;
+    const Value& banners = member(message, "banners");
+    if (banners.is_array())
+        for (const Value& banner : banners)
+            if (const Value& image = member(banner, "image"); image.is_string()) images.push_back(image.get<std::string>());
+    if (images.empty()) {
+        show(message);
+        return;
+    }
+    server::RemoteAssetManager::getInstance().prefetchFiles(
+        images, lifetime_.guard([weak = self_, message] {
+            if (const auto self = weak.lock()) self->show(message);
+        }));
+}
+
+void CtrlPvpenemyList::show(const Value& message) {
+    abortWaiting();
+    abortBuild();
+    removeBanners();
+    clearList();
+    Value banners = member(message, "banners");
+    if (!banners.is_null() && !banners.is_array()) logger().warn("the promotion banners are not a list:", banners.dump());
+    buildBanners(banners.is_array() ? banners : Value::array());
+    Value enemies = member(message, "enemies");
+    if (!enemies.is_array()) {
+        if (!enemies.is_null()) logger().warn("the opponents are not a list:", enemies.dump());
+        enemies = Value::array();
+    }
+    if (const auto threads = threads_.lock()) {
+        building_ = std::make_shared<qvlib::utils::Coroutine>(build(self_, enemies, member(message, "ownstrength")));
+        threads->addCoroutine(building_);
+    }
+    if (const auto empty = emptyLabel()) empty->isVisible = enemies.empty();
+}
+
+void CtrlPvpenemyList::removeBanners() {
+    for (const auto& banner : banners_) util::safeRemoveObject(banner->getViewObject());
+    banners_.clear();
+    bannersHeight_ = 0;
+}
+
+void CtrlPvpenemyList::buildBanners(const Value& banners) {
+    const auto view = getViewObject();
+    const auto listView = list_ ? list_->getViewObject() : nullptr;
+    if (!view || !listView) return;
+    const auto group = std::dynamic_pointer_cast<platform::display::Group>(view);
+    for (const Value& banner : banners) {
+        const auto made = components::stackBanner(banner, group, listView->x, listView->y + bannersHeight_, *list_);
+        if (!made) continue;
+        fadeIn(fades_, made->getViewObject(), fadeInMs);
+        bannersHeight_ += made->height();
+        banners_.push_back(made);
+    }
+}
+
+qvlib::utils::Coroutine CtrlPvpenemyList::build(std::weak_ptr<CtrlPvpenemyList> weak, Value enemies, Value ownStrength) {
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        auto self = weak.lock();
+        if (!self || !self->list_) co_return;
+        const Difficulty difficulty = difficultyOf(enemies[i], ownStrength);
+        const auto listView = std::dynamic_pointer_cast<platform::display::Group>(self->list_->getViewObject());
+        const auto entry = CompEnemyEntry::create({.parent = listView,
+                                                   .data = enemies[i],
+                                                   .width = util::gfxutil::getRealScreenWidth(),
+                                                   .yieldable = true,
+                                                   .enemyStrengthFontStyle = difficulty.style,
+                                                   .enemyStrengthFrame = difficulty.frame,
+                                                   .helpText = i == 1});
+        self.reset();
+        if (!entry) continue;
+        const std::weak_ptr<CompEnemyEntry> built = entry;
+        while (true) {
+            const auto part = built.lock();
+            if (!part || !part->buildNext()) break;
+            co_yield {};
+        }
+        self = weak.lock();
+        const auto done = built.lock();
+        if (!self || !done) co_return;
+        self->addEntry(done);
+        self.reset();
+        co_yield {};
+    }
+}
+
+void CtrlPvpenemyList::addEntry(const std::shared_ptr<CompEnemyEntry>& entry) {
+    const auto view = entry->getViewObject();
+    if (!view || !list_) return;
+    fadeIn(fades_, view, fadeInMs);
+    auto item = std::make_shared<CompScrollList::Item>();
+    item->view = components::fromTop(view, view->contentHeight());
+    item->changeVisibility = [weak = std::weak_ptr<CompEnemyEntry>(entry)](bool visible) {
+        if (const auto shown = weak.lock())
+            if (const auto object = shown->getViewObject()) object->isVisible = visible;
+    };
+    item->exit = [weak = std::weak_ptr<CompEnemyEntry>(entry)] {
+        if (const auto shown = weak.lock()) shown->exit();
+    };
+    list_->addItem(item);
+    entries_.push_back(entry);
+    listenTo(entry);
+}
+
+void CtrlPvpenemyList::listenTo(const std::shared_ptr<CompEnemyEntry>& entry) {
+    listener_.subscribeTo(*entry, CompEnemyEntry::showInfoEvent);
+    listener_.subscribeTo(*entry, CompEnemyEntry::attackEvent);
+}
+
+void CtrlPvpenemyList::openInfo(const Value& enemy) {
+    if (const auto open = infoPopup()) util::safeRemoveObject(open->getViewObject());
+    const auto popup = CtrlEnemyinfoPopup::create(
+        {.layout = "default.center", .parent = std::dynamic_pointer_cast<platform::display::Group>(getViewObject()), .userData = enemy});
+    if (!popup) return;
+    infoPopup_ = popup;
+    listener_.subscribeTo(*popup, "closeBtnPressed");
+    popup->enter();
+}
+
+}  // namespace ui::controls
