@@ -52,6 +52,7 @@
 #include "ui/screens/sets/set_detailed_screen.h"
 #include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
+#include "ui/screens/test/test_screens.h"
 
 namespace entry {
 
@@ -94,6 +95,7 @@ void registerScreens() {
     ui::screens::overlays::registerHostedOverlays();
     ui::screens::overlays::levelup::registerOverlay();
     ui::screens::dev::registerScreens();
+    ui::screens::test::registerScreens();
 }
 
 }  // namespace

@@ -30,10 +30,13 @@ protected:
 
 TEST_F(BossQuestScreenE2eTest, AttackPlaysTheBackendsVerdictAndLeadsOnByTheResult) {
     const fs::path script = dir / "input.jsonl";
-    std::ofstream(script) << tap(13000, 160, 240);  // the Attack button, in the gap between the decks
     const fs::path snapshot = dir / "entrance.png";
-    const auto run = runClient("--quit-after 40000 --open ui.screens.dev.bossquest_screen --input '" + script.string() +
-                               "' --snapshot-at 12000:'" + snapshot.string() + "'");
+    // The entrance is photographed once it has played, then the Attack button (in the gap between
+    // the decks) is tapped and the verdict played.
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.bossquest_screen")
+                          << support::snapshotStep(6500, snapshot) << tap(7500, 160, 240) << support::quitStep(34500);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.dev.bossquest_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
 

@@ -21,14 +21,17 @@ protected:
 
 TEST_F(CardGalleryE2eTest, TheCardsAreDrawnAndATapOnOneIsLogged) {
     const fs::path script = dir / "input.jsonl";
-    // The second card of the first row stands at (160, 130).
-    std::ofstream(script) << "{\"t\": 7000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 120}\n"
-                             "{\"t\": 7050, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 120}\n"
-                             "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 120}\n"
-                             "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 120}\n";
     const fs::path snapshot = dir / "gallery.png";
-    const auto run = runClient("--quit-after 8500 --open ui.screens.dev.card_gallery --input '" + script.string() +
-                               "' --snapshot-at 6500:'" + snapshot.string() + "'");
+    // Once the gallery has settled: a tap and a long press on the second card of the first row,
+    // at (160, 130).
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.card_gallery") << support::snapshotStep(1500, snapshot)
+                          << "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 120}\n"
+                             "{\"t\": 2050, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 120}\n"
+                             "{\"t\": 2500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 120}\n"
+                             "{\"t\": 2800, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 120}\n"
+                          << support::quitStep(3500);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.dev.card_gallery --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.dev.card_gallery"), std::string::npos) << output;

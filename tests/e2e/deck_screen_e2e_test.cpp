@@ -47,10 +47,11 @@ protected:
 TEST_F(DeckScreenE2eTest, ACardDraggedFromTheRowIntoAnEmptySlotReachesTheBackendsDeck) {
     const fs::path script = dir / "input.jsonl";
     // Slot 3 stands at (160, 136), the row's first card at (40, 360).
-    std::ofstream(script) << drag(7500, 160, 136, 220, 360) << drag(8100, 40, 360, 160, 136);
     const fs::path snapshot = dir / "deck.png";
-    const auto run = runClient("--quit-after 11500 --open ui.screens.deck.deck_screen --input '" + script.string() +
-                               "' --snapshot-at 7000:'" + snapshot.string() + "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.deck.deck_screen") << support::snapshotStep(1500, snapshot)
+                          << drag(2000, 160, 136, 220, 360) << drag(2600, 40, 360, 160, 136) << support::quitStep(8000);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.deck.deck_screen --input '" +
+                               script.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("--open: ui.screens.deck.deck_screen"), std::string::npos) << run.output;
 
@@ -75,8 +76,10 @@ TEST_F(DeckScreenE2eTest, ASaleFromTheViewerPaysTheSamePriceOnBothSidesAndEmptie
     const fs::path script = dir / "input.jsonl";
     // The card of slot 2 at (98, 136) opens the viewer; its sell button stands at (215, 452),
     // the question's sell button at (160, 333).
-    std::ofstream(script) << tap(7500, 98, 136) << tap(8300, 215, 452) << tap(9000, 160, 333);
-    const auto run = runClient("--quit-after 10500 --open ui.screens.deck.deck_screen --input '" + script.string() + "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.deck.deck_screen") << tap(2000, 98, 136)
+                          << tap(2800, 215, 452) << tap(3500, 160, 333) << support::quitStep(7000);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.deck.deck_screen --input '" +
+                               script.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const Json state = backend.control("state");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/client_process.h"
@@ -20,8 +21,11 @@ protected:
 TEST_F(EffectsScreenTest, EveryEffectFindsItsPicturesAndPlays) {
     const fs::path first = dir / "first.png";
     const fs::path second = dir / "second.png";
-    const auto run = runClient("--quit-after 8000 --open ui.screens.dev.effects_screen --snapshot-at 7000:'" +
-                               first.string() + "' --snapshot-at 7150:'" + second.string() + "'");
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.effects_screen") << support::snapshotStep(1500, first)
+                          << support::snapshotStep(1650, second) << support::quitStep(1800);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.dev.effects_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.dev.effects_screen"), std::string::npos) << output;

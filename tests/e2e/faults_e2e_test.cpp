@@ -26,12 +26,12 @@ protected:
         backend.control("config", {{"newAccountState", {{"wasIntroShown", true}}}});
     }
 
-    // An input script that presses a key every second from `fromMs` to `toMs`.
-    fs::path keyPresses(const std::string& key, int fromMs, int toMs) {
-        const fs::path script = dir / "input.jsonl";
-        std::ofstream out(script);
-        for (int t = fromMs; t <= toMs; t += 1000) out << "{\"t\": " << t << ", \"kind\": \"key\", \"key\": \"" << key << "\"}\n";
-        return script;
+    // Input script lines that press a key every second from `fromMs` to `toMs`.
+    static std::string keyPresses(const std::string& key, int fromMs, int toMs) {
+        std::string lines;
+        for (int t = fromMs; t <= toMs; t += 1000)
+            lines += "{\"t\": " + std::to_string(t) + ", \"kind\": \"key\", \"key\": \"" + key + "\"}\n";
+        return lines;
     }
 
     // The times (ms of the backend's clock) at which commands of `path` came.
@@ -57,9 +57,14 @@ protected:
 TEST_F(FaultsE2eTest, TheConnectionAlertShowsAndItsOkBringsTheGameBack) {
     backend.control("fault", {{"kind", "error"}, {"errorcode", 17}, {"path", "leagueInfo"}});
     const fs::path shot = dir / "alert.png";
-    // The alert opens within the first seconds; the player looks at it for a while and answers.
-    const auto run = runClient("--scale 2 --quit-after 40000 --snapshot-at 9000:'" + shot.string() + "' --input '" +
-                               keyPresses("enter", 10000, 14000).string() + "'");
+    // Once the alert has opened the player looks at it for a while and answers; the run lasts
+    // until the game is back on its home screen.
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << support::waitForWidgetStep("alert_button_1") << support::snapshotStep(1500, shot)
+                          << keyPresses("enter", 2500, 6500)
+                          << support::waitForScreenStep("ui.screens.landingpage.landingpage_screen")
+                          << support::quitStep(1000);
+    const auto run = runClient("--scale 2 " + support::quitAfterSafetyNet + " --input '" + script.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(has(run.output, "alert \"One moment...\": \"Oops - we lost connection. Let's try again!\" [Ok]"))
         << run.output;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/client_process.h"
@@ -20,8 +21,11 @@ protected:
 
 TEST_F(FightScreenE2eTest, TheIntroFightShowsBothRowsAndHealthBars) {
     const fs::path snapshot = dir / "fight.png";
-    const auto run = runClient("--quit-after 7500 --open ui.screens.dev.fight_screen --snapshot-at 6500:'" +
-                               snapshot.string() + "'");
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.fight_screen") << support::snapshotStep(1000, snapshot)
+                          << support::quitStep(1100);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.dev.fight_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("fight screen: intro"), std::string::npos) << output;

@@ -243,9 +243,8 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheArenaAndARestartFind
     // reward.
     const Start arena = play("5_arena");
     ASSERT_EQ(arena.client.exitCode, 0) << arena.reached() << "\n" << arena.client.output;
-    const auto opponent = arena.last("pvplanding_slot0_attack");
-    ASSERT_TRUE(opponent) << arena.reached();
-    EXPECT_TRUE(showsPart(*opponent, "Mirror Duelist")) << arena.reached();
+    // The second opponent's attack button (an icon, no text) was there to be read and tapped.
+    ASSERT_TRUE(arena.last("pvplanding_slot0_attack")) << arena.reached();
     ASSERT_TRUE(arena.last("button_pvp_finish")) << arena.reached();
     EXPECT_EQ(arenaFights(arena.account), arenaFights(deck.account) + 1) << arena.reached();
     const bool won = arena.account.value("pvp", Json::object()).value("matchesWon", 0LL) >

@@ -21,12 +21,14 @@ protected:
 
 TEST_F(HelpViewE2eTest, TheHelpViewExplainsTheButtonsOfTheBars) {
     const fs::path script = dir / "input.jsonl";
-    // The settings screen's Help button.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"x\": 160, \"y\": 380}\n";
     const fs::path before = dir / "before.png", shown = dir / "help.png";
-    const auto run = runClient("--quit-after 9000 --open ui.screens.settings.settings_screen --input '" +
-                               script.string() + "' --snapshot-at 7200:'" + before.string() + "' --snapshot-at 8500:'" +
-                               shown.string() + "'");
+    // Once the settings screen has settled, its Help button.
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.settings.settings_screen")
+                          << support::snapshotStep(1700, before)
+                          << "{\"t\": 2000, \"kind\": \"touch\", \"x\": 160, \"y\": 380}\n"
+                          << support::snapshotStep(3000, shown) << support::quitStep(3100);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.settings.settings_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     // At least the eight buttons of the two bars (help ids "statusbar_…" and "menubar_…").

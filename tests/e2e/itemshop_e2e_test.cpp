@@ -3,6 +3,8 @@
 // and in a headless run of the real client, where its snapshot shows the packs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/cardmanager.h"
 #include "game/usermanager.h"
 #include "platform/runtime/runtime.h"
@@ -52,8 +54,11 @@ protected:
 
 TEST_F(ItemShopSnapshotTest, TheFirstPackShowsItsCardsInItsFrame) {
     const auto snapshot = dir / "shop.png";
-    const auto run = runClient(std::string("--quit-after 9000 --open ") + ui::screens::booster::screenPath +
-                               " --snapshot-at 8000:'" + snapshot.string() + "'");
+    const auto script = dir / "input.jsonl";
+    std::ofstream(script) << support::waitForScreenStep(ui::screens::booster::screenPath)
+                          << support::snapshotStep(2500, snapshot) << support::quitStep(2600);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open " + ui::screens::booster::screenPath + " --input '" +
+                               script.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const support::Picture picture = support::readPng(snapshot.string());
     ASSERT_FALSE(picture.empty());

@@ -32,12 +32,13 @@ TEST_F(LayoutsScreenTest, TheGamesLayoutIdsPlaceTheWidgetsOnATallerScreen) {
     const fs::path script = dir / "input.jsonl";
     // The third tab: 60 x 40, its centre 104 right of the middle and 80 below the real screen's
     // top (the script's points are design units, the top is at -44).
-    std::ofstream(script) << "{\"t\": 7300, \"kind\": \"touch\", \"x\": 264, \"y\": 36}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
-    const auto run = runClient("--content-size 320x568 --quit-after 8500 --open ui.screens.dev.layouts_screen"
-                               " --input '" + script.string() + "' --snapshot-at 7000:'" + before.string() +
-                               "' --snapshot-at 8000:'" + after.string() + "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.layouts_screen") << support::snapshotStep(1500, before)
+                          << "{\"t\": 1800, \"kind\": \"touch\", \"x\": 264, \"y\": 36}\n"
+                          << support::snapshotStep(2500, after) << support::quitStep(2600);
+    const auto run = runClient("--content-size 320x568 " + support::quitAfterSafetyNet + " --open ui.screens.dev.layouts_screen"
+                               " --input '" + script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     for (const char* fault : {"Layout is missing", "Unknown renderer", "Unknown animation data", "needs a width"})

@@ -32,11 +32,12 @@ TEST_F(LevelupE2eTest, PointsSpentOnThePanelReachTheBackendWhichPaysTheRewards) 
     backend.control("config", {{"newAccountState", {{"wasIntroShown", true}}},
                                {"newAccountFields", {{"xp", 120}, {"level", 2}, {"levelRewardedTo", 2}, {"attributePoints", 3}}}});
     const fs::path input = dir / "input.jsonl";
-    // Health's plus, then "Proceed".
-    std::ofstream(input) << tap(6000, 280, 230) << tap(6600, 160, 390);
     const fs::path panel = dir / "levelup_panel.png";
-    const auto run = runClient("--quit-after 11000 --input '" + input.string() + "' --snapshot-at 5500:'" +
-                               panel.string() + "'");
+    // Once the panel has settled, health's plus, then "Proceed"; the run lasts until the backend
+    // has had time to answer.
+    std::ofstream(input) << support::waitForScreenStep("ui.screens.overlays.levelup") << support::snapshotStep(1500, panel)
+                         << tap(2000, 280, 230) << tap(2600, 160, 390) << support::quitStep(7000);
+    const auto run = runClient(support::quitAfterSafetyNet + " --input '" + input.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const json state = backend.control("state");

@@ -35,12 +35,14 @@ TEST_F(LoaE2eTest, ALayoutFromTheControlPathShowsAndItsButtonClosesItAndIsAcknow
                                                        {"actions", {{"okBtn", {{"actions", {{{"action", "popOverlay"}}}}}}}}}},
                                          {"backButtonActionId", "okBtn"}}}});
     const fs::path input = dir / "input.jsonl";
-    std::ofstream(input) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 290}\n"
-                            "{\"t\": 7550, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 290}\n";
     const fs::path shown = dir / "loa_shown.png";
     const fs::path closed = dir / "loa_closed.png";
-    const auto run = runClient("--quit-after 9000 --input '" + input.string() + "' --snapshot-at 7000:'" +
-                               shown.string() + "' --snapshot-at 8500:'" + closed.string() + "'");
+    std::ofstream(input) << support::waitForScreenStep("ui.screens.overlays.loa_popup_overlay")
+                         << support::snapshotStep(1500, shown)
+                         << "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 290}\n"
+                            "{\"t\": 2050, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 290}\n"
+                         << support::snapshotStep(3500, closed) << support::quitStep(3600);
+    const auto run = runClient(support::quitAfterSafetyNet + " --input '" + input.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const json state = backend.control("state");

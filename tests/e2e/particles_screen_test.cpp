@@ -29,18 +29,20 @@ protected:
 TEST_F(ParticlesScreenTest, TheFountainRunsAndTwoFingersPinchTheParallaxPanel) {
     const fs::path script = dir / "pinch.jsonl";
     // Fingers 120 apart about the design centre's row, then finger 2 moves out to 180 apart.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 1, \"x\": 100, \"y\": 330}\n"
-                             "{\"t\": 7520, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 2, \"x\": 220, \"y\": 330}\n"
-                             "{\"t\": 7560, \"kind\": \"drag\", \"id\": 2, \"x\": 250, \"y\": 330}\n"
-                             "{\"t\": 7600, \"kind\": \"drag\", \"id\": 2, \"x\": 280, \"y\": 330}\n"
-                             "{\"t\": 7640, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 2, \"x\": 280, \"y\": 330}\n"
-                             "{\"t\": 7660, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 1, \"x\": 100, \"y\": 330}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
-    const auto run = runClient("--scale " + std::to_string(scale) +
-                               " --quit-after 9000 --open ui.screens.dev.particles_screen --input '" + script.string() +
-                               "' --snapshot-at 7000:'" + before.string() + "' --snapshot-at 8500:'" + after.string() +
-                               "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.particles_screen")
+                          << support::snapshotStep(1500, before)
+                          << "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 1, \"x\": 100, \"y\": 330}\n"
+                             "{\"t\": 2020, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 2, \"x\": 220, \"y\": 330}\n"
+                             "{\"t\": 2060, \"kind\": \"drag\", \"id\": 2, \"x\": 250, \"y\": 330}\n"
+                             "{\"t\": 2100, \"kind\": \"drag\", \"id\": 2, \"x\": 280, \"y\": 330}\n"
+                             "{\"t\": 2140, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 2, \"x\": 280, \"y\": 330}\n"
+                             "{\"t\": 2160, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 1, \"x\": 100, \"y\": 330}\n"
+                          << support::snapshotStep(3000, after) << support::quitStep(3100);
+    const auto run = runClient("--scale " + std::to_string(scale) + " " + support::quitAfterSafetyNet +
+                               " --open ui.screens.dev.particles_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.dev.particles_screen"), std::string::npos) << output;

@@ -19,24 +19,32 @@ class PopupsE2eTest : public support::ClientProcessTest {
 protected:
     PopupsE2eTest() : ClientProcessTest("popups_e2e_test") {}
 
-    fs::path script(const std::string& lines) {
+    // The script `lines`, held until the screen at `screen` is current.
+    fs::path script(const std::string& screen, const std::string& lines) {
         const fs::path path = dir / "input.jsonl";
-        std::ofstream(path) << lines;
+        std::ofstream(path) << support::waitForScreenStep(screen) << lines;
         return path;
     }
 };
 
 TEST_F(PopupsE2eTest, TheBackKeyOnTheHomeScreenAsksWhetherToLeaveAndTheCloseButtonStays) {
-    // The close button stands on the frame's top-right corner.
-    const auto input = script(
-        "{\"t\": 7000, \"kind\": \"key\", \"key\": \"back\"}\n"
-        "{\"t\": 8000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 284, \"y\": 112}\n"
-        "{\"t\": 8050, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 284, \"y\": 112}\n");
+    // A player past the intro and the tutorial's first steps, whose welcome frame would otherwise
+    // come up over the home screen and hold the touches.
+    backend.control("config", {{"newAccountState",
+                                {{"wasIntroShown", true}, {"tutorialv3", nlohmann::json::array({"welcome", "firstQuest"})}}}});
     const fs::path before = dir / "before.png";
     const fs::path asked = dir / "asked.png";
+    // Once the home screen has settled, the back key; the close button stands on the frame's
+    // top-right corner.
+    const auto input = script("ui.screens.landingpage.landingpage_screen",
+                              support::snapshotStep(1500, before) + "{\"t\": 2000, \"kind\": \"key\", \"key\": \"back\"}\n" +
+                                  support::snapshotStep(3000, asked) +
+                                  "{\"t\": 3500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 284, \"y\": 112}\n"
+                                  "{\"t\": 3550, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 284, \"y\": 112}\n" +
+                                  support::quitStep(4500));
     // The back key is the device's own: the client listens for it on Android.
-    const auto run = runClient("--platform Android --quit-after 9000 --input '" + input.string() + "' --snapshot-at 6500:'" +
-                               before.string() + "' --snapshot-at 7500:'" + asked.string() + "'");
+    const auto run = runClient("--platform Android " + support::quitAfterSafetyNet + " --input '" +
+                               input.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     const auto exit = output.find("-> EXIT");
@@ -52,14 +60,16 @@ TEST_F(PopupsE2eTest, TheBackKeyOnTheHomeScreenAsksWhetherToLeaveAndTheCloseButt
 }
 
 TEST_F(PopupsE2eTest, TheDeveloperScreenShowsTheNotEnoughCoinsPopupAndLogsItsAnswer) {
-    // The ok button stands 95 points below the frame's centre.
-    const auto input = script(
-        "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 335}\n"
-        "{\"t\": 7550, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 335}\n");
     const fs::path snapshot = dir / "coins.png";
+    // The ok button stands 95 points below the frame's centre.
+    const auto input = script("ui.screens.dev.popups_screen",
+                              support::snapshotStep(1500, snapshot) +
+                                  "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 335}\n"
+                                  "{\"t\": 2050, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 335}\n" +
+                                  support::quitStep(3000));
     const auto run = runClient(
-        "--quit-after 8500 --open 'ui.screens.dev.popups_screen={\"popup\": \"comp_not_enough_coins_popup\"}' --input '" +
-        input.string() + "' --snapshot-at 7000:'" + snapshot.string() + "'");
+        support::quitAfterSafetyNet +
+        " --open 'ui.screens.dev.popups_screen={\"popup\": \"comp_not_enough_coins_popup\"}' --input '" + input.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("popups screen: opened comp_not_enough_coins_popup"), std::string::npos) << output;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/usermanager.h"
@@ -115,8 +116,11 @@ protected:
 
 TEST_F(PremiumShopSnapshotTest, TheGemShopOpenedByPathShowsThePacksWithTheirPrices) {
     const fs::path snapshot = dir / "premiumshop.png";
-    const auto run = runClient("--quit-after 7500 --open ui.screens.overlays.premiumshop --snapshot-at 7000:'" +
-                               snapshot.string() + "'");
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.overlays.premiumshop")
+                          << support::snapshotStep(1500, snapshot) << support::quitStep(1600);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.overlays.premiumshop --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.overlays.premiumshop"), std::string::npos) << output;

@@ -16,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// The overlay that shows the backend's offer.
+constexpr const char* offer = "ui.screens.overlays.promotion_popup2_overlay";
+
 // The sum of the colour channels over the middle of the picture, where the offer's picture stands.
 double brightness(const support::Picture& picture) {
     double sum = 0;
@@ -40,13 +43,13 @@ TEST_F(PromotionPopupE2eTest, TheOfferShowsOverTheLandingPageAndBuyingItTakesThe
                                 {{"wasIntroShown", true}, {"tutorialv3", json::array({"welcome", "firstQuest"})}}}});
     // The buy button stands 112 below the centre.
     const fs::path input = dir / "input.jsonl";
-    std::ofstream(input) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 352}\n"
-                            "{\"t\": 7550, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 352}\n";
     const fs::path shown = dir / "offer_shown.png";
     const fs::path bought = dir / "offer_bought.png";
-    const auto run = runClient("--quit-after 9500 --input '" + input.string() +
-                               "' --snapshot-at 7000:'" + shown.string() + "' --snapshot-at 9000:'" +
-                               bought.string() + "'");
+    std::ofstream(input) << support::waitForScreenStep(offer) << support::snapshotStep(1500, shown)
+                         << "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 352}\n"
+                            "{\"t\": 2050, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 352}\n"
+                         << support::snapshotStep(3500, bought) << support::quitStep(5000);
+    const auto run = runClient(support::quitAfterSafetyNet + " --input '" + input.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("LAYOUT DATA missing"), std::string::npos) << run.output;
 
@@ -74,11 +77,12 @@ TEST_F(PromotionPopupE2eTest, TheBackKeyOfTheDesktopClosesTheOfferWithoutBuying)
                                {"newAccountState",
                                 {{"wasIntroShown", true}, {"tutorialv3", json::array({"welcome", "firstQuest"})}}}});
     const fs::path input = dir / "input.jsonl";
-    std::ofstream(input) << "{\"t\": 7500, \"kind\": \"key\", \"key\": \"back\"}\n";
     const fs::path shown = dir / "offer_shown.png";
     const fs::path closed = dir / "offer_closed.png";
-    const auto run = runClient("--quit-after 9500 --input '" + input.string() + "' --snapshot-at 7000:'" +
-                               shown.string() + "' --snapshot-at 9000:'" + closed.string() + "'");
+    std::ofstream(input) << support::waitForScreenStep(offer) << support::snapshotStep(1500, shown)
+                         << "{\"t\": 2000, \"kind\": \"key\", \"key\": \"back\"}\n"
+                         << support::snapshotStep(3500, closed) << support::quitStep(5000);
+    const auto run = runClient(support::quitAfterSafetyNet + " --input '" + input.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const json state = backend.control("state");

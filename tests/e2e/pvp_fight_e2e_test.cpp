@@ -35,10 +35,13 @@ TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
     // (299, 367); "Attack!" at (160, 210). The back key
     // skips the playback, and once the result's entries run it leaves like "Proceed" (the back
     // key is heard on Android).
-    std::ofstream(script) << tap(7500, 299, 367) << tap(9000, 160, 210) << back(11500) << back(19500);
     const fs::path snapshot = dir / "prepare.png";
-    const auto run = runClient("--platform Android --quit-after 22000 --open ui.screens.pvplanding.pvplanding_screen --input '" +
-                               script.string() + "' --snapshot-at 8600:'" + snapshot.string() + "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.pvplanding.pvplanding_screen") << tap(3000, 299, 367)
+                          << support::snapshotStep(4100, snapshot) << tap(4500, 160, 210) << back(7000) << back(15000)
+                          << support::quitStep(18500);
+    const auto run = runClient("--platform Android " + support::quitAfterSafetyNet +
+                               " --open ui.screens.pvplanding.pvplanding_screen --input '" +
+                               script.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const Json state = backend.control("state");

@@ -26,10 +26,11 @@ protected:
                   << ", \"y\": " << y << "}\n";
         }
     }
-    // Taps on the background every 300 ms from 7.5 s on: each kills the nearest enemy, cuts a
-    // reveal short or closes a new card's viewer.
+    // Once the quest screen is shown, taps on the background every 300 ms from 2 s on: each kills
+    // the nearest enemy, cuts a reveal short or closes a new card's viewer.
     static void tapTheQuest(std::ofstream& input, int until) {
-        for (int t = 7500; t < until; t += 300) tap(input, t, 160, 300);
+        input << support::waitForScreenStep("ui.screens.quest.quest_screen");
+        for (int t = 2000; t < until; t += 300) tap(input, t, 160, 300);
     }
     std::string open(const std::string& questId) const {
         return "--open 'ui.screens.quest.quest_screen={\"id\":\"" + questId + "\"}'";
@@ -44,28 +45,32 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
     const fs::path first = dir / "first.jsonl";
     {
         std::ofstream input(first);
-        tapTheQuest(input, 34000);
+        tapTheQuest(input, 28500);
+        input << support::quitStep(32500);
     }
-    const auto unlock = runClient("--quit-after 38000 " + open("q1_1") + " --input '" + first.string() + "'");
+    const auto unlock = runClient(support::quitAfterSafetyNet + " " + open("q1_1") + " --input '" +
+                                  first.string() + "'");
     ASSERT_EQ(unlock.exitCode, 0) << unlock.output;
     ASSERT_NE(unlock.output.find("won without a boss"), std::string::npos) << unlock.output;
 
-    // "q1_2": 15 enemies, then the entrance, ready by 40 s. Attack stands at 160, 240; the
-    // playback runs its course and its verdict's banner stands at 61.5 s; a won fight's card is
-    // shown whole until a tap on it, then Continue of the result screen stands at the bottom's
-    // centre.
+    // "q1_2": 15 enemies, then the entrance, ready by 34.5 s after the screen shows. Attack stands
+    // at 160, 240; the playback runs its course and its verdict's banner stands at 56 s; a won
+    // fight's card is shown whole until a tap on it, then Continue of the result screen stands at
+    // the bottom's centre.
     const fs::path script = dir / "boss.jsonl";
+    const fs::path tapGame = dir / "tapgame.png", entrance = dir / "entrance.png", verdict = dir / "verdict.png";
     {
         std::ofstream input(script);
-        tapTheQuest(input, 37000);
-        for (const int t : {41000, 42000}) tap(input, t, 160, 240);
-        for (int t = 66000; t < 74000; t += 2000) tap(input, t, 160, 200);
-        for (int t = 74000; t < 92000; t += 2000) tap(input, t, 160, 470);
+        tapTheQuest(input, 31500);
+        input << support::snapshotStep(6500, tapGame) << support::snapshotStep(35000, entrance)
+              << support::snapshotStep(56000, verdict);
+        for (const int t : {35500, 36500}) tap(input, t, 160, 240);
+        for (int t = 60500; t < 68500; t += 2000) tap(input, t, 160, 200);
+        for (int t = 68500; t < 86500; t += 2000) tap(input, t, 160, 470);
+        input << support::quitStep(89500);
     }
-    const fs::path tapGame = dir / "tapgame.png", entrance = dir / "entrance.png", verdict = dir / "verdict.png";
-    const auto run = runClient("--platform Android --quit-after 95000 " + open("q1_2") + " --input '" + script.string() +
-                               "' --snapshot-at 12000:'" + tapGame.string() + "' --snapshot-at 40500:'" + entrance.string() +
-                               "' --snapshot-at 61500:'" + verdict.string() + "'");
+    const auto run = runClient("--platform Android " + support::quitAfterSafetyNet + " " + open("q1_2") + " --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.quest.quest_screen"), std::string::npos) << output;

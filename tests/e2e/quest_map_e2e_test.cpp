@@ -28,22 +28,24 @@ TEST_F(QuestMapE2eTest, TheMapShowsZoomsWithinItsLimitAndAPortalOpensTheEventMap
     // portal at (250, 350). The fingers spread about (250, 300), just above the portal, from 60 to
     // 180 apart (three times the zoom asked) and lift together; the portal then stands at
     // (250, 375) and its tap area a little below it.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 1, \"x\": 220, \"y\": 300}\n"
-                             "{\"t\": 7520, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 2, \"x\": 280, \"y\": 300}\n"
-                             "{\"t\": 7560, \"kind\": \"drag\", \"id\": 1, \"x\": 190, \"y\": 300}\n"
-                             "{\"t\": 7561, \"kind\": \"drag\", \"id\": 2, \"x\": 310, \"y\": 300}\n"
-                             "{\"t\": 7600, \"kind\": \"drag\", \"id\": 1, \"x\": 160, \"y\": 300}\n"
-                             "{\"t\": 7601, \"kind\": \"drag\", \"id\": 2, \"x\": 340, \"y\": 300}\n"
-                             "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 1, \"x\": 160, \"y\": 300}\n"
-                             "{\"t\": 7800, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 2, \"x\": 340, \"y\": 300}\n"
-                             "{\"t\": 9000, \"kind\": \"touch\", \"id\": 1, \"x\": 250, \"y\": 390}\n";
-    // A player who has finished the tutorial, whose steps on the map would take the touches.
-    backend.control("config", {{"newAccountState", {{"tutorialv3", nlohmann::json::array({"welcome", "firstQuest"})}}}});
     const fs::path before = dir / "map.png";
     const fs::path after = dir / "zoomed.png";
-    const auto run = runClient("--quit-after 11000 --open ui.screens.map2.map2_screen --input '" + script.string() +
-                               "' --snapshot-at 7200:'" + before.string() + "' --snapshot-at 8500:'" + after.string() +
-                               "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.map2.map2_screen") << support::snapshotStep(1700, before)
+                          << "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 1, \"x\": 220, \"y\": 300}\n"
+                             "{\"t\": 2020, \"kind\": \"touch\", \"phase\": \"began\", \"id\": 2, \"x\": 280, \"y\": 300}\n"
+                             "{\"t\": 2060, \"kind\": \"drag\", \"id\": 1, \"x\": 190, \"y\": 300}\n"
+                             "{\"t\": 2061, \"kind\": \"drag\", \"id\": 2, \"x\": 310, \"y\": 300}\n"
+                             "{\"t\": 2100, \"kind\": \"drag\", \"id\": 1, \"x\": 160, \"y\": 300}\n"
+                             "{\"t\": 2101, \"kind\": \"drag\", \"id\": 2, \"x\": 340, \"y\": 300}\n"
+                             "{\"t\": 2300, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 1, \"x\": 160, \"y\": 300}\n"
+                             "{\"t\": 2300, \"kind\": \"touch\", \"phase\": \"ended\", \"id\": 2, \"x\": 340, \"y\": 300}\n"
+                          << support::snapshotStep(3000, after)
+                          << "{\"t\": 3500, \"kind\": \"touch\", \"id\": 1, \"x\": 250, \"y\": 390}\n"
+                          << support::quitStep(5500);
+    // A player who has finished the tutorial, whose steps on the map would take the touches.
+    backend.control("config", {{"newAccountState", {{"tutorialv3", nlohmann::json::array({"welcome", "firstQuest"})}}}});
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.map2.map2_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("quest map map1 shown with 5 quests"), std::string::npos) << output;

@@ -28,15 +28,18 @@ TEST_F(QuestScreenE2eTest, AQuestWithoutABossIsPlayedFromTheFirstTapToTheMap) {
     // A tap anywhere on the background kills the nearest enemy; taps during a reveal cut it short
     // or close a new card's viewer.
     const fs::path script = dir / "input.jsonl";
+    const fs::path shot = dir / "quest.png";
     std::ofstream input(script);
-    for (int t = 7500; t < 34000; t += 300) {
+    input << support::waitForScreenStep("ui.screens.quest.quest_screen") << support::snapshotStep(1700, shot);
+    for (int t = 2000; t < 28500; t += 300) {
         input << "{\"t\": " << t << ", \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 300}\n"
               << "{\"t\": " << t + 40 << ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 300}\n";
     }
+    input << support::quitStep(32500);
     input.close();
-    const fs::path shot = dir / "quest.png";
-    const auto run = runClient("--quit-after 38000 --open 'ui.screens.quest.quest_screen={\"id\":\"q1_1\"}' --input '" +
-                               script.string() + "' --snapshot-at 7200:'" + shot.string() + "'");
+    const auto run = runClient(support::quitAfterSafetyNet +
+                               " --open 'ui.screens.quest.quest_screen={\"id\":\"q1_1\"}' --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.quest.quest_screen"), std::string::npos) << output;
@@ -57,8 +60,12 @@ TEST_F(QuestScreenE2eTest, AQuestWithoutABossIsPlayedFromTheFirstTapToTheMap) {
 // documents folder; the quest shows them from there, never a placeholder named after the address.
 TEST_F(QuestScreenE2eTest, TheFetchedRemotePicturesOfTheQuestShow) {
     const fs::path shot = dir / "quest.png";
-    const auto run = runClient("--quit-after 8500 --open 'ui.screens.quest.quest_screen={\"id\":\"q1_1\"}'"
-                               " --snapshot-at 8000:'" + shot.string() + "'");
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.quest.quest_screen") << support::snapshotStep(2500, shot)
+                          << support::quitStep(2600);
+    const auto run = runClient(support::quitAfterSafetyNet +
+                               " --open 'ui.screens.quest.quest_screen={\"id\":\"q1_1\"}' --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_EQ(output.find("image remoteAsset://"), std::string::npos) << output;
@@ -97,7 +104,9 @@ TEST_F(QuestScreenE2eTest, TheFetchedRemotePicturesOfTheQuestShow) {
 }
 
 TEST_F(QuestScreenE2eTest, AQuestTheModelLacksLeadsBackToTheMap) {
-    const auto run = runClient("--quit-after 8000 --open 'ui.screens.quest.quest_screen={\"id\":\"nowhere\"}'");
+    const auto run = runClientUntil(support::quitAfterSafetyNet +
+                                        " --open 'ui.screens.quest.quest_screen={\"id\":\"nowhere\"}'",
+                                    "no known quest");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("no known quest"), std::string::npos) << run.output;
 }

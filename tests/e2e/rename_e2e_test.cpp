@@ -24,12 +24,16 @@ int brightness(std::uint32_t p) { return int(p >> 16 & 0xff) + int(p >> 8 & 0xff
 
 TEST_F(RenameE2eTest, ANameTypedIntoTheDesktopFieldReachesTheBackend) {
     const fs::path script = dir / "input.jsonl";
-    // The typed name, then the popup's Ok button, 50 points below the frame's centre.
-    std::ofstream(script) << "{\"t\": 8000, \"kind\": \"text\", \"text\": \"Mira Vell\"}\n"
-                             "{\"t\": 8600, \"kind\": \"touch\", \"x\": 160, \"y\": 170}\n";
     const fs::path typed = dir / "typed.png";
-    const auto run = runClient("--quit-after 10000 --open ui.screens.overlays.changename --input '" + script.string() +
-                               "' --snapshot-at 8300:'" + typed.string() + "'");
+    // Once the popup has settled, the typed name, then the popup's Ok button, 50 points below the
+    // frame's centre; the run lasts until the backend has had time to answer.
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.overlays.changename")
+                          << "{\"t\": 2500, \"kind\": \"text\", \"text\": \"Mira Vell\"}\n"
+                          << support::snapshotStep(2800, typed)
+                          << "{\"t\": 3100, \"kind\": \"touch\", \"x\": 160, \"y\": 170}\n"
+                          << support::quitStep(6000);
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.overlays.changename --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_EQ(output.find("no text field has the focus"), std::string::npos) << output;

@@ -28,14 +28,16 @@ TEST_F(TapGameScreenTest, TapsKillTheGroupOneByOneAndTheNextGroupComesIn) {
     const fs::path script = dir / "input.jsonl";
     std::ofstream input(script);
     // Four taps on the background, then one on the next group (two enemies, in 600 ms).
-    for (const int t : {7500, 7700, 7900, 8100, 9000}) {
+    const fs::path shot = dir / "kills.png";
+    input << support::waitForScreenStep("ui.screens.dev.tapgame_screen") << support::snapshotStep(2060, shot);
+    for (const int t : {2000, 2200, 2400, 2600, 3500}) {
         input << "{\"t\": " << t << ", \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 260}\n"
               << "{\"t\": " << t + 40 << ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 260}\n";
     }
+    input << support::quitStep(4000);
     input.close();
-    const fs::path shot = dir / "kills.png";
-    const auto run = runClient("--quit-after 9500 --open ui.screens.dev.tapgame_screen --input '" + script.string() +
-                               "' --snapshot-at 7560:'" + shot.string() + "'");
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.dev.tapgame_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("--open: ui.screens.dev.tapgame_screen"), std::string::npos) << output;

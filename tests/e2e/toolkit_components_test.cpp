@@ -25,15 +25,16 @@ protected:
 
 TEST_F(ToolkitComponentsTest, TheKeypadSlidesInAndTakesTypedDigits) {
     const fs::path script = dir / "keys.jsonl";
-    std::ofstream(script) << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.dev.toolkit_extras\", \"timeout\": 20000}\n"
-                             "{\"t\": 3000, \"kind\": \"tap\", \"widget\": \"toolkit_extras_keypad\"}\n"
+    const fs::path after = dir / "after.png";
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.toolkit_extras")
+                          << "{\"t\": 3000, \"kind\": \"tap\", \"widget\": \"toolkit_extras_keypad\"}\n"
                              "{\"t\": 3600, \"kind\": \"touch\", \"x\": 68, \"y\": 300}\n"
                              "{\"t\": 3800, \"kind\": \"touch\", \"x\": 160, \"y\": 300}\n"
-                             "{\"t\": 4000, \"kind\": \"touch\", \"x\": 252, \"y\": 300}\n";
-    const fs::path after = dir / "after.png";
-    const auto run = runClient("--scale " + std::to_string(scale) +
-                               " --quit-after 16000 --open ui.screens.dev.toolkit_extras --input '" +
-                               script.string() + "' --snapshot-at 15000:'" + after.string() + "'");
+                             "{\"t\": 4000, \"kind\": \"touch\", \"x\": 252, \"y\": 300}\n"
+                          << support::snapshotStep(6000, after) << support::quitStep(6100);
+    const auto run = runClient("--scale " + std::to_string(scale) + " " + support::quitAfterSafetyNet +
+                               " --open ui.screens.dev.toolkit_extras --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("toolkit extras: keypad value 123"), std::string::npos) << output;
@@ -48,12 +49,13 @@ TEST_F(ToolkitComponentsTest, TheKeypadSlidesInAndTakesTypedDigits) {
 
 TEST_F(ToolkitComponentsTest, TheScalingPopupOpensOverADarkenedScreen) {
     const fs::path script = dir / "popup.jsonl";
-    std::ofstream(script) << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.dev.toolkit_extras\", \"timeout\": 20000}\n"
-                             "{\"t\": 3000, \"kind\": \"tap\", \"widget\": \"toolkit_extras_popup\"}\n";
     const fs::path open = dir / "open.png";
-    const auto run = runClient("--scale " + std::to_string(scale) +
-                               " --quit-after 16000 --open ui.screens.dev.toolkit_extras --input '" +
-                               script.string() + "' --snapshot-at 15000:'" + open.string() + "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.toolkit_extras")
+                          << "{\"t\": 3000, \"kind\": \"tap\", \"widget\": \"toolkit_extras_popup\"}\n"
+                          << support::snapshotStep(5000, open) << support::quitStep(5100);
+    const auto run = runClient("--scale " + std::to_string(scale) + " " + support::quitAfterSafetyNet +
+                               " --open ui.screens.dev.toolkit_extras --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("toolkit extras: popup open"), std::string::npos) << output;

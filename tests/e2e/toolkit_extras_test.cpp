@@ -33,22 +33,24 @@ TEST_F(ToolkitExtrasTest, TheDrumTurnsAndThePagedViewPagesUnderScriptedTouches) 
     const fs::path script = dir / "input.jsonl";
     // The drum (centre at y 120) is pulled up by 30 points, then the page below y 290 is swiped
     // to the left.
-    std::ofstream(script) << "{\"t\": 7500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 125}\n"
-                             "{\"t\": 7520, \"kind\": \"drag\", \"x\": 160, \"y\": 115}\n"
-                             "{\"t\": 7540, \"kind\": \"drag\", \"x\": 160, \"y\": 105}\n"
-                             "{\"t\": 7560, \"kind\": \"drag\", \"x\": 160, \"y\": 95}\n"
-                             "{\"t\": 7580, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 95}\n"
-                             "{\"t\": 8000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 250, \"y\": 380}\n"
-                             "{\"t\": 8020, \"kind\": \"drag\", \"x\": 230, \"y\": 380}\n"
-                             "{\"t\": 8040, \"kind\": \"drag\", \"x\": 200, \"y\": 380}\n"
-                             "{\"t\": 8060, \"kind\": \"drag\", \"x\": 180, \"y\": 380}\n"
-                             "{\"t\": 8080, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 180, \"y\": 380}\n";
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
-    const auto run = runClient("--scale " + std::to_string(scale) +
-                               " --quit-after 10000 --open ui.screens.dev.toolkit_extras_screen --input '" +
-                               script.string() + "' --snapshot-at 7000:'" + before.string() + "' --snapshot-at 9500:'" +
-                               after.string() + "'");
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.toolkit_extras_screen")
+                          << support::snapshotStep(1500, before)
+                          << "{\"t\": 2000, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 160, \"y\": 125}\n"
+                             "{\"t\": 2020, \"kind\": \"drag\", \"x\": 160, \"y\": 115}\n"
+                             "{\"t\": 2040, \"kind\": \"drag\", \"x\": 160, \"y\": 105}\n"
+                             "{\"t\": 2060, \"kind\": \"drag\", \"x\": 160, \"y\": 95}\n"
+                             "{\"t\": 2080, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 160, \"y\": 95}\n"
+                             "{\"t\": 2500, \"kind\": \"touch\", \"phase\": \"began\", \"x\": 250, \"y\": 380}\n"
+                             "{\"t\": 2520, \"kind\": \"drag\", \"x\": 230, \"y\": 380}\n"
+                             "{\"t\": 2540, \"kind\": \"drag\", \"x\": 200, \"y\": 380}\n"
+                             "{\"t\": 2560, \"kind\": \"drag\", \"x\": 180, \"y\": 380}\n"
+                             "{\"t\": 2580, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 180, \"y\": 380}\n"
+                          << support::snapshotStep(4000, after) << support::quitStep(4100);
+    const auto run = runClient("--scale " + std::to_string(scale) + " " + support::quitAfterSafetyNet +
+                               " --open ui.screens.dev.toolkit_extras_screen --input '" +
+                               script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     EXPECT_NE(output.find("toolkit extras screen: combo box at 2"), std::string::npos) << output;

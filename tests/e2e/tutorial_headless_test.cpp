@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/client_process.h"
@@ -21,8 +22,12 @@ protected:
 TEST_F(TutorialHeadlessTest, ANewAccountSeesTheIntroFightAndThenTheWelcome) {
     const fs::path fight = dir / "intro.png";
     const fs::path welcome = dir / "welcome.png";
-    const auto run = runClient("--quit-after 40000 --snapshot-at 9000:'" + fight.string() + "' --snapshot-at 38000:'" +
-                               welcome.string() + "'");
+    // Mid-way through the intro fight, and once the map has shown the welcome frame.
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.intro.intro_screen") << support::snapshotStep(6000, fight)
+                          << support::waitForScreenStep("ui.screens.map2.map2_screen") << support::snapshotStep(5000, welcome)
+                          << support::quitStep(5100);
+    const auto run = runClient(support::quitAfterSafetyNet + " --input '" + script.string() + "'");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     const auto introEnded = output.find("intro: done, opening ui.screens.map2.map2_screen");

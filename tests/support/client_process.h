@@ -22,6 +22,22 @@ inline std::string trackingNotesAnswered() {
     return note + note;
 }
 
+// Input script steps for the runs that photograph what they open: a wait for the screen (or a
+// widget) with a budget that holds on a busy machine, after which later "t"s count from the
+// moment it held; a photograph at `ms`; the end of the run at `ms`.
+inline std::string waitForScreenStep(const std::string& path) {
+    return "{\"kind\": \"waitFor\", \"screen\": \"" + path + "\", \"timeout\": 90000}\n";
+}
+inline std::string waitForWidgetStep(const std::string& id) {
+    return "{\"kind\": \"waitFor\", \"widget\": \"" + id + "\", \"timeout\": 90000}\n";
+}
+inline std::string snapshotStep(int ms, const std::filesystem::path& file) {
+    return "{\"t\": " + std::to_string(ms) + ", \"kind\": \"snapshot\", \"file\": \"" + file.string() + "\"}\n";
+}
+inline std::string quitStep(int ms) { return "{\"t\": " + std::to_string(ms) + ", \"kind\": \"quit\"}\n"; }
+// The run's end for a script that quits itself: only a safety net for a run that lost its way.
+inline const std::string quitAfterSafetyNet = "--quit-after 180000";
+
 struct ClientRun {
     int exitCode = -1;   // -1 when the client did not end normally
     std::string output;  // its console output, both streams

@@ -16,6 +16,7 @@
 #include "command_support.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
+#include "cheat_routes.h"
 #include "league_rules.h"
 #include "levelup_routes.h"
 #include "loa_routes.h"
@@ -257,7 +258,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         return *answer;
     }
     for (const auto& command :
-         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, levelupCommand}) {
+         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, levelupCommand, cheatCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
             addPromotionOffer(path, accounts_[*user], config_, host, *answer);
