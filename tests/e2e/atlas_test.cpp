@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "build_flags.h"
 #include "support/client_process.h"
 #include "support/png.h"
 
@@ -65,9 +66,10 @@ TEST_F(AtlasTest, TheClientListsEveryRegisteredScreenGameAndDeveloperAlike) {
 }
 
 // Every screen path the game's sources name (a push, a queue, a redirect target) is registered by
-// the game, so no push of the game's own ends in "unknown path". Prefixes (ending in ".") and the
-// component types of a screen folder (ending in "_comp") are no screen paths; the few screens
-// still to be built are listed with what they belong to.
+// the game, so no push of the game's own ends in "unknown path". Prefixes (ending in "."), the
+// component types and view definitions of a screen folder (ending in "_comp" or "_def") are no
+// screen paths, and the test screens below "ui.screens.test." only the debug build registers;
+// the few screens still to be built are listed with what they belong to.
 TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
     const std::vector<std::string> toCome = {
         "ui.screens.album.album_screen",   // the player's album
@@ -88,7 +90,9 @@ TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
                 const std::size_t end = text.find('"', at + 1);
                 if (end == std::string::npos) break;
                 const std::string path = text.substr(at + 1, end - at - 1);
-                if (path.ends_with(".") || path.ends_with("_comp") || std::ranges::find(toCome, path) != toCome.end())
+                if (path.ends_with(".") || path.ends_with("_comp") || path.ends_with("_def") ||
+                    (build_flags::release && path.starts_with("ui.screens.test.")) ||
+                    std::ranges::find(toCome, path) != toCome.end())
                     continue;
                 ++named;
                 EXPECT_NE(std::ranges::find(registered, path), registered.end())
