@@ -22,26 +22,22 @@ double processRandom() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
-std::vector<EnemyGroup> buildGroups(const Value& definition) {
-    std::vector<EnemyGroup> groups;
-    if (member(definition, "isClickQuest") != true || !member(definition, "waves").is_array()) return groups;
+std::vector<WavePlan> buildWaves(const Value& definition) {
+    std::vector<WavePlan> waves;
+    if (member(definition, "isClickQuest") != true || !member(definition, "waves").is_array()) return waves;
     const server::Record config = server::MetadataManager::getInstance().getMetadata();
     const Value defaultLimit = config ? member(member(*config, "questConfig"), "enemiesOnScreen") : Value();
     for (const Value& wave : member(definition, "waves")) {
         const Value& ownLimit = member(wave, "enemiesOnScreen");
-        const double limit = numberOr(ownLimit.is_null() ? defaultLimit : ownLimit, 0);
-        const double repetitions = numberOr(member(wave, "waveCount"), 0);
-        for (double repetition = 0; repetition < repetitions; ++repetition) {
-            double left = numberOr(member(wave, "enemiesPerWave"), 0);
-            while (left > 0) {
-                const double count = std::min(left, limit > 0 ? std::min(limit, QuestHelper::maxEnemiesOnScreen)
-                                                                : QuestHelper::maxEnemiesOnScreen);
-                left -= count;
-                groups.push_back({count, left <= 0});
-            }
-        }
+        // A limit under one enemy is no limit; the four spawn places are the limit then.
+        const double limit = wholeCount(ownLimit.is_null() ? defaultLimit : ownLimit);
+        const WavePlan plan{.repetitions = wholeCount(member(wave, "waveCount")),
+                            .enemiesPerWave = wholeCount(member(wave, "enemiesPerWave")),
+                            .groupSize = limit >= 1 ? std::min(limit, QuestHelper::maxEnemiesOnScreen)
+                                                    : QuestHelper::maxEnemiesOnScreen};
+        if (plan.repetitions > 0 && plan.enemiesPerWave > 0) waves.push_back(plan);
     }
-    return groups;
+    return waves;
 }
 
 }  // namespace
@@ -51,7 +47,7 @@ QuestHelper::QuestHelper(server::Record definition, UniformRandom random)
       random_(random ? std::move(random) : UniformRandom(processRandom)),
       status_(QuestManager::getInstance().getQuestStatus(member(*definition_, "id"))),
       staminaLevel_(numberOr(server::MetadataManager::getInstance().getStaminaLevel(), 0)),
-      groups_(buildGroups(*definition_)) {}
+      waves_(buildWaves(*definition_)) {}
 
 Value QuestHelper::field(const char* key) const { return member(*definition_, key); }
 
@@ -65,8 +61,25 @@ double QuestHelper::getMaxEnemies() const { return QuestManager::getInstance().g
 
 double QuestHelper::getMaxEnemiesOnScreen() const {
     double largest = 0;
-    for (const auto& group : groups_) largest = std::max(largest, group.enemyCount);
+    for (const auto& wave : waves_) largest = std::max(largest, std::min(wave.groupSize, wave.enemiesPerWave));
     return largest;
+}
+
+std::optional<EnemyGroup> QuestHelper::getGroupAt(double defeated) const {
+    if (!(defeated >= 0)) return std::nullopt;
+    double start = 0;
+    for (const auto& wave : waves_) {
+        const double total = wave.repetitions * wave.enemiesPerWave;
+        if (defeated < start + total) {
+            const double repetitionStart = start + std::floor((defeated - start) / wave.enemiesPerWave) * wave.enemiesPerWave;
+            const double repetitionEnd = repetitionStart + wave.enemiesPerWave;
+            const double groupEnd =
+                repetitionStart + (std::floor((defeated - repetitionStart) / wave.groupSize) + 1) * wave.groupSize;
+            return EnemyGroup{.end = std::min(groupEnd, repetitionEnd), .endOfWave = groupEnd >= repetitionEnd};
+        }
+        start += total;
+    }
+    return std::nullopt;
 }
 
 bool QuestHelper::isQuestStart() const { return getProgress() == 0 && status_.getState() == "click"; }
@@ -92,15 +105,8 @@ const Value& QuestHelper::drawWeighted(const Value& candidates) const {
 std::vector<std::string> QuestHelper::getNextEnemies() const {
     double progress = getProgress();
     if (progress == getMaxEnemies()) progress = 0;
-    double count = 0;
-    double sum = 0;
-    for (const auto& group : groups_) {
-        sum += group.enemyCount;
-        if (sum > progress) {
-            count = sum - progress;
-            break;
-        }
-    }
+    const auto group = getGroupAt(progress);
+    const double count = group ? group->end - progress : 0;
     std::vector<std::string> enemies;
     const server::Record set = enemySet();
     if (!set) {
@@ -124,14 +130,11 @@ std::optional<std::string> QuestHelper::resolveEnemySound(const std::string& ene
 }
 
 bool QuestHelper::isRewardAvailable(double count) const {
+    // The last enemy of the tap is the one before `target`: its group must end there, with a wave.
     const double target = getProgress() + count;
-    double sum = 0;
-    for (const auto& group : groups_) {
-        sum += group.enemyCount;
-        if (sum == target && group.endOfWave) return true;
-        if (sum > target) return false;
-    }
-    return false;
+    if (!(count > 0) || target < 1) return false;
+    const auto group = getGroupAt(target - 1);
+    return group && group->end == target && group->endOfWave;
 }
 
 bool QuestHelper::isClickQuestEnd(double count) const { return getProgress() + count >= getMaxEnemies(); }

@@ -1,9 +1,11 @@
-// The rules of one quest's tap phase for one visit of the quest screen: the enemy groups built
-// from the waves, the enemies drawn from the quest's enemy set, when a tap earns a reward draw,
+// The rules of one quest's tap phase for one visit of the quest screen: the enemy groups of the
+// waves (kept as whole per-wave counts, the groups derived from the number defeated, so a wave of
+// any size costs the same), the enemies drawn from the quest's enemy set, when a tap earns a reward draw,
 // what a tap costs and earns, and the click report to the backend.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,18 @@ namespace game {
 // A uniform random number r with 0 <= r < 1.
 using UniformRandom = std::function<double()>;
 
+// One wave of the tap phase in whole counts: `repetitions` times `enemiesPerWave` enemies, shown
+// in groups of at most `groupSize`.
+struct WavePlan {
+    double repetitions = 0;
+    double enemiesPerWave = 0;
+    double groupSize = 0;
+};
+
+// The group of enemies that holds a given enemy: the number of enemies defeated when it is done,
+// and whether that ends a wave repetition.
 struct EnemyGroup {
-    double enemyCount = 0;
+    double end = 0;
     bool endOfWave = false;
 };
 
@@ -34,7 +46,8 @@ public:
     const Value& getQuestData() const { return *definition_; }
     QuestStatus& getStatus() { return status_; }
     bool isClickQuest() const;
-    const std::vector<EnemyGroup>& getEnemyGroups() const { return groups_; }
+    // The group that holds the enemy after `defeated` ones, none past the last wave.
+    std::optional<EnemyGroup> getGroupAt(double defeated) const;
     double getMaxEnemies() const;
     double getMaxEnemiesOnScreen() const;
     double getProgress() const { return status_.getProgress(); }
@@ -75,7 +88,7 @@ private:
     UniformRandom random_;
     QuestStatus status_;
     double staminaLevel_ = 0;
-    std::vector<EnemyGroup> groups_;
+    std::vector<WavePlan> waves_;
 };
 
 }  // namespace game

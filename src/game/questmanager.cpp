@@ -1,5 +1,7 @@
 #include "game/questmanager.h"
 
+#include <cmath>
+
 #include "appversion.h"
 #include "build_flags.h"
 #include "game/cardmanager.h"
@@ -90,13 +92,18 @@ QuestStatus QuestManager::getQuestStatus(const Value& questId) {
     return QuestStatus::create(key, record);
 }
 
+double wholeCount(const Value& value) {
+    const double count = numberOr(value, 0);
+    return std::isfinite(count) && count > 0 ? std::floor(count) : 0;
+}
+
 double QuestManager::getMaxClicksForQuest(const Value& questId) const {
     const server::Record definition = getQuestDefinition(questId);
     double total = 0;
     const Value& waves = definition ? member(*definition, "waves") : Value();
     if (!waves.is_array()) return total;
     for (const Value& wave : waves) {
-        total += numberOr(member(wave, "waveCount"), 0) * numberOr(member(wave, "enemiesPerWave"), 0);
+        total += wholeCount(member(wave, "waveCount")) * wholeCount(member(wave, "enemiesPerWave"));
     }
     return total;
 }

@@ -19,6 +19,9 @@
 
 namespace game {
 
+// A count the game data gives (waves, enemies): whole and not negative; anything else is none.
+double wholeCount(const Value& value);
+
 class QuestManager : public qvlib::EventDispatcher, public qvlib::EventListener {
 public:
     static constexpr const char* defaultRegion = "map1";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "build_flags.h"
 #include "support/client_process.h"
 #include "support/png.h"
 
@@ -62,6 +63,44 @@ TEST_F(AtlasTest, TheClientListsEveryRegisteredScreenGameAndDeveloperAlike) {
                              "ui.screens.overlays.premiumshop", "ui.screens.dev.tap_screen"})
         EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path << "\n" << run.output;
     EXPECT_TRUE(std::is_sorted(paths.begin(), paths.end()));
+}
+
+// Every screen path the game's sources name (a push, a queue, a redirect target) is registered by
+// the game, so no push of the game's own ends in "unknown path". Prefixes (ending in "."), the
+// component types and view definitions of a screen folder (ending in "_comp" or "_def") are no
+// screen paths, and the test screens below "ui.screens.test." only the debug build registers;
+// the few screens still to be built are listed with what they belong to.
+TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
+    const std::vector<std::string> toCome = {
+        "ui.screens.album.album_screen",   // the player's album
+        "ui.screens.debug.editor_screen",  // the simulator's view editor
+        "ui.screens.test.loa_screen",      // the simulator's server-driven layout test
+    };
+    const auto run = support::runClientProcess("--list-screens", dir / "list.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> registered;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) registered.push_back(line);
+    std::size_t named = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GAME_SOURCE_DIR) / "src")) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readText(entry.path());
+        for (const std::string prefix : {"\"ui.screens.", "\"scenes."}) {
+            for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+                const std::size_t end = text.find('"', at + 1);
+                if (end == std::string::npos) break;
+                const std::string path = text.substr(at + 1, end - at - 1);
+                if (path.ends_with(".") || path.ends_with("_comp") || path.ends_with("_def") ||
+                    (build_flags::release && path.starts_with("ui.screens.test.")) ||
+                    std::ranges::find(toCome, path) != toCome.end())
+                    continue;
+                ++named;
+                EXPECT_NE(std::ranges::find(registered, path), registered.end())
+                    << path << " named in " << entry.path().string() << " is not registered";
+            }
+        }
+    }
+    EXPECT_GT(named, 0u) << "the sources were not found under " << GAME_SOURCE_DIR;
 }
 
 // Three screens photographed and put on the page with their paths; a path nobody registered

@@ -113,6 +113,17 @@ protected:
         }
     }
 
+    // From now on commands whose address ends with `suffix` stay unanswered (until the test answers
+    // them through the transport); the others are answered as before.
+    void holdCommands(const std::string& suffix) {
+        transport_->setResponder([this, suffix](const platform::network::Request& request) -> std::optional<RecordedTransport::Answer> {
+            if (request.url.ends_with(suffix)) return std::nullopt;
+            const Value login = Value::array({{{"_type", "login"}, {"sessionId", "s1"}, {"serverVersion", 56}}});
+            const Value answer = request.url.ends_with("/login") ? login : std::exchange(nextAnswer_, Value::array());
+            return RecordedTransport::Answer{200, answer.dump()};
+        });
+    }
+
     // Registers stand-ins for the overlays the managers raise; each one created is recorded.
     void recordOverlays(const std::vector<std::string>& paths) {
         for (const auto& path : paths) {

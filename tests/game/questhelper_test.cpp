@@ -27,15 +27,20 @@ protected:
 };
 
 TEST_F(QuestHelperTest, WavesSplitIntoGroupsUnderTheScreenLimit) {
-    std::vector<std::pair<double, bool>> groups;
+    // The groups as the kills walk through them: each group's end and whether it ends a wave.
+    const auto groupsOf = [](const QuestHelper& quest) {
+        std::vector<std::pair<double, bool>> groups;
+        for (double defeated = 0; const auto group = quest.getGroupAt(defeated); defeated = group->end)
+            groups.emplace_back(group->end, group->endOfWave);
+        return groups;
+    };
     const auto quest = helper("q1");
-    for (const auto& group : quest->getEnemyGroups()) groups.emplace_back(group.enemyCount, group.endOfWave);
-    EXPECT_EQ(groups, (std::vector<std::pair<double, bool>>{{3, false}, {2, true}, {3, false}, {2, true}}));
+    EXPECT_EQ(groupsOf(*quest), (std::vector<std::pair<double, bool>>{{3, false}, {5, true}, {8, false}, {10, true}}));
+    EXPECT_EQ(quest->getGroupAt(6)->end, 8);
     EXPECT_EQ(quest->getMaxEnemiesOnScreen(), 3);
     // A wave limit of 0 means no limit, not the model's default of 4.
-    ASSERT_EQ(helper("q2")->getEnemyGroups().size(), 1u);
-    EXPECT_EQ(helper("q2")->getEnemyGroups()[0].enemyCount, 4);
-    EXPECT_TRUE(helper("q3")->getEnemyGroups().empty());
+    EXPECT_EQ(groupsOf(*helper("q2")), (std::vector<std::pair<double, bool>>{{4, true}}));
+    EXPECT_TRUE(groupsOf(*helper("q3")).empty());
     EXPECT_TRUE(helper("q3")->getNextEnemies().empty());
     EXPECT_FALSE(helper("q3")->isRewardAvailable(1));
 }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -69,6 +70,17 @@ std::string resolveFontFile(const std::string& name) {
         }
     }
     return (folder / (std::string(systemFont) + ".ttf")).string();
+}
+
+std::vector<std::string> installedFontNames() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(build_flags::fontDir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".ttf") names.push_back(it->path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 _TTF_Font* openFont(const std::string& fontFile, int pixelSize) {

@@ -35,6 +35,9 @@ struct TextLayout {
 // ".ttf" in the font folder, or the system font when the name is empty or unknown.
 std::string resolveFontFile(const std::string& name);
 
+// The names of the fonts installed in the font folder (file names without ".ttf"), sorted.
+std::vector<std::string> installedFontNames();
+
 // The opened font at a pixel size (cached), or nullptr when SDL2_ttf cannot open it.
 _TTF_Font* openFont(const std::string& fontFile, int pixelSize);
 

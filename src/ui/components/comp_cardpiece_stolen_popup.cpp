@@ -12,8 +12,10 @@ std::shared_ptr<CompCardpieceStolenPopup> CompCardpieceStolenPopup::create(const
 void CompCardpieceStolenPopup::setData(Data data) {
     const auto popup = frame();
     if (!popup) return;
-    const auto card =
-        game::rewardhelper::getCardDataFromReward({{"type", "Cardpiece"}, {"card", data.card_template_id}});
+    // A notice that names no card shows its text alone.
+    const auto card = data.card_template_id.is_null()
+                          ? nullptr
+                          : game::rewardhelper::getCardDataFromReward({{"type", "Cardpiece"}, {"card", data.card_template_id}});
     if (card) {
         const auto widget = CompCardV3::create({{"cardPiece", true}, {"stats", true}, {"showArrows", true}},
                                                popup->box());

@@ -5,6 +5,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/valuefields.h"
+#include "ui/common/imagesheet_helper.h"
 #include "ui/common/screenhelper.h"
 
 namespace ui::components {
@@ -35,8 +36,17 @@ std::shared_ptr<CompClickTutorial> CompClickTutorial::create(const Options& opti
     const auto hint = view->own(std::shared_ptr<CompClickTutorial>(new CompClickTutorial()));
     hint->view_ = view;
     hint->timeout_ = options.timeout;
-    hint->ring_ = qvlib::display::newImage(view.get(), ringImage);
-    hint->hand_ = qvlib::display::newImage(view.get(), handImage);
+    // Ring and hand are drawn from one image group of the ring's sheet.
+    if (const auto sheet = qvlib::display::AutoHD::getInstance().getSheetInfoForImage(ringImage)) {
+        const auto group = common::imagesheet_helper::createImageGroup(sheet->first);
+        view->insert(group);
+        group->enter();
+        hint->ring_ = group->addImg(ringImage);
+        hint->hand_ = group->addImg(handImage);
+    }
+    // Without the sheet each picture is its own image (a placeholder when it is missing).
+    if (!hint->ring_) hint->ring_ = qvlib::display::newImage(view.get(), ringImage);
+    if (!hint->hand_) hint->hand_ = qvlib::display::newImage(view.get(), handImage);
     placeHand(*hint->hand_);
     hint->lifetime_.bindTo(*view);
     hint->restLook();

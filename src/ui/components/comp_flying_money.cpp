@@ -36,14 +36,16 @@ bool CompFlyingMoney::showMoneyFlying(const Value& text, const Value& position, 
     label->y = qvlib::numberField(position, "y").value_or(0);
     label->alpha = startAlpha;
     label->xScale = label->yScale = startScale;
-    // The status bar's coin and gem counters are the only targets; without them the label stays.
+    // The HUD bar with a target of that kind takes the label; otherwise it stays where it was put.
     auto& hud = game::HudManager::getInstance();
-    if (!hud.getHudElement("statusBar") || (kind != "coins" && kind != "gems")) {
+    if (hud.getHudElement("statusBar")) {
+        hud.receiveObject(kind, label,
+                          lifetime_.guard([this, onArrived = std::move(onArrived)] { arrived(onArrived); }));
+    }
+    if (label->parent() == view.get()) {
         qvlib::logging::getLogger("GAME").warn("comp_flying_money: no HUD target", kind);
         return false;
     }
-    hud.receiveObject(kind, label,
-                      lifetime_.guard([this, onArrived = std::move(onArrived)] { arrived(onArrived); }));
     return true;
 }
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/widgets/ui.h"
-#include "platform/display/text.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "ui/common/screenhelper.h"
+#include "util/util.h"
 
 namespace ui::components {
 
@@ -25,9 +26,9 @@ qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PVPRESULT")
 
 game::CardManager& cards() { return game::CardManager::getInstance(); }
 
-const Value violet = {{"r", 150}, {"g", 80}, {"b", 210}, {"a", 255}};
-
 std::string textOfId(const Value& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
+
+double transitionMs(bool withTransition) { return withTransition ? CompProgressBar::defaultTime : 0; }
 
 }  // namespace
 
@@ -39,7 +40,9 @@ std::shared_ptr<CompPvpresultCardEntry> CompPvpresultCardEntry::create(const Opt
     if (!view) return nullptr;
     auto entry = std::make_shared<CompPvpresultCardEntry>();
     entry->view_ = view;
-    return view->own(std::move(entry));
+    const auto handle = view->own(std::move(entry));
+    util::destroyOnRemoval(*view, handle);
+    return handle;
 }
 
 std::optional<double> CompPvpresultCardEntry::levelXp(const Value& card, double level) {
@@ -65,9 +68,9 @@ std::string CompPvpresultCardEntry::levelTextOf(double level, bool atMax) {
 void CompPvpresultCardEntry::enter(const game::CardPtr& card, int count) {
     const auto view = getViewObject();
     if (!view) return;
+    exit();
     if (const auto old = content_.lock()) old->removeSelf();
     bar_.reset();
-    label_.reset();
     card_ = card;
     levelText_.clear();
     view->alpha = 0;
@@ -81,18 +84,29 @@ void CompPvpresultCardEntry::enter(const game::CardPtr& card, int count) {
     }
     WidgetOptions barOptions;
     barOptions.parent = content;
-    barOptions.data = {{"barWidth", barWidth}, {"barHeight", barHeight}, {"barColor", violet},
-                       {"labelVisible", false},  {"min", 0},             {"max", 1},
-                       {"current", 0}};
-    bar_ = CompProgressBarV2::create(barOptions);
-    // The picture stands 100 left of the row's point; the bar and its text beside it.
-    const double left = side > 0 ? -100 + barGap : -100 - barGap - barWidth;
-    if (const auto barView = bar_ ? bar_->getViewObject() : nullptr) barView->x = left;
-    label_ = platform::display::newText(content.get(), {.text = "", .fontSize = 12});
-    if (label_) {
-        label_->x = left;
-        label_->y = -16;
+    barOptions.data = {{"img", barImg}, {"min", 0}, {"max", 0}, {"current", 0}, {"textVisible", true}};
+    bar_ = CompProgressBar::create(barOptions);
+    if (bar_) {
+        const Value gray = pellux::common::Styles::getInstance().colors().value("newGray", Value::object());
+        const CompProgressBar::Color color{numberOr(member(gray, "r"), 0), numberOr(member(gray, "g"), 0),
+                                           numberOr(member(gray, "b"), 0)};
+        bar_->setTextColor(color);
     }
+    // The picture stands 100 left of the row's point; the bar, held at its left end, beside it.
+    const auto barView = bar_ ? bar_->getViewObject() : nullptr;
+    const auto fill = bar_ ? bar_->fill() : nullptr;
+    const double barWidth = fill ? fill->width() : 0;
+    const double left = side > 0 ? -100 + barGap : -100 - barGap - barWidth;
+    if (barView) barView->x = left + barWidth / 2;
+    if (const auto icon = qvlib::display::newImage(content.get(), iconImg)) {
+        icon->x = left;
+        if (barView) icon->y = barView->y;
+    }
+    const Value& id = member(*card, "id");
+    cardsListener_.setHandler("cardLevelUpHandler", [this, id](qvlib::EventDispatcher&, const Value& levelled) {
+        if (member(levelled, "id") == id) emit("cardLeveledUp", {{"name", "cardLeveledUp"}, {"cardId", id}});
+    });
+    cardsListener_.subscribeTo(cards(), "cardLevelUp");
     const double level = numberOr(member(*card, "level"), 1);
     const bool atMax = isAtMax(*card, level);
     showText(level, atMax);
@@ -103,6 +117,8 @@ void CompPvpresultCardEntry::enter(const game::CardPtr& card, int count) {
     }
 }
 
+void CompPvpresultCardEntry::exit() { cardsListener_.unsubscribeFrom(cards()); }
+
 bool CompPvpresultCardEntry::isAtMax(const Value& card, double level) {
     const auto maxLevel = cards().getCardMaxLevelOfCardData(card);
     return maxLevel && level >= *maxLevel;
@@ -110,11 +126,11 @@ bool CompPvpresultCardEntry::isAtMax(const Value& card, double level) {
 
 void CompPvpresultCardEntry::showText(double level, bool atMax) {
     levelText_ = levelTextOf(level, atMax);
-    if (const auto text = std::dynamic_pointer_cast<platform::display::Text>(label_)) text->setText(levelText_);
+    if (bar_) bar_->setCustomText(levelText_);
 }
 
 void CompPvpresultCardEntry::showEmptyBar(bool withTransition) {
-    if (bar_) bar_->update({{"min", 0}, {"max", 1}, {"current", 0}, {"withTransition", withTransition}});
+    if (bar_) bar_->update({{"min", 0}, {"max", 1}, {"current", 0}, {"transitionTime", transitionMs(withTransition)}});
 }
 
 void CompPvpresultCardEntry::showBar(const std::optional<std::pair<double, double>>& range, double xp, bool withTransition) {
@@ -127,7 +143,7 @@ void CompPvpresultCardEntry::showBar(const std::optional<std::pair<double, doubl
     bar_->update({{"min", range->first},
                   {"max", range->second},
                   {"current", std::clamp(xp, range->first, range->second)},
-                  {"withTransition", withTransition}});
+                  {"transitionTime", transitionMs(withTransition)}});
 }
 
 // The text is chosen before the experience is added: a card that reaches its maximum level now

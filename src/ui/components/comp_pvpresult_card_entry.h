@@ -1,6 +1,8 @@
-// One card row of a result screen: the card's picture, its level text ("Level 3", or
-// "Level 10 (MAX)" for a card already at its maximum level) and a violet experience bar of the
-// current level's range, beside the picture (to its left for an even row). `updateXp` moves the
+// One card row of a result screen: the card's picture and a violet experience bar of the current
+// level's range with the experience icon at its left end, beside the picture (to its left for an
+// even row); the bar's label is the level text ("Level 3", or "Level 10 (MAX)" for a card already
+// at its maximum level). While entered with a card, the row raises "cardLeveledUp" {`cardId`}
+// (itself the sender) whenever the card manager levels that card up. `updateXp` moves the
 // bar by the experience a fight gave, at most one level on (then over the next level's range),
 // and credits it to the card unless told not to. A curve that lacks the bar's levels leaves the
 // bar empty, with a log line.
@@ -13,16 +15,18 @@
 
 #include "game/cardmanager.h"
 #include "platform/display/display_object.h"
-#include "ui/components/comp_progress_bar_v2.h"
+#include "qvlib/eventdispatcher.h"
+#include "qvlib/eventlistener.h"
+#include "ui/components/comp_progress_bar.h"
 
 namespace ui::components {
 
-class CompPvpresultCardEntry {
+class CompPvpresultCardEntry : public qvlib::EventDispatcher {
 public:
     static constexpr double pictureScale = 0.7;
-    static constexpr double barWidth = 110;
-    static constexpr double barHeight = 10;
     static constexpr double barGap = 50;
+    static constexpr const char* barImg = "assets/gfx/hud/progressbar/hud_progressbarviolet03.png";
+    static constexpr const char* iconImg = "assets/gfx/hud/icons/hud_experienceicon01.png";
 
     struct Options {
         platform::display::GroupPtr parent;
@@ -37,10 +41,13 @@ public:
     // Adds `xp` to the bar (and, unless skipCredit, to the owned card); true when the card
     // reaches its next level. A card the player does not own keeps its bar and answers false.
     bool updateXp(double xp, bool skipCredit);
+    // Stops hearing the card manager.
+    void exit();
+    void destroy() { exit(); }
 
     platform::display::GroupPtr getViewObject() const { return view_.lock(); }
     const std::string& levelText() const { return levelText_; }
-    const std::shared_ptr<CompProgressBarV2>& bar() const { return bar_; }
+    const std::shared_ptr<CompProgressBar>& bar() const { return bar_; }
     const game::CardPtr& card() const { return card_; }
 
     // The experience at which the card's curve reaches the level; none without that entry.
@@ -60,8 +67,8 @@ private:
     std::string levelText_;
     std::weak_ptr<platform::display::Group> view_;
     std::weak_ptr<platform::display::Group> content_;
-    std::shared_ptr<CompProgressBarV2> bar_;
-    std::shared_ptr<platform::display::DisplayObject> label_;
+    std::shared_ptr<CompProgressBar> bar_;
+    qvlib::EventListener cardsListener_;
 };
 
 }  // namespace ui::components

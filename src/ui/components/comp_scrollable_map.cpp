@@ -31,8 +31,14 @@ int keyOf(int column, int row) { return column * CompScrollableMap::rowsPerKey +
 int columnOf(int key) { return key / CompScrollableMap::rowsPerKey; }
 int rowOf(int key) { return key % CompScrollableMap::rowsPerKey; }
 
+// The cell of a map coordinate, held between 0 and one past the last cell a tile can have.
 int cellOf(double coordinate, double tileSize) {
-    return std::max(0, static_cast<int>(std::floor(coordinate / tileSize)));
+    const double cell = std::floor(coordinate / tileSize);
+    return cell >= 0 ? static_cast<int>(std::min(cell, double(CompScrollableMap::rowsPerKey))) : 0;
+}
+
+bool isCell(const std::optional<double>& index) {
+    return index && *index >= 0 && *index < CompScrollableMap::rowsPerKey && *index == std::floor(*index);
 }
 
 }  // namespace
@@ -76,7 +82,7 @@ void CompScrollableMap::build(pellux::widgets::Widget& view, const Value& data) 
         for (const Value& record : tileData) {
             const auto column = qvlib::numberField(record, "x");
             const auto row = qvlib::numberField(record, "y");
-            if (!column || !row || *column < 0 || *row < 0 || *row >= rowsPerKey) {
+            if (!isCell(column) || !isCell(row)) {
                 logger().warn("skipping a tile without a valid column and row:", record.dump());
                 continue;
             }
@@ -192,22 +198,40 @@ bool CompScrollableMap::showTile(int column, int row, bool show) {
     return true;
 }
 
+template <typename Visit>
+void CompScrollableMap::forEachTileIn(const Range& range, Visit visit) {
+    const int lastColumn = std::min(range.lastColumn, rowsPerKey - 1);
+    const int lastRow = std::min(range.lastRow, rowsPerKey - 1);
+    if (lastColumn < range.firstColumn || lastRow < range.firstRow) return;
+    const double cells = double(lastColumn - range.firstColumn + 1) * double(lastRow - range.firstRow + 1);
+    if (cells > double(tiles_.size())) {
+        for (auto& [key, tile] : tiles_) {
+            const int column = columnOf(key), row = rowOf(key);
+            if (column >= range.firstColumn && column <= lastColumn && row >= range.firstRow && row <= lastRow)
+                visit(column, row, tile);
+        }
+        return;
+    }
+    for (int column = range.firstColumn; column <= lastColumn; ++column) {
+        for (int row = range.firstRow; row <= lastRow; ++row) {
+            if (Tile* tile = tileAt(column, row)) visit(column, row, *tile);
+        }
+    }
+}
+
 // Shows every tile of the range with its items; collects the keys and the items shown.
 void CompScrollableMap::showRangeWithItems(std::vector<int>* keys,
                                            std::vector<const platform::display::DisplayObject*>* marked) {
-    const Range range = tileRange();
-    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-        for (int row = range.firstRow; row <= range.lastRow && row < rowsPerKey; ++row) {
-            if (!showTile(column, row, true)) continue;
-            if (keys) keys->push_back(keyOf(column, row));
-            for (const auto& weak : tileAt(column, row)->items) {
-                if (const auto item = weak.lock()) {
-                    item->isVisible = true;
-                    if (marked) marked->push_back(item.get());
-                }
+    forEachTileIn(tileRange(), [&](int column, int row, Tile& tile) {
+        if (!showTile(column, row, true)) return;
+        if (keys) keys->push_back(keyOf(column, row));
+        for (const auto& weak : tile.items) {
+            if (const auto item = weak.lock()) {
+                item->isVisible = true;
+                if (marked) marked->push_back(item.get());
             }
         }
-    }
+    });
 }
 
 void CompScrollableMap::onFrame() {
@@ -279,12 +303,7 @@ void CompScrollableMap::addItem(double x, double y, const ObjectPtr& item) {
     const auto view = getViewObject();
     const Point first = view->contentToLocal({bounds.xMin, bounds.yMin});
     const Point last = view->contentToLocal({bounds.xMax, bounds.yMax});
-    const Range range = rangeOf(first, last);
-    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-        for (int row = range.firstRow; row <= range.lastRow; ++row) {
-            if (Tile* tile = tileAt(column, row)) tile->items.push_back(item);
-        }
-    }
+    forEachTileIn(rangeOf(first, last), [&](int, int, Tile& tile) { tile.items.push_back(item); });
 }
 
 void CompScrollableMap::removeItem(const ObjectPtr& item) {
@@ -292,13 +311,9 @@ void CompScrollableMap::removeItem(const ObjectPtr& item) {
     const auto bounds = item->contentBounds();
     const auto view = getViewObject();
     const Range range = rangeOf(view->contentToLocal({bounds.xMin, bounds.yMin}), view->contentToLocal({bounds.xMax, bounds.yMax}));
-    for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-        for (int row = range.firstRow; row <= range.lastRow; ++row) {
-            Tile* tile = tileAt(column, row);
-            if (!tile) continue;
-            std::erase_if(tile->items, [&](const auto& weak) { return weak.lock() == item; });
-        }
-    }
+    forEachTileIn(range, [&](int, int, Tile& tile) {
+        std::erase_if(tile.items, [&](const auto& weak) { return weak.lock() == item; });
+    });
 }
 
 Value CompScrollableMap::getMemento() const {

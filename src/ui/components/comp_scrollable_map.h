@@ -34,7 +34,7 @@ public:
     static constexpr double maxFlingSpeed = 3;  // points per ms on each axis
     static constexpr double moveMs = 1000;
     static constexpr double cloudSpeeds[2] = {110000, 140000};
-    // Rows stay below this in a tile key (column × rowsPerKey + row).
+    // Columns and rows stay below this, so a tile key (column × rowsPerKey + row) fits.
     static constexpr int rowsPerKey = 1024;
 
     struct Range {
@@ -117,6 +117,10 @@ private:
     const Tile* tileAt(int column, int row) const;
     Range rangeOf(platform::display::Point first, platform::display::Point last) const;
     bool showTile(int column, int row, bool show);
+    // Calls `visit(column, row, tile)` for each tile of the range, walking the cells of the range
+    // or the tiles present, whichever are fewer.
+    template <typename Visit>
+    void forEachTileIn(const Range& range, Visit visit);
     void showRangeWithItems(std::vector<int>* keys, std::vector<const platform::display::DisplayObject*>* marked);
     void moveBy(double dx, double dy);
     void setCloudOpacity();

@@ -6,6 +6,7 @@
 #include "ui/common/view_factory.h"
 #include "ui/components/comp_anim_player.h"
 #include "ui/components/comp_button_badge.h"
+#include "ui/components/card_viewer_on_tap.h"
 #include "ui/components/comp_card_v3.h"
 #include "ui/components/comp_clickcatcher.h"
 #include "ui/components/comp_nineslice_info.h"
@@ -34,12 +35,15 @@ factory::Built animPlayer(const WidgetOptions& options) {
 }
 
 // The card widget inside the parent; with a `card_template_id` it shows that template's card as
-// an enemy card.
+// an enemy card, and with `opensViewerOnTap` a tap opens the fullscreen viewer over it.
 factory::Built card(const WidgetOptions& options) {
     const auto widget = CompCardV3::create(options.data);
     if (const auto parent = options.parent.lock()) parent->insert(widget->getViewObject());
     if (const Value& id = qvlib::member(options.data, "card_template_id"); !id.is_null()) {
         widget->update(game::CardManager::getInstance().createEnemyCard({{"card_template_id", id}}));
+    }
+    if (qvlib::member(options.data, "opensViewerOnTap") == true) {
+        if (const auto view = widget->getViewObject()) view->own(std::make_shared<CardViewerOnTap>())->wire(widget, {});
     }
     return factory::built(widget);
 }

@@ -4,7 +4,6 @@
 #include "pellux-ui-lib/widgets/ui.h"
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "ui/common/backbuttonmanager.h"
-#include "ui/components/comp_cardfullscreen_v3.h"
 #include "util/util.h"
 
 namespace ui::components {
@@ -46,6 +45,8 @@ void DefaultFramePopup::exit() {
         backPushed_ = false;
         ui::common::BackButtonManager::getInstance().popFn();
     }
+    // A viewer opened from the popup's card leaves with the popup.
+    if (const auto viewer = viewer_.lock()) viewer->close();
     onExit();
 }
 
@@ -127,23 +128,15 @@ void DefaultFramePopup::dispatchAnswer(const std::string& name, bool ok) {
 }
 
 void DefaultFramePopup::openViewerOnTap(const std::shared_ptr<CompCardV3>& card) {
-    if (!card) return;
-    cardListener_.setHandler("cardClickedHandler", [this, weakCard = std::weak_ptr(card)](qvlib::EventDispatcher&,
-                                                                                             const Value&) {
-        const auto tapped = weakCard.lock();
-        const auto view = std::dynamic_pointer_cast<platform::display::Group>(getViewObject());
-        if (!tapped || !view) return;
-        if (const auto open = viewer_.lock()) util::safeRemoveObject(open->getViewObject());
-        FullCardParams params;
-        params.options.parent = view;
-        params.options.cardPiece = true;
-        params.options.onlyZoomButton = true;
-        viewer_ = createFullCardWithDefaultScaleBehaviour(params, tapped->getCardData(), tapped, [weak = self_] {
-            const auto self = weak.lock();
-            if (const auto shown = self ? self->viewer_.lock() : nullptr) util::safeRemoveObject(shown->getViewObject());
-        });
-    });
-    cardListener_.subscribeTo(*card, "cardClicked");
+    const auto view = std::dynamic_pointer_cast<platform::display::Group>(getViewObject());
+    if (!card || !view) return;
+    auto viewer = viewer_.lock();
+    if (!viewer) {
+        viewer = std::make_shared<CardViewerOnTap>();
+        view->own(viewer);
+        viewer_ = viewer;
+    }
+    viewer->wire(card, {.parent = view, .cardPiece = true});
 }
 
 }  // namespace ui::components

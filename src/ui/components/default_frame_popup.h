@@ -15,12 +15,12 @@
 
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/eventlistener.h"
+#include "ui/components/card_viewer_on_tap.h"
 #include "ui/components/comp_clickcatcher.h"
 #include "ui/components/comp_default_popup.h"
 
 namespace ui::components {
 class CompCardV3;
-class CompCardfullscreenV3;
 }  // namespace ui::components
 
 namespace ui::components {
@@ -78,7 +78,7 @@ protected:
     // Dispatches "<name>_ok" or "<name>_cancel" {name} on the popup, the sender.
     void dispatchAnswer(const std::string& name, bool ok);
     // A tap on the card opens the fullscreen viewer of its piece with only the zoom button, above
-    // the frame; an open one is removed first, and closing removes it.
+    // the frame; an open one is removed first, and closing it or leaving the popup removes it.
     void openViewerOnTap(const std::shared_ptr<CompCardV3>& card);
 
     // The member's own steps of `enter()` and `exit()` (run when the flag lets them).
@@ -95,8 +95,7 @@ private:
     std::weak_ptr<DefaultFramePopup> self_;
     std::function<void(bool)> answer_;
     std::function<void()> onBack_;
-    qvlib::EventListener cardListener_;
-    std::weak_ptr<CompCardfullscreenV3> viewer_;
+    std::weak_ptr<CardViewerOnTap> viewer_;
     bool keepsEnteredFlag_ = false;
     bool entered_ = false;
     bool backPushed_ = false;

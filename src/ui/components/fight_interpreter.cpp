@@ -184,8 +184,12 @@ std::shared_ptr<CompAnimPlayer> FightInterpreter::buildAnimation(const Instructi
     board_.shown.push_back(playerView);
     board_.running.push_back({player, animated, id});
 
+    // The box stands in the animated card while its player lives, and leaves the card with it.
     const auto box = std::make_shared<TemplateBox>(animated);
     if (const auto group = std::dynamic_pointer_cast<Group>(animated)) group->insert(box);
+    playerView->addRemovalHook([weak = std::weak_ptr<TemplateBox>(box)] {
+        if (const auto shownBox = weak.lock()) shownBox->removeSelf();
+    });
     guarded("load", id, [&] { player->load(); });
     guarded("start", id, [&] { player->start(nullptr, {{"cardsize", box}}, !instruction.duration); });
     return player;

@@ -6,6 +6,7 @@
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/valuefields.h"
+#include "ui/components/loa_default_comp.h"
 #include "util/util.h"
 
 namespace ui::components {
@@ -23,8 +24,21 @@ std::shared_ptr<MicroBannerComp> MicroBannerComp::create(const Value& banner, co
     const auto handle = view->own(std::move(comp));
     util::destroyOnRemoval(*view, handle);
     double top = 0;
+    const Value& loa = qvlib::member(banner, "loa");
     const std::string image = qvlib::stringField(banner, "image");
-    if (!image.empty()) {
+    if (loa.is_object()) {
+        const auto layoutView =
+            LoaDefaultComp::create({.layout = Value{{"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}, {"alignment", "center"}},
+                                    .parent = view,
+                                    .params = loa});
+        handle->loa_ = layoutView;
+        if (const auto shown = layoutView ? layoutView->getViewObject() : nullptr) {
+            const auto bounds = shown->localBounds();
+            shown->y = -bounds.yMin;
+            top = std::max(0.0, bounds.height());
+            handle->height_ = top;
+        }
+    } else if (!image.empty()) {
         if (const auto picture = pellux::common::Assets::getInstance().getImage(image)) {
             view->insert(picture);
             handle->height_ = std::max(plainHeight, picture->height());
@@ -42,8 +56,14 @@ std::shared_ptr<MicroBannerComp> MicroBannerComp::create(const Value& banner, co
     return handle;
 }
 
-void MicroBannerComp::enter() { countdown_.start(lifetime_); }
+void MicroBannerComp::enter() {
+    countdown_.start(lifetime_);
+    if (const auto layout = loa_.lock()) layout->enter();
+}
 
-void MicroBannerComp::exit() { countdown_.stop(lifetime_); }
+void MicroBannerComp::exit() {
+    countdown_.stop(lifetime_);
+    if (const auto layout = loa_.lock()) layout->exit();
+}
 
 }  // namespace ui::components

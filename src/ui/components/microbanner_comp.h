@@ -1,6 +1,6 @@
-// A small timed banner over a quest map: the banner record's `image` with the countdown to its
-// `timeout` (server seconds) below it, updated every second while entered and "FINISHED" once
-// over. The event map reads its height. Owned by its view.
+// A small timed banner over a quest map: the banner record's `image`, or the server-driven layout
+// of its `loa` built by the layout element, with the countdown to its `timeout` (server seconds)
+// below it, updated every second while entered and "FINISHED" once over. The event map reads its height. Owned by its view.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include "ui/components/comp_countdown.h"
 
 namespace ui::components {
+
+class LoaDefaultComp;
 
 class MicroBannerComp {
 public:
@@ -35,6 +37,7 @@ private:
     std::weak_ptr<pellux::widgets::Widget> view_;
     CompCountdown countdown_;
     double height_ = plainHeight;
+    std::weak_ptr<LoaDefaultComp> loa_;
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -127,7 +127,9 @@ void RewardComp::enter() {
 void RewardComp::exit() {
     if (!entered_) return;
     entered_ = false;
-    lifetime_.cancelAll();
+    // Only the shrink ends here: a taken animation under way still hands the reward over.
+    if (shrink_) lifetime_.cancel(shrink_);
+    shrink_ = 0;
 }
 
 void RewardComp::destroy() {
@@ -211,11 +213,12 @@ void RewardComp::takenPhase(const std::shared_ptr<CompCardV3>& card, const Callb
         shrink.time = shrinkMs;
         shrink.easing = platform::transition::easing::outExpo;
         shrink.to = {{Property::xScale, shrinkScale}, {Property::yScale, shrinkScale}};
-        shrink.onComplete = [view] {
+        shrink.onComplete = [this, view] {
+            shrink_ = 0;
             view->isVisible = false;
             view->xScale = view->yScale = 1;
         };
-        lifetime_.to(view, std::move(shrink));
+        shrink_ = lifetime_.to(view, std::move(shrink));
     }
     if (!takenAnimation_) {
         if (callback) callback(card);

@@ -89,6 +89,7 @@ private:
     std::shared_ptr<CompAnimPlayer> takenAnimation_;
     std::shared_ptr<CompClickCatcher> catcher_;
     std::weak_ptr<platform::display::Group> view_;
+    platform::runtime::Lifetime::Id shrink_ = 0;
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -868,11 +868,16 @@ void CtrlBossQuest::leaveForReturnScreen() {
     nav.pushScreen(screen, params);
 }
 
+// The fight changes the player's state: it goes out again only when the request queue dropped the
+// pending one, so the answer is always judged against the request it answers.
 void CtrlBossQuest::bossFightResumed() {
-    if (requestSent_ && !answerReceived_) {
-        logger().info("The boss fight of quest", questId_.dump(), "is sent again");
-        sendBossFight();
+    if (!requestSent_ || answerReceived_) return;
+    if (!sequence_ || server::ServerInterface::getInstance().isAwaitingAnswer(sequence_)) {
+        logger().info("The boss fight request of quest", questId_.dump(), "still awaits its answer; not sent again");
+        return;
     }
+    logger().info("The boss fight of quest", questId_.dump(), "is sent again");
+    sendBossFight();
 }
 
 void CtrlBossQuest::pushBackHandler(std::function<void()> handler) {

@@ -92,7 +92,13 @@ void CtrlPotionPopup::answer(bool ok) {
     if (answered_) return;
     answered_ = true;
     if (!ok) return callBack(false);
-    if (!ownPotion_ && !buy()) return offerGems();
+    if (!ownPotion_) {
+        switch (buy()) {
+            case Purchase::bought: break;
+            case Purchase::shortOfGems: return offerGems();
+            case Purchase::failed: return callBack(false);
+        }
+    }
     drink();
     callBack(false);
 }
@@ -107,20 +113,33 @@ void CtrlPotionPopup::drink() {
         logger().warn("No potion of that kind to drink", item_);
 }
 
-bool CtrlPotionPopup::buy() {
-    const auto price = game::pricemanager::getPotionPrice(item_);
-    auto& user = game::UserManager::getInstance();
-    if (!price || user.getGems() < static_cast<double>(*price)) return false;
+CtrlPotionPopup::Purchase CtrlPotionPopup::buy() {
     const auto item = server::MetadataManager::getInstance().getCheapestItem(item_);
-    const Value id = item ? qvlib::member(*item, "id") : Value();
+    const auto price = game::pricemanager::getPotionPrice(item_);
+    if (!item || !price) return Purchase::shortOfGems;
+    // The price is paid in the currency the shop item names; gems when it names none.
+    std::string currency = qvlib::stringField(qvlib::member(*item, "cost"), "currency");
+    if (currency.empty()) currency = "gems";
+    auto& user = game::UserManager::getInstance();
+    if (currency != "gems" && currency != "coins") {
+        logger().error("The potion's price is in an unknown currency; nothing bought", currency);
+        return Purchase::failed;
+    }
+    const double balance = currency == "coins" ? qvlib::numberOr(user.getCoins(), 0) : user.getGems();
+    if (balance < static_cast<double>(*price)) {
+        if (currency == "gems") return Purchase::shortOfGems;
+        logger().info("Too few coins for the potion", item_);
+        return Purchase::failed;
+    }
+    const Value id = qvlib::member(*item, "id");
     if (id.is_null()) {
         logger().error("The shop item has no id; nothing bought", item_);
-        return false;
+        return Purchase::failed;
     }
     user.addItem(item_, 1);
-    user.reduceMoney({{"amount", *price}, {"currency", "gems"}});
+    user.reduceMoney({{"amount", *price}, {"currency", currency}});
     server::ServerInterface::getInstance().buyItem(id);
-    return true;
+    return Purchase::bought;
 }
 
 void CtrlPotionPopup::offerGems() {

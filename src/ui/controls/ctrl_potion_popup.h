@@ -1,8 +1,9 @@
 // Offers a potion when a regenerating value runs short, on the potion view. With a potion of
 // `resourceItem` in the inventory, its button drinks one; without, it buys one at the potion price
-// (the cheapest shop item with the potion discount): the gems are taken and the potion added
-// locally, the purchase goes to the backend and the potion is drunk. With too few gems the
-// not-enough-gems popup opens instead, its "Get more" meaning the shop. The callback runs once
+// (the cheapest shop item with the potion discount) in the item's currency (gems unless it names
+// coins): the price is taken and the potion added locally, the purchase goes to the backend and
+// the potion is drunk. With too few gems the not-enough-gems popup opens instead, its "Get more"
+// meaning the shop; with too few coins the popup closes with {`shop` false}. The callback runs once
 // with {`shop`}: true when the player chose the shop, false when a potion was drunk or a popup was
 // closed (close X or back key); a tap beside the frame changes nothing. The opener removes the
 // popup in the callback. Owned by its view.
@@ -50,7 +51,8 @@ private:
     void answer(bool ok);
     void drink();
     // Buys a potion at the potion price; false when the gems do not reach (or nothing is sold).
-    bool buy();
+    enum class Purchase { bought, shortOfGems, failed };
+    Purchase buy();
     void offerGems();
     void callBack(bool shop);
 

@@ -1,6 +1,7 @@
 #include "ui/layouts/ks_fonts.h"
 
 #include "pellux-ui-lib/common/fonts.h"
+#include "ui/layouts/font_report.h"
 
 namespace ui::layouts {
 
@@ -25,6 +26,7 @@ void loadKsFonts() {
           {"iPhone OS", "Roboto-Bold"},
           {"Mac OS X", "Roboto-Bold"}}},
     });
+    reportFoundFonts({"Purista", "Roboto"});
 }
 
 }  // namespace ui::layouts

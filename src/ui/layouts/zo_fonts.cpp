@@ -1,6 +1,7 @@
 #include "ui/layouts/zo_fonts.h"
 
 #include "pellux-ui-lib/common/fonts.h"
+#include "ui/layouts/font_report.h"
 
 namespace ui::layouts {
 
@@ -22,6 +23,7 @@ void loadZoFonts() {
         {Fonts::THIN, byPlatform(systemFont, "assets/fonts/07713_CGTimesBold", "CgTimes-Bold")},
         {Fonts::GOOGLEBOLD, byPlatform(systemFont, "assets/fonts/Roboto-Bold", "Roboto-Bold")},
     });
+    reportFoundFonts({"roxima", "CgTimes", "Roboto"});
 }
 
 }  // namespace ui::layouts

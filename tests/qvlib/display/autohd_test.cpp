@@ -152,7 +152,9 @@ TEST_F(AutoHDTest, SkinRowsPointAtTheFramesOfTheirNames) {
         {"assets/gfx/hud/menubar/hud_settings03.png", "sheet1", 18, 64, 64},
         {"assets/gfx/hud/icons/attacked_icon.png", "sheet9", 2, 45, 39.5},
         {"assets/gfx/hud/quest/resultanimations/victory/blur/hud_victory.png", "sheet82", 1, 282, 250},
-        {"assets/gfx/hud/icons/fight_icon_active.png", "sheet9", 29, 24, 24},
+        {"assets/gfx/hud/icons/fight_icon_active.png", "sheet9", 23, 24, 24},
+        {"assets/gfx/hud/tutorial/tutorial_arrowline01.png", "sheet8", 5, 50, 50},
+        {"assets/gfx/hud/shop/cards_rear/cardshop_promobanner_glow.jpg", "sheet13", 6, 300, 100},
         {"assets/gfx/hud/cardfx/orange_stripe.png", "sheet32", 18, 40.5, 194},
     };
     const Value& index = imagedata_kestrune::getImageData();
@@ -184,7 +186,7 @@ TEST_F(AutoHDTest, DescriptorsAreFreshOnEveryCallAndInNameOrder) {
     EXPECT_FALSE((*second)["frames"][0].contains("x"));
     const auto topbar = qvlib::display::getSpriteSheetData("assets_kestrune.gfx.imagesheets.sheet44");
     EXPECT_EQ((*topbar)["frames"][13]["textureRect"], Value({{"x", 4}, {"y", 360}, {"width", 190}, {"height", 94}}));
-    EXPECT_FALSE(qvlib::display::getSpriteSheetData("assets_kestrune.gfx.imagesheets.sheet86"));
+    EXPECT_FALSE(qvlib::display::getSpriteSheetData("assets_kestrune.gfx.imagesheets.sheet999"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/transition/transition.h"
 #include "support/fixture.h"
+#include "ui/common/imagesheet_helper.h"
 #include "ui/layouts/layouts.h"
 
 namespace ui::components {
@@ -46,6 +47,16 @@ protected:
     platform::display::GroupPtr parent_;
     double now_ = 0;
 };
+
+// Ring and hand are drawn from one image group of the ring's sheet, the hand at its layout place.
+TEST_F(ClickTutorialTest, RingAndHandShareOneImageGroupOfTheRingsSheet) {
+    const auto shown = hint();
+    ASSERT_TRUE(shown->ring() && shown->hand());
+    EXPECT_EQ(shown->ring()->parent(), shown->hand()->parent());
+    EXPECT_TRUE(dynamic_cast<ui::common::imagesheet_helper::ImageGroup*>(shown->ring()->parent()));
+    EXPECT_EQ(shown->hand()->x - shown->ring()->x, 17);
+    EXPECT_EQ(shown->hand()->y - shown->ring()->y, 15);
+}
 
 TEST_F(ClickTutorialTest, ShowsOneSecondAfterTheTimeoutAndPulsesWhileShown) {
     struct Case {

@@ -26,16 +26,18 @@ protected:
     static void advance(double ms) { platform::runtime::Runtime::getInstance().advance(ms); }
 };
 
-TEST_F(FlyingMoneyTest, TheHudFliesTheLabelOfAKnownKindAndItLandsAfter800Ms) {
+TEST_F(FlyingMoneyTest, TheHudBarWithATargetOfTheKindFliesTheLabelAndItLands) {
     struct Case {
         const char* what;
         bool hud;
         const char* kind;
         bool flies;
+        double landsMs = CompFlyingMoney::flightMs;  // 0: the bar's own flight time
     };
     const Case cases[] = {{"coins", true, "coins", true},
                           {"gems", true, "gems", true},
-                          {"a kind no bar knows", true, "deck", false},
+                          {"a menu bar button", true, "deck", true, 0},
+                          {"a kind no bar knows", true, "nothing", false},
                           {"no HUD yet", false, "coins", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,10 +57,12 @@ TEST_F(FlyingMoneyTest, TheHudFliesTheLabelOfAKnownKindAndItLandsAfter800Ms) {
             EXPECT_EQ(label.alpha, CompFlyingMoney::startAlpha);
             EXPECT_EQ(label.xScale, CompFlyingMoney::startScale);
         }
-        advance(CompFlyingMoney::flightMs - 10);
-        EXPECT_EQ(arrived, 0);
-        advance(20);
-        EXPECT_EQ(arrived, c.flies ? 1 : 0);
+        if (c.landsMs > 0) {
+            advance(c.landsMs - 10);
+            EXPECT_EQ(arrived, 0);
+            advance(20);
+            EXPECT_EQ(arrived, c.flies ? 1 : 0);
+        }
         advance(2000);
         EXPECT_EQ(arrived, c.flies ? 1 : 0);
         view->removeSelf();

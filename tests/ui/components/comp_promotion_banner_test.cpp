@@ -139,6 +139,16 @@ TEST_F(CompPromotionBannerTest, AServerLayoutTakesThePlaceOfThePicture) {
     ASSERT_TRUE(comp);
     EXPECT_FALSE(comp->showsPlaceholder());
     EXPECT_DOUBLE_EQ(comp->height(), 40 + 66 + 15);
+
+    // The micro banner builds the same layout above its countdown, instead of its picture.
+    const auto micro = ui::components::MicroBannerComp::create({{"image", picture}, {"loa", loa}, {"timeout", now() + 2}},
+                                                               root_, "default.center");
+    ASSERT_TRUE(micro);
+    EXPECT_DOUBLE_EQ(micro->height(), 80 + ui::components::MicroBannerComp::plainHeight);
+    micro->enter();
+    Runtime::getInstance().advance(3000);
+    EXPECT_EQ(micro->countdownText(), "FINISHED");
+    micro->exit();
 }
 
 }  // namespace

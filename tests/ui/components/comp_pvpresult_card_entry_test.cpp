@@ -67,5 +67,28 @@ TEST_F(CompPvpresultCardEntryTest, WithoutCreditTheBarMovesButTheCardKeepsItsExp
     EXPECT_EQ(cards().getCard("c1")->value("level", 0), 1);
 }
 
+// While entered with a card the row passes that card's level-ups on, and no other card's; after
+// `exit` it passes nothing.
+TEST_F(CompPvpresultCardEntryTest, ALevelUpOfItsCardIsPassedOnWhileEntered) {
+    ownCards({card("c1", "orc"), card("c2", "orc")});
+    const auto entry = CompPvpresultCardEntry::create({.parent = stage(), .layout = "default.center"});
+    std::vector<Value> heard;
+    qvlib::EventListener listener;
+    listener.setHandler("cardLeveledUpHandler", [&heard, &entry](qvlib::EventDispatcher& sender, const Value& data) {
+        EXPECT_EQ(&sender, entry.get());
+        heard.push_back(data.value("cardId", Value()));
+    });
+    listener.subscribeTo(*entry, "cardLeveledUp");
+    entry->enter(cards().getCard("c1"), 1);
+    cards().addXpToCard("c2", 120);
+    EXPECT_TRUE(heard.empty());
+    cards().addXpToCard("c1", 120);
+    EXPECT_EQ(heard, std::vector<Value>{"c1"});
+    entry->exit();
+    cards().addXpToCard("c1", 200);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(entry->bar()->labelText(), "Level 1");
+}
+
 }  // namespace
 }  // namespace ui::components

@@ -13,6 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 #include "ui/layouts/layouts.h"
 
 namespace ui::components {
@@ -243,6 +244,45 @@ TEST_F(ScrollableMapTest, ItemsShowAndHideWithTheirTiles) {
     advance(platform::runtime::Runtime::frameMs);
     EXPECT_FALSE(m->tileShown(0, 0));
     EXPECT_TRUE(item->isVisible) << "a detached item is left alone";
+}
+
+// Hostile region data ends at once: tiles at cells no key can hold are skipped with a warning,
+// and a tiny tile size costs each frame the tiles present, not the millions of cells in view.
+TEST_F(ScrollableMapTest, HostileTileDataIsSkippedAndFramesWalkOnlyTheTilesPresent) {
+    struct Case {
+        const char* name;
+        Value tileData;
+        double tileSize;
+        std::vector<std::pair<int, int>> shown;  // tiles shown after a frame at the top-left
+        bool warns;
+    };
+    const auto at = [](Value x, Value y) { return Value{{"x", x}, {"y", y}, {"img", "tile.png"}}; };
+    const std::vector<Case> cases = {
+        {"a column far beyond the map", Value::array({at(0, 0), at(1e12, 0)}), tile, {{0, 0}}, true},
+        {"a column one past the last", Value::array({at(0, 0), at(1024, 0)}), tile, {{0, 0}}, true},
+        {"a fractional cell", Value::array({at(0, 0), at(1.5, 0), at(0, 2.5)}), tile, {{0, 0}}, true},
+        {"a negative cell", Value::array({at(0, 0), at(-1, 0)}), tile, {{0, 0}}, true},
+        {"a tiny tile size", Value::array({at(0, 0), at(1023, 1023)}), 0.01, {{0, 0}, {1023, 1023}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::LogRecorder log;
+        pellux::widgets::WidgetOptions options;
+        options.parent = std::static_pointer_cast<platform::display::Group>(
+            platform::display::Stage::getInstance().root().shared_from_this());
+        options.data = {{"tileData", c.tileData}, {"width", 320}, {"height", 480}, {"mapWidth", 4096},
+                        {"mapHeight", 4096}, {"tileSize", c.tileSize}};
+        const auto m = CompScrollableMap::create(options, threads.get());
+        ASSERT_TRUE(m);
+        EXPECT_EQ(log.has("skipping a tile without a valid column and row"), c.warns);
+        m->enter();
+        m->jumpTo(0, 0);
+        for (int frame = 0; frame < 3; ++frame) advance(platform::runtime::Runtime::frameMs);
+        for (const auto& [column, row] : c.shown) EXPECT_TRUE(m->tileShown(column, row)) << column << "," << row;
+        EXPECT_FALSE(m->tileMade(1, 0));
+        m->exit();
+        m->getViewObject()->removeSelf();
+    }
 }
 
 TEST_F(ScrollableMapTest, TheMementoRestoresPositionAndZoomExactly) {

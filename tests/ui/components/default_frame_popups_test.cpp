@@ -278,6 +278,19 @@ TEST_F(DefaultFramePopupsTest, CatchersSwallowTapsBesideTheFrameAndFramesHaveThe
     }
 }
 
+// The stolen-piece notice shows the stolen card only when it names one.
+TEST_F(DefaultFramePopupsTest, TheStolenPieceNoticeShowsACardOnlyWhenItNamesOne) {
+    for (const Value& templateId : {Value(), Value("orc")}) {
+        SCOPED_TRACE(templateId.dump());
+        const auto popup = CompCardpieceStolenPopup::create();
+        popup->enter();
+        popup->setData({.txt = "A piece was stolen.", .card_template_id = templateId});
+        EXPECT_EQ(popup->card() != nullptr, !templateId.is_null());
+        popup->exit();
+        util::safeRemoveObject(popup->getViewObject());
+    }
+}
+
 TEST_F(DefaultFramePopupsTest, AFlaggedPopupEntersOnceAndLeavesOnlyWhenEntered) {
     const auto popup = CompSacrificeWarningPopup::create();
     popup->exit();  // not entered: nothing to undo

@@ -109,6 +109,23 @@ TEST_F(InterpreterTest, ATemplateAnimationIsReusedWhileASecondOneIsBuiltBesideIt
     EXPECT_EQ(count(support::playedEffects(), "anim_hit"), 4u);
 }
 
+// Animations leave nothing in the cards they played on: a timed one when it ends, a looping one
+// when its player is removed.
+TEST_F(InterpreterTest, AnimationsLeaveTheCardsChildCountsUnchanged) {
+    fight = makeFight();
+    const auto card = std::dynamic_pointer_cast<platform::display::Group>(slot(1, 3).card->getViewObject());
+    ASSERT_TRUE(card);
+    const std::size_t before = card->children().size();
+    for (int round = 0; round < 3; ++round)
+        run({{"type", "animation"}, {"animationId", "hit"}, {"cardId", {{"pid", 1}, {"id", 3}}}, {"duration", 500}});
+    advance(2000);
+    EXPECT_EQ(card->children().size(), before);
+    run({{"type", "animation"}, {"animationId", "aura"}, {"cardId", {{"pid", 1}, {"id", 3}}}});
+    ASSERT_EQ(runningOn(1, 3), 1u);
+    fight->board().running.front().player->getViewObject()->removeSelf();
+    EXPECT_EQ(card->children().size(), before);
+}
+
 TEST_F(InterpreterTest, APortraitAnimationBuildsOnThePortraitWithoutTutorialKey) {
     game::tutorial::TutorialState::getInstance().setState("last_fight_animation", "round_start");
     run({{"type", "animation"}, {"animationId", "aura"}, {"cardId", {{"pid", 2}}}, {"relativeToPlayerPortrait", true}});

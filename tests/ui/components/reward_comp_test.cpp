@@ -162,14 +162,17 @@ TEST_F(RewardCompTest, TapsAreSwallowedForTwoSecondsThenOneEndsTheRevealAndTheRe
     EXPECT_EQ(called_, 1);
 }
 
+// A reveal left or never entered calls nothing back, but a taken animation already under way
+// still hands the reward over: leaving ends only the shrink.
 TEST_F(RewardCompTest, NothingFollowsARevealThatWasLeftOrNeverEntered) {
     struct Case {
         const char* what;
         bool enter;
         double exitAt;  // 0: never
+        int calls;
     };
-    const Case cases[] = {{"started before enter", false, 0}, {"left while revealing", true, 600},
-                          {"left in the taken phase", true, revealMs + 200}};
+    const Case cases[] = {{"started before enter", false, 0, 0}, {"left while revealing", true, 600, 0},
+                          {"left in the taken phase", true, revealMs + 200, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         support::startAudioEngine();
@@ -184,7 +187,7 @@ TEST_F(RewardCompTest, NothingFollowsARevealThatWasLeftOrNeverEntered) {
             reveal->exit();
         }
         advanceTo(10000);
-        EXPECT_EQ(called_, 0);
+        EXPECT_EQ(called_, c.calls);
         if (!c.enter) {
             EXPECT_EQ(support::playedEffects(), Sounds{});
         }

@@ -295,6 +295,28 @@ TEST_F(CtrlBossQuestTest, AttackSendsTheArrangedDecksAndAResendPlaysOnlyTheFirst
     EXPECT_EQ(fightRequests().size(), 2u);
 }
 
+// A resume while the request still awaits its answer sends nothing again, so the answer is judged
+// (credited or not against a full sync) by the request it answers, not by a later one.
+TEST_F(CtrlBossQuestTest, AResumeWhileTheRequestAwaitsItsAnswerSendsNothingAgain) {
+    holdCommands("/fight");
+    controller = make();
+    deliverDeck();
+    controller->spawnBoss("q1");
+    advance(entranceMs);
+    pressAttack();
+    advance(untilRequestMs);
+    auto requests = fightRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    const Value first = requests[0].body.at("sequence");
+    controller->bossFightResumed();
+    EXPECT_EQ(fightRequests().size(), 1u);
+    deliverAnswer(answer(1));
+    advance(600 + effects::FxWonLost::timeFactor * 1000 + 1000);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, CtrlBossQuest::resultScreen);
+    EXPECT_EQ(shown[0].params.at("data").at("startedFightSequenceNumber"), first);
+}
+
 // The player's cards go from the deck into the fight view with their slots: from the first frame
 // of the playback on they are drawn whole, in front of their slots' pictures.
 TEST_F(CtrlBossQuestTest, ThePlayersCardsShowInTheFirstFrameOfTheFight) {

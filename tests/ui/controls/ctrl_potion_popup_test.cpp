@@ -14,13 +14,13 @@ namespace {
 
 class CtrlPotionPopupTest : public components::PopupTest {
 protected:
-    // A stamina potion costs 5 gems, a mana potion 4.
-    static void shopModel() {
+    // A stamina potion costs 5 gems, a mana potion 4 of `manaCurrency`.
+    static void shopModel(const char* manaCurrency) {
         ASSERT_TRUE(server::MetadataManager::getInstance().setVersion(
             {{"_type", "metadatamodel"},
              {"version", 1},
              {"shopItems", Value::array({{{"id", "s1"}, {"itemType", "stamina_potion"}, {"cost", {{"amount", 5}, {"currency", "gems"}}}},
-                                         {{"id", "m1"}, {"itemType", "mana_potion"}, {"cost", {{"amount", 4}, {"currency", "gems"}}}}})}}));
+                                         {{"id", "m1"}, {"itemType", "mana_potion"}, {"cost", {{"amount", 4}, {"currency", manaCurrency}}}}})}}));
     }
 };
 
@@ -37,6 +37,8 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         const char* text;
         bool shop;
         double valueAfter, gemsAfter;
+        const char* manaCurrency = "gems";
+        double coins = 0, coinsAfter = 0;
     };
     const Case cases[] = {
         {"drinks its potion", "stamina_potion", 1, 0, Action::ok, Gems::none, CtrlPotionPopup::useText, false, 30, 0},
@@ -50,19 +52,22 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         {"drinks a mana potion", "mana_potion", 1, 0, Action::ok, Gems::none, CtrlPotionPopup::manaUseText, false, 20, 0},
         {"buys a mana potion", "mana_potion", 0, 4, Action::ok, Gems::none, CtrlPotionPopup::manaGetText, false, 20, 0},
         {"lacks gems for mana", "mana_potion", 0, 3, Action::ok, Gems::getMore, CtrlPotionPopup::manaGetText, true, 2, 3},
+        {"pays coins for mana", "mana_potion", 0, 9, Action::ok, Gems::none, CtrlPotionPopup::manaGetText, false, 20, 9, "coins", 10, 6},
+        {"lacks coins for mana", "mana_potion", 0, 9, Action::ok, Gems::none, CtrlPotionPopup::manaGetText, false, 2, 9, "coins", 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         support::resetProcessState();
         prepare();
         components::registerComponentTypes();
-        shopModel();
+        shopModel(c.manaCurrency);
         auto& user = game::UserManager::getInstance();
         user.updateUser(std::make_shared<Value>(Value{{"stamina", 2},
                                                       {"maxStamina", 30},
                                                       {"mana", 2},
                                                       {"maxMana", 20},
                                                       {"gems", c.gems},
+                                                      {"coins", c.coins},
                                                       {"inventory", {{c.item, {{"count", c.potions}}}}}}));
         std::vector<Value> answers;
         const auto popup = CtrlPotionPopup::create({.parent = platform::display::Stage::getInstance().rootPtr(),
@@ -90,6 +95,7 @@ TEST_F(CtrlPotionPopupTest, CallsBackOnceWithWhetherThePlayerGoesToTheShop) {
         const bool mana = std::string(c.item) == "mana_potion";
         EXPECT_EQ(mana ? user.getMana() : user.getStamina(), c.valueAfter);
         EXPECT_EQ(user.getGems(), c.gemsAfter);
+        EXPECT_EQ(user.getCoins(), c.coinsAfter);
         EXPECT_EQ(user.getItemCount(c.item), c.potions > 0 && c.valueAfter > 2 ? 0 : c.potions);
         util::safeRemoveObject(popup->getViewObject());
     }

@@ -182,6 +182,11 @@ TEST_F(LayoutGroupsTest, IdsResolveOnTheDesignSurfaceAndOnATallerScreen) {
         {"compPromotionPopup.rewardBoundaries", true, "gapSize", 2, 2},
         {"deckCtrl.manaIcon", true, "scale", 0.8, 0.8},
         {"compDialogBoxPopup.yesBtn", true, "y", 105, 105},
+        {"compDialogBoxPopup.textBodyLbl", true, "y", 2, 2},
+        {"viewTwoContainerDefaultPopup.header", true, "y", 0, 0},
+        {"viewTwoContainerDefaultPopup.containerLeft", true, "y", 0, 0},
+        {"viewTwoContainerDefaultPopup.containerRight", true, "x", 64, 64},
+        {"viewTwoContainerDefaultPopup.containerRight", true, "y", 0, 0},
         // A strip anchored to the screen's bottom edge.
         {"card_stats_enemy.attackIcon", false, "y", 464, 552},
         {"card_stats_enemy.attackIcon", false, "x", 9, 9},

@@ -12,10 +12,12 @@ constexpr const char* flags[] = {"stats",     "cardPiece",  "pieceOverlay", "sho
 
 // "default_card": the card widget showing the enemy card of the entry's `card_template_id`; only
 // the layout, the prefix of the tutorial ids and the card flags (each false unless given) reach it.
+// A tap on it opens the fullscreen viewer (the component type does that on `opensViewerOnTap`).
 factory::Built defaultCard(const Value& entry, const platform::display::GroupPtr& parent) {
     const Value& layout = qvlib::member(entry, "layout");
     Value options = {{"layout", layout.is_null() ? Value("default.center") : layout},
-                     {"card_template_id", qvlib::member(entry, "card_template_id")}};
+                     {"card_template_id", qvlib::member(entry, "card_template_id")},
+                     {"opensViewerOnTap", true}};
     if (const Value& prefix = qvlib::member(entry, "tutorialIdPrefix"); !prefix.is_null()) {
         options["tutorialIdPrefix"] = prefix;
     }

@@ -70,14 +70,6 @@ bool completesCard(const Value& reward) {
     return needed > 0 && held + 1 >= needed;
 }
 
-// A card reward that the full card pool cannot take: it is sold at once.
-bool poolIsFull(const Value& reward) {
-    if (qvlib::stringField(reward, "type") != "Card") return false;
-    const auto user = game::UserManager::getInstance().getUserData();
-    const auto poolSize = user ? qvlib::numberField(*user, "cardpoolSize") : std::nullopt;
-    return poolSize && *poolSize <= static_cast<double>(game::CardManager::getInstance().getAllUserCardsCount());
-}
-
 }  // namespace
 
 bool creditsLocally(const Value& startedFightSequenceNumber) {
@@ -109,6 +101,7 @@ void BosscardresultScreen::build(const Value& params, std::function<void()> onCo
     }
     methods["getActiveQuestCid"] = [this](const Value&) { return getActiveQuestCid(); };
     buildBackground(look);
+    unlocksHudOnExit_ = look.unlocksHudOnExit;
     // The front layer covers the screen on its layout place, whose origin is the screen's
     // centre; the entries and the stripe with the button stand on it by their layouts.
     main_ = components::card_parts::container(getView(), "pvpResult.mainContainer");
@@ -213,12 +206,14 @@ void BosscardresultScreen::startEntries() {
     }
 }
 
+bool BosscardresultScreen::soldAtOnce(const Value& reward) const { return member(reward, "autosell") == true; }
+
 void BosscardresultScreen::revealReward() {
     revealing_ = true;
     Value reward = member(data_, "rewardCardInfo");
     reward["isNewCard"] = !game::UserManager::getInstance().knowsCard(member(reward, "card"));
     reward["mergable"] = completesCard(reward);
-    reward["autosell"] = poolIsFull(reward);
+    reward["autosell"] = soldAtOnce(reward);
     reveal_ = components::RewardComp::create({.parent = getView(), .reward = reward});
     if (!reveal_) {
         experiencePhase();
@@ -234,7 +229,10 @@ void BosscardresultScreen::rewardRevealed(const std::shared_ptr<components::Comp
         Value granted = reward;
         util::rewardutil::addRewardToUser(granted);
     }
-    const bool piece = qvlib::stringField(reward, "type") == "Cardpiece";
+    const std::string type = qvlib::stringField(reward, "type");
+    const bool piece = type == "Cardpiece";
+    if (type == "Card") game::GameEvents::getInstance().fire("game.boss_card_reward_received");
+    if (piece) game::GameEvents::getInstance().fire("game.boss_cardpiece_reward_received");
     const auto cardView = card ? card->getViewObject() : nullptr;
     if (!cardView) {
         experiencePhase();
@@ -409,8 +407,10 @@ void BosscardresultScreen::refresh() {
 void BosscardresultScreen::exit() {
     if (!entered_) return;
     entered_ = false;
-    hud().unlockHud();
-    hud().unlockButtons(lockedButtons);
+    if (unlocksHudOnExit_) {
+        hud().unlockHud();
+        hud().unlockButtons(lockedButtons);
+    }
     stopSteps();
     if (data_.is_object())
         for (int slot = lastApplied_ + 1; slot <= slotCount; ++slot) applyExperience(slot, false);

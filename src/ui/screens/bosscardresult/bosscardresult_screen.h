@@ -56,6 +56,8 @@ public:
         std::string background;
         // Scaled to cover the screen; else at its own size on the layout's place.
         bool coverBackground = true;
+        // Whether leaving unlocks the HUD; otherwise the next screen takes it as it is.
+        bool unlocksHudOnExit = true;
         std::string buttonText, buttonFrame, buttonFill, tutorialId;
     };
 
@@ -80,6 +82,8 @@ protected:
     void build(const Value& params, std::function<void()> onComplete, const Look& look);
     // Whether the reward record is revealed before the experience.
     virtual bool revealsReward(const Value& reward) const;
+    // Whether a card reward is sold at once: as the fight's answer marked it.
+    virtual bool soldAtOnce(const Value& reward) const;
     const Value& data() const { return data_; }
 
 private:
@@ -111,6 +115,7 @@ private:
     int shown_ = 0;
     bool skipRequested_ = false;
     bool experienceRunning_ = false;
+    bool unlocksHudOnExit_ = true;
     bool entered_ = false;
     // From the reveal's start until the experience phase begins.
     bool revealing_ = false;

@@ -1,7 +1,6 @@
 #include "ui/screens/overlays/cardspawn.h"
 
 #include "qvlib/logging/logger.h"
-#include "ui/common/nav_controllerv3.h"
 #include "ui/components/comp_clickcatcher.h"
 #include "ui/effects/fx_cardspawn.h"
 #include "ui/screens/overlays/hosting_overlay.h"
@@ -16,8 +15,8 @@ using effects::FxCardSpawn;
 
 class CardSpawnOverlay : public HostingOverlay {
 public:
-    CardSpawnOverlay(const Value&, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
-        auto objects = OverlayHandoff::getInstance().take<Objects>(overlayPath);
+    CardSpawnOverlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
+        auto objects = OverlayHandoff::getInstance().take<Objects>(params);
         if (!objects || !objects->card || !objects->card->getViewObject()) {
             qvlib::logging::getLogger("NAVIGATION").warn("No data given for cardspawn animation");
             return;
@@ -73,8 +72,7 @@ private:
 void registerOverlay() { registerHostingOverlay<CardSpawnOverlay>(overlayPath); }
 
 void push(Objects objects) {
-    OverlayHandoff::getInstance().put(overlayPath, std::move(objects));
-    common::NavControllerV3::getInstance().pushOverlay(overlayPath);
+    OverlayHandoff::getInstance().pushWith(overlayPath, std::move(objects));
 }
 
 }  // namespace ui::screens::overlays::cardspawn

@@ -1,6 +1,5 @@
 #include "ui/screens/overlays/enhanceanim2.h"
 
-#include "ui/common/nav_controllerv3.h"
 #include "ui/screens/overlays/animation_overlay.h"
 #include "ui/screens/overlays/overlay_handoff.h"
 
@@ -12,8 +11,8 @@ using effects::FxEnhance2;
 
 class EnhanceAnimOverlay : public AnimationOverlay<FxEnhance2> {
 public:
-    EnhanceAnimOverlay(const Value&, const common::ScreenCallbacks&) : AnimationOverlay(overlayPath) {
-        auto start = OverlayHandoff::getInstance().take<FxEnhance2::StartOptions>(overlayPath);
+    EnhanceAnimOverlay(const Value& params, const common::ScreenCallbacks&) : AnimationOverlay(overlayPath) {
+        auto start = OverlayHandoff::getInstance().take<FxEnhance2::StartOptions>(params);
         if (!start || !start->enhanceCard) return;
         const auto effect = FxEnhance2::create({.parent = getView()});
         if (!effect) return;
@@ -28,8 +27,7 @@ public:
 void registerOverlay() { registerHostingOverlay<EnhanceAnimOverlay>(overlayPath); }
 
 void push(FxEnhance2::StartOptions options) {
-    OverlayHandoff::getInstance().put(overlayPath, std::move(options));
-    common::NavControllerV3::getInstance().pushOverlay(overlayPath);
+    OverlayHandoff::getInstance().pushWith(overlayPath, std::move(options));
 }
 
 }  // namespace ui::screens::overlays::enhanceanim2

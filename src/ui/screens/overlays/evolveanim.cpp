@@ -1,7 +1,6 @@
 #include "ui/screens/overlays/evolveanim.h"
 
 #include "game/hudmanager.h"
-#include "ui/common/nav_controllerv3.h"
 #include "ui/screens/overlays/animation_overlay.h"
 #include "ui/screens/overlays/overlay_handoff.h"
 
@@ -13,8 +12,8 @@ using effects::FxEvolve2;
 
 class EvolveAnimOverlay : public AnimationOverlay<FxEvolve2> {
 public:
-    EvolveAnimOverlay(const Value&, const common::ScreenCallbacks&) : AnimationOverlay(overlayPath) {
-        const auto start = OverlayHandoff::getInstance().take<FxEvolve2::StartOptions>(overlayPath);
+    EvolveAnimOverlay(const Value& params, const common::ScreenCallbacks&) : AnimationOverlay(overlayPath) {
+        const auto start = OverlayHandoff::getInstance().take<FxEvolve2::StartOptions>(params);
         if (!start || !start->fusionCard1 || !start->fusionCard2 || !start->resultCard) return;
         const auto effect = FxEvolve2::create({.parent = getView()});
         if (!effect) return;
@@ -33,8 +32,7 @@ private:
 void registerOverlay() { registerHostingOverlay<EvolveAnimOverlay>(overlayPath); }
 
 void push(FxEvolve2::StartOptions options) {
-    OverlayHandoff::getInstance().put(overlayPath, std::move(options));
-    common::NavControllerV3::getInstance().pushOverlay(overlayPath);
+    OverlayHandoff::getInstance().pushWith(overlayPath, std::move(options));
 }
 
 }  // namespace ui::screens::overlays::evolveanim

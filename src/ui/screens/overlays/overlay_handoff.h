@@ -1,7 +1,10 @@
 // What an opener hands an overlay beside its params that a record cannot carry: card widgets and
-// callbacks with arguments. The opener puts them under the overlay's path right before it pushes
-// the overlay, whose factory takes them; an overlay opened any other way (by a backend action or
-// the launch option) finds nothing and treats its data as missing.
+// callbacks with arguments. The opener pushes the overlay through `pushWith`, which keeps the
+// objects under a one-use token written into the overlay's params while the push runs; the
+// overlay's factory takes them by that token. Whatever the push leaves untaken (an unregistered
+// path, a factory that gave up) is dropped when the push returns, so it never reaches another
+// overlay; an overlay opened any other way (by a backend action or the launch option) finds nothing
+// and treats its data as missing.
 #pragma once
 
 #include <any>
@@ -9,17 +12,23 @@
 #include <optional>
 #include <string>
 
+#include "qvlib/value.h"
+
 namespace ui::screens::overlays {
 
 class OverlayHandoff {
 public:
+    static constexpr const char* tokenKey = "handoff";
+
     static OverlayHandoff& getInstance();
 
-    void put(const std::string& path, std::any objects) { held_[path] = std::move(objects); }
-    // The objects put under the path, once; nothing when none or of another type.
+    // Pushes the overlay at `path` with `objects` for its factory.
+    void pushWith(const std::string& path, std::any objects);
+    // The objects handed with the push these params came from, once; nothing when none or of
+    // another type.
     template <typename Objects>
-    std::optional<Objects> take(const std::string& path) {
-        const auto it = held_.find(path);
+    std::optional<Objects> take(const Value& params) {
+        const auto it = held_.find(tokenOf(params));
         if (it == held_.end()) return std::nullopt;
         const std::any objects = std::move(it->second);
         held_.erase(it);
@@ -28,7 +37,10 @@ public:
     }
 
 private:
-    std::map<std::string, std::any> held_;
+    static long long tokenOf(const Value& params);
+
+    std::map<long long, std::any> held_;
+    long long lastToken_ = 0;
 };
 
 }  // namespace ui::screens::overlays

@@ -14,8 +14,9 @@ using components::CompCardpieceStolenPopup;
 class PieceStolenOverlay : public HostingOverlay {
 public:
     PieceStolenOverlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
+        // A notification without its card still tells the player what happened.
+        if (!params.is_object() || params.empty()) return;
         const Value& templateId = qvlib::member(params, "card_template_id");
-        if (templateId.is_null()) return;
         const Value& layout = qvlib::member(params, "layout");
         popup_ = CompCardpieceStolenPopup::create(
             {.layout = layout.is_null() ? Value("default.center") : layout, .parent = getView()});

@@ -144,8 +144,10 @@ void PremiumShop::purchaseFinished(const Value& result) {
 
 void PremiumShop::openAborted(const char* header, const char* text) {
     removeAborted();
-    const auto popup = components::CompShopAbortedPopup::create(
-        {.headerTxt = _T(header), .mainTxt = _T(text), .callback = lifetime().guard([this] { removeAborted(); }), .parent = getView()});
+    const auto popup = controls::CtrlShopAbortedPopup::create({.parent = getView(),
+                                                               .headerTxt = _T(header),
+                                                               .mainTxt = _T(text),
+                                                               .callback = lifetime().guard([this] { removeAborted(); })});
     if (!popup) {
         logger().error("The notice of the ended purchase could not be built", header);
         return;

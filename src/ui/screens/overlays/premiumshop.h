@@ -11,7 +11,7 @@
 
 #include "qvlib/eventlistener.h"
 #include "ui/components/comp_clickcatcher.h"
-#include "ui/components/comp_shop_aborted_popup.h"
+#include "ui/controls/ctrl_shop_aborted_popup.h"
 #include "ui/effects/fx_loading_shop.h"
 #include "ui/screens/overlays/hosting_overlay.h"
 #include "ui/screens/overlays/premiumshop_entry.h"
@@ -34,7 +34,10 @@ public:
     const std::vector<std::shared_ptr<PremiumShopEntry>>& entries() const { return entries_; }
     const std::shared_ptr<effects::FxLoadingShop>& loading() const { return loading_; }
     std::shared_ptr<widgets::DefaultButton> closeButton() const { return close_.lock(); }
-    std::shared_ptr<components::CompShopAbortedPopup> abortedPopup() const { return aborted_.lock(); }
+    std::shared_ptr<components::CompShopAbortedPopup> abortedPopup() const {
+        const auto control = aborted_.lock();
+        return control ? control->popup() : nullptr;
+    }
 
 private:
     void onEnter() override;
@@ -51,7 +54,7 @@ private:
     std::weak_ptr<widgets::DefaultButton> close_;
     platform::display::GroupPtr list_;
     std::vector<std::shared_ptr<PremiumShopEntry>> entries_;
-    std::weak_ptr<components::CompShopAbortedPopup> aborted_;
+    std::weak_ptr<controls::CtrlShopAbortedPopup> aborted_;
     bool abortedBackPushed_ = false;
     bool restoresOverlays_ = false;
     qvlib::EventListener listener_;

@@ -1,5 +1,7 @@
 #include "ui/screens/pvpcardresult/pvpcardresult_screen.h"
 
+#include "game/cardmanager.h"
+#include "game/usermanager.h"
 #include "qvlib/valuefields.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
@@ -10,11 +12,20 @@ std::shared_ptr<PvpcardresultScreen> PvpcardresultScreen::create(const Value& pa
     auto screen = std::make_shared<PvpcardresultScreen>();
     screen->build(params, nullptr,
                   {.background = "assets/gfx/nosheet_backgrounds/pvp_arena/arena.jpg",
+                   .coverBackground = false,
+                   .unlocksHudOnExit = false,
                    .buttonText = "Proceed",
                    .buttonFrame = "assets/gfx/hud/commons/hud_bigbutton03_frame.png",
                    .buttonFill = "assets/gfx/hud/commons/hud_bigbutton03_fill.png",
                    .tutorialId = "button_pvp_finish"});
     return screen;
+}
+
+bool PvpcardresultScreen::soldAtOnce(const Value& reward) const {
+    if (qvlib::stringField(reward, "type") != "Card") return false;
+    const auto user = game::UserManager::getInstance().getUserData();
+    const auto poolSize = user ? qvlib::numberField(*user, "cardpoolSize") : std::nullopt;
+    return poolSize && *poolSize <= static_cast<double>(game::CardManager::getInstance().getAllUserCardsCount());
 }
 
 bool PvpcardresultScreen::isRevealed(const Value& reward) {

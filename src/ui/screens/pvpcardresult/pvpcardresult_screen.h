@@ -28,6 +28,8 @@ public:
 
 protected:
     bool revealsReward(const Value& reward) const override { return isRevealed(reward); }
+    // A card reward that the full card pool cannot take is sold at once.
+    bool soldAtOnce(const Value& reward) const override;
 };
 
 void registerScreen();

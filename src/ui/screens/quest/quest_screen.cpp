@@ -424,7 +424,14 @@ void QuestScreen::continueQuest(bool afterCardReward) {
     shownState_ = helper_->getStatus().getState();
     if (tapGame_) tapGame_->resetEnemies();
     if (!clickPhaseEnd_) {
-        if (tapGame_) tapGame_->spawnEnemies(helper_->getNextEnemies());
+        auto enemies = helper_->getNextEnemies();
+        if (enemies.empty()) {
+            // Without an enemy to tap the quest could not go on: the player goes back to the map.
+            logger().error("Quest", *questId_, "draws no enemy to show; back to the quest map");
+            leaveForMap();
+            return;
+        }
+        if (tapGame_) tapGame_->spawnEnemies(std::move(enemies));
     } else if (helper_->hasBoss()) {
         fireGameEvent("game.quest_before_boss");
         if (boss_) boss_->spawnBoss(*questId_);

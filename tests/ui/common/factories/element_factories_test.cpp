@@ -148,7 +148,7 @@ TEST_F(ElementFactoriesTest, PresetsOfTheComponentTypes) {
           {"pieceOverlay", false}, {"showArrows", false}, {"highRes", false}, {"cardKnown", false}, {"xpBar", false},
           {"enemyMode", false}, {"showMana", false}, {"showLevel", false}, {"showEvolve", false},
           {"cardBorder", false}, {"largeDecoration", false}, {"txt", false}, {"deckIcon", false}, {"zOrder", nullptr},
-          {"helpId", nullptr}, {"type", nullptr}}},
+          {"helpId", nullptr}, {"type", nullptr}, {"opensViewerOnTap", true}}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

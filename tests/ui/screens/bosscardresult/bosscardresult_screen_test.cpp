@@ -126,6 +126,48 @@ TEST_F(BosscardresultScreenTest, RevealThenCardsOneAfterAnotherWithALevelUpPopup
     screen->exit();
 }
 
+// The reward keeps the auto-sale mark the fight gave it, and a card or card piece reward, once
+// shown, is announced to the game's event listeners.
+TEST_F(BosscardresultScreenTest, ACardRewardKeepsItsOwnAutosellAndIsAnnouncedOnceShown) {
+    struct Case {
+        const char* what;
+        Value reward;
+        std::vector<std::string> events;
+        double newCards;
+    };
+    const Value card = {{"type", "Card"}, {"card", "orc"}, {"animation", "reward_get_gold"}};
+    Value sold = card;
+    sold["autosell"] = true;
+    const std::vector<Case> cases = {
+        {"a kept card", card, {"game.boss_card_reward_received"}, 1},
+        {"an auto-sold card", sold, {"game.boss_card_reward_received"}, 0},
+        {"a card piece",
+         {{"type", "Cardpiece"}, {"card", "elf"}, {"animation", "reward_get_gold"}},
+         {"game.boss_cardpiece_reward_received"},
+         0},
+        {"a potion", {{"type", "ManaPotion"}, {"amount", 1}, {"animation", "reward_get_gold"}}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> events;
+        const auto listener = game::GameEvents::makeListener([&events](const std::string& name) {
+            if (name.starts_with("game.boss_card")) events.push_back(name);
+        });
+        game::GameEvents::getInstance().addListener(listener);
+        Value screenParams = params();
+        screenParams["data"]["rewardCardInfo"] = c.reward;
+        const double cardsBefore = static_cast<double>(cards().getAllUserCardsCount());
+        const auto screen = open(screenParams);
+        EXPECT_TRUE(events.empty()) << "not before the reward has shown";
+        advance(revealMs + 60);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(static_cast<double>(cards().getAllUserCardsCount()) - cardsBefore, c.newCards);
+        game::GameEvents::getInstance().removeListener(listener);
+        screen->exit();
+        screen->removeSelf();
+    }
+}
+
 TEST_F(BosscardresultScreenTest, CreditsOnlyARequestMadeAfterTheLastFullSynchronisation) {
     struct Case {
         const char* what;

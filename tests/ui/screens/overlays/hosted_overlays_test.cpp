@@ -21,6 +21,7 @@
 #include "ui/screens/overlays/enhanceanim2.h"
 #include "ui/screens/overlays/evolveanim.h"
 #include "ui/screens/overlays/hosted_overlays.h"
+#include "ui/screens/overlays/overlay_handoff.h"
 
 namespace ui::screens::overlays {
 namespace {
@@ -327,7 +328,7 @@ TEST_F(HostedOverlaysTest, WithoutTheirDataOverlaysShowNothingAndCloseThemselves
         {warningPath, Value()},
         {warningPath, {{"warningPopup", "not a record"}}},
         {unlockPath, {{"headerTxt", "no featureUnlockedPopup"}}},
-        {piecePath, {{"txt", "no card"}}},
+        {piecePath, Value()},
         {enhanceanim2::overlayPath, {{"levelDiff", 1}}},
         {evolveanim::overlayPath, Value()},
         {drawPath, Value()},
@@ -356,12 +357,42 @@ TEST_F(HostedOverlaysTest, WithoutTheirDataOverlaysShowNothingAndCloseThemselves
     EXPECT_TRUE(nav().queuedOverlays().empty());
 }
 
+// Objects handed with a push reach only the overlay of that push: a push to a path nobody
+// registered drops them, and an overlay opened by path alone (as a backend action opens one), even
+// with a guessed token, finds nothing.
+TEST_F(HostedOverlaysTest, HandedObjectsReachOnlyTheOverlayPushedWithThem) {
+    OverlayHandoff::getInstance().pushWith("ui.screens.overlays.nowhere",
+                                           effects::FxEvolve2::StartOptions{card(100, 240), card(220, 240), card()});
+    EXPECT_EQ(top(), "O");
+    for (const Value& params : {Value::object(), Value{{OverlayHandoff::tokenKey, 1}}}) {
+        SCOPED_TRACE(params.dump());
+        nav().pushOverlay(evolveanim::overlayPath, params);
+        ASSERT_EQ(top(), evolveanim::overlayPath);
+        EXPECT_TRUE(topView()->children().empty());
+        advance(5);
+        EXPECT_EQ(top(), "O");
+    }
+}
+
 // The stolen-piece notification queues its overlay through the overlay helper.
 TEST_F(HostedOverlaysTest, PieceStolenNotificationQueuesTheOverlayWithItsText) {
     nav().popOverlay();
     ui::common::overlayhelper::pushPieceStolenOverlay("Someone took your piece", "orc");
     ASSERT_EQ(top(), piecePath);
     EXPECT_TRUE(shows("Someone took your piece"));
+    tapText("Ok");
+    advance(5);
+    EXPECT_EQ(boardSize(), 1u);
+}
+
+// A notification that names no card still shows its text and the ok button until tapped.
+TEST_F(HostedOverlaysTest, PieceStolenWithoutACardShowsTheTextAndOk) {
+    nav().popOverlay();
+    nav().pushOverlay(piecePath, {{"txt", "A piece went missing"}, {"layout", "default.center"}});
+    ASSERT_EQ(top(), piecePath);
+    advance(5);
+    EXPECT_EQ(top(), piecePath);
+    EXPECT_TRUE(shows("A piece went missing"));
     tapText("Ok");
     advance(5);
     EXPECT_EQ(boardSize(), 1u);

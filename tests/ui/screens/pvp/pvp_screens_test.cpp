@@ -91,14 +91,7 @@ protected:
         return found;
     }
     // Holds the fight commands open; everything else is answered as usual.
-    void holdFights() {
-        transport_->setResponder([this](const platform::network::Request& request) -> std::optional<platform::network::RecordedTransport::Answer> {
-            if (request.url.ends_with("/fight")) return std::nullopt;
-            const Value login = Value::array({{{"_type", "login"}, {"sessionId", "s1"}, {"serverVersion", 56}}});
-            const Value answer = request.url.ends_with("/login") ? login : std::exchange(nextAnswer_, Value::array());
-            return platform::network::RecordedTransport::Answer{200, answer.dump()};
-        });
-    }
+    void holdFights() { holdCommands("/fight"); }
     static double pvpCount(const char* counter) {
         return game::UserManager::getInstance().getUserData()->at("pvp").value(counter, 0.0);
     }

@@ -15,6 +15,7 @@
 #include "support/hud.h"
 #include "support/log_recorder.h"
 #include "ui/common/backbuttonmanager.h"
+#include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 #include "ui/components/card_widget_fixture.h"
 
@@ -231,6 +232,52 @@ TEST_F(QuestScreenTest, GroupsLargerThanTheSpawnPlacesAreSplit) {
     for (int kill = 0; kill < 4; ++kill) tapEnemy();
     advance(comingInMs);
     EXPECT_EQ(liveCount(), 2u);
+}
+
+// Hostile game data ends at once: a huge or fractional wave plan costs nothing up front and still
+// spawns at most the four spawn places, and a quest whose draw gives no enemy picture goes back
+// to its map with a log line instead of waiting for a tap that cannot come.
+TEST_F(QuestScreenTest, HostileWaveDataEndsAtOnce) {
+    struct Case {
+        const char* what;
+        Value wave;
+        Value enemySet;  // the quest's enemy set
+        std::size_t live;
+        bool backToMap;
+    };
+    const Value goblins = "es";
+    const std::vector<Case> cases = {
+        {"a billion waves", {{"waveCount", 1e9}, {"enemiesPerWave", 5}, {"enemiesOnScreen", 4}}, goblins, 4, false},
+        {"a limit under one enemy", {{"waveCount", 1}, {"enemiesPerWave", 6}, {"enemiesOnScreen", 0.001}}, goblins, 4, false},
+        {"a billion enemies a wave", {{"waveCount", 2}, {"enemiesPerWave", 1e9}, {"enemiesOnScreen", 3}}, goblins, 3, false},
+        {"no enemy set", {{"waveCount", 1}, {"enemiesPerWave", 2}}, "missing", 0, true},
+        {"an enemy set without pictures", {{"waveCount", 1}, {"enemiesPerWave", 2}}, "blank", 0, true},
+    };
+    double version = 10;
+    // Each case starts elsewhere, so that a return to the map is a change of screen.
+    constexpr const char* elsewhere = "ui.screens.test.elsewhere";
+    recordOverlays({elsewhere});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::common::NavControllerV3::getInstance().pushScreen(elsewhere);
+        advance(2000);
+        support::LogRecorder log;
+        shown.clear();
+        Value model = questModel();
+        model["version"] = ++version;
+        model["questEnemySets"].push_back({{"id", "blank"}, {"enemies", {{{"enemy", 7}, {"chance", 1}}}}});
+        model["quests"][1]["waves"] = Value::array({c.wave});
+        model["quests"][1]["enemySet"] = c.enemySet;
+        loadModel(model);
+        open({{"id", "q2"}});
+        advance(comingInMs);
+        EXPECT_EQ(liveCount(), c.live);
+        EXPECT_EQ(!shown.empty() && shown.back().name == QuestScreen::mapPath, c.backToMap);
+        EXPECT_EQ(log.has("draws no enemy to show"), c.backToMap);
+        screen_->exit();
+        screen_->removeSelf();
+        screen_.reset();
+    }
 }
 
 TEST_F(QuestScreenTest, TooLittleStaminaOffersThePotionAndChangesNothing) {

@@ -12,7 +12,7 @@ Value dialogBoxPopupLayout() {
         {"yesBtn", box(64, 105, 0, 0, "center")},
         {"closeBtn", withCollider(box(139, -137, 0, 0, "center"), 65, 65)},
         {"headlineLbl", box(0, -105, 276, 53, "center")},
-        {"textBodyLbl", box(0, 10, 240, 160, "center")},
+        {"textBodyLbl", box(0, 2, 240, 160, "center")},
     };
 }
 

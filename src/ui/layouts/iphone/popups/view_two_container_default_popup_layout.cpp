@@ -5,9 +5,9 @@ namespace ui::layouts::iphone::popups {
 
 Value twoContainerDefaultPopupLayout() {
     return {
-        {"header", box(0, -100, 220, 25, "center")},
-        {"containerLeft", box(-75, 10, 113, 157, "center")},
-        {"containerRight", box(64, 10, 153, 157, "center")},
+        {"header", box(0, 0, 220, 25, "center")},
+        {"containerLeft", box(-75, 0, 113, 157, "center")},
+        {"containerRight", box(64, 0, 153, 157, "center")},
     };
 }
 
