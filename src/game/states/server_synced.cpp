@@ -75,7 +75,11 @@ void ServerSynced::enter(StateMachine& machine) {
 
 void ServerSynced::chooseScreen(const Value& context) {
     auto& navigation = NavControllerV3::getInstance();
-    const std::string current = navigation.getCurrentScreenName();
+    // While the change to the server-sync screen still fades, the board shows the screen before it;
+    // a quick synchronisation must not leave the player on the sync screen once it shows.
+    const auto& history = navigation.history();
+    const bool syncScreenComing = !history.empty() && history.back().name == serverSyncScreen;
+    const std::string current = syncScreenComing ? serverSyncScreen : navigation.getCurrentScreenName();
 
     if (!appversion::get().cheatMode && ClientStateStore::getInstance().get("wasIntroShown").is_null()) {
         if (current != introScreen) {

@@ -64,8 +64,10 @@ Value ScreenBoard::gotoScreen(const std::string& name, const Value& params, bool
     if (!entries_.empty()) {
         if (auto restore = entries_.front().instance->getRestoreParams()) restoreParams = std::move(*restore);
     }
+    const std::uint64_t change = ++changes_;
     if (fade && !entries_.empty()) {
-        fadeToBlack([this, name, params, callbacks, keep = std::move(keep)] {
+        fadeToBlack([this, change, name, params, callbacks, keep = std::move(keep)] {
+            if (change != changes_) return;
             replaceAll(keep);
             createScreen(name, params, callbacks, true, false);
         });
@@ -205,6 +207,7 @@ void ScreenBoard::popOverlayScreen() {
 
 void ScreenBoard::destroyAll() {
     log().msg("screenboard: destroyAll()");
+    ++changes_;
     while (!entries_.empty()) {
         const BoardEntry top = entries_.back();
         entries_.pop_back();

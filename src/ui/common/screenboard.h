@@ -9,6 +9,7 @@
 // (the HUD goes above it).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,6 +90,9 @@ private:
     platform::display::GroupPtr stage_;
     std::shared_ptr<platform::display::Rect> fadeRect_;
     std::shared_ptr<platform::display::Rect> blocker_;
+    // Counts the screen changes and clearings; a change whose fade ends after a later one began
+    // is dropped.
+    std::uint64_t changes_ = 0;
     std::vector<BoardEntry> entries_;
 };
 

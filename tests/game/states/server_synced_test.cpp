@@ -110,6 +110,19 @@ TEST_F(ServerSyncedTest, ChoosesTheScreen) {
     }
 }
 
+// A synchronisation that ends while the change to the server-sync screen still fades leads home,
+// not onto the sync screen once the fade is over.
+TEST_F(ServerSyncedTest, AQuickSyncDuringTheFadeToTheSyncScreenStillLeadsHome) {
+    game::ClientStateStore::getInstance().set("wasIntroShown", true);
+    game::GameFeatureManager::getInstance().unlockGameFeatureHandler({{"features", {"landing_page"}}});
+    show(gameScreen);
+    NavControllerV3::getInstance().pushScreen(serverSync, {{"notStackableScreen", true}});
+    ASSERT_EQ(NavControllerV3::getInstance().getCurrentScreenName(), gameScreen);  // still fading
+    enterSynced();
+    advance(2000);
+    EXPECT_EQ(NavControllerV3::getInstance().getCurrentScreenName(), landing);
+}
+
 TEST_F(ServerSyncedTest, BuildsTheHudFirstAndAfterAReset) {
     auto& hud = game::HudManager::getInstance();
     game::ClientStateStore::getInstance().set("wasIntroShown", true);
