@@ -2,12 +2,9 @@
 
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
-#include "pellux-ui-lib/widgets/container.h"
-#include "platform/display/stage.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/popups/frame_pieces.h"
-#include "util/util.h"
 
 namespace ui::components {
 
@@ -36,22 +33,10 @@ std::shared_ptr<widgets::DefaultButton> iconButton(const std::shared_ptr<pellux:
 }  // namespace
 
 std::shared_ptr<CompGoogle> CompGoogle::create(const Options& options) {
-    auto viewOptions = std::make_shared<WidgetOptions>();
-    viewOptions->parent = options.parent;
-    viewOptions->data = {{"layout", options.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
-    if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto component = view->own(std::make_shared<CompGoogle>());
-    component->view_ = view;
-    component->lifetime_.bindTo(*view);
-    component->build();
-    component->update({{"loggedIn", options.loggedIn}});
-    util::destroyOnRemoval(*view, component);
-    return component;
+    return controls::createOnContainer<CompGoogle>(options);
 }
 
-void CompGoogle::build() {
+void CompGoogle::build(const Options& options) {
     const auto view = getViewObject();
     const std::string google = std::string(hud) + "google/";
     login_ = widgets::DefaultButton::create(at(view, "googleLoginBtn", {{"fillImg", google + "google_sign_in.png"}}));
@@ -69,6 +54,7 @@ void CompGoogle::build() {
     achievements_ = iconButton(view, "googleAchievementsBtn", "google_archievements");
     const auto& frame = popups::smallWhiteFrame();
     factory::uifactory2::createSlicedBorder(at(view, "border", {{"border", frame.border}, {"corner", frame.corner}}));
+    update({{"loggedIn", options.loggedIn}});
 }
 
 void CompGoogle::update(const Value& params) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/value.h"
+#include "ui/controls/control_on_view.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::components {
@@ -49,7 +50,9 @@ public:
     pellux::widgets::WidgetPtr bodyLabel() const { return body_.lock(); }
 
 private:
-    void build();
+    template <class C, class O>
+    friend std::shared_ptr<C> controls::mountOnView(const pellux::widgets::WidgetPtr&, const O&);
+    void build(const Options& options);
     void show();
 
     std::weak_ptr<pellux::widgets::Widget> view_;

@@ -2,12 +2,9 @@
 
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
-#include "pellux-ui-lib/widgets/container.h"
-#include "platform/display/stage.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/facebook/iron_frame.h"
-#include "util/util.h"
 
 namespace ui::components::facebook {
 
@@ -37,22 +34,10 @@ void setText(const std::shared_ptr<Shown>& shown, const std::string& text) {
 }  // namespace
 
 std::shared_ptr<ViewFacebookLogin> ViewFacebookLogin::create(const Options& options) {
-    auto viewOptions = std::make_shared<WidgetOptions>();
-    viewOptions->parent = options.parent;
-    viewOptions->data = {{"layout", options.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
-    if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto component = view->own(std::make_shared<ViewFacebookLogin>());
-    component->view_ = view;
-    component->lifetime_.bindTo(*view);
-    component->build();
-    component->update({{"loggedIn", options.loggedIn}});
-    util::destroyOnRemoval(*view, component);
-    return component;
+    return controls::createOnContainer<ViewFacebookLogin>(options);
 }
 
-void ViewFacebookLogin::build() {
+void ViewFacebookLogin::build(const Options& options) {
     const auto view = getViewObject();
     createIronFrame(view, "compFacebookLogin.border");
     factory::uifactory2::createImage(at(view, "facebookIcon", {{"img", logoImage}}));
@@ -69,6 +54,7 @@ void ViewFacebookLogin::build() {
             {"txtAlignHorizontal", "left"},
             {"lineSpacing", -4},
             {"shadowColor", {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 0}}}}));
+    update({{"loggedIn", options.loggedIn}});
 }
 
 void ViewFacebookLogin::update(const Value& params) {

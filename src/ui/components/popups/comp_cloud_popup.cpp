@@ -3,8 +3,6 @@
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
-#include "pellux-ui-lib/widgets/container.h"
-#include "platform/display/stage.h"
 #include "qvlib/logging/logger.h"
 #include "ui/common/backbuttonmanager.h"
 #include "util/util.h"
@@ -55,18 +53,7 @@ void setText(const std::shared_ptr<widgets::DefaultButton>& button, const std::o
 }  // namespace
 
 std::shared_ptr<CompCloudPopup> CompCloudPopup::create(const Options& options) {
-    auto viewOptions = std::make_shared<WidgetOptions>();
-    viewOptions->parent = options.parent;
-    viewOptions->data = {{"layout", options.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
-    if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
-    const auto popup = view->own(std::make_shared<CompCloudPopup>());
-    popup->view_ = view;
-    popup->lifetime_.bindTo(*view);
-    popup->build(options);
-    util::destroyOnRemoval(*view, popup);
-    return popup;
+    return controls::createOnContainer<CompCloudPopup>(options);
 }
 
 void CompCloudPopup::build(const Options& options) {

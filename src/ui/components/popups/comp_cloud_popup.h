@@ -14,6 +14,7 @@
 #include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 #include "ui/components/comp_clickcatcher.h"
+#include "ui/controls/control_on_view.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::components::popups {
@@ -59,6 +60,8 @@ public:
     bool isEntered() const { return entered_; }
 
 private:
+    template <class C, class O>
+    friend std::shared_ptr<C> controls::mountOnView(const pellux::widgets::WidgetPtr&, const O&);
     void build(const Options& options);
     void wire(const std::shared_ptr<widgets::DefaultButton>& button, std::function<void()> CompCloudPopup::*callback);
     void removeSelf();
