@@ -42,7 +42,7 @@ TEST_F(ServerSelectionTest, GoingToABackendWithoutAnAccountAndBackLogsInToTheFir
     choose(1);
     // No password of the first backend goes to the second: it starts without credentials.
     expectAccount(active(), std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_EQ(backend().getUrl(), server(1)["server_url"]);
+    EXPECT_EQ(backend().getUrl(), server(1)["server_url"].get<std::string>());
     EXPECT_EQ(SettingsManager::getInstance().getValue("server.debug.url"), server(1)["server_url"]);
     expectAccount(loadDebugAccount(name(0)), "a1", "pa", "alice");
     EXPECT_EQ(SettingsManager::getInstance().getValue(debugStoreKey(name(0), "password")), Value());
