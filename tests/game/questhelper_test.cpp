@@ -30,8 +30,12 @@ TEST_F(QuestHelperTest, WavesSplitIntoGroupsUnderTheScreenLimit) {
     // The groups as the kills walk through them: each group's end and whether it ends a wave.
     const auto groupsOf = [](const QuestHelper& quest) {
         std::vector<std::pair<double, bool>> groups;
-        for (double defeated = 0; const auto group = quest.getGroupAt(defeated); defeated = group->end)
+        for (double defeated = 0;;) {
+            const auto group = quest.getGroupAt(defeated);
+            if (!group) break;
             groups.emplace_back(group->end, group->endOfWave);
+            defeated = group->end;
+        }
         return groups;
     };
     const auto quest = helper("q1");

@@ -39,32 +39,36 @@ std::shared_ptr<ScalingLabelPopup> createScalingLabelPopup(ScalingLabelPopupOpti
         return nullptr;
     }
     auto popup = std::make_shared<ScalingLabelPopup>();
-    popup->container = widgets::createContainer(parts::options({{"layout", L + ".container"}}, options.parent));
-    if (!popup->container) return nullptr;
-    popup->container->x = coordinate(data["positionSmall"], "x");
-    popup->container->y = coordinate(data["positionSmall"], "y");
+    const auto container = widgets::createContainer(parts::options({{"layout", L + ".container"}}, options.parent));
+    if (!container) return nullptr;
+    popup->container_ = container;
+    container->x = coordinate(data["positionSmall"], "x");
+    container->y = coordinate(data["positionSmall"], "y");
     if (const Value& noUnderlay = member(data, "noUnderlay"); noUnderlay.is_null() || noUnderlay == false) {
         popup->underlay = widgets::createContainer(
             parts::options({{"layout", L + ".underlay"},
                             {"renderer", "pellux-ui-lib.renderer.rectrenderer"},
                             {"color", {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 130}}},
                             {"ret", true}},
-                           popup->container));
+                           container));
         if (popup->underlay) popup->underlay->alpha = 0;
     }
     Value backgroundData = {{"layout", L + ".background"}};
     if (const Value& img = member(data, "img"); img.is_string()) backgroundData["img"] = img;
-    popup->background = widgets::createContainer(parts::options(std::move(backgroundData), popup->container));
+    popup->background = widgets::createContainer(parts::options(std::move(backgroundData), container));
     if (popup->background) {
         popup->background->xScale = qvlib::numberOr(member(data, "smallScaleX"), 0.1);
         popup->background->yScale = qvlib::numberOr(member(data, "smallScaleY"), 0.1);
     }
     popup->smallContent = options.smallContent;
     popup->smallContent->setReferencePoint(platform::display::ReferencePoint::Center);
-    popup->container->insert(popup->smallContent);
+    container->insert(popup->smallContent);
     popup->options_ = std::move(options);
-    popup->lifetime_.bindTo(*popup->container);
-    return popup->container->own(std::move(popup));
+    // The parent holds the container, which owns the popup: the popup keeps no hold on it.
+    popup->options_.parent.reset();
+    popup->options_.smallContent.reset();
+    popup->lifetime_.bindTo(*container);
+    return container->own(std::move(popup));
 }
 
 void ScalingLabelPopup::tween(const platform::display::ObjectPtr& object, double delay,
@@ -89,19 +93,19 @@ void ScalingLabelPopup::grow(double factor) {
     if (view_->setCloseCallback) view_->setCloseCallback([] { common::nav_controller::popView(); });
     bigContent = view_->container;
     if (bigContent) {
-        if (!bigContent->parent()) container->insert(bigContent);
+        if (!bigContent->parent()) container()->insert(bigContent);
         bigContent->alpha = 0;
         bigContent->setReferencePoint(platform::display::ReferencePoint::Center);
     }
     const Value& data = options_.data;
     const double scale = qvlib::numberOr(member(data, "bigScale"), 1) * factor;
     tween(background, 0, {{Property::xScale, scale}, {Property::yScale, scale}});
-    tween(container, 0,
+    tween(container(), 0,
           {{Property::x, coordinate(data["positionBig"], "x")}, {Property::y, coordinate(data["positionBig"], "y")}});
     smallContent->alpha = 0;
     tween(bigContent, step, {{Property::alpha, 1}});
     tween(underlay, 0, {{Property::alpha, 1}});
-    container->toFront();
+    if (const auto shown = container()) shown->toFront();
 }
 
 void ScalingLabelPopup::shrink() {
@@ -113,7 +117,7 @@ void ScalingLabelPopup::shrink() {
     tween(background, step,
           {{Property::xScale, qvlib::numberOr(member(data, "smallScaleX"), 0.1)},
            {Property::yScale, qvlib::numberOr(member(data, "smallScaleY"), 0.1)}});
-    tween(container, step,
+    tween(container(), step,
           {{Property::x, coordinate(data["positionSmall"], "x")}, {Property::y, coordinate(data["positionSmall"], "y")}});
     lifetime_.performWithDelay(2 * step, *this, &ScalingLabelPopup::restoreSmallContent);
     if (view_) disposal_ = lifetime_.performWithDelay(disposalDelay, *this, &ScalingLabelPopup::disposeBigContent);

@@ -41,7 +41,8 @@ struct ScalingLabelPopupOptions {
 class ScalingLabelPopup {
 public:
     bool isOpen = false;
-    widgets::WidgetPtr container;
+    // The container owns the popup, so the popup holds it weakly.
+    widgets::WidgetPtr container() const { return container_.lock(); }
     widgets::WidgetPtr underlay;  // null with `noUnderlay`
     widgets::WidgetPtr background;
     platform::display::ObjectPtr smallContent;
@@ -57,6 +58,7 @@ private:
     void restoreSmallContent();
     void disposeBigContent();
 
+    std::weak_ptr<widgets::Widget> container_;
     ScalingLabelPopupOptions options_;
     std::optional<BigContentView> view_;
     platform::runtime::Lifetime::Id disposal_ = 0;

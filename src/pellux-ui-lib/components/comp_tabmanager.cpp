@@ -26,22 +26,22 @@ std::shared_ptr<TabLine> line(const platform::display::GroupPtr& parent, int max
 std::shared_ptr<TabManager> createTabManager(const platform::display::GroupPtr& parent) {
     auto manager = std::make_shared<TabManager>();
     manager->subTabHandler4 = line(parent, 4, false);
-    manager->bg = widgets::createContainer(
+    const auto bg = widgets::createContainer(
         parts::options({{"layout", "tabManager.bg"}, {"img", "assets/ui/bg_curtain.png"}}, parent));
+    manager->bg_ = bg;
     for (int size = 2; size <= 4; ++size) manager->mainTabHandler[size] = line(parent, size, true);
     const bool linesBuilt = std::all_of(manager->mainTabHandler.begin(), manager->mainTabHandler.end(),
                                         [](const auto& entry) { return entry.second != nullptr; });
-    if (!manager->bg || !manager->subTabHandler4 || !linesBuilt) {
+    if (!bg || !manager->subTabHandler4 || !linesBuilt) {
         qvlib::logging::getLogger("UI").error("tab manager: its background or a tab line could not be built");
         return nullptr;
     }
-    manager->bg->hide();
-    const auto bg = manager->bg;
+    bg->hide();
     return bg->own(std::move(manager));
 }
 
 void TabManager::update(const TabManagerUpdate& params) {
-    bg->hide();
+    if (const auto shown = bg()) shown->hide();
     subTabHandler4->hide();
     for (const auto& [size, main] : mainTabHandler) main->hide();
     activeMainTab = nullptr;
@@ -66,20 +66,20 @@ void TabManager::update(const TabManagerUpdate& params) {
 }
 
 void TabManager::show() {
-    bg->show();
+    if (const auto shown = bg()) shown->show();
     if (activeMainTab) activeMainTab->show();
     if (activeSubTab) activeSubTab->show();
 }
 
 void TabManager::hide() {
-    bg->hide();
+    if (const auto shown = bg()) shown->hide();
     if (activeMainTab) activeMainTab->hide();
     if (activeSubTab) activeSubTab->hide();
 }
 
 void TabManager::toFront() {
     subTabHandler4->toFront();
-    bg->toFront();
+    if (const auto shown = bg()) shown->toFront();
     for (const auto& [size, main] : mainTabHandler) main->toFront();
 }
 

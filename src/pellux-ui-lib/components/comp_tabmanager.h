@@ -23,7 +23,8 @@ struct TabManagerUpdate {
 
 class TabManager {
 public:
-    widgets::WidgetPtr bg;
+    // The background owns the manager, so the manager holds it weakly.
+    widgets::WidgetPtr bg() const { return bg_.lock(); }
     std::shared_ptr<TabLine> subTabHandler4;
     std::map<int, std::shared_ptr<TabLine>> mainTabHandler;  // by number of tabs
     std::shared_ptr<TabLine> activeMainTab;
@@ -41,6 +42,10 @@ public:
     void selectMainTab(int i, bool runCallback = false);
     // Selects on the sub line and runs the tab's callback.
     void selectSubTab(int i);
+
+private:
+    friend std::shared_ptr<TabManager> createTabManager(const platform::display::GroupPtr& parent);
+    std::weak_ptr<widgets::Widget> bg_;
 };
 
 // Null (and a log line) when the background or a line cannot be built.

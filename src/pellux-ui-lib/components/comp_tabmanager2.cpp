@@ -90,7 +90,10 @@ void TabManager2::resetStage(const std::string& stage) {
 }
 
 void TabManager2::reset() {
-    while (!stages_.empty()) resetStage(stages_.begin()->first);
+    while (!stages_.empty()) {
+        const std::string stage = stages_.begin()->first;  // resetStage erases the key it is given
+        resetStage(stage);
+    }
     current_.clear();
     previous_.clear();
 }

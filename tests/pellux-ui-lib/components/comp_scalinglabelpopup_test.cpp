@@ -63,7 +63,7 @@ TEST_F(ScalingLabelPopupTest, GrowShrinkAndGrowAgainDisposeOnTheTimer) {
     EXPECT_DOUBLE_EQ(popup->smallContent->alpha, 0);
     advance(150);
     EXPECT_DOUBLE_EQ(popup->background->xScale, 0.5);
-    EXPECT_DOUBLE_EQ(popup->container->y, -40);
+    EXPECT_DOUBLE_EQ(popup->container()->y, -40);
     EXPECT_DOUBLE_EQ(popup->underlay->alpha, 1);
     EXPECT_LT(popup->bigContent->alpha, 1);
     advance(150);
@@ -73,7 +73,7 @@ TEST_F(ScalingLabelPopupTest, GrowShrinkAndGrowAgainDisposeOnTheTimer) {
     EXPECT_FALSE(popup->isOpen);
     advance(300);
     EXPECT_DOUBLE_EQ(popup->background->xScale, 0.1);
-    EXPECT_DOUBLE_EQ(popup->container->x, 10);
+    EXPECT_DOUBLE_EQ(popup->container()->x, 10);
     EXPECT_DOUBLE_EQ(popup->smallContent->alpha, 1);
     EXPECT_EQ(exited, 0);
     EXPECT_TRUE(popup->bigContent);

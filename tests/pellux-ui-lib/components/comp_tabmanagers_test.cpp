@@ -52,7 +52,7 @@ TEST_F(TabManagersTest, TheTabManagerShowsTheMainLineOfTheEntriesSize) {
     EXPECT_TRUE(manager->mainTabHandler.at(3)->getViewObject()->isVisible);
     EXPECT_FALSE(manager->mainTabHandler.at(2)->getViewObject()->isVisible);
     EXPECT_FALSE(manager->mainTabHandler.at(4)->getViewObject()->isVisible);
-    EXPECT_TRUE(manager->bg->isVisible);
+    EXPECT_TRUE(manager->bg()->isVisible);
     EXPECT_EQ(manager->getSelectedMainTab(), 2);
     EXPECT_EQ(manager->getSelectedSubTab(), 1);
     EXPECT_TRUE(events.empty());
@@ -71,7 +71,7 @@ TEST_F(TabManagersTest, TheTabManagerShowsTheMainLineOfTheEntriesSize) {
     ASSERT_GE(children.size(), 5u);
     const std::size_t n = children.size();
     EXPECT_EQ(children[n - 5], manager->subTabHandler4->getViewObject());
-    EXPECT_EQ(children[n - 4], manager->bg);
+    EXPECT_EQ(children[n - 4], manager->bg());
     EXPECT_EQ(children[n - 1], manager->mainTabHandler.at(4)->getViewObject());
 }
 
