@@ -103,22 +103,26 @@ ScenePtr SceneManager::load(const std::string& path, const Record& params) {
     return scene;
 }
 
-bool SceneManager::gotoScene(const std::string& path, const Record& options) {
+ScenePtr SceneManager::sceneForChange(const std::string& path, const std::string& whenCurrent, const Record& params) {
     finishChange();
     if (path == current_) {
-        refuse("the scene " + path + " is already shown");
-        return false;
+        refuse(whenCurrent);
+        return nullptr;
     }
     if (!isRegistered(path) && !getScene(path)) {
         refuse("no scene is registered under " + path);
-        return false;
+        return nullptr;
     }
     if (!overlay_.empty()) {
         hideOverlay();
         finishChange();
     }
+    return load(path, params);
+}
+
+bool SceneManager::gotoScene(const std::string& path, const Record& options) {
     const Record params = paramsOf(options);
-    const auto scene = load(path, params);
+    const auto scene = sceneForChange(path, "the scene " + path + " is already shown", params);
     if (!scene) return false;
     auto change = std::make_unique<Change>();
     change->from = current_;
@@ -133,21 +137,8 @@ bool SceneManager::gotoScene(const std::string& path, const Record& options) {
 }
 
 bool SceneManager::showOverlay(const std::string& path, const Record& options) {
-    finishChange();
-    if (path == current_) {
-        refuse("the current scene " + path + " cannot be its own overlay");
-        return false;
-    }
-    if (!isRegistered(path) && !getScene(path)) {
-        refuse("no scene is registered under " + path);
-        return false;
-    }
-    if (!overlay_.empty()) {
-        hideOverlay();
-        finishChange();
-    }
     const Record params = paramsOf(options);
-    const auto scene = load(path, params);
+    const auto scene = sceneForChange(path, "the current scene " + path + " cannot be its own overlay", params);
     if (!scene) return false;
     overlay_ = path;
     scene->view_->isVisible = true;

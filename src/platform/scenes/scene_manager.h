@@ -120,6 +120,9 @@ private:
     struct Change;
 
     ScenePtr load(const std::string& path, const Record& params);
+    // The scene at the path, loaded for a change once the running change and any overlay are
+    // done with; null, refused with `whenCurrent`, when it is the current scene or cannot load.
+    ScenePtr sceneForChange(const std::string& path, const std::string& whenCurrent, const Record& params);
     void send(const std::string& path, SceneEventName name, const Record& params, const std::string& about = "");
     void start(std::unique_ptr<Change> change, const Record& options);
     void finishChange();
