@@ -10,6 +10,18 @@
 
 namespace ui::controls {
 
+// A new container of the layout in the parent (null when it cannot be made); one without a parent
+// goes onto the stage.
+template <class Parent>
+pellux::widgets::WidgetPtr newLayoutContainer(const Parent& parent, const Value& layout) {
+    auto viewOptions = std::make_shared<pellux::widgets::WidgetOptions>();
+    viewOptions->parent = parent;
+    viewOptions->data = {{"layout", layout}};
+    const auto view = pellux::widgets::createContainer(viewOptions);
+    if (view && !view->parent()) platform::display::Stage::getInstance().root().insert(view);
+    return view;
+}
+
 // Gives `Control` to the view (null: nothing is made), sets its `view_`, binds its `lifetime_` to
 // the view and calls its `build` with the options, or without when it takes none. `Control`
 // befriends this function.
@@ -27,16 +39,12 @@ std::shared_ptr<Control> mountOnView(const pellux::widgets::WidgetPtr& view, con
     return control;
 }
 
-// The same on a new container of the options' layout in their parent; a container without a
-// parent goes onto the stage, and the control's `destroy` runs on the container's removal.
+// The same on a new container of the options' layout in their parent; the control's `destroy`
+// runs on the container's removal.
 template <class Control>
 std::shared_ptr<Control> createOnContainer(const typename Control::Options& options) {
-    auto viewOptions = std::make_shared<pellux::widgets::WidgetOptions>();
-    viewOptions->parent = options.parent;
-    viewOptions->data = {{"layout", options.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
+    const auto view = newLayoutContainer(options.parent, options.layout);
     if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
     const auto control = mountOnView<Control>(view, options);
     if constexpr (requires { control->destroy(); }) util::destroyOnRemoval(*view, control);
     return control;

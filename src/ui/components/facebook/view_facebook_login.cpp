@@ -5,6 +5,7 @@
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/facebook/iron_frame.h"
+#include "ui/components/shown_text.h"
 
 namespace ui::components::facebook {
 
@@ -20,15 +21,6 @@ WidgetOptions at(const pellux::widgets::WidgetPtr& view, const char* layout, Val
     data["layout"] = std::string("compFacebookLogin.") + layout;
     options.data = std::move(data);
     return options;
-}
-
-// A label or a button.
-template <class Shown>
-void setText(const std::shared_ptr<Shown>& shown, const std::string& text) {
-    if (!shown) return;
-    WidgetOptions call;
-    call.data = {{"txt", text}};
-    shown->update(call);
 }
 
 }  // namespace
@@ -61,10 +53,10 @@ void ViewFacebookLogin::update(const Value& params) {
     const Value& loggedIn = qvlib::member(params, "loggedIn");
     if (!loggedIn.is_boolean()) return;
     const bool linked = loggedIn.get<bool>();
-    setText(bodyLabel(), _T(linked ? linkedText : unlinkedText));
+    setShownText(bodyLabel(), _T(linked ? linkedText : unlinkedText));
     const auto shown = button();
     if (!shown) return;
-    setText(shown, _T(linked ? logOutText : logInText));
+    setShownText(shown, _T(linked ? logOutText : logInText));
     shown->setCallback(lifetime_.guard([this, linked](WidgetOptions&) {
         if (linked)
             press(loggingOutText, logoutEvent);
@@ -74,7 +66,7 @@ void ViewFacebookLogin::update(const Value& params) {
 }
 
 void ViewFacebookLogin::press(const char* pressedText, const char* event) {
-    setText(button(), _T(pressedText));
+    setShownText(button(), _T(pressedText));
     emit(event, {{"name", event}});
 }
 

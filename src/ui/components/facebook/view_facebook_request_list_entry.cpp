@@ -6,11 +6,12 @@
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/widgets/container.h"
-#include "platform/display/stage.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "ui/components/facebook/iron_frame.h"
 #include "ui/components/popups/frame_pieces.h"
 #include "util/util.h"
+#include "ui/components/shown_text.h"
+#include "ui/controls/control_on_view.h"
 
 namespace ui::components::facebook {
 
@@ -43,22 +44,11 @@ Value labelStyle(double fontSize, const Value& colour, const char* alignment) {
             {"fitText", true}};
 }
 
-void setText(const pellux::widgets::WidgetPtr& label, const std::string& text) {
-    if (!label) return;
-    WidgetOptions call;
-    call.data = {{"txt", text}};
-    label->update(call);
-}
-
 }  // namespace
 
 std::shared_ptr<ViewFacebookRequestListEntry> ViewFacebookRequestListEntry::create(const Create& create) {
-    auto viewOptions = std::make_shared<WidgetOptions>();
-    viewOptions->parent = create.parent;
-    viewOptions->data = {{"layout", create.layout}};
-    const auto view = pellux::widgets::createContainer(viewOptions);
+    const auto view = controls::newLayoutContainer(create.parent, create.layout);
     if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
     const auto entry = view->own(std::make_shared<ViewFacebookRequestListEntry>());
     entry->view_ = view;
     entry->rewardId_ = create.rewardId;
@@ -118,8 +108,8 @@ void ViewFacebookRequestListEntry::replacePicture(std::weak_ptr<pellux::widgets:
 }
 
 void ViewFacebookRequestListEntry::update(const Params& params) {
-    if (params.facebookName) setText(nameLabel(), *params.facebookName);
-    if (params.txtBody) setText(bodyLabel(), *params.txtBody);
+    if (params.facebookName) setShownText(nameLabel(), *params.facebookName);
+    if (params.txtBody) setShownText(bodyLabel(), *params.txtBody);
     if (params.rewardImg) replacePicture(rewardImage_, "rewardImg", *params.rewardImg, rewardImageScale);
     if (params.facebookImg) replacePicture(picture_, "facebookProfilePicture", *params.facebookImg, 1);
     if (params.txt) {

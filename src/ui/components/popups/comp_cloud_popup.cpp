@@ -6,6 +6,7 @@
 #include "qvlib/logging/logger.h"
 #include "ui/common/backbuttonmanager.h"
 #include "util/util.h"
+#include "ui/components/shown_text.h"
 
 namespace ui::components::popups {
 
@@ -34,20 +35,6 @@ std::shared_ptr<widgets::DefaultButton> longButton(const WidgetPtr& parent, cons
     options.parent = parent;
     options.data = {{"layout", layout}, {"txt", ""}, {"imgxscale", buttonImageWidthScale}};
     return factory::uifactory2::createLongOvalButton(options).get<widgets::DefaultButton>();
-}
-
-void setText(const WidgetPtr& widget, const std::optional<std::string>& text) {
-    if (!widget || !text) return;
-    WidgetOptions call;
-    call.data = {{"txt", *text}};
-    widget->update(call);
-}
-
-void setText(const std::shared_ptr<widgets::DefaultButton>& button, const std::optional<std::string>& text) {
-    if (!button || !text) return;
-    WidgetOptions call;
-    call.data = {{"txt", *text}};
-    button->update(call);
 }
 
 }  // namespace
@@ -99,10 +86,10 @@ void CompCloudPopup::build(const Options& options) {
 void CompCloudPopup::removeSelf() { util::safeRemoveObject(getViewObject()); }
 
 void CompCloudPopup::update(const Texts& texts) {
-    setText(yesButton(), texts.yesBtnTxt);
-    setText(noButton(), texts.noBtnTxt);
-    setText(headline_.lock(), texts.headlineLblTxt);
-    setText(body_.lock(), texts.textBodyLblTxt);
+    setShownText(yesButton(), texts.yesBtnTxt);
+    setShownText(noButton(), texts.noBtnTxt);
+    setShownText(headline_.lock(), texts.headlineLblTxt);
+    setShownText(body_.lock(), texts.textBodyLblTxt);
     if (entered_) activateCatcher();
 }
 

@@ -3,21 +3,13 @@
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
+#include "ui/components/shown_text.h"
 
 namespace ui::components::popups {
 
 namespace {
 
 using pellux::widgets::WidgetOptions;
-
-// A label or a button.
-template <class Shown>
-void setText(const std::shared_ptr<Shown>& shown, const std::optional<std::string>& text) {
-    if (!shown || !text) return;
-    WidgetOptions call;
-    call.data = {{"txt", *text}};
-    shown->update(call);
-}
 
 }  // namespace
 
@@ -67,9 +59,9 @@ void CompRatingPopup::update(const Update& update) {
     };
     wire(yesButton(), yesCallback_);
     wire(noButton(), noCallback_);
-    setText(textLabel(), update.zorvaneRatingText);
-    setText(yesButton(), update.zorvaneRatingOkText);
-    setText(noButton(), update.zorvaneRatingNoText);
+    setShownText(textLabel(), update.zorvaneRatingText);
+    setShownText(yesButton(), update.zorvaneRatingOkText);
+    setShownText(noButton(), update.zorvaneRatingNoText);
     if (const auto catcher = catcher_.lock()) {
         catcher->update({.callback = [] {}, .active = true});
         if (const auto area = catcher->getViewObject()) area->toBack();

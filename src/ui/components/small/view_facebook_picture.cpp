@@ -2,17 +2,13 @@
 
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/widgets/container.h"
-#include "platform/display/stage.h"
+#include "ui/controls/control_on_view.h"
 
 namespace ui::components::small {
 
 std::shared_ptr<ViewFacebookPicture> ViewFacebookPicture::create(const Create& create) {
-    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
-    options->parent = create.parent;
-    options->data = {{"layout", create.layout}};
-    const auto view = pellux::widgets::createContainer(options);
+    const auto view = controls::newLayoutContainer(create.parent, create.layout);
     if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
     const auto picture = view->own(std::make_shared<ViewFacebookPicture>());
     picture->view_ = view;
     pellux::widgets::WidgetOptions border;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "pellux-ui-lib/widgets/container.h"
-#include "platform/display/stage.h"
+#include "ui/controls/control_on_view.h"
 
 namespace ui::components::small {
 
@@ -24,12 +24,8 @@ std::vector<ViewTwoRowFixedlist::Point> ViewTwoRowFixedlist::placement(std::size
 }
 
 std::shared_ptr<ViewTwoRowFixedlist> ViewTwoRowFixedlist::create(const Create& create) {
-    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
-    options->parent = create.parent;
-    options->data = {{"layout", create.layout}};
-    const auto view = pellux::widgets::createContainer(options);
+    const auto view = controls::newLayoutContainer(create.parent, create.layout);
     if (!view) return nullptr;
-    if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
     const auto list = view->own(std::make_shared<ViewTwoRowFixedlist>());
     list->view_ = view;
     list->items_ = create.items;
