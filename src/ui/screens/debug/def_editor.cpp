@@ -13,17 +13,20 @@ Value label(const char* text, const char* style, double x, double y, double widt
             {"txt", text},
             {"style", style},
             {"fitText", false},
-            {"layout", {{"x", x}, {"y", y}, {"width", width}, {"height", 20}, {"alignment", "topCenter"}}}};
+            {"layout", {{"x", x}, {"y", y}, {"width", width}, {"height", 20}, {"alignment", "center"}}}};
 }
 
 }  // namespace
 
-// The captions stand at the left edge, the values right of them.
+// The rows stand at the top of the 320 x 480 design surface (their tops 3 and 20 below its top
+// edge), placed from the screen's centre; the captions at the left edge, the values right of them.
 Value definition() {
-    return {{"cmd_label", label("Command:", "defaultBoldLeft", -110, 3, 100)},
-            {"param_label", label("Parameters:", "defaultBoldLeft", -110, 20, 100)},
-            {"cmd_value", label("", "defaultLeft", 40, 3, 240)},
-            {"param_value", label("", "defaultLeft", 40, 20, 240)}};
+    constexpr double commandRow = 3 + 10 - 240;
+    constexpr double parameterRow = 20 + 10 - 240;
+    return {{"cmd_label", label("Command:", "defaultBoldLeft", -110, commandRow, 100)},
+            {"param_label", label("Parameters:", "defaultBoldLeft", -110, parameterRow, 100)},
+            {"cmd_value", label("", "defaultLeft", 40, commandRow, 240)},
+            {"param_value", label("", "defaultLeft", 40, parameterRow, 240)}};
 }
 
 void registerDefinition() { common::DefinitionRegistry::getInstance().add(moduleName, &definition); }
