@@ -174,6 +174,39 @@ TEST_F(EditorScreenTest, TemplateLoadsAndExportsUnchanged) {
     EXPECT_NE(once.find("txt = _T(\"%DEBUG_ONLY TIMEOUT\"),"), std::string::npos);
 }
 
+TEST_F(EditorScreenTest, CentringViewModeAndALoadedModuleKeepingItsEdits) {
+    line("loadView");
+    line("ui.editor.booster_template");
+    const auto root = editor_->registry()[0].view();
+    const auto child = editor_->registry()[1].view();
+    const platform::display::Point before{child->x, child->y};
+    line("centerAll");
+    platform::display::Bounds all = root->contentBounds();
+    EXPECT_NEAR((all.xMin + all.xMax) / 2, 160, 1e-6);
+    EXPECT_NEAR((all.yMin + all.yMax) / 2, 240, 1e-6);
+    EXPECT_EQ(child->x, before.x);  // children move with their parent
+    EXPECT_EQ(data(0)["layout"]["x"], root->x);
+
+    line("viewMode");
+    for (const auto& entry : editor_->registry()) EXPECT_FALSE(entry.marker.lock()->isVisible) << entry.name;
+    editor_->select(1);
+    line("setText");
+    line("changed");
+    EXPECT_TRUE(editor_->registry()[1].marker.lock()->isVisible);  // rebuilt, so shown again
+    EXPECT_FALSE(editor_->registry()[2].marker.lock()->isVisible);
+    line("editMode");
+    for (const auto& entry : editor_->registry()) EXPECT_TRUE(entry.marker.lock()->isVisible) << entry.name;
+
+    const std::string name = editor_->registry()[1].name;
+    const double x = root->x;
+    line("clear");
+    line("loadView");
+    line("ui.editor.booster_template");
+    EXPECT_EQ(editor_->registry()[0].view()->x, x);
+    EXPECT_EQ(editor_->registry()[1].name, name);
+    EXPECT_EQ(data(1)["txt"], "changed");
+}
+
 TEST_F(EditorScreenTest, TextsAreRawWhileEnteredAndTranslatedAfter) {
     qvlib::loca::LocaManager::getInstance().setTableLoader(
         [](const std::string&) { return Value{{"Label", "Etikett"}}; });
