@@ -207,13 +207,15 @@ TEST_F(EditorScreenTest, CentringViewModeAndALoadedModuleKeepingItsEdits) {
     EXPECT_EQ(data(1)["txt"], "changed");
 }
 
-TEST_F(EditorScreenTest, TextsAreRawWhileEnteredAndTranslatedAfter) {
+TEST_F(EditorScreenTest, TextsAreRawAndTheConsoleReadsOnlyWhileEntered) {
     qvlib::loca::LocaManager::getInstance().setTableLoader(
         [](const std::string&) { return Value{{"Label", "Etikett"}}; });
     qvlib::loca::LocaManager::getInstance().addLocaFromFile("any");
     EXPECT_EQ(_T("Label"), "Label");
     editor_->exit();
     EXPECT_EQ(_T("Label"), "Etikett");
+    line("addLabel");  // the console stopped reading
+    EXPECT_TRUE(editor_->registry().empty());
 }
 
 TEST(EditorExportTest, TextsAreQuotedSoTheyReadBack) {
