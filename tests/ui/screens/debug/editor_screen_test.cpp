@@ -97,6 +97,43 @@ TEST_F(EditorScreenTest, AddSelectMoveAndPrint) {
               std::string::npos);
 }
 
+TEST_F(EditorScreenTest, AddCommandsBuildTheirPresets) {
+    const struct {
+        std::string command;
+        std::string name;
+        std::string type;
+        double width;
+        double height;
+        Value further;
+    } cases[] = {
+        {"addLabel", "label", "default_label", 100, 20, {{"txt", "Label"}}},
+        {"addImage", "image", "default_image", 0, 0, {{"img", "assets/gfx/hud/promotion/rating_guy.jpg"}}},
+        {"addBackground", "image", "background_image", 0, 0,
+         {{"img", "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg"}}},
+        {"addIconButton", "icon_button", "icon_button", 100, 20, Value::object()},
+        {"addIconButtonSmall", "icon_button", "small_icon_button", 0, 0, Value::object()},
+        {"addImageButton", "image_button", "image_button", 0, 0, Value::object()},
+        {"addDefaultButton", "button", "default_button", 0, 0, Value::object()},
+        {"addSlice", "slice", "default_slice", 100, 20, Value::object()},
+        {"addLargeSlice", "slice", "large_slice", 100, 20, Value::object()},
+        {"addProgressBar", "progressbar", "progressbar", 100, 1.75,
+         {{"barColor", {{"r", 249}, {"g", 249}, {"b", 249}, {"a", 255}}}}},
+    };
+    int counter = 0;
+    for (const auto& c : cases) {
+        line(c.command);
+        EXPECT_EQ(commandColor(), EditorScreen::knownColor) << c.command;
+        ASSERT_EQ(editor_->registry().size(), static_cast<std::size_t>(++counter)) << c.command;
+        const auto& entry = editor_->registry().back();
+        EXPECT_EQ(entry.name, c.name + "_" + std::to_string(counter));
+        Value expected = c.further;
+        expected["type"] = c.type;
+        expected["layout"] = {{"x", 0}, {"y", 0}, {"width", c.width}, {"height", c.height}, {"alignment", "center"}};
+        EXPECT_EQ(entry.data(), expected) << c.command;
+        EXPECT_TRUE(entry.view()) << c.command;
+    }
+}
+
 TEST_F(EditorScreenTest, CommandsWithParametersAndTheirFailures) {
     const struct {
         std::vector<std::string> lines;
