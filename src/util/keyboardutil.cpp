@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/input/input.h"
 
@@ -23,6 +24,20 @@ struct LineReader::State {
 
 namespace {
 
+// The keys the reader acts on, by the codes of the running platform.
+struct KeyCodes {
+    int endOfLine;
+    int completion;
+    int erase;
+    std::vector<int> ignored;
+};
+
+const KeyCodes& keyCodes(bool windows) {
+    static const KeyCodes simulator{36, 48, 51, {123, 124, 125, 126}};
+    static const KeyCodes win{13, 9, 8, {160, 161, 37, 38, 39, 40}};
+    return windows ? win : simulator;
+}
+
 std::string shifted(const std::string& keyName) {
     if (keyName == "-") return "_";
     if (keyName == "7") return "/";
@@ -32,12 +47,6 @@ std::string shifted(const std::string& keyName) {
 }
 
 }  // namespace
-
-const KeyCodes& keyCodes(bool windows) {
-    static const KeyCodes simulator{36, 48, 51, {123, 124, 125, 126}};
-    static const KeyCodes win{13, 9, 8, {160, 161, 37, 38, 39, 40}};
-    return windows ? win : simulator;
-}
 
 bool LineReader::State::handle(const KeyEvent& event) {
     const KeyCodes& codes = keyCodes(platform::input::windowsKeyCodes());

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/runtime/lifetime.h"
 #include "util/debug/tabcompletion.h"
@@ -17,15 +16,6 @@
 namespace util::keyboardutil {
 
 using LineCallback = std::function<void(const std::string& text)>;
-
-// The keys the reader acts on, by the codes of the running platform.
-struct KeyCodes {
-    int endOfLine;
-    int completion;
-    int erase;
-    std::vector<int> ignored;
-};
-const KeyCodes& keyCodes(bool windows);
 
 // One line being read. It listens from the next tick on, so the key that ended an earlier line
 // is not seen again, and stops at the end of the line or when it is destroyed.

@@ -1,16 +1,15 @@
 #include "util/debug/debugutil.h"
 
+#include <set>
+
 #include "imagedata_kestrune.h"
 
 namespace util::debug::debugutil {
 
-std::vector<std::string> getCodeFiles(const std::vector<std::string>& moduleNames, const std::string& folder) {
-    std::vector<std::string> names;
-    const std::string prefix = folder.empty() ? "" : folder + ".";
-    for (const std::string& name : moduleNames) {
-        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
-    }
-    return names;
+std::vector<std::string> getCodeFiles(const std::vector<std::vector<std::string>>& registries) {
+    std::set<std::string> names;
+    for (const auto& registry : registries) names.insert(registry.begin(), registry.end());
+    return {names.begin(), names.end()};
 }
 
 std::vector<std::string> getImageFiles() {

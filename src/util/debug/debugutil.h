@@ -11,8 +11,8 @@ namespace util::debug::debugutil {
 // The folder prefix of every image the index names.
 constexpr const char* imageFolder = "assets/gfx/";
 
-// The module names that lie in the dotted folder (such as "ui.editor"; empty: all of them).
-std::vector<std::string> getCodeFiles(const std::vector<std::string>& moduleNames, const std::string& folder);
+// The module names of the registries' lists, each once, in order.
+std::vector<std::string> getCodeFiles(const std::vector<std::vector<std::string>>& registries);
 // The names of the image index's entries, in no particular order.
 std::vector<std::string> getImageFiles();
 

@@ -40,26 +40,20 @@ void paint(platform::display::Rect& rect, Rgba color) {
                       static_cast<float>(color.b / 255), static_cast<float>(color.a / 255));
 }
 
-// The arrow keys by the codes of the running platform: left, right, down, up.
+// The step of an arrow key, by the code the running platform gives it.
 std::optional<Point> arrowStep(int code) {
     const bool windows = platform::input::windowsKeyCodes();
-    const int left = windows ? 37 : 123;
-    const int right = windows ? 39 : 124;
-    const int down = windows ? 40 : 125;
-    const int up = windows ? 38 : 126;
-    if (code == left) return Point{-1, 0};
-    if (code == right) return Point{1, 0};
-    if (code == down) return Point{0, 1};
-    if (code == up) return Point{0, -1};
+    const std::pair<const char*, Point> arrows[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"down", {0, 1}}, {"up", {0, -1}}};
+    for (const auto& [name, step] : arrows) {
+        if (code == platform::input::nativeKeyCode(name, windows)) return step;
+    }
     return std::nullopt;
 }
 
-// The words the parameter prompt completes with: module names and image names without their
-// image folder.
+// The module names the parameter prompt completes with: definition modules and components.
 std::vector<std::string> moduleNames() {
-    std::vector<std::string> names = common::DefinitionRegistry::getInstance().names();
-    for (const std::string& path : factory::ComponentRegistry::getInstance().paths()) names.push_back(path);
-    return util::debug::debugutil::getCodeFiles(names, "");
+    return util::debug::debugutil::getCodeFiles(
+        {common::DefinitionRegistry::getInstance().names(), factory::ComponentRegistry::getInstance().paths()});
 }
 
 }  // namespace
@@ -218,8 +212,8 @@ std::size_t EditorScreen::addUIElement(const std::string& name, const factory::B
     return registry_.size() - 1;
 }
 
-common::WidgetMap EditorScreen::createFromData(const Value& definition, bool noChildren) {
-    return common::ViewFactory::getInstance().createFromData(definition, getView(), noChildren);
+common::WidgetMap EditorScreen::createFromData(const Value& definition) {
+    return common::ViewFactory::getInstance().createFromData(definition, getView());
 }
 
 void EditorScreen::refreshMarker(std::size_t index) {

@@ -71,7 +71,7 @@ public:
     void getParams(const std::string& name, std::function<void(const std::string&)> callback);
     std::size_t addUIElement(const std::string& name, const factory::Built& elem, std::shared_ptr<Value> source,
                              const Value::json_pointer& at, bool keepName, bool isChild);
-    common::WidgetMap createFromData(const Value& definition, bool noChildren = false);
+    common::WidgetMap createFromData(const Value& definition);
     bool isUISelected() const { return selection_.has_value(); }
     platform::display::GroupPtr getSelectedUIElem() const;
     Value& getSelectedUIData() const;
