@@ -134,7 +134,7 @@ TEST(PieceHuntTest, AWonHuntFightGivesThePieceInsteadOfTheCoins) {
         const long long coins = account["coins"].get<long long>() - before["coins"].get<long long>();
         if (c.givesPiece) {
             const std::string piece = c.piece;
-            EXPECT_EQ(fight["reward"], Json({{"type", "Cardpiece"}, {"amount", 1}, {"card", piece}}));
+            EXPECT_EQ(fight["reward"], Json({{"type", "Cardpiece"}, {"amount", 1}, {"card", piece}, {"animation", "reward_get_card"}}));
             EXPECT_EQ(devbackend::number(account["cardPieces"], piece.c_str()),
                       devbackend::number(before["cardPieces"], piece.c_str()) + 1);
             EXPECT_EQ(coins, 0);

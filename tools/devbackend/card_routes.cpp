@@ -280,7 +280,7 @@ Json buyCardPiece(const std::string&, const Json&, Json& account) {
     const std::string templateId = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(generator)];
     account["gems"] = static_cast<long long>(number(account, "gems") - price);
     addCardPiece(account, templateId);
-    return Json::array({message("bought_cardpiece", {{"reward", {{"type", "Cardpiece"}, {"amount", 1}, {"card", templateId}}}})});
+    return Json::array({message("bought_cardpiece", {{"reward", {{"type", "Cardpiece"}, {"amount", 1}, {"card", templateId}, {"animation", "reward_get_card"}}}})});
 }
 
 // The field's JSON text as a record; null when it is not one.

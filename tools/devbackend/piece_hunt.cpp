@@ -70,7 +70,7 @@ std::optional<Json> wonHuntPiece(const Json& body, const std::string& opponentId
     if (!tmpl || !heldByOpponents(*tmpl)) return std::nullopt;
     if (std::find(holders.begin(), holders.end(), opponentId) == holders.end()) return std::nullopt;
     addCardPiece(account, templateId);
-    return Json{{"type", "Cardpiece"}, {"amount", 1}, {"card", templateId}};
+    return Json{{"type", "Cardpiece"}, {"amount", 1}, {"card", templateId}, {"animation", "reward_get_card"}};
 }
 
 }  // namespace devbackend

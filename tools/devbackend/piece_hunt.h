@@ -24,7 +24,7 @@ std::optional<nlohmann::json> pieceHuntCommand(const std::string& path, const nl
 
 // The reward of a won fight against the opponent when the fight's body names a `piece` that the
 // opponent holds: one piece of it, added to the account, as the reward record {type "Cardpiece",
-// amount 1, card}. Nothing (and no change) otherwise.
+// amount 1, card, animation "reward_get_card"}. Nothing (and no change) otherwise.
 std::optional<nlohmann::json> wonHuntPiece(const nlohmann::json& body, const std::string& opponentId,
                                            nlohmann::json& account);
 
