@@ -128,18 +128,27 @@ platform::display::GroupPtr CtrlPvpPieceList::view() const {
 
 // --- slots ---
 
+// Each slot is a place at its layout entry holding the slot picture, drawn at the size of the
+// card it shows, and the glow around it; the card widget comes on top.
 void CtrlPvpPieceList::buildSlots() {
     const int count = slotCountOf(server::MetadataManager::getInstance().getMaxCardPieceCount());
-    const auto group = view();
+    const auto cardSize = components::card_parts::layoutSize(CompCardV3::imageLayout);
+    const double width = cardSize.width * cardXScale;
+    const double height = cardSize.height * cardYScale;
+    const Value centred = {{"x", 0}, {"y", 0}, {"alignment", "center"}};
     for (int n = 1; n <= count; ++n) {
         Slot slot;
-        const auto place = components::card_parts::container(group, numbered("cardPos", n), std::string(slotImage));
+        const auto place = std::dynamic_pointer_cast<platform::display::Group>(
+            components::card_parts::container(view(), numbered("cardPos", n)));
         slot.place = place;
-        if (const auto placeGroup = std::dynamic_pointer_cast<platform::display::Group>(place)) {
-            slot.glow = effects::FxCardGlow::createBlue({.parent = placeGroup,
-                                                         .width = place->contentWidth() + glowExtraWidth,
-                                                         .height = place->contentHeight() + glowExtraHeight});
+        if (const auto image = components::card_parts::container(place, centred, std::string(slotImage));
+            image && image->contentWidth() > 0 && image->contentHeight() > 0) {
+            image->xScale = width / image->contentWidth();
+            image->yScale = height / image->contentHeight();
         }
+        if (place)
+            slot.glow = effects::FxCardGlow::createBlue(
+                {.parent = place, .width = width + glowExtraWidth, .height = height + glowExtraHeight});
         slots_.push_back(std::move(slot));
     }
 }
@@ -195,7 +204,7 @@ void CtrlPvpPieceList::rebuild() {
 
 void CtrlPvpPieceList::fillSlot(int n, const game::CardPtr& card) {
     Slot& slot = slots_[n - 1];
-    const auto place = std::dynamic_pointer_cast<platform::display::Group>(slot.place.lock());
+    const auto place = slot.place.lock();
     const auto widget = CompCardV3::create({{"cardPiece", true}, {"pieceOverlay", true}}, place);
     if (widget) {
         widget->update(card);

@@ -123,7 +123,7 @@ public:
 
 private:
     struct Slot {
-        std::weak_ptr<pellux::widgets::Widget> place;
+        std::weak_ptr<platform::display::Group> place;
         std::shared_ptr<effects::FxCardGlow> glow;
         std::weak_ptr<components::CompCardV3> card;
         std::weak_ptr<pellux::widgets::Button> hunt;
