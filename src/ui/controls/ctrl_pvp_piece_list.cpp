@@ -454,9 +454,12 @@ void CtrlPvpPieceList::onEnemyAnswer(const Value& message) {
 
 void CtrlPvpPieceList::showHuntResult(const Value& message) {
     const Value& enemies = member(message, "enemies");
-    if (!enemies.is_null() && !enemies.is_array()) logger().warn("the hunt's opponents are not a list:", enemies.dump());
+    if (!enemies.is_array()) logger().warn("the hunt's answer holds no list of opponents:", message.dump());
     if (enemies.is_array() && !enemies.empty()) return showOpponent(message);
-    offerAssembly(member(message, "piece").is_null() ? hunted_ : member(message, "piece"));
+    const Value& piece = member(message, "piece");
+    if (!piece.is_null() && !server::MetadataManager::getInstance().getCardTemplate(piece))
+        logger().warn("the hunt's answer names card template", piece.dump(), "that the game data lacks");
+    offerAssembly(piece.is_null() ? hunted_ : piece);
 }
 
 void CtrlPvpPieceList::offerAssembly(const Value& templateId) {
@@ -491,6 +494,7 @@ void CtrlPvpPieceList::assembleInViewer(const game::CardPtr& piece) {
     const std::weak_ptr<CtrlPvpPieceList> weak = self_;
     const auto closed = [weak] {
         if (const auto self = weak.lock()) {
+            self->stopGlow();
             self->removeViewer();
             self->queueRebuild();
         }

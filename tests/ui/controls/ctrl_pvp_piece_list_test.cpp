@@ -321,17 +321,19 @@ TEST_F(CtrlPvpPieceListTest, WithoutAnOpponentTheAssemblyIsOfferedAndEitherButto
         bool unlocked;
         bool confirm;
         const char* text;
+        Value enemies;
     };
     const Case cases[] = {
-        {true, false, CtrlPvpPieceList::noOpponentText},
-        {false, true, CtrlPvpPieceList::noOpponentShortText},
+        {true, false, CtrlPvpPieceList::noOpponentText, Value::array()},
+        {false, true, CtrlPvpPieceList::noOpponentShortText, Value::array()},
+        {true, false, CtrlPvpPieceList::noOpponentText, Value()},  // an answer without a list
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string(c.text) + " " + c.enemies.dump());
         player(0, {{"t2", 1}}, 0, c.unlocked);
         open();
         press(tab_->huntButton(1));
-        answerHunt(Value::array());
+        answerHunt(c.enemies);
         Runtime::getInstance().advance(CtrlPvpPieceList::resultDelayMs);
         const std::weak_ptr<components::CompPieceAssembleMoneyPopup> popup = tab_->assemblyPopup();
         ASSERT_FALSE(popup.expired());
