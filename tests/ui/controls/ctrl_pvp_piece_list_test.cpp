@@ -475,6 +475,47 @@ TEST_F(CtrlPvpPieceListTest, APurchaseWarnsWhenShortAndOtherwiseHoldsTheScreenUn
     }
 }
 
+TEST_F(CtrlPvpPieceListTest, ARefreshReleasesWhatAFlowHeldAndShowsThePiecesAsTheyNowAre) {
+    player(0, {{"t2", 1}});
+    open();
+    // A reroll short of gems leaves the hunted slot pulsing until the next refresh.
+    press(tab_->huntButton(1));
+    answerHunt(Value::array({opponent("holder")}));
+    Runtime::getInstance().advance(CtrlPvpPieceList::resultDelayMs);
+    ASSERT_TRUE(tab_->infoPopup());
+    tab_->infoPopup()->emit("newEnemyBtnPressed", {{"name", "newEnemyBtnPressed"}});
+    ASSERT_TRUE(tab_->glowAt(1)->isPulsing());
+    // A purchase whose answer has not come holds the screen.
+    press(tab_->buyButton(2));
+    ASSERT_TRUE(tab_->screenBlocker()->isActive());
+    game::UserManager::getInstance().setCardPieceCount("t5", 2);
+    tab_->refresh();
+    EXPECT_FALSE(tab_->screenBlocker()->isActive());
+    EXPECT_FALSE(tab_->glowAt(1)->isPulsing());
+    EXPECT_TRUE(tab_->isRebuildQueued()) << "the slots are rebuilt by the thread manager";
+    EXPECT_EQ(templateAt(tab_, 1), "t2");
+    build();
+    EXPECT_EQ(templateAt(tab_, 1), "t5");
+    EXPECT_EQ(templateAt(tab_, 2), "t2");
+    EXPECT_EQ(paths(), std::vector<std::string>{"pvp/enemies/t2"}) << "the pieces come from the user record";
+}
+
+TEST_F(CtrlPvpPieceListTest, ATapOnAPieceOpensItInTheViewerUntilItCloses) {
+    player(0, {{"t3", 1}});
+    open();
+    const auto card = tab_->cardAt(1);
+    ASSERT_TRUE(card);
+    card->emit("cardClicked", {{"name", "cardClicked"}});
+    const auto viewer = tab_->viewer();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ((*viewer->getCardData())["card_template_id"], "t3");
+    Runtime::getInstance().advance(1000);
+    viewer->emit("closeCard", {{"name", "closeCard"}});
+    Runtime::getInstance().advance(1000);
+    EXPECT_FALSE(tab_->viewer());
+    EXPECT_EQ(templateAt(tab_, 1), "t3");
+}
+
 TEST_F(CtrlPvpPieceListTest, LeavingTheTabEndsAHuntUnderWay) {
     player(0, {{"t2", 1}});
     open();
