@@ -651,7 +651,7 @@ void CtrlPvpPieceList::onBought(const Value& message) {
 void CtrlPvpPieceList::revealed(const std::shared_ptr<CompCardV3>& card) {
     releaseBackKey();
     const auto cardView = card ? card->getViewObject() : nullptr;
-    if (cardView) view()->insert(cardView);
+    if (const auto group = view(); cardView && group) group->insert(cardView);
     removeObject(reveal_);
     if (!cardView) return queueRebuild();
     openRewardViewer(card);
