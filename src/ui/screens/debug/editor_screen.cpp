@@ -70,7 +70,8 @@ void EditorScreen::build() {
     for (auto& [label, built] : common::ViewFactory::getInstance().createFrom(def_editor::moduleName, getView())) {
         console_[label].elem = built;
     }
-    for (const auto& [label, entry] : def_editor::definition().items()) {
+    const Value console = def_editor::definition();
+    for (const auto& [label, entry] : console.items()) {
         console_[label].text = qvlib::stringField(entry, "txt");
     }
     showLabel("param_label", false);
