@@ -12,6 +12,8 @@ namespace ui::screens::debug::editor_export {
 
 namespace {
 
+const std::string kTextLookup = "_T";
+
 using Entry = EditorScreen::Entry;
 
 std::string numberLiteral(double number) {
@@ -88,7 +90,8 @@ void writeBlock(std::string& text, const std::vector<Entry>& registry, const Ent
     for (const auto& [key, value] : data.items()) {
         if (key == "type" || key == "layout" || key == "zOrder") continue;
         if (key == "txt") {
-            text += indent + "txt = _T(" + literal(value) + "),\n";
+            // written as a lookup call so the exported module stays translatable
+            text += indent + "txt = " + kTextLookup + "(" + literal(value) + "),\n";
         } else if (key == "children" && value.is_object()) {
             text += indent + "children = {\n";
             for (const auto& [child, definition] : value.items()) {
