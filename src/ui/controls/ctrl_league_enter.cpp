@@ -7,15 +7,6 @@
 
 namespace ui::controls {
 
-std::shared_ptr<CtrlLeagueEnter> CtrlLeagueEnter::create(const Options& options) {
-    return createOnContainer<CtrlLeagueEnter>(options);
-}
-
-void CtrlLeagueEnter::build(const Options& options) {
-    buildPopup();
-    update(options.params);
-}
-
 void CtrlLeagueEnter::update(const Value& data) {
     const auto shown = popup();
     if (!shown) return;

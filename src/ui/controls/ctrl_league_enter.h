@@ -12,10 +12,8 @@
 
 namespace ui::controls {
 
-class CtrlLeagueEnter : public LeaguePopupControl<components::popups::CompLeagueEnterPopup> {
+class CtrlLeagueEnter : public LeaguePopupControl<CtrlLeagueEnter, components::popups::CompLeagueEnterPopup> {
 public:
-    static std::shared_ptr<CtrlLeagueEnter> create(const Options& options);
-
     void update(const Value& data);
     // Once until `exit`: enters the popup and pushes the back handler.
     void enter();
@@ -23,9 +21,6 @@ public:
     void destroy() { exit(); }
 
 private:
-    template <class C, class O>
-    friend std::shared_ptr<C> mountOnView(const pellux::widgets::WidgetPtr&, const O&);
-    void build(const Options& options);
     // Unlocks the leagues when needed and closes the overlay; with `openLeague` the league
     // standings follow.
     void enterLeague(bool openLeague);

@@ -7,15 +7,6 @@
 
 namespace ui::controls {
 
-std::shared_ptr<CtrlLeagueReward> CtrlLeagueReward::create(const Options& options) {
-    return createOnContainer<CtrlLeagueReward>(options);
-}
-
-void CtrlLeagueReward::build(const Options& options) {
-    buildPopup();
-    update(options.params);
-}
-
 // The data first, then the button's callback, which keeps the data it credits.
 void CtrlLeagueReward::update(const Value& data) {
     const auto shown = popup();

@@ -13,11 +13,9 @@
 
 namespace ui::controls {
 
-class CtrlLeagueReward : public LeaguePopupControl<components::popups::CompLeagueFinishPopup> {
+class CtrlLeagueReward : public LeaguePopupControl<CtrlLeagueReward, components::popups::CompLeagueFinishPopup> {
 public:
     static constexpr double closeDelayMs = 2000;
-
-    static std::shared_ptr<CtrlLeagueReward> create(const Options& options);
 
     void update(const Value& data);
     void enter() { enterPopup(); }
@@ -26,9 +24,6 @@ public:
     void destroy() { exit(); }
 
 private:
-    template <class C, class O>
-    friend std::shared_ptr<C> mountOnView(const pellux::widgets::WidgetPtr&, const O&);
-    void build(const Options& options);
     void collect(const Value& data);
 };
 

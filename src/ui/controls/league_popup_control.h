@@ -1,6 +1,7 @@
 // What the league's two overlay controls share: the control's container at `layout` in
-// `parent`, its popup at "default.center" in it, entering and leaving the popup once in turn, and
-// closing the overlay on top once. The container owns the control; its removal runs `destroy`.
+// `parent`, its popup at "default.center" in it, the creation parameters applied by the
+// control's `update`, entering and leaving the popup once in turn, and closing the overlay on
+// top once. The container owns the control; its removal runs `destroy`.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,7 @@
 
 namespace ui::controls {
 
-template <class Popup>
+template <class Control, class Popup>
 class LeaguePopupControl {
 public:
     struct Options {
@@ -20,13 +21,17 @@ public:
         std::weak_ptr<platform::display::Group> parent;
         Value params;  // applied as by `update`
     };
+    static std::shared_ptr<Control> create(const Options& options) { return createOnContainer<Control>(options); }
 
     pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
     std::shared_ptr<Popup> popup() const { return popup_.lock(); }
 
 protected:
-    void buildPopup() {
-        popup_ = Popup::create({.parent = std::dynamic_pointer_cast<platform::display::Group>(getViewObject())});
+    template <class C, class O>
+    friend std::shared_ptr<C> mountOnView(const pellux::widgets::WidgetPtr&, const O&);
+    void build(const Options& options) {
+        popup_ = Popup::create({.parent = getViewObject()});
+        static_cast<Control*>(this)->update(options.params);
     }
     // False when already entered.
     bool enterPopup() {

@@ -2,28 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display/stage.h"
-#include "ui/components/component_types.h"
 #include "ui/components/popup_fixture.h"
 
 namespace ui::components::popups {
 namespace {
 
-class CompLeagueEnterPopupTest : public PopupTest {
+class CompLeagueEnterPopupTest : public StagePopupTest<CompLeagueEnterPopup> {
 protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        registerComponentTypes();
-        const auto stage = std::static_pointer_cast<platform::display::Group>(
-            platform::display::Stage::getInstance().root().shared_from_this());
-        popup_ = CompLeagueEnterPopup::create({.parent = stage});
-        ASSERT_TRUE(popup_);
-    }
-    void TearDown() override {
-        if (popup_) popup_->getViewObject()->removeSelf();
-        popup_ = nullptr;
-        PopupTest::TearDown();
-    }
     std::string buttonLabel() const {
         const auto label = popup_->button() ? popup_->button()->label() : nullptr;
         return label ? joined(textsUnder(label)) : "";
@@ -33,7 +18,6 @@ protected:
         for (const auto& text : texts) all += (all.empty() ? "" : " ") + text;
         return all;
     }
-    std::shared_ptr<CompLeagueEnterPopup> popup_;
 };
 
 // Texts come one update at a time: a given text replaces its label's, an absent one leaves it.
