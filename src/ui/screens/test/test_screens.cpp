@@ -2,6 +2,7 @@
 
 #include "build_flags.h"
 #include "ui/common/screenregistry.h"
+#include "ui/screens/test/animation_screen.h"
 #include "ui/screens/test/loa_screen.h"
 #include "ui/screens/test/serverselection_screen.h"
 #include "ui/screens/test/testlist_screen.h"
@@ -33,6 +34,7 @@ void registerScreens() {
     add<ServerSelectionScreen>(serverSelectionPath);
     add<TestListScreen>(testListPath);
     add<LoaScreen>(loaScreenPath);
+    add<AnimationScreen>(animationScreenPath);
     add<testscreens::cheat::CheatMenuScreen>(testscreens::cheat::cheatMenuPath);
     add<testscreens::FightTestScreen>(testscreens::fightTestPath);
     add<testscreens::ScrollListTestScreen>(testscreens::scrollListTestPath);
