@@ -9,6 +9,7 @@
 #include "ui/editor/package_template.h"
 #include "ui/screens/debug/def_editor.h"
 #include "ui/screens/debug/editor_screen.h"
+#include "ui/screens/test/animation_screen.h"
 #include "ui/screens/test/loa_screen.h"
 #include "ui/screens/test/serverselection_screen.h"
 #include "ui/screens/test/testlist_screen.h"
@@ -47,6 +48,7 @@ void registerScreens() {
     add<ServerSelectionScreen>(serverSelectionPath);
     add<TestListScreen>(testListPath);
     add<LoaScreen>(loaScreenPath);
+    add<AnimationScreen>(animationScreenPath);
     add<testscreens::cheat::CheatMenuScreen>(testscreens::cheat::cheatMenuPath);
     add<testscreens::FightTestScreen>(testscreens::fightTestPath);
     add<testscreens::ScrollListTestScreen>(testscreens::scrollListTestPath);
