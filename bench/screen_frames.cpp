@@ -180,13 +180,13 @@ bool measure(Ticks& ticks, const Screen& screen) {
     const int drawnAtRest = ticks.drawnTicks() - drawnBefore;
     const double share = atRest / Runtime::frameMs;
     const double ratio = bare > 0 ? drawn / bare : 0;
-    bench::printFigure(name + ": CPU per tick animating", format("%.2f ms", animating), "the first 2 s");
+    bench::printFigure(name + ": CPU per tick animating", format("%.2f ms", animating), "the first 2 s; no goal");
     bench::printFigure(name + ": CPU at rest", format("%.2f %% core", share * 100),
                        format("%.3f ms a tick, ", atRest) + std::to_string(drawnAtRest) + " of " + std::to_string(restTicks) + " drawn; goal at most 1 %: " + (share <= restShareGoal ? "met" : "MISSED"));
     bench::printFigure(name + ": frame / bare SDL replay", format("%.2fx", ratio),
                        format("%.2f ms", drawn) + format(" beside %.2f ms; goal at most 1.2x: ", bare) +
                            (ratio <= bareRatioGoal ? "met" : "MISSED"));
-    bench::printFigure(name + ": longest tick", format("%.1f ms", ticks.longest()), "from its opening on");
+    bench::printFigure(name + ": longest tick", format("%.1f ms", ticks.longest()), "from its opening on; no goal");
     longestOverall = std::max(longestOverall, ticks.longest());
     return share <= restShareGoal && ratio <= bareRatioGoal;
 }

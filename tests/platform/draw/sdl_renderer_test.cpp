@@ -12,8 +12,10 @@
 #include <string>
 
 #include "platform/display/image.h"
+#include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/display/text.h"
+#include "platform/draw/sdl_recording.h"
 #include "platform/headless/headless_device.h"
 #include "support/fixture.h"
 #include "support/png.h"
@@ -217,6 +219,57 @@ TEST_F(SdlRendererTest, QuadsCutToTheScreenAndTheirClipDrawTheSamePixelsFromFewe
             EXPECT_NEAR(cutPixels, wholePixels, 1e-6 * wholePixels);
         }
     }
+}
+
+TEST_F(SdlRendererTest, ItsRecordedSdlCallsReplayedBareDrawTheFrameAgain) {
+    // A frame with a clipped container, a picture, a text and a rotated rectangle is recorded;
+    // the recorded calls, issued straight to SDL over a red output, must draw it pixel for pixel.
+    auto device = headless::HeadlessDevice::create(320, 480);
+    ASSERT_NE(device, nullptr);
+    auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+    auto& root = display::Stage::getInstance().root();
+    auto container = display::Group::create(&root);
+    container->setMask(display::Mask{200, 150, 160, 240});
+    auto picture = display::newImageRect(container.get(), writeImage(64, 64), 300, 90);
+    picture->x = 160;
+    picture->y = 240;
+    auto label = display::newText(&root, {.text = "Replayed", .left = 20, .top = 20, .fontSize = 18});
+    auto box = display::newRect(&root, 40, 380, 60, 30);
+    box->setFillColor(0.2f, 0.6f, 0.9f);
+    box->rotation = 25;
+
+    draw::SdlRecording recording;
+    renderer.record(&recording);
+    const support::Picture drawn = draw(*device);
+    renderer.record(nullptr);
+    ASSERT_TRUE(anyLit(drawn));
+
+    SDL_Renderer* sdl = renderer.sdlRenderer();
+    SDL_SetRenderDrawColor(sdl, 255, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    bool clipped = false;
+    for (const auto& call : recording.calls) {
+        using Kind = draw::SdlRecording::Call::Kind;
+        if (call.kind == Kind::clear) {
+            SDL_SetRenderDrawColor(sdl, call.color.r, call.color.g, call.color.b, call.color.a);
+            SDL_RenderClear(sdl);
+        } else if (call.kind == Kind::clip) {
+            clipped = clipped || call.clip.has_value();
+            SDL_RenderSetClipRect(sdl, call.clip ? &*call.clip : nullptr);
+        } else {
+            SDL_RenderGeometry(sdl, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                               call.indices.data(), static_cast<int>(call.indices.size()));
+        }
+    }
+    EXPECT_TRUE(clipped) << "the container's clip was not recorded";
+    const std::string file = (dir / "replayed.png").string();
+    ASSERT_TRUE(renderer.savePng(file));
+    const support::Picture replayed = support::readPng(file);
+    ASSERT_EQ(replayed.width(), drawn.width());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) differing += replayed.pixel(x, y) != drawn.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels the replay drew otherwise";
 }
 
 }  // namespace
