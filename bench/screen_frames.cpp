@@ -133,25 +133,8 @@ private:
     }
 
     void replay(const platform::draw::SdlRecording& recording) const {
-        SDL_Renderer* sdl = renderer_.sdlRenderer();
-        for (const auto& call : recording.calls) {
-            using Kind = platform::draw::SdlRecording::Call::Kind;
-            switch (call.kind) {
-            case Kind::clear:
-                SDL_RenderSetClipRect(sdl, nullptr);
-                SDL_SetRenderDrawColor(sdl, call.color.r, call.color.g, call.color.b, call.color.a);
-                SDL_RenderClear(sdl);
-                break;
-            case Kind::clip:
-                SDL_RenderSetClipRect(sdl, call.clip ? &*call.clip : nullptr);
-                break;
-            case Kind::geometry:
-                SDL_RenderGeometry(sdl, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                                   call.indices.data(), static_cast<int>(call.indices.size()));
-                break;
-            }
-        }
-        SDL_RenderPresent(sdl);
+        platform::draw::replay(recording, renderer_.sdlRenderer());
+        SDL_RenderPresent(renderer_.sdlRenderer());
     }
 
     platform::draw::SdlRenderer& renderer_;

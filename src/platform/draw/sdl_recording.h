@@ -22,4 +22,8 @@ struct SdlRecording {
     std::vector<Call> calls;
 };
 
+// Issues the recorded calls to `renderer` in their order (a clear lifts the clip first, as the
+// frame's own did); presents nothing.
+void replay(const SdlRecording& recording, SDL_Renderer* renderer);
+
 }  // namespace platform::draw

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -247,20 +248,10 @@ TEST_F(SdlRendererTest, ItsRecordedSdlCallsReplayedBareDrawTheFrameAgain) {
     SDL_Renderer* sdl = renderer.sdlRenderer();
     SDL_SetRenderDrawColor(sdl, 255, 0, 0, 255);
     SDL_RenderClear(sdl);
-    bool clipped = false;
-    for (const auto& call : recording.calls) {
-        using Kind = draw::SdlRecording::Call::Kind;
-        if (call.kind == Kind::clear) {
-            SDL_SetRenderDrawColor(sdl, call.color.r, call.color.g, call.color.b, call.color.a);
-            SDL_RenderClear(sdl);
-        } else if (call.kind == Kind::clip) {
-            clipped = clipped || call.clip.has_value();
-            SDL_RenderSetClipRect(sdl, call.clip ? &*call.clip : nullptr);
-        } else {
-            SDL_RenderGeometry(sdl, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                               call.indices.data(), static_cast<int>(call.indices.size()));
-        }
-    }
+    draw::replay(recording, sdl);
+    const bool clipped = std::any_of(recording.calls.begin(), recording.calls.end(), [](const auto& call) {
+        return call.kind == draw::SdlRecording::Call::Kind::clip && call.clip.has_value();
+    });
     EXPECT_TRUE(clipped) << "the container's clip was not recorded";
     const std::string file = (dir / "replayed.png").string();
     ASSERT_TRUE(renderer.savePng(file));
