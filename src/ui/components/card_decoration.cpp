@@ -2,6 +2,7 @@
 
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
@@ -68,6 +69,15 @@ WidgetPtr label(const platform::display::GroupPtr& parent, const Value& layout, 
     Value data = {{"layout", layout}, {"style", style}, {"txt", ""}};
     if (extra.is_object()) data.update(extra);
     return Ui::createLabel(optionsIn(parent, std::move(data)));
+}
+
+WidgetPtr textBox(const platform::display::GroupPtr& parent, const Value& layout, const std::string& style,
+                  const Value& extra) {
+    Value data = {{"layout", layout}, {"style", style}, {"txt", ""}};
+    if (extra.is_object()) data.update(extra);
+    auto options = optionsIn(parent, std::move(data));
+    options->renderer = &pellux::renderer::textfieldlabelrenderer;
+    return Ui::createLabel(options);
 }
 
 void setText(const WidgetPtr& label, const std::string& text) { updateWith(label, {{"txt", text}}); }

@@ -42,6 +42,12 @@ Value shadowed(Value extra) {
     return extra;
 }
 
+// A label's text stands about its place; these labels begin there.
+WidgetPtr leftAnchored(WidgetPtr label) {
+    if (label) label->x += label->contentWidth() / 2;
+    return label;
+}
+
 std::shared_ptr<widgets::DefaultButton> button(const platform::display::GroupPtr& parent, Value data) {
     WidgetOptions options;
     options.parent = parent;
@@ -104,18 +110,18 @@ void CompPvpHistoryEntry::build() {
                  {{"horiTop", "assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png"},
                   {"horiBottom", "assets/gfx/hud/popupframe/largeframe/hud_nineframe07.png"}}}};
     pellux::components::create(box);
-    name_ = card_parts::label(view, place("name"), "cardLevel",
-                              shadowed({{"txt", qvlib::utils::valueText(member(enemy, "name"))}, {"fontSize", 14}}));
+    name_ = leftAnchored(card_parts::label(view, place("name"), "cardLevel",
+                              shadowed({{"txt", qvlib::utils::valueText(member(enemy, "name"))}, {"fontSize", 14}})));
     const double time = qvlib::numberOr(member(data, "time"), 0);
     const HistoryRow row = historyRowOf(data, server::ServerInterface::getInstance().convertServerToLocalTime(time));
     WidgetOptions icon;
     icon.parent = view;
     icon.data = {{"layout", place("attackerIcon")}, {"img", row.icon}};
     icon_ = factory::uifactory2::createImage(icon);
-    result_ = card_parts::label(view, place("resultLabelData"), "defaultBold",
-                                shadowed({{"txt", _T(row.result)}, {"fontSize", 20}, {"txtColor", row.color}}));
-    date_ = card_parts::label(view, place("dateLabelData"), "defaultBold", shadowed({{"txt", row.date}, {"fontSize", 16}}));
-    time_ = card_parts::label(view, place("timeLabelData"), "defaultBold", shadowed({{"txt", row.time}, {"fontSize", 16}}));
+    result_ = leftAnchored(card_parts::label(view, place("resultLabelData"), "defaultBold",
+                                shadowed({{"txt", _T(row.result)}, {"fontSize", 20}, {"txtColor", row.color}})));
+    date_ = leftAnchored(card_parts::label(view, place("dateLabelData"), "defaultBold", shadowed({{"txt", row.date}, {"fontSize", 16}})));
+    time_ = leftAnchored(card_parts::label(view, place("timeLabelData"), "defaultBold", shadowed({{"txt", row.time}, {"fontSize", 16}})));
     buildCard(view);
     buildButtons(view);
 }
@@ -133,8 +139,6 @@ void CompPvpHistoryEntry::buildCard(const platform::display::GroupPtr& view) {
     if (const auto shown = card->getViewObject(); shown && shown->contentWidth() > 0 && shown->contentHeight() > 0) {
         shown->xScale = cardWidth / shown->contentWidth();
         shown->yScale = cardHeight / shown->contentHeight();
-        // Its place names the card's left edge.
-        shown->x += cardWidth / 2;
     }
     card->setCallback([weak = self_](WidgetOptions&) {
         if (const auto self = weak.lock()) self->openCard();
