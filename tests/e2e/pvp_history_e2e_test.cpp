@@ -1,0 +1,85 @@
+// The arena's fight history in runs of the real client, headless against the local backend: the
+// first visit offers a new name once; after the backend's scripted opponent has attacked, the
+// "Replays" tab lists the defended fight, its watch button opens the replay of position 1, the
+// back key skips the playback, and the landing screen comes back on "Replays" without loading the
+// arena's opponents again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/client_process.h"
+#include "support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class PvpHistoryE2eTest : public support::ClientProcessTest {
+protected:
+    PvpHistoryE2eTest() : ClientProcessTest("pvp_history_e2e_test") {}
+
+    fs::path script(const std::string& name, const std::string& lines) {
+        const fs::path path = dir / name;
+        std::ofstream(path) << lines;
+        return path;
+    }
+    // How often each path was received since `from` (an index into the command log).
+    int received(const std::string& path, std::size_t from = 0) {
+        const Json log = backend.control("state")["received"];
+        int count = 0;
+        for (std::size_t i = from; i < log.size(); ++i) count += log[i]["path"] == path;
+        return count;
+    }
+    std::size_t receivedSoFar() { return backend.control("state")["received"].size(); }
+};
+
+TEST_F(PvpHistoryE2eTest, TheRenameOfferOnceThenHistoryReplayAndBackOnReplays) {
+    const std::string landing = "ui.screens.pvplanding.pvplanding_screen";
+    // The offer's close button stands at (300, 55).
+    const fs::path first = script("first.jsonl", support::waitForScreenStep("ui.screens.overlays.changenamev2") +
+                                                     "{\"t\": 1500, \"kind\": \"touch\", \"x\": 300, \"y\": 55}\n" +
+                                                     support::waitForScreenStep(landing) + support::quitStep(1500));
+    const auto offered = runClient(support::quitAfterSafetyNet + " --open " + landing + " --input '" + first.string() + "'");
+    ASSERT_EQ(offered.exitCode, 0) << offered.output;
+    EXPECT_EQ(received("clientstore/changeNameArenaPopupShown"), 1);
+
+    backend.control("attack", {{"opponent", "arena_rookie"}});
+    const std::size_t before = receivedSoFar();
+    // The first entry's watch button stands at (275, 191). The playback starts once its pictures
+    // are there; the back key then skips it, and the banner's end leads back.
+    const fs::path history = dir / "history.png";
+    const fs::path back = dir / "back.png";
+    const fs::path watch = script("watch.jsonl",
+                                  support::waitForScreenStep(landing) +
+                                      "{\"t\": 1500, \"kind\": \"tap\", \"widget\": \"pvplanding_tab_review\"}\n" +
+                                      support::snapshotStep(4000, history) +
+                                      "{\"t\": 4500, \"kind\": \"touch\", \"x\": 275, \"y\": 191}\n" +
+                                      support::waitForScreenStep("ui.screens.pvpreplay.pvpreplay_screen") +
+                                      "{\"t\": 3000, \"kind\": \"key\", \"key\": \"back\"}\n" +
+                                      support::waitForScreenStep(landing) + support::snapshotStep(3000, back) +
+                                      support::quitStep(3500));
+    const auto run = runClient(support::quitAfterSafetyNet + " --open " + landing + " --input '" + watch.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    EXPECT_EQ(received("pvp/replay/1", before), 1);
+    EXPECT_EQ(received("pvp/history/", before), 2) << "asked on the tab and again on the way back";
+    EXPECT_EQ(received("pvp/enemies/", before), 1) << "the way back opened on the replays, not the arena";
+    EXPECT_EQ(received("clientstore/changeNameArenaPopupShown"), 1) << "no second offer";
+
+    // The highlighted tab's face is lighter than the others'; before and after the replay it is
+    // the replays' tab.
+    for (const fs::path& file : {history, back}) {
+        SCOPED_TRACE(file.string());
+        const support::Picture picture = support::readPng(file.string());
+        ASSERT_FALSE(picture.empty());
+        const std::uint32_t arena = picture.pixel(30, 80);
+        const std::uint32_t replays = picture.pixel(238, 80);
+        const auto brightness = [](std::uint32_t rgb) { return (rgb >> 16 & 0xff) + (rgb >> 8 & 0xff) + (rgb & 0xff); };
+        EXPECT_GT(brightness(replays), brightness(arena) + 30) << std::hex << replays << " " << arena;
+    }
+}
+
+}  // namespace
