@@ -2,7 +2,8 @@
 // first visit offers a new name once; after the backend's scripted opponent has attacked, the
 // "Replays" tab lists the defended fight, its watch button opens the replay of position 1, the
 // back key skips the playback, and the landing screen comes back on "Replays" without loading the
-// arena's opponents again.
+// arena's opponents again. An attack notice, as a device gets it by push, shows the badge on
+// "Replays" until that tab is opened.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,6 +81,27 @@ TEST_F(PvpHistoryE2eTest, TheRenameOfferOnceThenHistoryReplayAndBackOnReplays) {
         const auto brightness = [](std::uint32_t rgb) { return (rgb >> 16 & 0xff) + (rgb >> 8 & 0xff) + (rgb & 0xff); };
         EXPECT_GT(brightness(replays), brightness(arena) + 30) << std::hex << replays << " " << arena;
     }
+}
+
+TEST_F(PvpHistoryE2eTest, AnAttackNoticeShowsTheReplaysBadgeUntilThatTabOpens) {
+    backend.control("config", {{"newAccountFields", {{"renameable", false}}}});
+    const fs::path before = dir / "notice.png";
+    const fs::path after = dir / "opened.png";
+    const fs::path lines = script("notice.jsonl", support::waitForScreenStep("ui.screens.pvplanding.pvplanding_screen") +
+                                                      support::snapshotStep(2500, before) +
+                                                      "{\"t\": 3000, \"kind\": \"tap\", \"widget\": \"pvplanding_tab_review\"}\n" +
+                                                      support::snapshotStep(4500, after) + support::quitStep(5000));
+    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.dev.attack_notice_screen --input '" +
+                               lines.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The badge stands at the top right corner of the "Replays" button.
+    const auto red = [](std::uint32_t rgb) { return (rgb >> 16 & 0xff) > 150 && (rgb >> 8 & 0xff) < 80; };
+    const support::Picture shown = support::readPng(before.string());
+    const support::Picture gone = support::readPng(after.string());
+    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(gone.empty());
+    EXPECT_TRUE(red(shown.pixel(306, 77))) << std::hex << shown.pixel(306, 77);
+    EXPECT_FALSE(red(gone.pixel(306, 77))) << std::hex << gone.pixel(306, 77);
 }
 
 }  // namespace
