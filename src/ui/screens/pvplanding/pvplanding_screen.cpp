@@ -13,8 +13,8 @@
 #include "ui/common/screenregistry.h"
 #include "ui/components/card_decoration.h"
 #include "ui/components/fade_in.h"
+#include "ui/controls/ctrl_pvp_piece_list.h"
 #include "ui/renderer/imagesheetbuttonrenderer.h"
-#include "ui/screens/pvplanding/pieces_standin.h"
 
 namespace ui::screens::pvplanding {
 
@@ -133,18 +133,22 @@ void PvplandingScreen::forEachController(Each each) {
 
 // The one place that names each tab's controller.
 TabController PvplandingScreen::makeController(Tab tab) {
-    const TabParams params{.parent = listContainer_, .layout = listLayout, .threadManager = threads_, .sceneGroup = getView()};
     switch (tab) {
         case arena: {
-            const auto list = controls::CtrlPvpenemyList::create(
-                {.parent = params.parent, .layout = params.layout, .threadManager = params.threadManager});
+            const auto list =
+                controls::CtrlPvpenemyList::create({.parent = listContainer_, .layout = listLayout, .threadManager = threads_});
             enemyList_ = list;
             return tabController(list);
         }
-        case pieces: return tabController(PiecesStandIn::create(params));
+        case pieces: {
+            const auto list =
+                controls::CtrlPvpPieceList::create({.parent = listContainer_, .threadManager = threads_, .sceneGroup = getView()});
+            pieceList_ = list;
+            return tabController(list);
+        }
         case replay: {
-            const auto list = controls::CtrlFighthistoryList::create(
-                {.parent = params.parent, .layout = params.layout, .threadManager = params.threadManager});
+            const auto list =
+                controls::CtrlFighthistoryList::create({.parent = listContainer_, .layout = listLayout, .threadManager = threads_});
             historyList_ = list;
             return tabController(list);
         }

@@ -20,6 +20,7 @@
 #include "ui/common/screenhelper.h"
 #include "ui/components/comp_button_badge.h"
 #include "ui/controls/ctrl_fighthistory_list.h"
+#include "ui/controls/ctrl_pvp_piece_list.h"
 #include "ui/controls/ctrl_pvpenemy_list.h"
 #include "ui/screens/pvplanding/tab_controller.h"
 
@@ -63,6 +64,7 @@ public:
     // The tab's controller calls; empty until the tab was first selected.
     const TabController& controller(Tab tab) const { return controllers_[tab]; }
     std::shared_ptr<controls::CtrlPvpenemyList> enemyList() const { return enemyList_.lock(); }
+    std::shared_ptr<controls::CtrlPvpPieceList> pieceList() const { return pieceList_.lock(); }
     std::shared_ptr<controls::CtrlFighthistoryList> historyList() const { return historyList_.lock(); }
     pellux::widgets::ButtonPtr tabButton(Tab tab) const { return buttons_[tab].lock(); }
     const std::shared_ptr<components::CompButtonBadge>& badge() const { return badge_; }
@@ -86,6 +88,7 @@ private:
     Value restore_ = Value::object();
     std::array<TabController, tabCount> controllers_{};
     std::weak_ptr<controls::CtrlPvpenemyList> enemyList_;
+    std::weak_ptr<controls::CtrlPvpPieceList> pieceList_;
     std::weak_ptr<controls::CtrlFighthistoryList> historyList_;
     std::array<std::weak_ptr<pellux::widgets::Button>, tabCount> buttons_{};
     std::shared_ptr<components::CompButtonBadge> badge_;

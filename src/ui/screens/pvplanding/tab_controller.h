@@ -8,18 +8,8 @@
 #include <memory>
 
 #include "pellux-ui-lib/widgets/widget.h"
-#include "qvlib/utils/threadmanager.h"
-#include "qvlib/value.h"
 
 namespace ui::screens::pvplanding {
-
-// What every tab controller is created with.
-struct TabParams {
-    platform::display::GroupPtr parent;  // the screen's list container
-    Value layout;
-    std::weak_ptr<qvlib::utils::ThreadManager> threadManager;  // the screen's, shared by the tabs
-    platform::display::GroupPtr sceneGroup;                    // the screen's view
-};
 
 struct TabController {
     std::function<void()> refresh;
