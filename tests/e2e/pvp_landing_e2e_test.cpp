@@ -1,9 +1,10 @@
-// The arena's fight history in runs of the real client, headless against the local backend: the
+// The arena's landing screen in runs of the real client, headless against the local backend: the
 // first visit offers a new name once; after the backend's scripted opponent has attacked, the
 // "Replays" tab lists the defended fight, its watch button opens the replay of position 1, the
 // back key skips the playback, and the landing screen comes back on "Replays" without loading the
 // arena's opponents again. An attack notice, as a device gets it by push, shows the badge on
-// "Replays" until that tab is opened.
+// "Replays" until that tab is opened. A hunt for a piece leads through the preparation and the
+// fight back to the "Pieces" tab.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,9 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-class PvpHistoryE2eTest : public support::ClientProcessTest {
+class PvpLandingE2eTest : public support::ClientProcessTest {
 protected:
-    PvpHistoryE2eTest() : ClientProcessTest("pvp_history_e2e_test") {}
+    PvpLandingE2eTest() : ClientProcessTest("pvp_landing_e2e_test") {}
 
     fs::path script(const std::string& name, const std::string& lines) {
         const fs::path path = dir / name;
@@ -37,7 +38,7 @@ protected:
     std::size_t receivedSoFar() { return backend.control("state")["received"].size(); }
 };
 
-TEST_F(PvpHistoryE2eTest, TheRenameOfferOnceThenHistoryReplayAndBackOnReplays) {
+TEST_F(PvpLandingE2eTest, TheRenameOfferOnceThenHistoryReplayAndBackOnReplays) {
     const std::string landing = "ui.screens.pvplanding.pvplanding_screen";
     // The offer's close button stands at (300, 55).
     const fs::path first = script("first.jsonl", support::waitForScreenStep("ui.screens.overlays.changenamev2") +
@@ -83,7 +84,7 @@ TEST_F(PvpHistoryE2eTest, TheRenameOfferOnceThenHistoryReplayAndBackOnReplays) {
     }
 }
 
-TEST_F(PvpHistoryE2eTest, AnAttackNoticeShowsTheReplaysBadgeUntilThatTabOpens) {
+TEST_F(PvpLandingE2eTest, AnAttackNoticeShowsTheReplaysBadgeUntilThatTabOpens) {
     backend.control("config", {{"newAccountFields", {{"renameable", false}}}});
     const fs::path before = dir / "notice.png";
     const fs::path after = dir / "opened.png";
@@ -102,6 +103,52 @@ TEST_F(PvpHistoryE2eTest, AnAttackNoticeShowsTheReplaysBadgeUntilThatTabOpens) {
     ASSERT_FALSE(gone.empty());
     EXPECT_TRUE(red(shown.pixel(306, 77))) << std::hex << shown.pixel(306, 77);
     EXPECT_FALSE(red(gone.pixel(306, 77))) << std::hex << gone.pixel(306, 77);
+}
+
+TEST_F(PvpLandingE2eTest, AHuntForAPieceFightsAndComesBackOnPieces) {
+    // A named player far from the next level, so that no level-up stands over the way back.
+    backend.control("config", {{"newAccountFields", {{"renameable", false}, {"level", 3}, {"xp", 100}, {"levelRewardedTo", 3}}}});
+    const std::string landing = "ui.screens.pvplanding.pvplanding_screen";
+    const fs::path back = dir / "pieces.png";
+    // A new player holds no piece: one is bought first (the buy popup's Ok at (160, 314), the
+    // viewer closed by a tap anywhere). The opponent's popup shows its fight button at (240, 330).
+    // The back key skips the playback (heard on Android); the result's reveal is tapped through
+    // until "Proceed" shows.
+    const fs::path lines = script(
+        "hunt.jsonl",
+        support::waitForScreenStep(landing) + "{\"t\": 1500, \"kind\": \"tap\", \"widget\": \"pvplanding_tab_pieces\"}\n" +
+            support::waitForWidgetStep("pvplanding_pieces_buy_piece") +
+            "{\"t\": 1000, \"kind\": \"tap\", \"widget\": \"pvplanding_pieces_buy_piece\"}\n" +
+            "{\"t\": 2000, \"kind\": \"touch\", \"x\": 160, \"y\": 314}\n" +
+            "{\"t\": 8000, \"kind\": \"touch\", \"x\": 160, \"y\": 240}\n" +
+            support::waitForWidgetStep("pvplanding_pieces_attack_for_piece") +
+            "{\"t\": 1000, \"kind\": \"tap\", \"widget\": \"pvplanding_pieces_attack_for_piece\"}\n" +
+            "{\"t\": 3500, \"kind\": \"touch\", \"x\": 240, \"y\": 330}\n" +
+            support::waitForScreenStep("ui.screens.pvpprepare.pvpprepare_screen") +
+            "{\"t\": 1500, \"kind\": \"touch\", \"x\": 160, \"y\": 210}\n" +
+            support::waitForScreenStep("ui.screens.pvpfight.pvpfight_screen") + "{\"t\": 2500, \"kind\": \"key\", \"key\": \"back\"}\n" +
+            support::waitForScreenStep("ui.screens.pvpcardresult.pvpcardresult_screen") +
+            "{\"kind\": \"waitFor\", \"widget\": \"button_pvp_finish\", \"timeout\": 60000, \"tapping\": \"result_front\", \"every\": 1000}\n" +
+            "{\"t\": 1000, \"kind\": \"tap\", \"widget\": \"button_pvp_finish\"}\n" + support::waitForScreenStep(landing) +
+            support::snapshotStep(3000, back) + support::quitStep(3500));
+    const auto run = runClient("--platform Android " + support::quitAfterSafetyNet + " --open " + landing + " --input '" +
+                               lines.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const Json log = backend.control("state")["received"];
+    int fights = 0;
+    for (const Json& command : log) {
+        const std::string path = command["path"];
+        if (!path.starts_with("pvp2/")) continue;
+        ++fights;
+        EXPECT_TRUE(command["params"].contains("piece")) << "the hunted piece rides along: " << command.dump();
+    }
+    EXPECT_EQ(fights, 1) << log.dump();
+    EXPECT_EQ(received("pvp/enemies/"), 1) << "the way back opened on the pieces, not the arena";
+    const support::Picture picture = support::readPng(back.string());
+    ASSERT_FALSE(picture.empty());
+    const auto brightness = [](std::uint32_t rgb) { return (rgb >> 16 & 0xff) + (rgb >> 8 & 0xff) + (rgb & 0xff); };
+    EXPECT_GT(brightness(picture.pixel(134, 80)), brightness(picture.pixel(30, 80)) + 30) << "the pieces' tab is the lit one";
 }
 
 }  // namespace
