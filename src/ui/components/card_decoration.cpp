@@ -1,8 +1,8 @@
 #include "ui/components/card_decoration.h"
 
+#include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
-#include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
@@ -71,13 +71,11 @@ WidgetPtr label(const platform::display::GroupPtr& parent, const Value& layout, 
     return Ui::createLabel(optionsIn(parent, std::move(data)));
 }
 
-WidgetPtr textBox(const platform::display::GroupPtr& parent, const Value& layout, const std::string& style,
-                  const Value& extra) {
+WidgetPtr boxLabel(const platform::display::GroupPtr& parent, const Value& layout, const std::string& style,
+                   const Value& extra) {
     Value data = {{"layout", layout}, {"style", style}, {"txt", ""}};
     if (extra.is_object()) data.update(extra);
-    auto options = optionsIn(parent, std::move(data));
-    options->renderer = &pellux::renderer::textfieldlabelrenderer;
-    return Ui::createLabel(options);
+    return factory::uifactory2::createLabel(*optionsIn(parent, std::move(data)));
 }
 
 void setText(const WidgetPtr& label, const std::string& text) { updateWith(label, {{"txt", text}}); }

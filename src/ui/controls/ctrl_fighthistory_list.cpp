@@ -71,7 +71,7 @@ std::shared_ptr<CtrlFighthistoryList> CtrlFighthistoryList::create(const Params&
         listView->x = 0;
         listView->y = -areaHeight / 2;
     }
-    const auto empty = components::card_parts::textBox(group, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
+    const auto empty = components::card_parts::boxLabel(group, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
                                                      {{"txt", _T(emptyText)}});
     if (empty) empty->isVisible = false;
     controller->emptyLabel_ = empty;

@@ -67,7 +67,7 @@ std::shared_ptr<CtrlPvpenemyList> CtrlPvpenemyList::create(const Params& params)
         listView->x = 0;
         listView->y = -areaHeight / 2;
     }
-    const auto empty = components::card_parts::textBox(view, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
+    const auto empty = components::card_parts::boxLabel(view, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
                                                      {{"txt", _T(emptyText)}});
     if (empty) empty->isVisible = false;
     controller->emptyLabel_ = empty;
