@@ -47,6 +47,7 @@
 #include "ui/screens/pvpcardresult/pvpcardresult_screen.h"
 #include "ui/screens/pvpfight/pvpfight_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
+#include "ui/screens/pvpreplay/pvpreplay_screen.h"
 #include "ui/screens/pvpprepare/pvpprepare_screen.h"
 #include "ui/screens/quest/quest_screen.h"
 #include "ui/screens/sets/set_detailed_screen.h"
@@ -70,6 +71,7 @@ void registerScreens() {
     ui::screens::map2::registerScreen();
     ui::screens::booster::registerScreen();
     ui::screens::pvplanding::registerScreen();
+    ui::screens::pvpreplay::registerScreen();
     ui::screens::pvpprepare::registerScreen();
     ui::screens::pvpfight::registerScreen();
     ui::screens::pvpcardresult::registerScreen();
