@@ -284,9 +284,8 @@ Json buyCardPiece(const std::string&, const Json&, Json& account) {
     static std::mt19937 generator{std::random_device{}()};
     const std::string templateId = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(generator)];
     account["gems"] = static_cast<long long>(number(account, "gems") - price);
-    setPieceCount(account, templateId, pieceCount(account, templateId) + 1);
-    addKnownCard(account, templateId);
-    return Json::array({message("bought_cardpiece", {{"reward", {{"type", "Cardpiece"}, {"amount", 1}, {"card", templateId}}}})});
+    addCardPiece(account, templateId);
+    return Json::array({message("bought_cardpiece", {{"reward", {{"type", "Cardpiece"}, {"amount", 1}, {"card", templateId}, {"animation", "reward_get_card"}}}})});
 }
 
 // The field's JSON text as a record; null when it is not one.
@@ -409,6 +408,11 @@ const std::vector<CardRoute>& routes() {
 }
 
 }  // namespace
+
+void addCardPiece(Json& account, const std::string& templateId) {
+    setPieceCount(account, templateId, pieceCount(account, templateId) + 1);
+    addKnownCard(account, templateId);
+}
 
 void ensureStarterCollection(Json& account) {
     if (account.contains("cards")) return;
