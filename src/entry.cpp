@@ -12,6 +12,7 @@
 #include "ui/screens/dev/dev_screens.h"
 #include "ui/screens/dev/script_targets.h"
 #include "qvlib/valuefields.h"
+#include "scenes/scene_fonttest.h"
 #include "testscenes/testscenes.h"
 #include "ui/common/screenregistry.h"
 #include "ui/screens/intro/intro_screen.h"
@@ -98,6 +99,7 @@ void registerScreens() {
     ui::screens::dev::registerScreens();
     ui::screens::test::registerScreens();
     testscenes::registerScenes();
+    scenes::registerScene();
 }
 
 }  // namespace
