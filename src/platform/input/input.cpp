@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/display/stage.h"
+#include "platform/display/stage_changes.h"
 #include "platform/native/textfield.h"
 #include "platform/native/textfield_view.h"
 #include "platform/runtime/runtime.h"
@@ -46,6 +47,7 @@ Input& Input::getInstance() {
 void Input::resetForTests() { Slot::install(std::unique_ptr<Input>(new Input())); }
 
 void Input::touch(int id, TouchPhase phase, double x, double y) {
+    display::markStageChanged();
     const bool ending = phase == TouchPhase::ended || phase == TouchPhase::cancelled;
     // The native text fields stand over the display and keep the touches that begin on them.
     if (phase == TouchPhase::began && !active_.count(id) && native::touchTextField(x, y)) {
@@ -99,6 +101,7 @@ bool Input::dispatch(display::TouchEvent event) {
 }
 
 void Input::tap(double x, double y) {
+    display::markStageChanged();
     display::TapEvent event;
     event.x = x;
     event.y = y;
@@ -108,6 +111,9 @@ void Input::tap(double x, double y) {
     }
 }
 
-bool Input::key(const KeyEvent& event) { return interceptors_.call(event) || keys_.call(event); }
+bool Input::key(const KeyEvent& event) {
+    display::markStageChanged();
+    return interceptors_.call(event) || keys_.call(event);
+}
 
 }  // namespace platform::input

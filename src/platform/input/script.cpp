@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/display/stage.h"
+#include "platform/display/stage_changes.h"
 #include "platform/display/text.h"
 #include "platform/input/input.h"
 #include "platform/json/json.h"
@@ -367,6 +368,7 @@ void InputScript::feedDue(double nowMs) {
 }
 
 void InputScript::run(const ScriptStep& step, double nowMs) {
+    display::markStageChanged();
     Input& input = Input::getInstance();
     switch (step.kind) {
         case ScriptStep::Kind::tap:
