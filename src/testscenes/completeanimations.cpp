@@ -93,11 +93,13 @@ CompleteAnimations::PlayerPtr CompleteAnimations::player(const Value& source, co
     return made;
 }
 
-ObjectPtr CompleteAnimations::viewOf(const PlayerPtr& player) { return player ? player->getViewObject() : nullptr; }
+CompleteAnimations::Weak CompleteAnimations::viewOf(const PlayerPtr& player) {
+    return player ? player->getViewObject() : nullptr;
+}
 
-void CompleteAnimations::remove(std::initializer_list<ObjectPtr> objects) {
+void CompleteAnimations::remove(std::initializer_list<Weak> objects) {
     for (const auto& object : objects)
-        if (object) object->removeSelf();
+        if (const auto held = object.lock()) held->removeSelf();
 }
 
 void CompleteAnimations::onTap(std::function<void()> action) {
@@ -106,11 +108,12 @@ void CompleteAnimations::onTap(std::function<void()> action) {
     catcher_->update({.callback = active ? lifetime_.guard(std::move(action)) : std::function<void()>(), .active = active});
 }
 
-// Plays once and removes the player and the picture at the end.
+// Plays once and removes the player and the picture at the end. The callbacks that a player or
+// the catcher keeps hold what they remove weakly: a player owned by its view must not keep it.
 void CompleteAnimations::playOnce(const PlayerPtr& played, const ObjectPtr& card) {
     if (!played) return;
-    const ObjectPtr shownPlayer = viewOf(played);
-    played->start(lifetime_.guard([shownPlayer, card] { remove({shownPlayer, card}); }), {{"baseCard", card}});
+    played->start(lifetime_.guard([shownPlayer = viewOf(played), shownCard = Weak(card)] { remove({shownPlayer, shownCard}); }),
+                  {{"baseCard", card}});
 }
 
 // A looping play reports no end, so the picture and the player stay until the scene goes.
@@ -129,7 +132,7 @@ void CompleteAnimations::complete6() {
     const auto card = picture();
     const auto document = server::MetadataManager::getInstance().getNamedAnimation("card_completion_6");
     const auto played = player(document ? *document : Value());
-    if (const auto shownPlayer = viewOf(played)) {
+    if (const auto shownPlayer = played ? played->getViewObject() : nullptr) {
         shownPlayer->xScale = 0.5;
         shownPlayer->yScale = 0.5;
     }
@@ -152,28 +155,34 @@ void CompleteAnimations::enhance() {
     if (catcher_)
         if (const auto catcherView = catcher_->getViewObject()) catcherView->toFront();
     const std::weak_ptr<CompAnimPlayer> first = part1;
+    const std::weak_ptr<CompAnimPlayer> second = part2;
+    const Weak bigCard = big, smallCard = small, targetCard = target;
     onTap([first] {
         if (const auto running = first.lock()) running->stop();
     });
-    const auto secondStep = [this, part1, part2, big, small, target] {
+    const auto secondStep = [this, first, second, bigCard, smallCard, targetCard] {
+        const auto part1 = first.lock();
+        const auto part2 = second.lock();
+        if (!part1 || !part2) return;
         part1->clearTemplates();
-        remove({viewOf(part1), small});
-        CompAnimPlayer::Binding bigCard(big);
-        bigCard.easeOut = util::gfxutil::getContentArea(target);
+        remove({viewOf(part1), smallCard});
+        CompAnimPlayer::Binding binding(bigCard.lock());
+        binding.easeOut = util::gfxutil::getContentArea(targetCard.lock());
         onTap(nullptr);
-        part2->start(lifetime_.guard([this, part2, big, small, target] {
-                         remove({viewOf(part2), big, small, target});
+        part2->start(lifetime_.guard([this, shown = viewOf(part2), bigCard, smallCard, targetCard] {
+                         remove({shown, bigCard, smallCard, targetCard});
                          onTap(nullptr);
                      }),
-                     {{"bigCard", bigCard}});
+                     {{"bigCard", binding}});
     };
-    lifetime_.performWithDelay(enhanceDelayMs, [this, part1, big, small, secondStep] {
-        CompAnimPlayer::Binding bigCard(big);
-        bigCard.easeIn = true;
-        CompAnimPlayer::Binding smallCard(small);
-        smallCard.easeIn = true;
-        part1->start(lifetime_.guard([this, secondStep] { onTap(secondStep); }),
-                     {{"bigCard", bigCard}, {"smallCard", smallCard}});
+    lifetime_.performWithDelay(enhanceDelayMs, [this, first, bigCard, smallCard, secondStep] {
+        const auto part1 = first.lock();
+        if (!part1) return;
+        CompAnimPlayer::Binding big(bigCard.lock());
+        big.easeIn = true;
+        CompAnimPlayer::Binding small(smallCard.lock());
+        small.easeIn = true;
+        part1->start(lifetime_.guard([this, secondStep] { onTap(secondStep); }), {{"bigCard", big}, {"smallCard", small}});
     });
 }
 
@@ -183,10 +192,10 @@ void CompleteAnimations::fuse() {
     const auto result = picture(-50, 100, 8.2);
     const auto played = player(documentFile("assets.animations.evolve"), {{"speed", 1.15}});
     if (!played) return;
-    const ObjectPtr shownPlayer = viewOf(played);
-    played->start(lifetime_.guard([this, shownPlayer, card1, card2, result] {
-                      onTap([this, shownPlayer, card1, card2, result] {
-                          remove({shownPlayer, card1, card2, result});
+    const Weak pieces[] = {viewOf(played), card1, card2, result};
+    played->start(lifetime_.guard([this, pieces] {
+                      onTap([this, pieces] {
+                          remove({pieces[0], pieces[1], pieces[2], pieces[3]});
                           onTap(nullptr);
                       });
                   }),
@@ -195,9 +204,7 @@ void CompleteAnimations::fuse() {
 
 void CompleteAnimations::awesome(const char* document) {
     const auto played = player(documentFile(document), {{"speed", 1.15}});
-    if (!played) return;
-    const ObjectPtr shownPlayer = viewOf(played);
-    played->start(lifetime_.guard([shownPlayer] { remove({shownPlayer}); }));
+    if (played) played->start(lifetime_.guard([shown = viewOf(played)] { remove({shown}); }));
 }
 
 void CompleteAnimations::booster() {

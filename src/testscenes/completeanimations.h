@@ -50,6 +50,7 @@ public:
 
 private:
     using PlayerPtr = std::shared_ptr<ui::components::CompAnimPlayer>;
+    using Weak = std::weak_ptr<platform::display::DisplayObject>;
     using Bindings = ui::components::CompAnimPlayer::Bindings;
 
     void build();
@@ -57,9 +58,9 @@ private:
     platform::display::ObjectPtr picture(double x = 0, double y = 0, double scale = 1);
     // A loaded player at the centre of the backdrop; `extra` options are added.
     PlayerPtr player(const Value& source, const Value& extra = Value::object());
-    // Removes the objects; a player is given as its view.
-    static void remove(std::initializer_list<platform::display::ObjectPtr> objects);
-    static platform::display::ObjectPtr viewOf(const PlayerPtr& player);
+    // Removes the objects still there; a player is given as its view.
+    static void remove(std::initializer_list<Weak> objects);
+    static Weak viewOf(const PlayerPtr& player);
     // Activates the catcher with that tap action; none deactivates it.
     void onTap(std::function<void()> action);
 

@@ -7,6 +7,7 @@
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
+#include "support/process_state.h"
 
 namespace scenes {
 namespace {
@@ -19,7 +20,7 @@ protected:
         support::GameTest::SetUp();
         pellux::renderer::registerToolkitRenderers();
         pellux::layouts::LayoutManager::getInstance().setLayout(Value::object());
-        registerScene();
+        SceneManager::getInstance().registerScene(sceneFonttestPath, [] { return std::make_shared<SceneFonttest>(); });
         SceneManager::getInstance().registerScene("blank", [] { return std::make_shared<platform::scenes::Scene>(); });
     }
     static void go(const char* path, const Value& params = nullptr) {
@@ -30,8 +31,14 @@ protected:
     }
 };
 
+TEST(SceneFonttestRegistration, OnlyTheDebugBuildRegistersTheScene) {
+    support::resetProcessState();
+    registerScene();
+    EXPECT_EQ(SceneManager::getInstance().isRegistered(sceneFonttestPath), !build_flags::release);
+    support::resetProcessState();
+}
+
 TEST_F(SceneFonttestTest, EnteringAgainShowsTheListOnceWhereTheFirstVisitLeftIt) {
-    if constexpr (build_flags::release) GTEST_SKIP() << "the scene exists in the debug build only";
     const Value params = {{"fonts", Value::array({"DejaVuSans"})}};
     go(sceneFonttestPath, params);
     const auto scene = std::dynamic_pointer_cast<SceneFonttest>(SceneManager::getInstance().getScene(sceneFonttestPath));

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "build_flags.h"
 #include "game/hudmanager.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "platform/transition/transition.h"
 #include "support/hud.h"
+#include "support/process_state.h"
 #include "support/press.h"
 #include "testscenes/animtest.h"
 #include "testscenes/cardv3tests.h"
@@ -47,13 +49,25 @@ void recordScene(const char* path, const Heard& heard) {
     SceneManager::getInstance().registerScene(path, [heard] { return std::make_shared<Recorded<SceneType>>(heard); });
 }
 
+using Registrar = void (*)(const char*, const Heard&);
+std::vector<std::pair<const char*, Registrar>> modules() {
+    return {{animtestPath, &recordScene<AnimTest>},
+            {cardv3testsPath, &recordScene<CardV3Tests>},
+            {completeanimationsPath, &recordScene<CompleteAnimations>},
+            {componentestPath, &recordScene<ComponentTest>},
+            {testPath, &recordScene<testscenes::Test>},
+            {testFxPath, &recordScene<TestFx>}};
+}
+
 class TestScenesTest : public card_widget_tests::CardWidgetTest {
 protected:
     void SetUp() override {
         CardWidgetTest::SetUp();
         pellux::renderer::registerToolkitRenderers();
         ownCards({card("c1", "orc", 3), card("c2", "elf")});
-        registerScenes();
+        // The scene modules themselves, in either build kind.
+        const auto none = std::make_shared<std::vector<std::string>>();
+        for (const auto& [path, registrar] : modules()) registrar(path, none);
         scenes().registerScene("blank", [] { return std::make_shared<platform::scenes::Scene>(); });
     }
     static SceneManager& scenes() { return SceneManager::getInstance(); }
@@ -74,16 +88,17 @@ protected:
     }
 };
 
+TEST(TestScenesRegistration, OnlyTheDebugBuildRegistersTheScenes) {
+    support::resetProcessState();
+    registerScenes();
+    for (const char* path : scenePaths) EXPECT_EQ(SceneManager::getInstance().isRegistered(path), !build_flags::release) << path;
+    support::resetProcessState();
+}
+
 TEST_F(TestScenesTest, EachSceneIsCreatedEnteredLeftAndDestroyedInOrder) {
     const std::vector<std::string> expected = {"createScene", "willEnterScene", "enterScene",
                                                "exitScene",   "didExitScene",   "destroyScene"};
-    using Registrar = void (*)(const char*, const Heard&);
-    const std::pair<const char*, Registrar> modules[] = {
-        {animtestPath, &recordScene<AnimTest>},       {cardv3testsPath, &recordScene<CardV3Tests>},
-        {completeanimationsPath, &recordScene<CompleteAnimations>}, {componentestPath, &recordScene<ComponentTest>},
-        {testPath, &recordScene<testscenes::Test>},               {testFxPath, &recordScene<TestFx>},
-    };
-    for (const auto& [path, registrar] : modules) {
+    for (const auto& [path, registrar] : modules()) {
         const auto heard = std::make_shared<std::vector<std::string>>();
         registrar(path, heard);
         ASSERT_TRUE(open<platform::scenes::Scene>(path)) << path;

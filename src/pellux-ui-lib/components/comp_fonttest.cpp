@@ -79,6 +79,10 @@ std::shared_ptr<CompFonttest> CompFonttest::create() {
     auto component = group->own(std::make_shared<CompFonttest>());
     component->group_ = group;
     component->list_ = widgets::listview::CreateListView();
+    // The list holds the group as its touch area until it ends; removing the group ends it.
+    group->addRemovalHook([weak = std::weak_ptr<CompFonttest>(component)] {
+        if (const auto self = weak.lock()) self->exit();
+    });
     return component;
 }
 

@@ -24,6 +24,10 @@ protected:
         fonttest = CompFonttest::create();
         ASSERT_TRUE(fonttest);
     }
+    void TearDown() override {
+        fonttest->group()->removeSelf();
+        support::GameTest::TearDown();
+    }
     // The list's entries: "space <n>" for a spacer, the font's name for a name label, "sample"
     // for a sample element.
     std::vector<std::string> shape() const {
