@@ -2,7 +2,8 @@
 // login to "SERVER_SYNCED" (the game-data model, grown to the size of a live game's, and the
 // synchronised parts), each parsed with the size and depth limits and dispatched through the
 // message table into the game-state managers of a synced client, beside nlohmann parsing the same
-// bytes alone.
+// bytes alone. The model is taken as on a first start: every replay offers a newer version, which
+// the metadata manager stores and indexes and the managers then read.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,11 +17,13 @@
 
 #include "common/game_process.h"
 #include "common/ratios.h"
+#include "qvlib/eventlistener.h"
 #include "platform/network/curl_transport.h"
 #include "platform/network/network.h"
 #include "platform/network/recorded_transport.h"
 #include "platform/runtime/runtime.h"
 #include "server/http.h"
+#include "server/metadatamanager.h"
 #include "server/server.h"
 #include "support/local_backend.h"
 
@@ -91,6 +94,10 @@ std::size_t syncBytes = 0;
 std::size_t answersServed = 0;  // replayed answers, so that a replay that skipped some shows
 constexpr int maxFramesPerSync = 10000;
 constexpr std::size_t modelBytes = 1'000'000;
+// The model's answer around its version, so that each replay can offer a newer one.
+constexpr long long versionMark = 900'000'000;
+std::string modelBeforeVersion, modelAfterVersion;
+long long offeredVersion = versionMark;
 
 // The local backend's model carries a few dozen card templates; a live game's is about 1 MB.
 // More templates, copies under ids of their own, bring the recorded one to that size.
@@ -108,8 +115,22 @@ void growModel(Exchange& exchange) {
             }
         }
     }
+    for (Json& message : answer) {
+        if (message.value("_type", "") == "metadatamodel") message["version"] = versionMark;
+    }
     exchange.answer = answer.dump();
     exchange.restText = withoutSequence(answer);
+    const std::string key = "\"version\":", mark = key + std::to_string(versionMark);
+    const auto at = exchange.restText.find(mark);
+    if (at == std::string::npos) return;
+    modelBeforeVersion = exchange.restText.substr(0, at + key.size());
+    modelAfterVersion = exchange.restText.substr(at + mark.size());
+}
+
+// The next replay's model answer carries a version newer than the one the manager holds.
+void offerNewerModel(Exchange& exchange) {
+    if (modelBeforeVersion.empty()) return;
+    exchange.restText = modelBeforeVersion + std::to_string(++offeredVersion) + modelAfterVersion;
 }
 
 bool recordSynchronisation() {
@@ -159,7 +180,22 @@ void answerDispatch(benchmark::State& state) {
     auto& backend = server::ServerInterface::getInstance();
     auto& queue = server::Http::getInstance();
     auto& runtime = platform::runtime::Runtime::getInstance();
+    // The model is taken as the content update takes it on a first start.
+    qvlib::EventListener takesModel;
+    bool taken = false;
+    takesModel.setHandler("metadataModelUpdatedHandler", [&](qvlib::EventDispatcher&, const qvlib::Value& model) {
+        taken = server::MetadataManager::getInstance().setVersion(model);
+    });
+    takesModel.subscribeTo(backend, "metadataModelUpdated");
+    Exchange* model = nullptr;
+    for (Exchange& exchange : syncExchanges) {
+        if (exchange.path == "model/") model = &exchange;
+    }
     for (auto _ : state) {
+        state.PauseTiming();
+        if (model) offerNewerModel(*model);
+        taken = false;
+        state.ResumeTiming();
         answersServed = 0;
         for (const Exchange& exchange : syncExchanges) backend.request(exchange.path, exchange.fields);
         // The dispatch steps pass on the virtual clock, at no cost.
@@ -168,7 +204,9 @@ void answerDispatch(benchmark::State& state) {
             runtime.advance(platform::runtime::Runtime::frameMs);
         }
         if (answersServed != syncExchanges.size()) return state.SkipWithError("the replay left answers out");
+        if (model && !taken) return state.SkipWithError("the metadata manager did not take the replayed model");
     }
+    takesModel.unsubscribeFrom(backend);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * syncBytes));
 }
 

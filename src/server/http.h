@@ -79,6 +79,8 @@ public:
     int consecutiveFailures() const { return consecutiveFailures_; }
     bool isOffline() const { return offline_; }
     int consecutiveErrorAnswers() const { return errorAnswers_; }
+    // The time spent waiting on dispatch steps since the queue was made, in ms.
+    double dispatchWaitMs() const { return core_.stepWaitMs(); }
 
 private:
     using RequestPtr = qvlib::network::QueuedRequestPtr;

@@ -8,8 +8,10 @@
 #include "game/notificationhelper.h"
 #include "game/usermanager.h"
 #include "qvlib/native/facebookmai.h"
+#include "qvlib/logging/logger.h"
 #include "qvlib/native/hasoffers.h"
 #include "qvlib/utils/util.h"
+#include "server/http.h"
 #include "ui/common/nav_controllerv3.h"
 #include "util/util.h"
 
@@ -39,6 +41,8 @@ std::shared_ptr<ServerSynced> ServerSynced::create() { return std::make_shared<S
 std::string ServerSynced::getName() const { return "SERVER_SYNCED"; }
 
 void ServerSynced::enter(StateMachine& machine) {
+    qvlib::logging::getLogger("HTTP").info("Dispatch steps waited",
+                                           static_cast<long long>(server::Http::getInstance().dispatchWaitMs()), "ms");
     Value& context = machine.getSharedContext();
     context.erase("appleGameCenterIsLoggingIn");
 

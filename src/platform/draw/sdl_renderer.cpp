@@ -1,5 +1,6 @@
 #include "platform/draw/sdl_renderer.h"
 
+#include "platform/draw/sdl_recording.h"
 #include "platform/log.h"
 
 #include <SDL2/SDL.h>
@@ -126,6 +127,7 @@ void SdlRenderer::beginFrame(Color background) {
     const SDL_Color c = sdlColor(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+    if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::clear, c});
 }
 
 void SdlRenderer::endFrame() {
@@ -144,6 +146,7 @@ void SdlRenderer::setClip(const std::optional<Bounds>& pixels) {
     if (!pixels) {
         clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::clip});
         return;
     }
     const int x0 = static_cast<int>(std::floor(pixels->xMin)), y0 = static_cast<int>(std::floor(pixels->yMin));
@@ -152,6 +155,7 @@ void SdlRenderer::setClip(const std::optional<Bounds>& pixels) {
     const SDL_Rect rect = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
     clip_ = Bounds{double(rect.x), double(rect.y), double(rect.x + rect.w), double(rect.y + rect.h)};
     SDL_RenderSetClipRect(renderer_, &rect);
+    if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::clip, {}, rect});
 }
 
 void SdlRenderer::fillConvex(const Affine& toPixels, const std::vector<Point>& polygon, Color color) {
@@ -215,6 +219,10 @@ void SdlRenderer::submitPiece(const std::vector<Corner>& polygon, SDL_Texture* t
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    if (recording_) {
+        recording_->calls.push_back({SdlRecording::Call::Kind::geometry, {}, {}, texture, std::move(vertices),
+                                     std::move(indices)});
+    }
 }
 
 void SdlRenderer::strokePath(const Affine& toPixels, const std::vector<Point>& path, bool closed,

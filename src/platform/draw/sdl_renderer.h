@@ -22,6 +22,8 @@ struct SDL_Surface;
 
 namespace platform::draw {
 
+struct SdlRecording;
+
 class SdlRenderer : public Backend {
 public:
     static constexpr int screensPerTexture = 3;
@@ -59,6 +61,10 @@ public:
     // The output area of the polygons handed to SDL since the frame began, in pixels: what the
     // rasteriser has to cover.
     double pixelsSubmitted() const { return pixelsSubmitted_; }
+    // Every SDL call from now on is also appended to `into` (nullptr: none is); the renderer
+    // does not own it.
+    void record(SdlRecording* into) { recording_ = into; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
     struct TextTexture {
@@ -98,6 +104,7 @@ private:
     TextureSize ownLimit_;
     TextureSize largest_;
     double pixelsSubmitted_ = 0;
+    SdlRecording* recording_ = nullptr;
 };
 
 }  // namespace platform::draw

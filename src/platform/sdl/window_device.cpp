@@ -161,7 +161,8 @@ void WindowDevice::handle(const SDL_Event& event) {
             if (editFocusedField(event.key) || event.key.repeat) break;
             const std::string name = input::keyNameForSdlKey(event.key.keysym.sym);
             if (name.empty()) break;
-            input::Input::getInstance().key({event.type == SDL_KEYDOWN ? "down" : "up", name, event.key.keysym.sym,
+            input::Input::getInstance().key({event.type == SDL_KEYDOWN ? "down" : "up", name,
+                                             input::nativeKeyCodeForSdlKey(event.key.keysym.sym, input::windowsKeyCodes()),
                                              (event.key.keysym.mod & KMOD_SHIFT) != 0});
             break;
         }

@@ -1,5 +1,7 @@
 #include "qvlib/network/requestcore.h"
 
+#include <algorithm>
+
 #include "platform/files/files.h"
 
 namespace qvlib::network {
@@ -17,6 +19,10 @@ RequestCore::~RequestCore() {
 }
 
 platform::runtime::TimerId RequestCore::scheduleStep(double delayMs) {
+    const double now = Runtime::getInstance().getTimer();
+    const double due = now + std::max(delayMs, 0.0);
+    stepWaitMs_ += std::max(0.0, due - std::max(now, stepsWaitUntilMs_));
+    stepsWaitUntilMs_ = std::max(stepsWaitUntilMs_, due);
     auto id = std::make_shared<platform::runtime::TimerId>(0);
     *id = Runtime::getInstance().performWithDelay(delayMs, [weak = std::weak_ptr<State>(state_), id] {
         const auto state = weak.lock();

@@ -59,6 +59,9 @@ public:
 
     // Runs the step after delayMs unless cancelled or the core is gone first.
     platform::runtime::TimerId scheduleStep(double delayMs);
+    // The time the queue has spent waiting on dispatch steps so far, in ms: steps that wait at
+    // once count once, so this is what the steps cost a caller in time.
+    double stepWaitMs() const { return stepWaitMs_; }
     void cancelStep(platform::runtime::TimerId id);
 
     // The request as the network layer takes it: method, address and headers; a POST carries
@@ -82,6 +85,8 @@ private:
 
     std::shared_ptr<State> state_;
     utils::PriorityQueue<QueuedRequest> queue_;
+    double stepWaitMs_ = 0;
+    double stepsWaitUntilMs_ = 0;  // when the last of the steps scheduled so far falls due
 };
 
 }  // namespace qvlib::network

@@ -7,13 +7,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "platform/display/image.h"
+#include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/display/text.h"
+#include "platform/draw/sdl_recording.h"
 #include "platform/headless/headless_device.h"
 #include "support/fixture.h"
 #include "support/png.h"
@@ -217,6 +220,47 @@ TEST_F(SdlRendererTest, QuadsCutToTheScreenAndTheirClipDrawTheSamePixelsFromFewe
             EXPECT_NEAR(cutPixels, wholePixels, 1e-6 * wholePixels);
         }
     }
+}
+
+TEST_F(SdlRendererTest, ItsRecordedSdlCallsReplayedBareDrawTheFrameAgain) {
+    // A frame with a clipped container, a picture, a text and a rotated rectangle is recorded;
+    // the recorded calls, issued straight to SDL over a red output, must draw it pixel for pixel.
+    auto device = headless::HeadlessDevice::create(320, 480);
+    ASSERT_NE(device, nullptr);
+    auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+    auto& root = display::Stage::getInstance().root();
+    auto container = display::Group::create(&root);
+    container->setMask(display::Mask{200, 150, 160, 240});
+    auto picture = display::newImageRect(container.get(), writeImage(64, 64), 300, 90);
+    picture->x = 160;
+    picture->y = 240;
+    auto label = display::newText(&root, {.text = "Replayed", .left = 20, .top = 20, .fontSize = 18});
+    auto box = display::newRect(&root, 40, 380, 60, 30);
+    box->setFillColor(0.2f, 0.6f, 0.9f);
+    box->rotation = 25;
+
+    draw::SdlRecording recording;
+    renderer.record(&recording);
+    const support::Picture drawn = draw(*device);
+    renderer.record(nullptr);
+    ASSERT_TRUE(anyLit(drawn));
+
+    SDL_Renderer* sdl = renderer.sdlRenderer();
+    SDL_SetRenderDrawColor(sdl, 255, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    draw::replay(recording, sdl);
+    const bool clipped = std::any_of(recording.calls.begin(), recording.calls.end(), [](const auto& call) {
+        return call.kind == draw::SdlRecording::Call::Kind::clip && call.clip.has_value();
+    });
+    EXPECT_TRUE(clipped) << "the container's clip was not recorded";
+    const std::string file = (dir / "replayed.png").string();
+    ASSERT_TRUE(renderer.savePng(file));
+    const support::Picture replayed = support::readPng(file);
+    ASSERT_EQ(replayed.width(), drawn.width());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) differing += replayed.pixel(x, y) != drawn.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels the replay drew otherwise";
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "platform/draw/sdl_recording.h"
+
+namespace platform::draw {
+
+void replay(const SdlRecording& recording, SDL_Renderer* renderer) {
+    for (const auto& call : recording.calls) {
+        using Kind = SdlRecording::Call::Kind;
+        switch (call.kind) {
+        case Kind::clear:
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, call.color.a);
+            SDL_RenderClear(renderer);
+            break;
+        case Kind::clip:
+            SDL_RenderSetClipRect(renderer, call.clip ? &*call.clip : nullptr);
+            break;
+        case Kind::geometry:
+            SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                               call.indices.data(), static_cast<int>(call.indices.size()));
+            break;
+        }
+    }
+}
+
+}  // namespace platform::draw

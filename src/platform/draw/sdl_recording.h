@@ -1,0 +1,29 @@
+// The SDL calls a renderer issued, kept in order so that they can be issued again straight to
+// SDL (the benchmarks set our drawing beside that bare replay). Textures are held by pointer:
+// a replay is valid only while the renderer that made them still keeps them.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <vector>
+
+namespace platform::draw {
+
+struct SdlRecording {
+    struct Call {
+        enum class Kind { clear, clip, geometry } kind = Kind::geometry;
+        SDL_Color color{};               // clear
+        std::optional<SDL_Rect> clip;    // clip: none lifts it
+        SDL_Texture* texture = nullptr;  // geometry
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Call> calls;
+};
+
+// Issues the recorded calls to `renderer` in their order (a clear lifts the clip first, as the
+// frame's own did); presents nothing.
+void replay(const SdlRecording& recording, SDL_Renderer* renderer);
+
+}  // namespace platform::draw
