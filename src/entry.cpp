@@ -12,6 +12,8 @@
 #include "ui/screens/dev/dev_screens.h"
 #include "ui/screens/dev/script_targets.h"
 #include "qvlib/valuefields.h"
+#include "scenes/scene_fonttest.h"
+#include "testscenes/testscenes.h"
 #include "ui/common/screenregistry.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
@@ -98,6 +100,8 @@ void registerScreens() {
     ui::screens::overlays::levelup::registerOverlay();
     ui::screens::dev::registerScreens();
     ui::screens::test::registerScreens();
+    testscenes::registerScenes();
+    scenes::registerScene();
 }
 
 }  // namespace
