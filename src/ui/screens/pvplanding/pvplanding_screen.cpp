@@ -5,6 +5,7 @@
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
+#include "ui/screens/screen_entry.h"
 
 namespace ui::screens::pvplanding {
 
@@ -21,14 +22,7 @@ void PvplandingScreen::build() {
 }
 
 void PvplandingScreen::enter() {
-    auto& backKey = common::BackButtonManager::getInstance();
-    backKey.clear();
-    backKey.pushCustomFn(lifetime_.guard([] { common::NavControllerV3::getInstance().popScreen(); }));
-    common::NavControllerV3::getInstance().allowOverlays();
-    auto& hud = game::HudManager::getInstance();
-    hud.showHud();
-    hud.unlockHud();
-    hud.setHighlightButton({"arena"});
+    enterBaseScreen(lifetime_, "arena");
     threads_->enter();
     auto list = enemyList();
     if (!list) {
