@@ -55,21 +55,24 @@ int runWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
     benchmark::Shutdown();
 
     std::printf("\n");
+    bool allMet = true;
     for (const RatioGoal& goal : goals) {
         const auto& times = reporter.fastest[goal.clock];
         const auto measured = times.find(goal.measured);
         const auto baseline = times.find(goal.baseline);
         if (measured == times.end() || baseline == times.end() || baseline->second <= 0) {
-            printFigure(goal.label, "not run", "goal at most " + formatted("%.1fx", goal.goal));
+            printFigure(goal.label, "not run", "goal at most " + formatted("%.1fx", goal.goal) + ": MISSED");
+            allMet = false;
             continue;
         }
         const double ratio = measured->second / baseline->second;
+        allMet = allMet && ratio <= goal.goal;
         printFigure(goal.label + (goal.clock == Clock::cpu ? " (CPU)" : ""), formatted("%.2fx", ratio),
                     "goal at most " + formatted("%.1fx", goal.goal) + (ratio <= goal.goal ? ": met" : ": MISSED"));
     }
     std::fflush(stdout);
     platform::destroySingletons();
-    return 0;
+    return allMet ? 0 : 1;
 }
 
 }  // namespace bench

@@ -22,8 +22,8 @@ struct RatioGoal {
 };
 
 // Runs the benchmarks of the program and prints the ratios, then destroys the singletons in their
-// order, so the program ends cleanly; the exit code is 0, also when a goal is missed (a benchmark
-// reports, it does not fail).
+// order, so the program ends cleanly; the exit code is 1 when a goal is missed or its benchmarks
+// did not run, so that scripts/bench can fail on it.
 int runWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals);
 
 // A line of the summary: "  <label>: <value>  (<note>)", printed after the benchmarks' table.

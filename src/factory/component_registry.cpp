@@ -11,6 +11,12 @@ void ComponentRegistry::add(const std::string& path, Constructor constructor, bo
     entries_[path] = {std::move(constructor), serverDriven};
 }
 
+std::vector<std::string> ComponentRegistry::paths() const {
+    std::vector<std::string> all;
+    for (const auto& [path, entry] : entries_) all.push_back(path);
+    return all;
+}
+
 const ComponentRegistry::Constructor* ComponentRegistry::find(const std::string& path, Origin origin) const {
     const auto it = entries_.find(path);
     if (it == entries_.end() || (origin == Origin::backend && !it->second.serverDriven)) return nullptr;

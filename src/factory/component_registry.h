@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pellux-ui-lib/widgets/widget.h"
 
@@ -57,6 +58,8 @@ public:
     void add(const std::string& path, Constructor constructor, bool serverDriven = false);
     // The constructor of `path` open to definitions of `origin`; nullptr when there is none.
     const Constructor* find(const std::string& path, Origin origin = Origin::app) const;
+    // Every registered path, in order.
+    std::vector<std::string> paths() const;
     // Builds `path`; an empty Built and a log line when the path is not registered.
     Built build(const std::string& path, const pellux::widgets::WidgetOptions& options) const;
 

@@ -54,19 +54,26 @@ std::shared_ptr<ui::components::CompNotEnoughGemsPopup> completeFullscreenCard(c
         if (onDone) onDone(true);
         return nullptr;
     }
+    const std::weak_ptr<ui::components::CompCardfullscreenV3> weakViewer = viewer;
+    return offerGemShop(std::dynamic_pointer_cast<platform::display::Group>(viewer->getViewObject()), [weakViewer] {
+        if (const auto shown = weakViewer.lock()) shown->emit("closeCard", {{"name", "closeCard"}});
+    });
+}
+
+std::shared_ptr<ui::components::CompNotEnoughGemsPopup> offerGemShop(const platform::display::GroupPtr& parent,
+                                                                     std::function<void()> beforeShop) {
     using Popup = ui::components::CompNotEnoughGemsPopup;
-    const auto popup = Popup::create({.parent = viewer->getViewObject()});
+    const auto popup = Popup::create({.parent = parent});
     if (!popup) return nullptr;
     auto listener = std::make_shared<qvlib::EventListener>();
     const std::weak_ptr<Popup> weakPopup = popup;
-    const std::weak_ptr<ui::components::CompCardfullscreenV3> weakViewer = viewer;
     const auto remove = [weakPopup] {
         if (const auto shown = weakPopup.lock())
             if (const auto view = shown->getViewObject()) view->removeSelf();
     };
-    listener->setHandler(std::string(Popup::eventName) + "_okHandler", [remove, weakViewer](qvlib::EventDispatcher&, const Value&) {
+    listener->setHandler(std::string(Popup::eventName) + "_okHandler", [remove, beforeShop](qvlib::EventDispatcher&, const Value&) {
         remove();
-        if (const auto shown = weakViewer.lock()) shown->emit("closeCard", {{"name", "closeCard"}});
+        if (beforeShop) beforeShop();
         ui::common::NavControllerV3::getInstance().pushOverlay("ui.screens.overlays.premiumshop");
     });
     listener->setHandler(std::string(Popup::eventName) + "_cancelHandler",
@@ -137,23 +144,28 @@ void closeCardAndScaleDown(const Viewer& viewer, const std::weak_ptr<ui::compone
 
 void hostFullscreenCard(const Viewer& viewer, const std::weak_ptr<ui::components::CompCardV3>& tapped,
                         const Value& context, std::function<void()> onClosed) {
+    hostFullscreenCard(
+        viewer, [tapped](const Viewer& shown, std::function<void()> done) { closeCardAndScaleDown(shown, tapped, std::move(done)); },
+        closeCardAndFadeOut, context, std::move(onClosed));
+}
+
+void hostFullscreenCard(const Viewer& viewer, Close onTap, Close onSold, const Value& context,
+                        std::function<void()> onClosed) {
     if (!viewer) return;
     auto listener = std::make_shared<qvlib::EventListener>();
     const std::weak_ptr<ui::components::CompCardfullscreenV3> weak = viewer;
     const std::weak_ptr<qvlib::EventListener> heard = listener;
     // Closing once: the wiring stops listening first.
-    const auto closeWith = [weak, heard, onClosed](const std::function<void(const Viewer&, std::function<void()>)>& close) {
+    const auto closeWith = [weak, heard, onClosed](const Close& close) {
         const auto shown = weak.lock();
         if (const auto wiring = heard.lock(); shown && wiring) wiring->unsubscribeFrom(*shown);
         close(shown, onClosed);
     };
-    const auto close = [closeWith, tapped](qvlib::EventDispatcher&, const Value&) {
-        closeWith([tapped](const Viewer& shown, std::function<void()> done) { closeCardAndScaleDown(shown, tapped, std::move(done)); });
-    };
+    const auto close = [closeWith, onTap](qvlib::EventDispatcher&, const Value&) { closeWith(onTap); };
     listener->setHandler("cardClickedHandler", close);
     listener->setHandler("closeCardHandler", close);
-    listener->setHandler("sellCardHandler", [weak, closeWith](qvlib::EventDispatcher&, const Value&) {
-        sellFullscreenCard(weak.lock(), [closeWith](bool) { closeWith(closeCardAndFadeOut); });
+    listener->setHandler("sellCardHandler", [weak, closeWith, onSold](qvlib::EventDispatcher&, const Value&) {
+        sellFullscreenCard(weak.lock(), [closeWith, onSold](bool) { closeWith(onSold); });
     });
     listener->setHandler("completeCardHandler", [weak, context](qvlib::EventDispatcher&, const Value&) {
         completeFullscreenCardAndAnimate(weak.lock(), nullptr, context);

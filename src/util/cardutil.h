@@ -19,6 +19,8 @@ namespace util::cardutil {
 
 using Viewer = std::shared_ptr<ui::components::CompCardfullscreenV3>;
 using Done = std::function<void(bool)>;
+// A way of closing the viewer, calling `onDone` once it has closed.
+using Close = std::function<void(const Viewer& viewer, std::function<void()> onDone)>;
 
 // The evolution stage of a card record as 1 to 5: "ES1" .. "ES5" give their number; any other
 // value, a record without `evolutionLevel` and no record at all give 1.
@@ -32,6 +34,10 @@ std::shared_ptr<ui::components::CompSellCard> sellFullscreenCard(const Viewer& v
 // not-enough-gems popup, whose "Get more" emits "closeCard" on the viewer and opens the premium
 // shop. A template without a price assembles nothing. Gives the popup when it shows.
 std::shared_ptr<ui::components::CompNotEnoughGemsPopup> completeFullscreenCard(const Viewer& viewer, const Done& onDone);
+// The not-enough-gems popup in `parent`: "Get more" runs `beforeShop` (when given) and opens the
+// premium shop; either answer removes it. Gives the popup, none when it cannot be made.
+std::shared_ptr<ui::components::CompNotEnoughGemsPopup> offerGemShop(const platform::display::GroupPtr& parent,
+                                                                     std::function<void()> beforeShop);
 // The price check, then the assembly below.
 void completeFullscreenCardAndAnimate(const Viewer& viewer, std::function<void()> onDone, const Value& context);
 // The sale of the viewer's card once the player agreed: "card_sell", the price to the coins, the
@@ -56,5 +62,9 @@ void closeCardAndScaleDown(const Viewer& viewer, const std::weak_ptr<ui::compone
 // assembles under `context`; `onClosed` then removes it. The wiring lives with the viewer's view.
 void hostFullscreenCard(const Viewer& viewer, const std::weak_ptr<ui::components::CompCardV3>& tapped,
                         const Value& context, std::function<void()> onClosed);
+// The same wiring with the host's own ways of closing: `onTap` for a tap or "closeCard", `onSold`
+// after a confirmed sale.
+void hostFullscreenCard(const Viewer& viewer, Close onTap, Close onSold, const Value& context,
+                        std::function<void()> onClosed);
 
 }  // namespace util::cardutil

@@ -96,3 +96,49 @@ TEST(CardRoutesTest, ADeckOverManaGroupLimitOrLocksIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A training of the first starter card with the second sacrificed, and a fusion of the starter
+// pair, each paid as given.
+Json train(Json& account, long long money, long long gems) {
+    const Json data = {{"enhanceCard", account["cards"][0]["id"]}, {"sacrificedCards", {account["cards"][2]["id"]}},
+                       {"money", money}, {"gems", gems}};
+    return *devbackend::cardCommand("cards3/enhance", {{"enhancedata", data.dump()}}, account);
+}
+
+TEST(CardRoutesTest, ATrainingIsTakenOnlyAtTheBackendsOwnPrice) {
+    const long long price = devbackend::trainingPrice(starter()["cards"][2]);
+    ASSERT_GT(price, 0);
+    struct Case {
+        const char* name;
+        long long coins, money, gems;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the price in coins", price + 5, price, 0, true},
+        {"less than the price", price + 5, price - 1, 0, false},
+        {"gems beside enough coins", price + 5, price, 1, false},
+        {"short coins without the gems for the rest", price - 1, price - 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json account = starter();
+        account["coins"] = c.coins;
+        const Json before = account;
+        const Json answer = train(account, c.money, c.gems);
+        ASSERT_TRUE(answer.is_array() && !answer.empty());
+        EXPECT_EQ(answer[0].value("_type", "") != "error", c.accepted) << answer;
+        if (!c.accepted) {
+            EXPECT_EQ(account, before) << "a refused payment changes nothing";
+            continue;
+        }
+        EXPECT_EQ(account["coins"], c.coins - price);
+        const Json& trained = answer[0]["card"];
+        EXPECT_EQ(trained["id"], account["cards"][0]["id"]);
+        EXPECT_TRUE(trained.contains("level"));
+        EXPECT_EQ(answer[0]["sacrificed"], Json::array({before["cards"][2]["id"]}));
+    }
+}
+
+}  // namespace

@@ -67,13 +67,13 @@ TEST_F(AtlasTest, TheClientListsEveryRegisteredScreenGameAndDeveloperAlike) {
 
 // Every screen path the game's sources name (a push, a queue, a redirect target) is registered by
 // the game, so no push of the game's own ends in "unknown path". Prefixes (ending in "."), the
-// component types and view definitions of a screen folder (ending in "_comp" or "_def") are no
-// screen paths, and the test screens below "ui.screens.test." only the debug build registers;
+// component types and view definitions of a screen folder (ending in "_comp" or "_def", or named
+// "def_...") are no screen paths, and the tools below "ui.screens.test." and "ui.screens.debug."
+// only the debug build registers;
 // the few screens still to be built are listed with what they belong to.
 TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
     const std::vector<std::string> toCome = {
         "ui.screens.album.album_screen",   // the player's album
-        "ui.screens.debug.editor_screen",  // the simulator's view editor
         "ui.screens.test.loa_screen",      // the simulator's server-driven layout test
     };
     const auto run = support::runClientProcess("--list-screens", dir / "list.txt");
@@ -90,8 +90,9 @@ TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
                 const std::size_t end = text.find('"', at + 1);
                 if (end == std::string::npos) break;
                 const std::string path = text.substr(at + 1, end - at - 1);
+                const bool debugTool = path.starts_with("ui.screens.test.") || path.starts_with("ui.screens.debug.");
                 if (path.ends_with(".") || path.ends_with("_comp") || path.ends_with("_def") ||
-                    (build_flags::release && path.starts_with("ui.screens.test.")) ||
+                    path.substr(path.rfind('.') + 1).starts_with("def_") || (build_flags::release && debugTool) ||
                     std::ranges::find(toCome, path) != toCome.end())
                     continue;
                 ++named;

@@ -1,6 +1,7 @@
 // The debug build's test screens in runs of the real client against the local backend: the
 // screens exist in a debug build only, the cheat keypad's codes make the round trip to the
-// backend, whose reply the keypad shows, and the layout test screen shows a stored layout.
+// backend, whose reply the keypad shows, the layout test screen shows a stored layout, and the
+// typed key word "edit" opens the view editor, whose console prints what it holds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,7 @@ protected:
 TEST_F(DevtoolsE2eTest, TheTestScreensAreRegisteredInADebugBuildOnly) {
     const auto run = runClient("--list-screens");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* path : {"ui.screens.test.userinfopage_screen", "ui.screens.test.testscreens.cheat.cheatmenu_screen",
+    for (const char* path : {"ui.screens.debug.editor_screen", "ui.screens.test.userinfopage_screen", "ui.screens.test.testscreens.cheat.cheatmenu_screen",
                              "ui.screens.test.serverselection_screen", "ui.screens.test.testlist_screen", "ui.screens.test.loa_screen",
                              "ui.screens.test.testscreens.fighttest_screen",
                              "ui.screens.test.testscreens.scrolllisttest_screen"}) {
@@ -71,6 +72,42 @@ TEST_F(DevtoolsE2eTest, TheLayoutTestScreenListsTheBackendsLayoutsAndShowsTheOne
     ASSERT_NE(pressed, std::string::npos) << output;
     ASSERT_NE(shown, std::string::npos) << output;
     EXPECT_LT(pressed, shown);
+}
+
+TEST_F(DevtoolsE2eTest, TypingEditOpensTheViewEditorWhoseConsolePrintsItsElements) {
+    if (build_flags::release) GTEST_SKIP() << "the view editor exists in a debug build only";
+    // A new account's first synchronised screen is the map. Each key is pressed 60 ms after the
+    // one before it; the console reads a line from the tick after the line before it ended.
+    int t = 0;
+    const auto type = [&t](const std::string& keys) {
+        std::string steps;
+        for (const char key : keys) {
+            const std::string name = key == '\n' ? "enter" : std::string(1, key);
+            steps += "{\"t\": " + std::to_string(t += 60) + ", \"kind\": \"key\", \"key\": \"" + name + "\"}\n";
+        }
+        return steps;
+    };
+    const std::string keyWord = type("edit");
+    t = 0;
+    const std::string commands = type("addlabel\nprint\n");
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.map2.map2_screen") << keyWord
+                          << support::waitForScreenStep("ui.screens.debug.editor_screen") << commands
+                          << support::snapshotStep(t + 500, dir / "editor.png") << support::quitStep(t + 1000);
+    const auto run = runClient(support::quitAfterSafetyNet + " --input '" + script.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[EDITOR] is Activated ..."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nreturn {\n"
+                              "  label_1 = {\n"
+                              "    type = \"default_label\",\n"
+                              "    layout = { x = 0, y = 0, width = 100, height = 20, alignment = \"center\",},\n"
+                              "    zOrder = 1,\n"
+                              "    txt = _T(\"Label\"),\n"
+                              "  },\n"
+                              "}\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::exists(dir / "editor.png"));
 }
 
 }  // namespace

@@ -61,8 +61,32 @@ long long sellPrice(const Json& card) {
                      (levels * number(config, "levelFactor")) * number(config, "factor"));
 }
 
-// What one sacrificed card adds to the training price.
-long long enhancePrice(const Json& card) {
+
+// Takes the price as the client pays it, which must be what this backend asks: the price in
+// coins when the coins reach it, else every coin and the gems worth the rest at the premium
+// conversion of the player's experience. False (nothing taken) for any other payment, or when
+// the gems do not reach.
+bool pay(Json& account, long long price, const Json& payment) {
+    const double coins = number(account, "coins");
+    const double money = number(payment, "money");
+    const double gems = number(payment, "gems");
+    if (coins >= price) {
+        if (money != static_cast<double>(price) || gems != 0) return false;
+        account["coins"] = static_cast<long long>(coins) - price;
+        return true;
+    }
+    const Json& conversion = model().at("premiumConversion");
+    const double root = std::sqrt(number(conversion, "xpOffset") + number(account, "xp") * number(conversion, "xpFactor", 1));
+    const long long gemsNeeded = ceilWhole((price - coins) * number(conversion, "factor", 1) / (root > 0 ? root : 1));
+    if (money != coins || gems != static_cast<double>(gemsNeeded) || number(account, "gems") < gemsNeeded) return false;
+    account["coins"] = 0;
+    account["gems"] = static_cast<long long>(number(account, "gems")) - gemsNeeded;
+    return true;
+}
+
+}  // namespace
+
+long long trainingPrice(const Json& card) {
     const Json& tmpl = templateOf(card);
     const Json& config = model().at("enhance2Config");
     const double base = number(tmpl, "manaCost") * number(config, "costManaFactor") +
@@ -71,25 +95,6 @@ long long enhancePrice(const Json& card) {
     const double weight = divisor != 0 ? 1 + number(tmpl, "raritySellFactor") / divisor : 1;
     return ceilWhole(base * weight * rarityFactor(member(tmpl, "rarity"), "rarityEnhance", 2));
 }
-
-// Takes the price from the coins; what they lack is paid in gems at the premium conversion of
-// the player's experience. False (nothing taken) when the gems do not reach either.
-bool pay(Json& account, long long price) {
-    const double coins = number(account, "coins");
-    if (coins >= price) {
-        account["coins"] = static_cast<long long>(coins) - price;
-        return true;
-    }
-    const Json& conversion = model().at("premiumConversion");
-    const double root = std::sqrt(number(conversion, "xpOffset") + number(account, "xp") * number(conversion, "xpFactor", 1));
-    const long long gemsNeeded = ceilWhole((price - coins) * number(conversion, "factor", 1) / (root > 0 ? root : 1));
-    if (number(account, "gems") < gemsNeeded) return false;
-    account["coins"] = 0;
-    account["gems"] = static_cast<long long>(number(account, "gems")) - gemsNeeded;
-    return true;
-}
-
-}  // namespace
 
 int levelForXp(const Json& card) {
     const Json& tmpl = templateOf(card);
@@ -279,9 +284,8 @@ Json buyCardPiece(const std::string&, const Json&, Json& account) {
     static std::mt19937 generator{std::random_device{}()};
     const std::string templateId = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(generator)];
     account["gems"] = static_cast<long long>(number(account, "gems") - price);
-    setPieceCount(account, templateId, pieceCount(account, templateId) + 1);
-    addKnownCard(account, templateId);
-    return Json::array({message("bought_cardpiece", {{"reward", {{"type", "Cardpiece"}, {"amount", 1}, {"card", templateId}}}})});
+    addCardPiece(account, templateId);
+    return Json::array({message("bought_cardpiece", {{"reward", {{"type", "Cardpiece"}, {"amount", 1}, {"card", templateId}, {"animation", "reward_get_card"}}}})});
 }
 
 // The field's JSON text as a record; null when it is not one.
@@ -317,10 +321,10 @@ Json enhance(const std::string&, const Json& body, Json& account) {
     double xp = 0;
     for (const std::string& id : *sacrificed) {
         const Json& card = *findCard(account, id);
-        price += enhancePrice(card);
+        price += trainingPrice(card);
         xp += number(card, "level", 1) * number(model().at("enhance2Config"), "xpPerSacrifice");
     }
-    if (!pay(account, price)) return refused();
+    if (!pay(account, price, data)) return refused();
     removeCards(account, {sacrificed->begin(), sacrificed->end()});
     Json& trained = *findCard(account, trainedId);
     trained["xp"] = static_cast<long long>(number(trained, "xp") + xp);
@@ -332,7 +336,8 @@ Json enhance(const std::string&, const Json& body, Json& account) {
 // The first card's template names the second's in its fusion entries; both become one card of
 // the entry's result.
 Json fuse(const std::string&, const Json& body, Json& account) {
-    const auto cards = ownedIds(account, member(recordField(body, "fusedata"), "cards"), 2);
+    const Json data = recordField(body, "fusedata");
+    const auto cards = ownedIds(account, member(data, "cards"), 2);
     if (!cards || cards->size() != 2) return refused();
     const Json& first = *findCard(account, (*cards)[0]);
     const Json& partner = findCard(account, (*cards)[1])->at("card_template_id");
@@ -341,7 +346,7 @@ Json fuse(const std::string&, const Json& body, Json& account) {
     if (entry == entries.end() || !cardTemplate(idText(member(*entry, "to")))) return refused();
     const auto price = static_cast<long long>(
         std::floor(number(*entry, "cost") * rarityFactor(member(templateOf(first), "rarity"), "rarityEvolve", 2) + 0.5));
-    if (!pay(account, price)) return refused();
+    if (!pay(account, price, data)) return refused();
     const std::string result = idText(entry->at("to"));
     removeCards(account, {cards->begin(), cards->end()});
     const Json& card = addNewCard(account, result);
@@ -387,6 +392,11 @@ const std::vector<CardRoute>& routes() {
 }
 
 }  // namespace
+
+void addCardPiece(Json& account, const std::string& templateId) {
+    setPieceCount(account, templateId, pieceCount(account, templateId) + 1);
+    addKnownCard(account, templateId);
+}
 
 void ensureStarterCollection(Json& account) {
     if (account.contains("cards")) return;

@@ -28,6 +28,12 @@ void ensureStarterCollection(nlohmann::json& account);
 // attribBonus 0} under the next card id), its template marked known; the record is returned.
 nlohmann::json& addNewCard(nlohmann::json& account, const std::string& templateId);
 
+// One more piece of the template in the account's `cardPieces`, the template marked known.
+void addCardPiece(nlohmann::json& account, const std::string& templateId);
+
+// What one sacrificed card adds to the price of a training.
+long long trainingPrice(const nlohmann::json& card);
+
 // The level that the card's XP reaches on its template's curve, capped at its maximum level.
 int levelForXp(const nlohmann::json& card);
 

@@ -24,6 +24,7 @@
 #include "promotion_samples.h"
 #include "social_requests.h"
 #include "social_samples.h"
+#include "piece_hunt.h"
 #include "pvp_routes.h"
 #include "promotion_popups.h"
 #include "shop_routes.h"
@@ -258,7 +259,8 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         return *answer;
     }
     for (const auto& command :
-         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, levelupCommand, cheatCommand}) {
+         {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, pieceHuntCommand, levelupCommand,
+          cheatCommand}) {
         if (auto answer = command(path, body, accounts_[*user])) {
             save();
             addPromotionOffer(path, accounts_[*user], config_, host, *answer);

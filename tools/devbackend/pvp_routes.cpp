@@ -8,6 +8,7 @@
 #include "card_routes.h"
 #include "command_support.h"
 #include "messages.h"
+#include "piece_hunt.h"
 #include "player_routes.h"
 
 namespace devbackend {
@@ -207,7 +208,9 @@ Json fight(const Opponent& opponent, const Json& body, Json& account, const char
     const char* counter = won ? "matchesWon" : "matchesLost";
     counts[counter] = static_cast<long long>(number(counts, counter)) + 1;
     Json reward;
-    if (won) {
+    if (auto piece = won ? wonHuntPiece(body, opponent.id, account) : std::nullopt) {
+        reward = std::move(*piece);
+    } else if (won) {
         addTo(account, "coins", pvp::wonCoins);
         reward = {{"type", "Money"}, {"amount", pvp::wonCoins}};
     }
@@ -237,6 +240,12 @@ Json leagueFight(const std::string& id, const Json& body, Json& account) {
 }
 
 }  // namespace
+
+std::optional<Json> arenaEnemy(const std::string& id) {
+    const Opponent* opponent = findOpponent(id);
+    if (!opponent) return std::nullopt;
+    return enemyRecord(*opponent);
+}
 
 Json leagueRivalPvp() { return enemyRecord(leagueRival())["pvp"]; }
 

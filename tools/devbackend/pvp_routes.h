@@ -8,8 +8,9 @@
 // level). A fight takes only owned, distinct cards whose mana cost the player's mana covers; the
 // backend fights the decks out (campaign_fight.h tells the rules), takes the mana, adds the
 // player's and the cards' experience (cards level up by their curve), counts the win or loss and
-// grants the reward, and answers `fightenemy` / `league_fight` with the playback script and its
-// final state. The league fight is open only against the fightable player of the league list.
+// grants the reward (the hunted card piece, piece_hunt.h, or coins), and answers `fightenemy` /
+// `league_fight` with the playback script and its final state. The league fight is open only
+// against the fightable player of the league list.
 // Each works on the account record of the session's user, which the caller stores after a change.
 #pragma once
 
@@ -39,6 +40,9 @@ inline constexpr long long wonCoins = 50;
 // `banners` as given, and `ownstrength`, the strength of the account's deck 1 on the opponents'
 // scale, so that the rookie counts as easy, the mirror as medium and the champion as hard.
 nlohmann::json enemiesAnswer(nlohmann::json& account, const nlohmann::json& banners);
+
+// The record of the arena opponent with that id, as the opponent list gives it; none for another id.
+std::optional<nlohmann::json> arenaEnemy(const std::string& id);
 
 // The league rival's `pvp` record (`deckInfo` its deck's races, `strength`, `matchesWon`), which
 // the league list gives its fightable player.

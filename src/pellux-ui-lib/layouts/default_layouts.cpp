@@ -137,6 +137,8 @@ Value defaultLayouts(const LayoutManager& manager) {
           {"label", entry(0, -9, "center")}}},
         {"numpad", numpad(metrics)},
         {"table", table()},
+        // The texture-memory label stands at the right, below the frame-rate readout.
+        {"hud", {{"mem", entry(110, 64, 90, 20, "topCenter")}}},
         {"performance",
          {{"container", entry(-22, 34, 160, 26, "topCenter")},
           {"framerate", entry(0, 0, "topCenter")},

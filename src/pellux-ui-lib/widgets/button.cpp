@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "pellux-ui-lib/common/assets.h"
+#include "pellux-ui-lib/common/debugerrorpopup.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "pellux-ui-lib/renderer/rendering.h"
 #include "platform/display/shapes.h"
@@ -305,7 +306,7 @@ bool Button::handleTouch(const TouchEvent& event) {
                 if (!(pressOnce_ && pressedOnce_)) {
                     pressedOnce_ = true;
                     playEffect(endedSound);
-                    if (initOptions->cb) initOptions->cb(*initOptions);
+                    if (initOptions->cb) common::callThroughSaveCall([this] { initOptions->cb(*initOptions); });
                     firePress("pressed", event);
                 }
                 rendererModule()->inActivateBtn(*this, *initOptions);

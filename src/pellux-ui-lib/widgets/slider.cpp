@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pellux-ui-lib/common/assets.h"
+#include "pellux-ui-lib/common/debugerrorpopup.h"
 #include "pellux-ui-lib/renderer/rendering.h"
 #include "platform/display/shapes.h"
 #include "qvlib/display/colors.h"
@@ -123,7 +124,7 @@ bool Slider::handleTouch(const platform::display::TouchEvent& event) {
         if (event.phase == TouchPhase::began) area->isVisible = true;
         if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) area->isVisible = false;
     }
-    if (initOptions->cb) initOptions->cb(*initOptions);
+    if (initOptions->cb) common::callThroughSaveCall([this] { initOptions->cb(*initOptions); });
     return initOptions->has("ret");
 }
 

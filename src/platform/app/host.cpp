@@ -107,12 +107,15 @@ bool Host::quitDue(double nowMs) const {
     return signalled || Runtime::getInstance().quitRequested() || (options_.quitAfterMs && nowMs >= *options_.quitAfterMs);
 }
 
+void Host::drawOver(draw::Backend& drawing) {
+    native::drawTextFields(drawing, display::Stage::getInstance().contentToPixels());
+}
+
 bool Host::drawFrame(const std::vector<std::string>& snapshotFiles) {
     draw::Backend& drawing = device_->drawing();
     drawing.beginFrame(background);
-    const display::Stage& stage = display::Stage::getInstance();
-    stage.render(drawing);
-    native::drawTextFields(drawing, stage.contentToPixels());
+    display::Stage::getInstance().render(drawing);
+    drawOver(drawing);
     bool written = true;
     for (const std::string& file : snapshotFiles) written = drawing.savePng(file) && written;
     drawing.endFrame();
@@ -147,7 +150,12 @@ int Host::run() {
         });
         // A script that lost its way ends the run rather than touching on blindly.
         if (script_ && script_->failed()) break;
-        snapshotsOk = drawFrame(takeDueSnapshots(now)) && snapshotsOk;
+        // A frame that shows what is on screen already is not drawn again, unless it is photographed.
+        const std::vector<std::string> snapshots = takeDueSnapshots(now);
+        const draw::Backend& drawing = device_->drawing();
+        if (gate_.due(drawing.pixelWidth(), drawing.pixelHeight()) || !snapshots.empty()) {
+            snapshotsOk = drawFrame(snapshots) && snapshotsOk;
+        }
         nextFrame += std::chrono::duration_cast<Clock::duration>(frame);
         if (nextFrame < Clock::now()) nextFrame = Clock::now();  // never run to catch up
         waitForFrame(nextFrame);

@@ -1,7 +1,8 @@
 // The host: opens the back end the options ask for and runs the main loop on the real clock
 // (60 frames per second): input and window events, the steps of the input script, the
-// runtime's timers and frame listeners, then the display list is drawn and the snapshots that
-// are due are written. Between frames it waits on the network's connections, so an answer is
+// runtime's timers and frame listeners, then the display list is drawn when what it shows has
+// changed (platform/app/frame_gate) or a snapshot is due, and the snapshots that are due are
+// written. Between frames it waits on the network's connections, so an answer is
 // completed when it arrives and a timer runs when it falls due, not at the next frame.
 // SIGTERM and SIGINT end the loop like closing the window.
 #pragma once
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/app/device.h"
+#include "platform/app/frame_gate.h"
 #include "platform/app/options.h"
 #include "platform/input/script.h"
 
@@ -43,6 +45,8 @@ private:
     void guarded(const std::function<void()>& work);
     // Draws a frame and writes it to each of the files; false when one could not be written.
     bool drawFrame(const std::vector<std::string>& snapshotFiles);
+    // What the host draws over the display list.
+    static void drawOver(draw::Backend& drawing);
     // The files of the timed snapshots due by `nowMs` that are not written yet, and of the script's
     // snapshot steps run since the last frame.
     std::vector<std::string> takeDueSnapshots(double nowMs);
@@ -51,6 +55,7 @@ private:
     Clock::time_point started_;
     std::unique_ptr<Device> device_;
     std::optional<input::InputScript> script_;
+    FrameGate gate_{&Host::drawOver};
     std::size_t nextSnapshot_ = 0;  // options_.timedSnapshots is kept in time order
 };
 

@@ -1,5 +1,6 @@
 #include "platform/display/stage.h"
 
+#include "platform/display/stage_changes.h"
 #include "platform/singleton.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void Stage::resetForTests() {
 Stage::Stage() : root_(Group::create()) {}
 
 void Stage::setScreenSize(int pixelWidth, int pixelHeight) {
+    markStageChanged();
     pixelWidth_ = std::max(1, pixelWidth);
     pixelHeight_ = std::max(1, pixelHeight);
     scale_ = std::min(pixelWidth_ / contentWidth, pixelHeight_ / contentHeight);

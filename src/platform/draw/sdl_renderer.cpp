@@ -78,6 +78,17 @@ std::pair<Bounds, Bounds> extents(const std::vector<Corner>& polygon) {
     return {pixels, uv};
 }
 
+// Whether every edge of the polygon is upright or level.
+template <typename Corner>
+bool upright(const std::vector<Corner>& polygon) {
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i].pixel;
+        const Point& b = polygon[(i + 1) % polygon.size()].pixel;
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    return true;
+}
+
 // The size of a texture for a source of w x h pixels within the limit, keeping its proportions.
 std::pair<int, int> fitted(int w, int h, int maxW, int maxH) {
     if (w <= maxW && h <= maxH) return {w, h};
@@ -110,6 +121,7 @@ int SdlRenderer::pixelHeight() const {
 
 void SdlRenderer::beginFrame(Color background) {
     ++frame_;
+    pixelsSubmitted_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = sdlColor(background);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -130,6 +142,7 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::setClip(const std::optional<Bounds>& pixels) {
     if (!pixels) {
+        clip_.reset();
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -137,6 +150,7 @@ void SdlRenderer::setClip(const std::optional<Bounds>& pixels) {
     const int x1 = static_cast<int>(std::ceil(pixels->xMax)), y1 = static_cast<int>(std::ceil(pixels->yMax));
     // SDL reads an empty clip rectangle as "no clip"; a one-pixel box off screen clips everything.
     const SDL_Rect rect = (x1 > x0 && y1 > y0) ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    clip_ = Bounds{double(rect.x), double(rect.y), double(rect.x + rect.w), double(rect.y + rect.h)};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -149,10 +163,16 @@ void SdlRenderer::fillConvex(const Affine& toPixels, const std::vector<Point>& p
 }
 
 void SdlRenderer::submitPolygon(std::vector<Corner> polygon, SDL_Texture* texture, Color color) {
-    // SDL rasterises with integer arithmetic: far-off corners would overflow it.
-    const Bounds output{0, 0, static_cast<double>(pixelWidth()), static_cast<double>(pixelHeight())};
-    const bool inside = std::all_of(polygon.begin(), polygon.end(), [&](const Corner& c) { return output.contains(c.pixel); });
-    if (!inside) polygon = clipToBox(std::move(polygon), output);
+    // SDL rasterises with integer arithmetic: far-off corners would overflow it. A polygon with
+    // only upright and level edges is cut to the clip as well, so that pixels nobody sees cost
+    // nothing: the clip's edges lie between pixel centres and the cut adds no slanted edge, so it
+    // draws the very pixels SDL's clipping would have kept. (A slanted edge cut anew would move
+    // by SDL's rounding of the new corner.)
+    Bounds area{0, 0, static_cast<double>(pixelWidth()), static_cast<double>(pixelHeight())};
+    if (clip_ && upright(polygon)) area = area.intersected(*clip_);
+    if (area.width() <= 0 || area.height() <= 0) return;
+    const bool inside = std::all_of(polygon.begin(), polygon.end(), [&](const Corner& c) { return area.contains(c.pixel); });
+    if (!inside) polygon = clipToBox(std::move(polygon), area);
     if (polygon.size() < 3) return;
     TextureSize size;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
@@ -179,6 +199,13 @@ void SdlRenderer::submitPiece(const std::vector<Corner>& polygon, SDL_Texture* t
             return;
         }
     }
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i].pixel;
+        const Point& b = polygon[(i + 1) % polygon.size()].pixel;
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    pixelsSubmitted_ += std::abs(twiceArea) / 2;
     const SDL_Color c = sdlColor(color);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(polygon.size());

@@ -2,7 +2,8 @@
 // through it. Shapes are tessellated into triangles (SDL_RenderGeometry), so any transform works.
 //
 // What reaches SDL stays within bounds whatever the display list asks for: every polygon is cut
-// to the output before it is submitted, a textured one that is large both on the output and in
+// to the output before it is submitted (one with only upright and level edges to the clip of its
+// container too, which draws the same pixels SDL's own clipping keeps), a textured one that is large both on the output and in
 // texels is submitted in pieces (SDL's software rasteriser overflows on it), and no texture is made larger than the texture limit
 // (the renderer's own maximum, and at most `screensPerTexture` output sizes a side). A text
 // line past the limit is drawn from a texture at a smaller pixel size, an image past it from a
@@ -55,6 +56,9 @@ public:
     TextureSize textureLimit() const;
     // The widest and the tallest texture made so far.
     TextureSize largestTexture() const { return largest_; }
+    // The output area of the polygons handed to SDL since the frame began, in pixels: what the
+    // rasteriser has to cover.
+    double pixelsSubmitted() const { return pixelsSubmitted_; }
 
 private:
     struct TextTexture {
@@ -90,8 +94,10 @@ private:
     std::uint64_t frame_ = 0;
     std::map<std::string, SDL_Texture*> images_;
     std::unordered_map<std::string, TextTexture> texts_;
+    std::optional<Bounds> clip_;  // the clip in whole output pixels
     TextureSize ownLimit_;
     TextureSize largest_;
+    double pixelsSubmitted_ = 0;
 };
 
 }  // namespace platform::draw

@@ -5,9 +5,11 @@
 #include <SDL2/SDL_keycode.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "platform/display/stage.h"
+#include "platform/display/stage_changes.h"
 #include "platform/native/textfield.h"
 #include "platform/native/textfield_view.h"
 #include "platform/runtime/runtime.h"
@@ -35,9 +37,51 @@ std::string keyNameForSdlKey(int key) {
         case SDLK_DOWN: return "down";
         case SDLK_LEFT: return "left";
         case SDLK_RIGHT: return "right";
+        case SDLK_MINUS: return "-";
+        case SDLK_PERIOD: return ".";
+        case SDLK_COMMA: return ",";
+        case SDLK_SLASH: return "/";
         default: return "";
     }
 }
+
+int nativeKeyCode(const std::string& keyName, bool windows) {
+    // The simulator's codes of the character keys, by character.
+    static const std::map<char, int> characterCodes = {
+        {'a', 0},  {'s', 1},  {'d', 2},  {'f', 3},  {'h', 4},  {'g', 5},  {'z', 6},  {'x', 7},  {'c', 8},
+        {'v', 9},  {'b', 11}, {'q', 12}, {'w', 13}, {'e', 14}, {'r', 15}, {'y', 16}, {'t', 17}, {'1', 18},
+        {'2', 19}, {'3', 20}, {'4', 21}, {'6', 22}, {'5', 23}, {'9', 25}, {'7', 26}, {'-', 27}, {'8', 28},
+        {'0', 29}, {'o', 31}, {'u', 32}, {'i', 34}, {'p', 35}, {'l', 37}, {'j', 38}, {'k', 40}, {',', 43},
+        {'/', 44}, {'n', 45}, {'m', 46}, {'.', 47}};
+    static const std::map<std::string, std::pair<int, int>> namedCodes = {
+        {"enter", {36, 13}}, {"tab", {48, 9}},    {"space", {49, 32}}, {"backspace", {51, 8}},
+        {"escape", {53, 27}}, {"back", {53, 27}}, {"left", {123, 37}}, {"right", {124, 39}},
+        {"down", {125, 40}}, {"up", {126, 38}}};
+    static const std::map<char, int> windowsPunctuation = {{'-', 189}, {',', 188}, {'.', 190}, {'/', 191}};
+    if (const auto named = namedCodes.find(keyName); named != namedCodes.end()) {
+        return windows ? named->second.second : named->second.first;
+    }
+    if (keyName.size() != 1) return 0;
+    const char c = keyName[0];
+    if (!windows) {
+        const auto found = characterCodes.find(c);
+        return found == characterCodes.end() ? 0 : found->second;
+    }
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    if (c >= '0' && c <= '9') return c;
+    const auto found = windowsPunctuation.find(c);
+    return found == windowsPunctuation.end() ? 0 : found->second;
+}
+
+int nativeKeyCodeForSdlKey(int key, bool windows) {
+    switch (key) {
+        case SDLK_BACKSPACE: return nativeKeyCode("backspace", windows);
+        case SDLK_ESCAPE: return nativeKeyCode("escape", windows);
+        default: return nativeKeyCode(keyNameForSdlKey(key), windows);
+    }
+}
+
+bool windowsKeyCodes() { return runtime::Runtime::getInstance().system().platformName == "Win"; }
 
 Input& Input::getInstance() {
     return Slot::get([] { return new Input(); });
@@ -46,6 +90,7 @@ Input& Input::getInstance() {
 void Input::resetForTests() { Slot::install(std::unique_ptr<Input>(new Input())); }
 
 void Input::touch(int id, TouchPhase phase, double x, double y) {
+    display::markStageChanged();
     const bool ending = phase == TouchPhase::ended || phase == TouchPhase::cancelled;
     // The native text fields stand over the display and keep the touches that begin on them.
     if (phase == TouchPhase::began && !active_.count(id) && native::touchTextField(x, y)) {
@@ -99,6 +144,7 @@ bool Input::dispatch(display::TouchEvent event) {
 }
 
 void Input::tap(double x, double y) {
+    display::markStageChanged();
     display::TapEvent event;
     event.x = x;
     event.y = y;
@@ -108,6 +154,9 @@ void Input::tap(double x, double y) {
     }
 }
 
-bool Input::key(const KeyEvent& event) { return interceptors_.call(event) || keys_.call(event); }
+bool Input::key(const KeyEvent& event) {
+    display::markStageChanged();
+    return interceptors_.call(event) || keys_.call(event);
+}
 
 }  // namespace platform::input

@@ -28,6 +28,16 @@ struct KeyEvent {
 
 // The key name for an SDL key code; "" for keys that have none.
 std::string keyNameForSdlKey(int sdlKeycode);
+// The code the platform itself gives a key, by the key's name: the desktop simulator's codes
+// (36 return, 48 tab, 51 delete, 53 escape, 123 to 126 the arrows, letters and digits by their
+// place on the keyboard), or with `windows` the Windows virtual-key codes (13, 9, 8, 27, 37 to 40,
+// letters and digits as their upper-case characters). "backspace" and "escape" name those keys,
+// "back" the escape key. 0 for a name that has no code.
+int nativeKeyCode(const std::string& keyName, bool windows);
+// The same for an SDL key code.
+int nativeKeyCodeForSdlKey(int sdlKeycode, bool windows);
+// Whether the running platform reports the Windows codes (its name is "Win").
+bool windowsKeyCodes();
 
 class Input {
 public:

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/display/stage.h"
+#include "platform/display/stage_changes.h"
 #include "platform/display/text.h"
 #include "platform/input/input.h"
 #include "platform/json/json.h"
@@ -127,6 +128,8 @@ std::string readStep(std::string_view text, ScriptStep& step) {
         const auto key = textField(line, "key");
         if (!key || key->empty()) return "a key step needs \"key\"";
         step.key = *key;
+        const auto shift = line.find("shift");
+        step.shift = shift != line.end() && shift->is_boolean() && shift->get<bool>();
         if (!phase) {
             step.kind = ScriptStep::Kind::keyPress;
         } else if (*phase == "down" || *phase == "up") {
@@ -336,6 +339,11 @@ std::optional<InputScript> InputScript::load(const std::string& file) {
 
 namespace {
 
+// A key step's event, with the code the platform gives that key.
+KeyEvent keyEvent(const std::string& phase, const ScriptStep& step) {
+    return {phase, step.key, nativeKeyCode(step.key, windowsKeyCodes()), step.shift};
+}
+
 // The finger a step touches the screen with, if it does.
 std::optional<int> fingerOf(const ScriptStep& step) {
     switch (step.kind) {
@@ -389,6 +397,7 @@ void InputScript::feedDue(double nowMs) {
 }
 
 void InputScript::run(const ScriptStep& step, double nowMs) {
+    display::markStageChanged();
     Input& input = Input::getInstance();
     switch (step.kind) {
         case ScriptStep::Kind::tap:
@@ -398,11 +407,11 @@ void InputScript::run(const ScriptStep& step, double nowMs) {
             input.touch(step.touchId, step.phase, step.x, step.y);
             break;
         case ScriptStep::Kind::keyPress:
-            input.key({"down", step.key});
-            input.key({"up", step.key});
+            input.key(keyEvent("down", step));
+            input.key(keyEvent("up", step));
             break;
         case ScriptStep::Kind::key:
-            input.key({step.keyPhase, step.key});
+            input.key(keyEvent(step.keyPhase, step));
             break;
         case ScriptStep::Kind::text:
             if (auto* field = native::TextFields::getInstance().focused()) {

@@ -7,6 +7,7 @@
 //   {"t": 1300, "kind": "drag", "id": 2, "x": 200, "y": 300}           touch 2 moves there
 //   {"t": 2000, "kind": "key", "key": "back"}                          a key press (down, then up)
 //   {"t": 2000, "kind": "key", "phase": "down", "key": "a"}            one phase of a key
+//   {"t": 2000, "kind": "key", "key": "-", "shift": true}              a key pressed with shift held
 //   {"t": 2500, "kind": "text", "text": "Mira"}                        typed into the focused text field
 //
 // Steps may name what is on screen instead of coordinates:
@@ -84,6 +85,7 @@ struct ScriptStep {
     double y = 0;
     std::string keyPhase;  // key steps: "down" or "up"
     std::string key;
+    bool shift = false;    // key steps: whether shift is held
     std::string text;      // text steps
     std::string file;      // snapshots: the PNG to write
     std::string target;    // widget steps and reads: the widget's id; waits: the screen's path, widget's id or log text

@@ -1,6 +1,7 @@
 #include "platform/runtime/runtime.h"
 
 #include "platform/log.h"
+#include "platform/runtime/callback_count.h"
 #include "platform/singleton.h"
 
 #include <chrono>
@@ -105,12 +106,15 @@ void Runtime::runTimersUntil(double time) {
             timer.due = timer.delay > 0 ? timer.due + timer.delay : time + Runtime::frameMs;
             timer.order = nextOrder_++;
         }
+        countCallback();
         callback();
     }
 }
 
 void Runtime::runFrame() {
     ++frames_;
+    if (frameListeners_.empty()) return;
+    countCallback();
     frameListeners_.call();
 }
 

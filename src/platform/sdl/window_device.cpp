@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/stage.h"
+#include "platform/display/stage_changes.h"
 #include "platform/input/input.h"
 #include "platform/native/textfield.h"
 #include "platform/runtime/runtime.h"
@@ -82,7 +83,11 @@ void WindowDevice::pollEvents() {
     const bool typing = native::TextFields::getInstance().focused() != nullptr;
     if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event)) {
+        // A typed letter, a key or a moved window may change what is drawn.
+        display::markStageChanged();
+        handle(event);
+    }
 }
 
 // A focused field takes the editing keys (repeats too) and the keys that type; the rest, such
@@ -122,6 +127,7 @@ void WindowDevice::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) display::markStagePictureLost();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !suspended_) {
                 suspended_ = true;
                 Runtime::getInstance().dispatchSystemEvent(AppEvent::suspend);
@@ -155,7 +161,8 @@ void WindowDevice::handle(const SDL_Event& event) {
             if (editFocusedField(event.key) || event.key.repeat) break;
             const std::string name = input::keyNameForSdlKey(event.key.keysym.sym);
             if (name.empty()) break;
-            input::Input::getInstance().key({event.type == SDL_KEYDOWN ? "down" : "up", name, event.key.keysym.sym,
+            input::Input::getInstance().key({event.type == SDL_KEYDOWN ? "down" : "up", name,
+                                             input::nativeKeyCodeForSdlKey(event.key.keysym.sym, input::windowsKeyCodes()),
                                              (event.key.keysym.mod & KMOD_SHIFT) != 0});
             break;
         }

@@ -194,6 +194,7 @@ void LocaManager::addLocaKeyRedirections(const std::map<std::string, std::string
 
 std::string _T(const std::string& key, const Value& vars) {
     auto& manager = qvlib::loca::LocaManager::getInstance();
+    if (const auto& lookup = manager.textLookup()) return lookup(key, vars);
     manager.bind(vars);
     qvlib::logging::DebugLogger::getInstance().assertThat(!manager.hasUnboundPlaceholder(key),
                                                            {key, " contains an unbound #var#. use _K instead"});

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "qvlib/value.h"
 
@@ -47,6 +48,15 @@ public:
 
     void setTableLoader(TableLoader loader) { loader_ = std::move(loader); }
 
+    // What `_T` answers instead of the tables (the view editor keeps texts raw with the
+    // identity); an empty function gives the tables back. Returns the lookup it replaces.
+    using TextLookup = std::function<std::string(const std::string& key, const Value& vars)>;
+    TextLookup setTextLookup(TextLookup lookup) {
+        std::swap(lookup, lookup_);
+        return lookup;
+    }
+    const TextLookup& textLookup() const { return lookup_; }
+
 private:
     LocaManager();
     bool tryLocale(const std::string& id);
@@ -57,6 +67,7 @@ private:
     std::map<std::string, Value> bindings_;
     std::optional<std::string> loadedLocale_;
     TableLoader loader_;
+    TextLookup lookup_;
 };
 
 // Maps a device language identifier to a table id through the locale map ("pt" -> "pt-BR");

@@ -50,6 +50,12 @@ void DefinitionRegistry::add(const std::string& moduleName, std::function<Value(
     modules_[moduleName] = {std::move(build), std::nullopt};
 }
 
+std::vector<std::string> DefinitionRegistry::names() const {
+    std::vector<std::string> all;
+    for (const auto& [name, module] : modules_) all.push_back(name);
+    return all;
+}
+
 const Value* DefinitionRegistry::find(const std::string& moduleName) {
     const auto it = modules_.find(moduleName);
     if (it == modules_.end()) return nullptr;

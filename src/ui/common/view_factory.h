@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "factory/component_registry.h"
 #include "ui/common/factories/element_factory.h"
@@ -35,6 +36,8 @@ public:
     void add(const std::string& moduleName, std::function<Value()> build);
     // The module's definition; nullptr when no module has that name.
     const Value* find(const std::string& moduleName);
+    // Every module name, in order.
+    std::vector<std::string> names() const;
 
 private:
     struct Module {

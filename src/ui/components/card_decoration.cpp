@@ -1,5 +1,6 @@
 #include "ui/components/card_decoration.h"
 
+#include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/ui.h"
@@ -68,6 +69,13 @@ WidgetPtr label(const platform::display::GroupPtr& parent, const Value& layout, 
     Value data = {{"layout", layout}, {"style", style}, {"txt", ""}};
     if (extra.is_object()) data.update(extra);
     return Ui::createLabel(optionsIn(parent, std::move(data)));
+}
+
+WidgetPtr boxLabel(const platform::display::GroupPtr& parent, const Value& layout, const std::string& style,
+                   const Value& extra) {
+    Value data = {{"layout", layout}, {"style", style}, {"txt", ""}};
+    if (extra.is_object()) data.update(extra);
+    return factory::uifactory2::createLabel(*optionsIn(parent, std::move(data)));
 }
 
 void setText(const WidgetPtr& label, const std::string& text) { updateWith(label, {{"txt", text}}); }

@@ -59,6 +59,11 @@ WidgetPtr container(const platform::display::GroupPtr& parent, const Value& layo
 // A label at `layout` in the named style; `extra` fields are added to its options.
 WidgetPtr label(const platform::display::GroupPtr& parent, const Value& layout, const std::string& style,
                 const Value& extra = Value::object());
+// The same, its text laid out inside the entry's box: aligned by `txtAlignHorizontal` and
+// `txtAlignVertical` (centred when absent), broken into lines at the box's width, shrunk to fit
+// with `fitText`.
+WidgetPtr boxLabel(const platform::display::GroupPtr& parent, const Value& layout, const std::string& style,
+                   const Value& extra = Value::object());
 void setText(const WidgetPtr& label, const std::string& text);
 void setTextColor(const WidgetPtr& label, const Value& color);
 // Swaps the picture of a container made by `container`.

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "pellux-ui-lib/common/assets.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "pellux-ui-lib/widgets/widget.h"
 #include "platform/transition/transition.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
@@ -120,6 +122,12 @@ std::shared_ptr<CompAnimPlayer> CompAnimPlayer::create(const Value& options, Gro
     player->takeOptions(options);
     if (const Value& layout = qvlib::member(options, "layout"); layout.is_string()) {
         ui::common::screenhelper::placeAt(*view, layout.get<std::string>());
+    } else if (layout.is_object() && parent) {
+        // An inline layout (a server layout's element) places the player inside its parent.
+        const pellux::widgets::ParentSize size(parent);
+        const Value place = pellux::layouts::LayoutManager::getInstance().getDataFor(layout, &size);
+        view->x = qvlib::numberField(place, "x").value_or(0);
+        view->y = qvlib::numberField(place, "y").value_or(0);
     }
     util::destroyOnRemoval(*view, player);
     return player;
@@ -359,7 +367,8 @@ void CompAnimPlayer::schedulePlay() {
 void CompAnimPlayer::show(std::size_t index, bool visible) { images_[index].frame->isVisible = visible; }
 
 void CompAnimPlayer::onEnd() {
-    if (!loop_) {
+    // A loop of no length would come round again at once, for ever: it ends instead.
+    if (!loop_ || getLength() <= 0) {
         stop();
         return;
     }

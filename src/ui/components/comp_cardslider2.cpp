@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/renderer/rectrenderer.h"
@@ -17,6 +18,12 @@
 namespace ui::components {
 
 namespace {
+
+// The sliders whose views live, by view, for the widget lookups that find a slider by its view.
+std::map<const platform::display::DisplayObject*, std::weak_ptr<CompCardslider2>>& liveSliders() {
+    static std::map<const platform::display::DisplayObject*, std::weak_ptr<CompCardslider2>> live;
+    return live;
+}
 
 using platform::display::Point;
 using platform::display::TouchPhase;
@@ -90,7 +97,16 @@ std::shared_ptr<CompCardslider2> CompCardslider2::create(const Options& options)
     handle->self_ = handle;
     handle->view_ = view;
     handle->build(options);
+    auto& live = liveSliders();
+    live[view.get()] = handle;
+    view->addRemovalHook([key = view.get()] { liveSliders().erase(key); });
     return handle;
+}
+
+std::shared_ptr<CompCardslider2> CompCardslider2::fromView(const platform::display::ObjectPtr& view) {
+    const auto& live = liveSliders();
+    const auto it = view ? live.find(view.get()) : live.end();
+    return it == live.end() ? nullptr : it->second.lock();
 }
 
 void CompCardslider2::build(const Options& options) {

@@ -89,6 +89,8 @@ public:
     };
 
     static std::shared_ptr<CompCardslider2> create(const Options& options);
+    // The live slider whose view this is; none for any other object.
+    static std::shared_ptr<CompCardslider2> fromView(const platform::display::ObjectPtr& view);
 
     pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
     platform::display::GroupPtr getCardLayer() const { return layer_.lock(); }

@@ -1,12 +1,7 @@
 #include "ui/components/comp_cardslot.h"
 
-#include <cmath>
-
 #include "game/widgetmanager.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
-#include "platform/display/stage.h"
-#include "platform/input/input.h"
-#include "platform/runtime/runtime.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
@@ -18,11 +13,7 @@ namespace ui::components {
 
 namespace {
 
-using platform::display::TouchPhase;
 using platform::transition::Property;
-
-constexpr double glowWidthMargin = 15;
-constexpr double glowHeightMargin = 18;
 
 double manaOf(const std::shared_ptr<CompCardV3>& card) {
     const auto& data = card ? card->getCardData() : nullptr;
@@ -52,11 +43,23 @@ void CompCardslot::build(const Options& options) {
     dnd_ = !options.nodnd;
     withoutBackground_ = options.withoutBackground;
     if (options.tutorialId.is_string()) game::WidgetManager::getInstance().registerWidget(options.tutorialId.get<std::string>(), view);
-    const auto size = card_parts::layoutSize(options.layout);
-    glow_ = effects::FxCardGlow::createBlue({view, size.width + glowWidthMargin, size.height + glowHeightMargin});
-    if (glow_) glow_->getViewObject()->toBack();
-    setLockedImage(locked_);
     buildContainer();
+    lift_.attach({.view = view,
+                  .layout = options.layout,
+                  .container = container_,
+                  .dropBackAllowed = true,
+                  .watches = [weak = self_] {
+                      const auto self = weak.lock();
+                      return self && self->card_ && self->dnd_ && !self->locked_;
+                  },
+                  .liftable = [weak = self_] {
+                      const auto self = weak.lock();
+                      return self ? self->card_ : nullptr;
+                  },
+                  .beforeLift = [weak = self_] {
+                      if (const auto self = weak.lock()) self->settleForLift();
+                  }});
+    setLockedImage(locked_);
     view->_quorvel_remove = [weak = self_] {
         if (const auto self = weak.lock()) self->destroy();
     };
@@ -79,7 +82,7 @@ void CompCardslot::buildContainer() {
         return deck ? deck->acceptsInSlot(*self, item, &source) : self->acceptsDropable(item);
     };
     container_->onDragOver = [weak = self_](const common::DragOver& over) {
-        if (const auto self = weak.lock()) self->onDragOver(over);
+        if (const auto self = weak.lock()) self->lift_.onDragOver(over);
     };
     container_->onDropedItem = [weak = self_](const common::DragItemPtr& item) {
         const auto self = weak.lock();
@@ -100,7 +103,7 @@ void CompCardslot::setLockedImage(bool locked) {
     // A new image is drawn in front of everything: it goes back behind the held card, the glow
     // behind it.
     if (const auto image = view->renderer.get("img")) image->toBack();
-    if (const auto glow = glow_ ? glow_->getViewObject() : nullptr) glow->toBack();
+    if (const auto glow = lift_.glow() ? lift_.glow()->getViewObject() : nullptr) glow->toBack();
 }
 
 // --- the held card ---
@@ -157,7 +160,7 @@ void CompCardslot::update(const Update& params) {
     if (params.nodnd) dnd_ = !*params.nodnd;
     if (params.slotLocked) locked_ = *params.slotLocked;
     setLockedImage(locked_);
-    registerWithManager(!locked_ && dnd_);
+    lift_.setRegistered(!locked_ && dnd_);
 }
 
 // --- acceptance ---
@@ -179,86 +182,15 @@ common::Acceptance CompCardslot::acceptsDropable(const common::DragItemPtr& item
 
 // --- drag and drop ---
 
-void CompCardslot::registerWithManager(bool on) {
-    if (!entered_) return;
-    registration_.set(container_, on);
-}
-
-bool CompCardslot::onTouch(const platform::display::TouchEvent& event) {
-    if (event.phase != TouchPhase::began || !card_ || !dnd_ || locked_) return false;
-    endTouch();
-    touch_ = Touch{event.id, {event.x, event.y}, {event.x, event.y},
-                   platform::runtime::Runtime::getInstance().getTimer()};
-    // The card takes the tap itself, so the rest of the touch is watched from the input.
-    touchObserver_ = lifetime_.hold([id = platform::input::Input::getInstance().addTouchObserver(
-                                         [weak = self_](const platform::display::TouchEvent& moved) {
-                                             if (const auto self = weak.lock()) self->watchTouch(moved);
-                                         })] { platform::input::Input::getInstance().removeTouchObserver(id); });
-    return false;
-}
-
-bool CompCardslot::liftsAt(double distance, double heldMs) { return distance >= liftDistance || heldMs >= liftMs; }
-
-void CompCardslot::watchTouch(const platform::display::TouchEvent& event) {
-    if (!touch_ || event.id != touch_->id) return;
-    switch (event.phase) {
-        case TouchPhase::moved:
-            touch_->last = {event.x, event.y};
-            if (liftsAt(std::hypot(event.x - touch_->start.x, event.y - touch_->start.y), event.time - touch_->startTime)) lift();
-            break;
-        case TouchPhase::ended:
-        case TouchPhase::cancelled:
-            // The manager ends a running drag; the slot only forgets the touch.
-            endTouch();
-            break;
-        case TouchPhase::began:
-            break;
+// A glide still running from an earlier drop ends at the rest pose at once.
+void CompCardslot::settleForLift() {
+    if (snaps_.empty() || !card_) return;
+    snaps_.cancelAll();
+    if (const auto cardView = card_->getViewObject()) {
+        cardView->x = cardView->y = cardView->rotation = 0;
+        cardView->xScale = cardView->yScale = restScale;
+        cardView->alpha = 1;
     }
-}
-
-void CompCardslot::lift() {
-    if (!touch_ || touch_->lifting || !card_) return;
-    const auto manager = registration_.manager();
-    const auto view = getViewObject();
-    if (!manager || !view) return;
-    // A glide still running from an earlier drop ends at the rest pose at once.
-    if (!snaps_.empty()) {
-        snaps_.cancelAll();
-        if (const auto cardView = card_->getViewObject()) {
-            cardView->x = cardView->y = cardView->rotation = 0;
-            cardView->xScale = cardView->yScale = restScale;
-            cardView->alpha = 1;
-        }
-    }
-    const double slotY = view->localToContent({0, 0}).y;
-    const common::LiftTarget target{0, -liftRise - (slotY - touch_->last.y), liftScale, liftRotation};
-    manager->startDragging(container_, card_->asDragItem(), true, target);
-    if (!manager->isDragNDropActive()) return;
-    touch_->lifting = true;
-    platform::display::Stage::getInstance().setFocus(manager->getViewObject(), touch_->id);
-    if (!touch_->takeSoundPlayed) {
-        touch_->takeSoundPlayed = true;
-        qvlib::audio::AudioEngine::getInstance().playEffect("ui_decksetup_card_take");
-    }
-}
-
-void CompCardslot::endTouch() {
-    if (touchObserver_) lifetime_.cancel(*std::exchange(touchObserver_, std::nullopt));
-    touch_.reset();
-}
-
-void CompCardslot::onDragOver(const common::DragOver& over) {
-    if (over.over) {
-        if (const auto view = getViewObject()) view->toFront();
-        if (hovered_) hovered_->stopGlow();
-        hovered_ = CompCardV3::fromDragItem(over.item);
-        if (hovered_) hovered_->startGlow();
-        if (glow_) glow_->startGlowPulse();
-        return;
-    }
-    if (glow_) glow_->stopGlowPulse();
-    if (hovered_) hovered_->stopGlow();
-    hovered_ = nullptr;
 }
 
 common::DragItemPtr CompCardslot::onDropedItem(const common::DragItemPtr& item) {
@@ -324,25 +256,14 @@ void CompCardslot::playUnlockAnimation(std::function<void()> onDone) {
 void CompCardslot::enter() {
     if (entered_) return;
     entered_ = true;
-    registerWithManager(dnd_ && !locked_);
-    if (const auto view = getViewObject(); view && !touchListener_)
-        touchListener_ = view->addTouchListener([weak = self_](const platform::display::TouchEvent& event) {
-            const auto self = weak.lock();
-            return self && self->onTouch(event);
-        });
+    lift_.listen(dnd_ && !locked_);
     if (card_) card_->enter();
 }
 
 void CompCardslot::exit() {
     if (!entered_) return;
     snaps_.cancelAll();
-    endTouch();
-    if (registration_.isOn()) {
-        registerWithManager(false);
-        if (const auto manager = registration_.manager()) manager->cleanup();
-    }
-    if (const auto view = getViewObject(); view && touchListener_) view->removeTouchListener(*touchListener_);
-    touchListener_.reset();
+    lift_.stop();
     if (card_) card_->exit();
     entered_ = false;
 }

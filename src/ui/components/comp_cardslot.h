@@ -1,5 +1,5 @@
 // A card slot: a place for one card widget over a slot image. The player lifts the held card out
-// with a move (of 8 points, or any move 150 ms after the touch began) and drops cards into it; it is a drop container
+// (the shared card lift) and drops cards into it; it is a drop container
 // of the screen's drag-and-drop controller that takes only cards, never card pieces, and nothing
 // while locked. With a mana maximum it refuses a card that costs more than the maximum plus the
 // mana of the card it would replace. Dispatches "cardChanged" {sender} after every drop into it
@@ -16,8 +16,8 @@
 #include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "ui/common/dragndrop.h"
+#include "ui/components/card_lift.h"
 #include "ui/components/comp_card_v3.h"
-#include "ui/effects/fx_cardglow.h"
 #include "ui/effects/fx_crack.h"
 
 namespace ui::components {
@@ -34,13 +34,7 @@ public:
         "Your maximum Mana is too low. You should increase your Mana next time you level up.";
     static constexpr double restScale = 0.5;
     static constexpr double snapMs = 150;
-    static constexpr double liftMs = 150;
-    static constexpr double liftDistance = 8;
     static constexpr double unlockSpeed = 1.7;
-    // The lifted card rises 25 points above the finger, grows and tilts.
-    static constexpr double liftRise = 25;
-    static constexpr double liftScale = 0.7;
-    static constexpr double liftRotation = -10;
 
     struct Options {
         platform::display::GroupPtr parent;
@@ -67,8 +61,6 @@ public:
     void setSlotId(int id) { slotId_ = id; }
     std::optional<int> getSlotId() const { return slotId_; }
     static std::string getType() { return "cardslot"; }
-    // Whether a move this far from the start, this long after it, lifts the held card.
-    static bool liftsAt(double distance, double heldMs);
 
     // Puts the card in (gliding to the rest pose with `snap`, else placed at once); without a card
     // the held one is forgotten (the widget itself is left alone). Emits nothing.
@@ -99,36 +91,19 @@ private:
     void setLockedImage(bool locked);
     void putCard(const std::shared_ptr<CompCardV3>& card);
     void placeAtRest(bool snap);
-    void registerWithManager(bool on);
-    bool onTouch(const platform::display::TouchEvent& event);
-    void watchTouch(const platform::display::TouchEvent& event);
-    void lift();
-    void endTouch();
-    void onDragOver(const common::DragOver& over);
+    void settleForLift();
     common::DragItemPtr onDropedItem(const common::DragItemPtr& item);
     void dragCancelled();
     void dragSucceeded(const common::DragItemPtr& item, const common::DragItemPtr& replacement);
     void emitSelf(const char* name);
 
-    struct Touch {
-        int id = 1;
-        platform::display::Point start;
-        platform::display::Point last;
-        double startTime = 0;
-        bool lifting = false;
-        bool takeSoundPlayed = false;
-    };
-
     std::weak_ptr<CompCardslot> self_;
     std::weak_ptr<pellux::widgets::Widget> view_;
     std::weak_ptr<pellux::widgets::Widget> image_;
-    std::shared_ptr<effects::FxCardGlow> glow_;
     std::shared_ptr<effects::FxCrack> crack_;
     std::weak_ptr<CompCarddeck> deck_;
-    common::DropRegistration registration_;
     common::DropContainerPtr container_;
     std::shared_ptr<CompCardV3> card_;
-    std::shared_ptr<CompCardV3> hovered_;
     std::optional<int> slotId_;
     std::optional<double> manaMaximum_;
     Value layout_;
@@ -136,9 +111,7 @@ private:
     bool dnd_ = true;
     bool withoutBackground_ = false;
     bool entered_ = false;
-    std::optional<Touch> touch_;
-    std::optional<platform::display::HandlerId> touchListener_;
-    std::optional<platform::runtime::Lifetime::Id> touchObserver_;
+    CardLift lift_;
     // The snap glides, apart from the slot's other timers and tweens.
     platform::runtime::Lifetime snaps_;
     platform::runtime::Lifetime lifetime_;

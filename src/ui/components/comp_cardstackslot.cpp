@@ -1,15 +1,10 @@
 #include "ui/components/comp_cardstackslot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "game/widgetmanager.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
-#include "platform/display/stage.h"
-#include "platform/input/input.h"
-#include "platform/runtime/runtime.h"
-#include "qvlib/audio/audioengine.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/card_decoration.h"
@@ -18,13 +13,7 @@ namespace ui::components {
 
 namespace {
 
-using platform::display::TouchPhase;
 using platform::transition::Property;
-
-constexpr double glowWidthMargin = 15;
-constexpr double glowHeightMargin = 18;
-
-double nowMs() { return platform::runtime::Runtime::getInstance().getTimer(); }
 
 }  // namespace
 
@@ -47,10 +36,15 @@ void CompCardstackslot::build(const Options& options) {
     layout_ = options.layout;
     dnd_ = !options.nodnd;
     if (options.tutorialId.is_string()) game::WidgetManager::getInstance().registerWidget(options.tutorialId.get<std::string>(), view);
-    const auto size = card_parts::layoutSize(options.layout);
-    glow_ = effects::FxCardGlow::createBlue({view, size.width + glowWidthMargin, size.height + glowHeightMargin});
-    if (glow_) glow_->getViewObject()->toBack();
     buildContainer();
+    lift_.attach({.view = view,
+                  .layout = options.layout,
+                  .container = container_,
+                  .watches = [] { return true; },
+                  .liftable = [weak = self_] {
+                      const auto self = weak.lock();
+                      return self ? self->liftable() : nullptr;
+                  }});
     view->_quorvel_remove = [weak = self_] {
         if (const auto self = weak.lock()) self->destroy();
     };
@@ -70,7 +64,7 @@ void CompCardstackslot::buildContainer() {
         return self ? self->acceptsDropable(item) : common::Acceptance{};
     };
     container_->onDragOver = [weak = self_](const common::DragOver& over) {
-        if (const auto self = weak.lock()) self->onDragOver(over);
+        if (const auto self = weak.lock()) self->lift_.onDragOver(over);
     };
     container_->onDropedItem = [weak = self_](const common::DragItemPtr& item) -> common::DragItemPtr {
         const auto self = weak.lock();
@@ -115,9 +109,11 @@ void CompCardstackslot::putCard(const Card& card) {
     card->update();
 }
 
-void CompCardstackslot::snapCardToPosition() {
-    const auto top = getTopCard();
-    const auto cardView = top ? top->getViewObject() : nullptr;
+void CompCardstackslot::snapCardToPosition() { glideToTop(getTopCard()); }
+
+// The card glides to the rest place of the top position.
+void CompCardstackslot::glideToTop(const Card& card) {
+    const auto cardView = card ? card->getViewObject() : nullptr;
     if (!cardView) return;
     const auto place = restPlace(stack_.size());
     platform::transition::Params tween;
@@ -159,7 +155,7 @@ void CompCardstackslot::cleanupStack() {
 void CompCardstackslot::update(const Update& params) {
     if (!params.nodnd || dnd_ == !*params.nodnd) return;
     dnd_ = !*params.nodnd;
-    registerWithManager(dnd_);
+    lift_.setRegistered(dnd_);
 }
 
 // --- acceptance ---
@@ -172,77 +168,10 @@ common::Acceptance CompCardstackslot::acceptsDropable(const common::DragItemPtr&
 
 // --- drag and drop ---
 
-void CompCardstackslot::registerWithManager(bool on) {
-    if (!entered_) return;
-    registration_.set(container_, on);
-}
-
-bool CompCardstackslot::onTouch(const platform::display::TouchEvent& event) {
-    if (event.phase != TouchPhase::began) return false;
-    endTouch();
-    touch_ = Touch{event.id, {event.x, event.y}, nowMs()};
-    // The top card takes the tap itself, so the rest of the touch is watched from the input.
-    touchObserver_ = lifetime_.hold([id = platform::input::Input::getInstance().addTouchObserver(
-                                         [weak = self_](const platform::display::TouchEvent& moved) {
-                                             if (const auto self = weak.lock()) self->watchTouch(moved);
-                                         })] { platform::input::Input::getInstance().removeTouchObserver(id); });
-    return false;
-}
-
-void CompCardstackslot::watchTouch(const platform::display::TouchEvent& event) {
-    if (!touch_ || event.id != touch_->id) return;
-    switch (event.phase) {
-        case TouchPhase::moved: {
-            const auto top = getTopCard();
-            if (!dnd_ || !top || !top->getCardData()) return;
-            const double moved = std::hypot(event.x - touch_->start.x, event.y - touch_->start.y);
-            if (moved >= liftDistance || nowMs() - touch_->startMs >= liftMs) lift(event.y);
-            break;
-        }
-        case TouchPhase::ended:
-        case TouchPhase::cancelled:
-            // The manager ends a running drag; the stack only forgets the touch.
-            endTouch();
-            break;
-        case TouchPhase::began:
-            break;
-    }
-}
-
-void CompCardstackslot::lift(double touchY) {
-    if (!touch_ || touch_->lifting) return;
-    const auto manager = registration_.manager();
-    const auto view = getViewObject();
-    if (!manager || !view) return;
-    const double stackY = view->localToContent({0, 0}).y;
-    const common::LiftTarget target{0, -liftRise - (stackY - touchY), liftScale, liftRotation};
-    manager->startDragging(container_, getTopCard()->asDragItem(), false, target);
-    if (!manager->isDragNDropActive()) return;
-    touch_->lifting = true;
-    platform::display::Stage::getInstance().setFocus(manager->getViewObject(), touch_->id);
-    if (!touch_->takeSoundPlayed) {
-        touch_->takeSoundPlayed = true;
-        qvlib::audio::AudioEngine::getInstance().playEffect("ui_decksetup_card_take");
-    }
-}
-
-void CompCardstackslot::endTouch() {
-    if (touchObserver_) lifetime_.cancel(*std::exchange(touchObserver_, std::nullopt));
-    touch_.reset();
-}
-
-void CompCardstackslot::onDragOver(const common::DragOver& over) {
-    if (over.over) {
-        if (const auto view = getViewObject()) view->toFront();
-        if (hovered_) hovered_->stopGlow();
-        hovered_ = CompCardV3::fromDragItem(over.item);
-        if (hovered_) hovered_->startGlow();
-        if (glow_) glow_->startGlowPulse();
-        return;
-    }
-    if (glow_) glow_->stopGlowPulse();
-    if (hovered_) hovered_->stopGlow();
-    hovered_ = nullptr;
+// The top card, while it has card data and drag and drop is on.
+CompCardstackslot::Card CompCardstackslot::liftable() const {
+    const auto top = getTopCard();
+    return dnd_ && top && top->getCardData() ? top : nullptr;
 }
 
 common::DragItemPtr CompCardstackslot::onDropedItem(const common::DragItemPtr& item) {
@@ -258,12 +187,7 @@ void CompCardstackslot::dragCancelled(const common::DragItemPtr& item) {
     const auto cardView = card ? card->getViewObject() : nullptr;
     if (!cardView) return;
     cardView->toFront();
-    const auto place = restPlace(stack_.size());
-    platform::transition::Params tween;
-    tween.time = snapMs;
-    tween.to = {{Property::x, place.x},          {Property::y, place.y},        {Property::xScale, restScale},
-                {Property::yScale, restScale}, {Property::rotation, 0}, {Property::alpha, 1}};
-    snaps_.to(cardView, std::move(tween));
+    glideToTop(card);
 }
 
 void CompCardstackslot::dragSucceeded(const common::DragItemPtr&, const common::DragItemPtr& replacement) {
@@ -284,25 +208,14 @@ void CompCardstackslot::emitChanged() { emit("cardStackChanged", {{"name", "card
 void CompCardstackslot::enter() {
     if (entered_) return;
     entered_ = true;
-    registerWithManager(dnd_);
-    if (const auto view = getViewObject(); view && !touchListener_)
-        touchListener_ = view->addTouchListener([weak = self_](const platform::display::TouchEvent& event) {
-            const auto self = weak.lock();
-            return self && self->onTouch(event);
-        });
+    lift_.listen(dnd_);
     for (const auto& card : stack_) card->enter();
 }
 
 void CompCardstackslot::exit() {
     if (!entered_) return;
     snaps_.cancelAll();
-    endTouch();
-    if (registration_.isOn()) {
-        registerWithManager(false);
-        if (const auto manager = registration_.manager()) manager->cleanup();
-    }
-    if (const auto view = getViewObject(); view && touchListener_) view->removeTouchListener(*touchListener_);
-    touchListener_.reset();
+    lift_.stop();
     for (const auto& card : stack_) card->exit();
     entered_ = false;
 }

@@ -1,6 +1,6 @@
 // The sacrifice stack of card training: a slot that piles up to 9 card widgets, slightly fanned,
-// over a skull slot image. The player drops cards onto it and drags the top card away again (after
-// 8 points or 150 ms of touch); only the top card answers taps. It is a drop container of the
+// over a skull slot image. The player drops cards onto it and drags the top card away again (the
+// shared card lift), never back onto the stack; only the top card answers taps. It is a drop container of the
 // screen's drag-and-drop controller that takes only cards, never card pieces, and never hands a
 // card back in exchange. Dispatches "cardStackChanged" {name, sender} after `setCard`, after every
 // drop and after every successful drag away. Each stack owns the snap glides it starts and
@@ -16,8 +16,8 @@
 #include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "ui/common/dragndrop.h"
+#include "ui/components/card_lift.h"
 #include "ui/components/comp_card_v3.h"
-#include "ui/effects/fx_cardglow.h"
 
 namespace ui::components {
 
@@ -31,12 +31,6 @@ public:
     static constexpr double fanX = 2;
     static constexpr double fanY = -3;
     static constexpr double snapMs = 150;
-    static constexpr double liftMs = 150;
-    static constexpr double liftDistance = 8;
-    // The lifted card rises 25 points above the finger, grows and tilts.
-    static constexpr double liftRise = 25;
-    static constexpr double liftScale = 0.7;
-    static constexpr double liftRotation = -10;
 
     using Card = std::shared_ptr<CompCardV3>;
     using Stack = std::vector<Card>;
@@ -91,39 +85,22 @@ private:
     void buildContainer();
     void putCard(const Card& card);
     void applyClickRule();
-    void registerWithManager(bool on);
-    bool onTouch(const platform::display::TouchEvent& event);
-    void watchTouch(const platform::display::TouchEvent& event);
-    void lift(double touchY);
-    void endTouch();
-    void onDragOver(const common::DragOver& over);
+    Card liftable() const;
+    void glideToTop(const Card& card);
     common::DragItemPtr onDropedItem(const common::DragItemPtr& item);
     void dragCancelled(const common::DragItemPtr& item);
     void dragSucceeded(const common::DragItemPtr& item, const common::DragItemPtr& replacement);
     void emitChanged();
 
-    struct Touch {
-        int id = 1;
-        platform::display::Point start;
-        double startMs = 0;
-        bool lifting = false;
-        bool takeSoundPlayed = false;
-    };
-
     std::weak_ptr<CompCardstackslot> self_;
     std::weak_ptr<pellux::widgets::Widget> view_;
-    std::shared_ptr<effects::FxCardGlow> glow_;
-    common::DropRegistration registration_;
     common::DropContainerPtr container_;
     Stack stack_;
-    Card hovered_;
     std::optional<int> slotId_;
     Value layout_;
     bool dnd_ = true;
     bool entered_ = false;
-    std::optional<Touch> touch_;
-    std::optional<platform::display::HandlerId> touchListener_;
-    std::optional<platform::runtime::Lifetime::Id> touchObserver_;
+    CardLift lift_;
     // The snap glides, apart from the stack's other timers and tweens.
     platform::runtime::Lifetime snaps_;
     platform::runtime::Lifetime lifetime_;

@@ -1,10 +1,22 @@
-// The card fusion panel in its first form: its title and no fusion slots yet, so no card lies
-// on a slot. Dispatches "cardOnSlotChanged" once fusions run. Owned by its view.
+// The card fusion panel: two slots for two equal cards (the same `card_template_id`, whatever
+// their levels) and the fusion price of the pair. "Ok" sends the fusion ("cards2/fuse"); the
+// backend decides the new card. Once its answer "fuse" is in, the new template's images fetched,
+// and the shine's opening run, the panel deducts the paid amounts, replaces the two cards by the
+// new one (which takes the deck-1 place of the pair, the slot-2 card's when both stood there),
+// and plays the fusion overlay. Dispatches "cardOnSlotChanged" {cardsOnSlots} when the kind of
+// card in a slot changed while fewer than two cards lie in the slots, and without cards after a
+// fusion. Two equal cards whose template offers no fusion price are logged and warned about,
+// and nothing is sent. An answer that comes after `exit` is not applied. Owned by its view.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/cardmanager.h"
+#include "qvlib/eventlistener.h"
+#include "ui/components/comp_cardslot.h"
 #include "ui/controls/ctrl_mode_panel.h"
 
 namespace ui::controls {
@@ -12,16 +24,44 @@ namespace ui::controls {
 class CtrlEvolve : public CtrlModePanel {
 public:
     static constexpr const char* title = "Fusing cards";
+    static constexpr const char* slotImage = "assets/gfx/hud/deckedit/cardslot.png";
+    static constexpr const char* pairText = "You need two equal cards of the same evolution state to do this.";
+    static constexpr double slotScale = 1.2;
 
-    static std::shared_ptr<CtrlEvolve> create(const Options& options) {
-        return make<CtrlEvolve>(options, title, "evolveCtrl.evolveLabelTopic");
-    }
+    static std::shared_ptr<CtrlEvolve> create(const Options& options) { return make<CtrlEvolve>(options); }
+    static Look look();
 
-    // The card records in the two fusion slots.
-    std::vector<game::CardPtr> getCardsOnSlots() const { return {}; }
-    // The card id in fusion slot 1 or 2; none while it is empty.
-    Value getEvolveSlotLeft() const { return Value(); }
-    Value getEvolveSlotRight() const { return Value(); }
+    // The card records in the two slots, slot 1 first.
+    std::vector<game::CardPtr> getCardsOnSlots() const;
+    // The card `cid` in slot 1 or 2; none while it is empty.
+    Value getEvolveSlotLeft() const;
+    Value getEvolveSlotRight() const;
+    const std::shared_ptr<components::CompCardslot>& getSlot(int number) const { return slots_[number == 2 ? 1 : 0]; }
+    // Whether the slots hold a fusable pair.
+    bool canFuse() const;
+
+    void update(const std::optional<Params>& params = std::nullopt);
+    void updateComponents();
+    void enter();
+    void exit();
+    void destroy() override;
+
+private:
+    void build() override;
+    game::CardPtr recordIn(int index) const;
+    void refresh();
+    void onSlotChanged();
+    void fuse();
+    void start(double coins, double gems);
+    void onAnswer(const Value& message);
+    void complete();
+    std::shared_ptr<components::CompCardV3> fusedWidget(const game::CardPtr& record, int slotIndex);
+
+    std::array<std::shared_ptr<components::CompCardslot>, 2> slots_;
+    std::array<Value, 2> lastTemplate_;
+    Value fused_;
+    bool entered_ = false;
+    qvlib::EventListener listener_;
 };
 
 }  // namespace ui::controls

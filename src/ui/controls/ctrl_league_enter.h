@@ -1,38 +1,29 @@
-// The popup that welcomes the player to a league, filled by `update` with {`text` {`title`,
-// `headline`, `description1`, `description2`, `nextleague`, `leaguetitle`, `okbutton`}}. While
-// entered it holds its own back handler. The back key and the button unlock the leagues for the
-// player when they are locked and close the top overlay; the button then opens the league screen.
+// The league enter popup's control, filled by `update` with {`text` {`title`, `headline`,
+// `description1`, `description2`, `nextleague`, `leaguetitle`, `okbutton`}}, each optional.
+// While entered it holds its own back handler. The button and the back key enter the league:
+// the leagues are unlocked for the player when they are locked and the top overlay closes; the
+// button then opens the league standings. Owned by its container.
 #pragma once
 
 #include <memory>
 
-#include "ui/controls/league_popup.h"
+#include "ui/components/popups/comp_league_enter_popup.h"
+#include "ui/controls/league_popup_control.h"
 
 namespace ui::controls {
 
-class CtrlLeagueEnter {
+class CtrlLeagueEnter : public LeaguePopupControl<CtrlLeagueEnter, components::popups::CompLeagueEnterPopup> {
 public:
-    struct Params {
-        Value layout = "default.center";
-        std::weak_ptr<platform::display::Group> parent;
-    };
-    static std::shared_ptr<CtrlLeagueEnter> create(const Params& params);
-
     void update(const Value& data);
+    // Once until `exit`: enters the popup and pushes the back handler.
     void enter();
     void exit();
     void destroy() { exit(); }
 
-    pellux::widgets::WidgetPtr getViewObject() const;
-    std::shared_ptr<LeaguePopup> popup() const { return popup_.lock(); }
-
 private:
-    void leave();
-    void openLeague();
-
-    std::weak_ptr<LeaguePopup> popup_;
-    bool entered_ = false;
-    platform::runtime::Lifetime lifetime_;
+    // Unlocks the leagues when needed and closes the overlay; with `openLeague` the league
+    // standings follow.
+    void enterLeague(bool openLeague);
 };
 
 }  // namespace ui::controls

@@ -57,7 +57,8 @@ void CtrlLeagueInfo::build(const Options&) {
          .margin = layoutConstant("menuBarVisibleHeight") + statusBar,
          .ySpacing = 1});
     if (const auto column = list_ ? list_->getViewObject() : nullptr) {
-        column->y = pellux::layouts::LayoutManager::getInstance().screenTop() + statusBar + listTopGap - view->y;
+        const double top = pellux::layouts::LayoutManager::getInstance().screenTop() + statusBar + listTopGap;
+        column->y = view->contentToLocal({0, top}).y;
         column->alpha = 0;
     }
     listener_.setHandler("leagueRulesReceivedHandler", [this](qvlib::EventDispatcher&, const Value& data) {
@@ -127,17 +128,26 @@ void CtrlLeagueInfo::removeSections() {
     leagues_.clear();
 }
 
+// The list stacks its items by their origins, and a section is drawn about the middle of its
+// heading: each section stands in a holder whose origin is the section's top edge.
 void CtrlLeagueInfo::addSection(const pellux::widgets::WidgetPtr& view) {
     if (!view) return;
+    const auto holder = platform::display::Group::create(nullptr);
+    holder->insert(view);
+    view->x = 0;
+    view->y = 0;
+    view->y = -view->contentBounds().yMin;
     auto item = std::make_shared<components::CompScrollList::Item>();
-    item->view = view;
+    item->view = holder;
     list_->addItem(item);
 }
 
 std::vector<platform::display::ObjectPtr> CtrlLeagueInfo::sections() const {
     std::vector<platform::display::ObjectPtr> views;
-    if (list_)
-        for (const auto& item : list_->getItems()) views.push_back(item->view);
+    if (!list_) return views;
+    for (const auto& item : list_->getItems())
+        if (const auto holder = std::dynamic_pointer_cast<platform::display::Group>(item->view); holder && !holder->children().empty())
+            views.push_back(holder->children().front());
     return views;
 }
 

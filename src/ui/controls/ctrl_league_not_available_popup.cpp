@@ -2,32 +2,44 @@
 
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
+#include "ui/controls/control_on_view.h"
 
 namespace ui::controls {
 
-std::shared_ptr<CtrlLeagueNotAvailablePopup> CtrlLeagueNotAvailablePopup::create(const Params& params) {
-    const Value message = server::MetadataManager::getInstance().getLockedFeatureMessages("league");
-    const auto popup = components::popups::CompNotAvailablePopup::create({.layout = params.layout,
-                                                                          .headerTxt = qvlib::stringField(message, "title"),
-                                                                          .mainTxt = qvlib::stringField(message, "text"),
-                                                                          .callback = params.callback});
-    if (!popup) return nullptr;
-    const auto control = popup->getViewObject()->own(std::make_shared<CtrlLeagueNotAvailablePopup>());
-    control->popup_ = popup;
+std::shared_ptr<CtrlLeagueNotAvailablePopup> CtrlLeagueNotAvailablePopup::create(const Options& options) {
+    const auto control = createOnContainer<CtrlLeagueNotAvailablePopup>(options);
+    if (control && !control->popup()) {
+        if (const auto view = control->getViewObject()) view->removeSelf();
+        return nullptr;
+    }
     return control;
 }
 
+void CtrlLeagueNotAvailablePopup::build(const Options& options) {
+    const Value message = server::MetadataManager::getInstance().getLockedFeatureMessages("league");
+    popup_ = components::popups::CompNotAvailablePopup::create(
+        {.layout = "default.center",
+         .headerTxt = qvlib::stringField(message, "title"),
+         .mainTxt = qvlib::stringField(message, "text"),
+         .callback = options.callback,
+         .parent = std::dynamic_pointer_cast<platform::display::Group>(getViewObject())});
+}
+
+void CtrlLeagueNotAvailablePopup::update(std::function<void()> callback) {
+    if (!callback) return;
+    if (const auto shown = popup()) shown->update({.callback = std::move(callback)});
+}
+
 void CtrlLeagueNotAvailablePopup::enter() {
+    if (entered_) return;
+    entered_ = true;
     if (const auto shown = popup()) shown->enter();
 }
 
 void CtrlLeagueNotAvailablePopup::exit() {
+    if (!entered_) return;
+    entered_ = false;
     if (const auto shown = popup()) shown->exit();
-}
-
-pellux::widgets::WidgetPtr CtrlLeagueNotAvailablePopup::getViewObject() const {
-    const auto shown = popup();
-    return shown ? shown->getViewObject() : nullptr;
 }
 
 }  // namespace ui::controls

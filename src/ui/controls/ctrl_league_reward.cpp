@@ -2,22 +2,10 @@
 
 #include "qvlib/valuefields.h"
 #include "server/server.h"
-#include "ui/common/nav_controllerv3.h"
 #include "util/rewardutil.h"
 #include "util/util.h"
 
 namespace ui::controls {
-
-std::shared_ptr<CtrlLeagueReward> CtrlLeagueReward::create(const Params& params) {
-    const auto popup = components::popups::CompLeagueFinishPopup::create({.parent = params.parent, .layout = params.layout});
-    if (!popup || !popup->getViewObject()) return nullptr;
-    const auto view = popup->getViewObject();
-    const auto control = view->own(std::make_shared<CtrlLeagueReward>());
-    control->popup_ = popup;
-    control->lifetime_.bindTo(*view);
-    util::destroyOnRemoval(*view, control);
-    return control;
-}
 
 // The data first, then the button's callback, which keeps the data it credits.
 void CtrlLeagueReward::update(const Value& data) {
@@ -30,22 +18,9 @@ void CtrlLeagueReward::update(const Value& data) {
     }));
 }
 
-void CtrlLeagueReward::enter() {
-    if (entered_) return;
-    entered_ = true;
-    if (const auto shown = popup()) shown->enter();
-}
-
 void CtrlLeagueReward::exit() {
-    if (entered_)
-        if (const auto shown = popup()) shown->exit();
-    entered_ = false;
+    exitPopup();
     lifetime_.cancelAll();
-}
-
-pellux::widgets::WidgetPtr CtrlLeagueReward::getViewObject() const {
-    const auto shown = popup();
-    return shown ? shown->getViewObject() : nullptr;
 }
 
 void CtrlLeagueReward::collect(const Value& data) {
@@ -70,13 +45,7 @@ void CtrlLeagueReward::collect(const Value& data) {
                 util::rewardutil::addRewardToUser(reward);
         });
     }
-    lifetime_.performWithDelay(closeDelayMs, *this, &CtrlLeagueReward::closeOverlay);
-}
-
-// The popup, whose press may be asking, lives on until the next tick.
-void CtrlLeagueReward::closeOverlay() {
-    util::onNextTick([keep = getViewObject()] {});
-    common::NavControllerV3::getInstance().popOverlay();
+    lifetime_.performWithDelay(closeDelayMs, static_cast<LeaguePopupControl&>(*this), &CtrlLeagueReward::closeOverlay);
 }
 
 }  // namespace ui::controls

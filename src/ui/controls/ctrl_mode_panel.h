@@ -1,9 +1,14 @@
-// The panel of a deck screen mode in its first form: a title that fades in and out with the
-// mode. It holds no slots yet, so it neither takes nor gives cards, and it answers for an empty
-// panel. Dispatches the events its mode's host listens for and asks the host through
-// `onNotEnoughCoins` when coins are short. Owned by its view.
+// What the training and the fusion panel of the deck screen share: a title over a framed panel
+// that fades in while it slides down from a place higher by its own width, a price in coins with
+// its coin icon beside it, the "Ok" button, and the paid run of a backend command. A run locks the
+// HUD, sends the command, shows "Loading" when the answer takes 2000 ms, plays the start sound,
+// fades the music out, blocks the back key and starts the shine; it completes once both the
+// answer ("server") and the shine's opening ("ui", 1000 ms) are in, whichever comes last. A panel
+// short of coins asks its host through `onNotEnoughCoins` and starts only when the host calls
+// back. Owned by its view.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,12 +17,19 @@
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
+#include "ui/effects/fx_card_enhance_shine.h"
+#include "ui/widgets/defaultbutton.h"
+#include "util/synchronizer.h"
 
 namespace ui::controls {
 
 class CtrlModePanel : public qvlib::EventDispatcher {
 public:
     static constexpr double fadeMs = 500;
+    static constexpr double loadingDelayMs = 2000;
+    static constexpr const char* warningOverlay = "ui.screens.overlays.warning_popup";
+    static constexpr const char* coinIcon = "assets/gfx/hud/icons/hud_coinsicon01.png";
+    static constexpr const char* startSound = "ui_decksetup_card_enhance_pt0";
 
     struct Options {
         platform::display::GroupPtr parent;
@@ -39,34 +51,104 @@ public:
 
     pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
     pellux::widgets::WidgetPtr getTitle() const { return title_.lock(); }
-    bool isDragAndDropOff() const { return nodnd_; }
+    pellux::widgets::WidgetPtr getPanel() const { return panel_.lock(); }
+    pellux::widgets::WidgetPtr getPriceLabel() const { return priceLabel_.lock(); }
+    pellux::widgets::WidgetPtr getPriceIcon() const { return priceIcon_.lock(); }
+    const std::shared_ptr<widgets::DefaultButton>& getButton() const { return button_; }
+    const std::shared_ptr<effects::FxCardEnhanceShine>& getShine() const { return shine_; }
+    long long getShownPrice() const { return shownPrice_; }
+    bool isButtonHighlighted() const { return highlighted_; }
+    // The paid amounts of the run under way; both 0 while none runs.
+    double paidCoins() const { return paidCoins_; }
+    double paidGems() const { return paidGems_; }
+    // Runs the button's current action, as a press does.
+    void press() {
+        if (action_) action_();
+    }
 
-    void update(const std::optional<Params>& params = std::nullopt);
-    void updateComponents() { update(); }
     void fadeIn();
     void fadeOut(std::function<void()> onDone = nullptr);
-    void enter() {}
-    void exit() { tweens_.cancelAll(); }
-    void destroy() { exit(); }
+    // The removal hook runs it.
+    virtual void destroy() { removeShine(); }
+    virtual ~CtrlModePanel() = default;
 
 protected:
-    // Builds the panel at the options' layout under the title text at the title's layout entry.
+    // The names of one panel's parts: the title, the panel and the price entries of its layout
+    // group, its button's ids, and whether the shine is the fusion's.
+    struct Look {
+        const char* title;
+        const char* group;  // the layout group: "enhanceCtrl" or "evolveCtrl"
+        const char* titleEntry;
+        const char* panelEntry;
+        const char* priceEntry;
+        const char* priceLabelEntry;
+        const char* priceIconEntry;
+        const char* buttonEntry;
+        Value buttonEventId, buttonHelpId, buttonTutorialId;
+        bool evolveShine = false;
+    };
+
+    CtrlModePanel() = default;
+    // Builds the container at the options' layout, the title, the panel and the shine; the
+    // price and the button come with `buildPriceAndButton`, after the panel's own content.
     template <typename Panel>
-    static std::shared_ptr<Panel> make(const Options& options, const std::string& title, const Value& titleLayout) {
+    static std::shared_ptr<Panel> make(const Options& options) {
         const auto view = container(options);
         if (!view) return nullptr;
         auto handle = view->own(std::make_shared<Panel>());
-        handle->build(view, title, titleLayout);
+        handle->self_ = handle;
+        handle->buildFrame(view, Panel::look());
+        static_cast<CtrlModePanel&>(*handle).build();
         return handle;
     }
+    void buildPriceAndButton();
+    std::string entry(const char* name) const;
+
+    // Shows the price; the label and the coin icon are placed again.
+    void showPrice(long long price);
+    void setButton(bool highlighted, std::function<void()> action);
+    // Opens the warning overlay with the text and the image; its buttons close it.
+    static void warn(const std::string& text, const std::string& image);
+    // Starts the run at once when the coins reach the price, else asks the host first.
+    void payOrAsk(long long price, bool evolve, const PayWithGems& start);
+    // The run's steps before the answer; `send` sends the command with the paid amounts.
+    void beginRun(double coins, double gems, const std::function<void()>& send);
+    // At completion: the waiting indicator and the shine end, the paid amounts leave the user
+    // record.
+    void settleRun();
+    // An amount as the backend commands carry it: a whole number.
+    static Value wholeAmount(double amount) { return static_cast<long long>(std::llround(amount)); }
+    void setCompletion(std::function<void()> complete) { barrier_.setCallback(std::move(complete)); }
+    void answerArrived() { barrier_.set("server"); }
+    void resetBarrier() { barrier_.reset(); }
+    void enterShine();
+    void exitShine();
+    void cancelTweens() { tweens_.cancelAll(); }
+    void removeShine();
+    const platform::runtime::Lifetime& lifetime() const { return lifetime_; }
+
+    std::weak_ptr<CtrlModePanel> self_;
 
 private:
     static pellux::widgets::WidgetPtr container(const Options& options);
-    void build(const pellux::widgets::WidgetPtr& view, const std::string& title, const Value& titleLayout);
+    void buildFrame(const pellux::widgets::WidgetPtr& view, const Look& look);
+    virtual void build() = 0;
+    void openingDone();
 
-    std::weak_ptr<pellux::widgets::Widget> view_, title_;
-    bool nodnd_ = true;
+    Look look_{};
+    std::weak_ptr<pellux::widgets::Widget> view_, title_, panel_, priceLabel_, priceIcon_;
+    std::shared_ptr<widgets::DefaultButton> button_;
+    std::shared_ptr<effects::FxCardEnhanceShine> shine_;
+    std::function<void()> action_;
+    bool highlighted_ = false;
+    long long shownPrice_ = 0;
+    double priceLabelX_ = 0;
+    double shownY_ = 0, hiddenY_ = 0;
+    double paidCoins_ = 0, paidGems_ = 0;
+    util::Synchronizer barrier_{"server", "ui"};
+    // The show and hide tweens, cancelled together.
     platform::runtime::Lifetime tweens_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace ui::controls

@@ -1,12 +1,14 @@
 // The drawing back end keeps what it hands to SDL within bounds: textures never larger than the
 // texture limit (text past it is drawn at a smaller pixel size, images from a reduced copy) and
-// geometry cut to the output, also for objects scaled and rotated far beyond the screen.
+// geometry cut to the output (and, where that adds no slanted edge, to the clip), also for objects
+// scaled and rotated far beyond the screen; the cut draws the same pixels as the whole quad would.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/display/image.h"
@@ -48,6 +50,17 @@ protected:
         const std::string file = (dir / "frame.png").string();
         device.drawing().beginFrame({0, 0, 0, 1});
         display::Stage::getInstance().render(device.drawing());
+        EXPECT_TRUE(device.drawing().savePng(file));
+        device.drawing().endFrame();
+        return support::readPng(file);
+    }
+
+    // Draws the root with its origin moved by that many pixels and reads the frame back.
+    support::Picture drawMoved(headless::HeadlessDevice& device, double by) {
+        const std::string file = (dir / "moved.png").string();
+        auto& stage = display::Stage::getInstance();
+        device.drawing().beginFrame({0, 0, 0, 1});
+        stage.root().render(device.drawing(), draw::Affine::translation(by, by) * stage.contentToPixels(), 1.0f);
         EXPECT_TRUE(device.drawing().savePng(file));
         device.drawing().endFrame();
         return support::readPng(file);
@@ -136,6 +149,73 @@ TEST_F(SdlRendererTest, AHugeTurnedLabelAtTheRenderersOwnLimitDraws) {
         EXPECT_LE(cap.width, draw::SdlRenderer::screensPerTexture * 480 * scale);
         EXPECT_LE(renderer.largestTexture().width, cap.width);
         EXPECT_LE(renderer.largestTexture().height, cap.height);
+    }
+}
+
+TEST_F(SdlRendererTest, QuadsCutToTheScreenAndTheirClipDrawTheSamePixelsFromFewer) {
+    // Each scene is drawn on the screen, where it is cut, and moved into the middle of an output
+    // large enough to hold it whole and unclipped; the screen must show exactly that output's
+    // middle within the clip (black outside it), from fewer submitted pixels where it was cut.
+    struct Case {
+        const char* name;
+        double x, y;    // content position of the picture's centre
+        double scale;
+        double rotation;
+        bool clipped;   // inside a container clipped to a box in the screen's middle
+        bool fewer;     // cut: fewer pixels reach SDL
+    };
+    const Case cases[] = {
+        {"a picture partly off the left edge", 10, 240, 1, 0, false, true},
+        {"a picture partly off the bottom, mirrored", 160, 470, -1, 0, false, true},
+        {"a picture grown past the screen", 160, 240, 6, 0, false, true},
+        {"a picture on its side grown past the screen", 160, 240, 5, 90, false, true},
+        {"a picture in a clipped container", 160, 240, 2, 0, true, true},
+        {"a picture partly off a clipped container", 230, 300, 1, 0, true, true},
+        {"a turned picture in a clipped container, its slanted edges left to SDL", 160, 240, 1, 20, true, false},
+        {"a turned picture covering a clipped container", 150, 250, 2, 20, true, false},
+    };
+    constexpr int margin = 640;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::resetProcessState();
+        auto whole = headless::HeadlessDevice::create(320 + 2 * margin, 480 + 2 * margin);
+        auto screen = headless::HeadlessDevice::create(320, 480);
+        ASSERT_NE(whole, nullptr);
+        ASSERT_NE(screen, nullptr);
+        auto& root = display::Stage::getInstance().root();
+        auto container = display::Group::create(&root);
+        auto picture = display::newImageRect(container.get(), writeImage(64, 64), 120, 90);
+        picture->x = c.x;
+        picture->y = c.y;
+        picture->xScale = picture->yScale = c.scale;
+        picture->rotation = c.rotation;
+        const draw::Bounds clip{100, 180, 220, 300};  // screen pixels
+        const auto inClip = [&](int x, int y) { return !c.clipped || clip.contains({x + 0.5, y + 0.5}); };
+
+        const support::Picture reference = drawMoved(*whole, margin);
+        const double wholePixels = static_cast<draw::SdlRenderer&>(whole->drawing()).pixelsSubmitted();
+        if (c.clipped) {
+            container->setMask(display::Mask{clip.width(), clip.height(), (clip.xMin + clip.xMax) / 2, (clip.yMin + clip.yMax) / 2});
+        }
+        const support::Picture cut = draw(*screen);
+        const double cutPixels = static_cast<draw::SdlRenderer&>(screen->drawing()).pixelsSubmitted();
+        ASSERT_FALSE(reference.empty());
+        ASSERT_FALSE(cut.empty());
+        ASSERT_TRUE(anyLit(cut));
+
+        int differing = 0;
+        for (int y = 0; y < cut.height(); ++y) {
+            for (int x = 0; x < cut.width(); ++x) {
+                const std::uint32_t expected = inClip(x, y) ? reference.pixel(x + margin, y + margin) : 0;
+                differing += cut.pixel(x, y) != expected;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "pixels that differ from the whole picture's";
+        if (c.fewer) {
+            EXPECT_LT(cutPixels, wholePixels);
+        } else {
+            EXPECT_NEAR(cutPixels, wholePixels, 1e-6 * wholePixels);
+        }
     }
 }
 

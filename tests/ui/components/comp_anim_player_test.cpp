@@ -315,6 +315,9 @@ TEST_F(CompAnimPlayerTest, AnUnusableDocumentDrawsNothingAndStillCallsBack) {
         played->start(count(), {{"card", object}});
         advance(1);
         EXPECT_EQ(called, 1);
+        played->start(count(), {}, true);  // a loop of no length ends instead of spinning
+        advance(1);
+        EXPECT_EQ(called, 2);
         played->getViewObject()->removeSelf();
     }
 }

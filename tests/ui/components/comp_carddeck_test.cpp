@@ -223,7 +223,7 @@ TEST_F(CardDeckTest, ATapReachesTheCardAndAMoveLiftsWhileAStillHoldDoesNot) {
     EXPECT_FALSE(manager->isDragNDropActive()) << "a finished tap lifts nothing later";
 
     input.touch(1, platform::display::TouchPhase::began, at.x, at.y);
-    advance(CompCardslot::liftMs + 1);
+    advance(ui::components::CardLift::liftMs + 1);
     EXPECT_FALSE(manager->isDragNDropActive()) << "a still finger lifts nothing";
     input.touch(1, platform::display::TouchPhase::moved, at.x + 1, at.y);
     EXPECT_TRUE(manager->isDragNDropActive()) << "any move after the hold time lifts";
@@ -241,7 +241,7 @@ TEST(CardslotLiftTest, AMoveLiftsByDistanceOrByTime) {
         bool lifts;
     };
     for (const Case& c : {Case{8, 0, true}, Case{7.9, 149, false}, Case{0.5, 150, true}, Case{0, 0, false}})
-        EXPECT_EQ(CompCardslot::liftsAt(c.distance, c.ms), c.lifts) << c.distance << " " << c.ms;
+        EXPECT_EQ(ui::components::CardLift::liftsAt(c.distance, c.ms), c.lifts) << c.distance << " " << c.ms;
 }
 
 TEST_F(CardDeckTest, OneSlotsExitStopsOnlyItsOwnSnaps) {

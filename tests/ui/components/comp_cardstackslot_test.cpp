@@ -178,7 +178,7 @@ TEST_F(CardStackTest, AHeldTouchLiftsOnItsNextMoveAndASlotsCardComesBackInExchan
     const auto at = centre();
     auto& input = platform::input::Input::getInstance();
     input.touch(1, TouchPhase::began, at.x, at.y);
-    advance(CompCardstackslot::liftMs);
+    advance(ui::components::CardLift::liftMs);
     input.touch(1, TouchPhase::moved, at.x + 1, at.y);
     ASSERT_TRUE(manager->isDragNDropActive());
     input.touch(1, TouchPhase::ended, at.x + 1, at.y);

@@ -9,6 +9,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/text.h"
 #include "support/fixture.h"
+#include "ui/components/component_types.h"
 #include "ui/components/popup_hud.h"
 #include "ui/layouts/layouts.h"
 #include "ui/widgets/defaultbutton.h"
@@ -85,6 +86,28 @@ private:
         if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object))
             for (const auto& child : group->children()) collect(child, texts);
     }
+};
+
+// A `Popup` made on the stage (with the component types registered) before each test and
+// removed after it.
+template <class Popup>
+class StagePopupTest : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        registerComponentTypes();
+        const auto stage = std::static_pointer_cast<platform::display::Group>(
+            platform::display::Stage::getInstance().root().shared_from_this());
+        popup_ = Popup::create({.parent = stage});
+        ASSERT_TRUE(popup_);
+    }
+    void TearDown() override {
+        if (popup_) popup_->getViewObject()->removeSelf();
+        popup_ = nullptr;
+        PopupTest::TearDown();
+    }
+
+    std::shared_ptr<Popup> popup_;
 };
 
 }  // namespace ui::components

@@ -2,10 +2,12 @@
 // the headings' font sizes and the frames sized by their bodies.
 #include <gtest/gtest.h>
 
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/display/stage.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/controls/ctrl_league_info.h"
 #include "ui/host_screen_fixture.h"
+#include "ui/layouts/layout_constants.h"
 #include "ui/screens/league_info/league_info_screen.h"
 
 namespace ui::controls {
@@ -103,7 +105,15 @@ TEST_F(CtrlLeagueInfoTest, TheColumnStacksRulesPricesAndEachLeagueInOrder) {
 
     const auto sections = controller_->sections();
     ASSERT_EQ(sections.size(), 5u);
-    for (std::size_t i = 1; i < sections.size(); ++i) EXPECT_GT(sections[i]->y, sections[i - 1]->y) << i;
+    for (std::size_t i = 1; i < sections.size(); ++i)
+        EXPECT_GT(sections[i]->contentBounds().yMin, sections[i - 1]->contentBounds().yMin) << i;
+    // As drawn: the first section's top stands 25 below the status bar, and each section starts 1
+    // below the bottom of the one above it.
+    const double statusBar = layouts::layoutConstants()["statusBarVisibleHeight"].get<double>();
+    EXPECT_NEAR(sections.front()->contentBounds().yMin,
+                pellux::layouts::LayoutManager::getInstance().screenTop() + statusBar + 25, 0.5);
+    for (std::size_t i = 1; i < sections.size(); ++i)
+        EXPECT_NEAR(sections[i]->contentBounds().yMin, sections[i - 1]->contentBounds().yMax + 1, 0.5) << i;
 
     // The column fades in over 500 ms.
     const auto column = controller_->scrollList()->getViewObject();

@@ -66,10 +66,10 @@ std::shared_ptr<CompLeagueListEntry> CompLeagueListEntry::create(const Params& p
     factory::uifactory2::createSlicedBorder(frame);
     row->rank_ = card_parts::label(view, place("rankLbl"), "defaultCenterBold",
                                    help(bold({{"fontSize", 27}, {"txt", qvlib::utils::valueText(member(player, "rank"))}}), "league_slot_0_rank"));
-    card_parts::label(view, place("userNameLbl"), "defaultBold",
+    card_parts::boxLabel(view, place("userNameLbl"), "defaultBold",
                       bold({{"fontSize", 13}, {"txtAlignHorizontal", "left"}, {"txtColor", card_parts::paletteColor("playerGold")},
                             {"txt", qvlib::utils::valueText(member(player, "name"))}}));
-    card_parts::label(view, place("pvpPointsLbl"), "defaultBold",
+    card_parts::boxLabel(view, place("pvpPointsLbl"), "defaultBold",
                       help(bold({{"fontSize", 15}, {"txtAlignHorizontal", "left"}, {"txt", qvlib::utils::valueText(member(player, "leaguePoints"))}}),
                            "league_slot_0_points"));
     if (const Value& rewards = member(player, "rewards"); rewards.is_array()) {
@@ -102,7 +102,7 @@ void CompLeagueListEntry::buildRewards(const Value& rewards) {
             icon->yScale *= scale;
         }
         rewardIcons_.push_back(icon);
-        card_parts::label(view, places[i].amount, "defaultBold",
+        card_parts::boxLabel(view, places[i].amount, "defaultBold",
                           bold({{"fontSize", 15}, {"txtAlignHorizontal", "left"}, {"fitText", true},
                                 {"txt", "x" + qvlib::utils::valueText(member(reward, "amount"))}}));
     }

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "factory/uifactory2.h"
-#include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
-#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/utils/valuetext.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/card_decoration.h"
+#include "ui/components/popups/league_popup_parts.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
 
@@ -18,18 +16,11 @@ namespace ui::components::popups {
 
 namespace {
 
-using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 using qvlib::member;
+using namespace league_popup;
 
-std::string place(const char* key) { return std::string("leagueFinishPopup.") + key; }
-
-Value bold(Value extra) {
-    extra["font"] = pellux::common::Fonts::getInstance().getBoldFont();
-    return extra;
-}
-
-const Value shadow = {{"shadowColor", {{"r", 0}, {"g", 0}, {"b", 0}}}, {"shadowOffset", {{"x", 1.5}, {"y", 1.5}}}};
+std::string place(const char* key) { return std::string(CompLeagueFinishPopup::group) + "." + key; }
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -55,38 +46,19 @@ std::shared_ptr<CompLeagueFinishPopup> CompLeagueFinishPopup::create(const Param
          .color = pellux::common::Styles::getInstance().colors().value("grayTransparent", Value()),
          .parent = view});
     popup->leagueImage_ = card_parts::container(view, place("topLeagueImage"));
-    popup->league_ = card_parts::label(view, place("topLeagueLbl"), "defaultCenterBold", bold([] {
-                                           Value data = shadow;
-                                           data["fontSize"] = 25;
-                                           return data;
-                                       }()));
-    card_parts::container(view, place("background"), std::string("assets/gfx/hud/popupframe/promo/popup_bg.jpg"));
-    card_parts::container(view, place("borderTop"), std::string("assets/gfx/hud/popupframe/promo/prom_2.png"));
-    WidgetOptions frame;
-    frame.parent = view;
-    frame.data = {{"layout", place("border")}};
-    factory::uifactory2::createSlicedBorder(frame);
+    popup->league_ = card_parts::label(view, place("topLeagueLbl"), "defaultCenterBold", shadowed({{"fontSize", 25}}));
+    dressFrame(view, group);
     // The league passed stands on the frame's header.
     for (const auto& header : {popup->leagueImage_.lock(), popup->league_.lock()})
         if (header) header->toFront();
     card_parts::label(view, place("congratTextLbl"), "defaultCenterBold", bold({{"fontSize", 15}, {"txt", _T("Congratulation!")}}));
     popup->passed_ = card_parts::label(view, place("leaguePassedLbl"), "defaultCenterBold", bold({{"fontSize", 15}}));
     popup->rank_ = card_parts::label(view, place("yourRankLbl"), "defaultCenterBold", bold({{"fontSize", 23}}));
-    // The prompt breaks into lines inside its box.
-    WidgetOptions prompt;
-    prompt.parent = view;
-    prompt.data = bold({{"layout", place("enterNextLeagueTextLbl")}, {"style", "defaultCenterBold"}, {"fontSize", 15},
-                        {"lineSpacing", -5}, {"txt", ""}});
-    popup->prompt_ = factory::uifactory2::createLabel(prompt);
+    popup->prompt_ = textBlock(view, place("enterNextLeagueTextLbl"), {{"fontSize", 15}, {"lineSpacing", -5}});
     popup->next_ = card_parts::label(view, place("nextLeagueLbl"), "defaultCenterBold", bold({{"fontSize", 23}, {"lineSpacing", -5}}));
-    WidgetOptions button;
-    button.parent = view;
-    button.data = {{"layout", place("enterLeagueBtn")}, {"imgxscale", 1.3}, {"txt", _T("Enter League")}};
-    popup->button_ = factory::uifactory2::createLongOvalButton(button).get<widgets::DefaultButton>();
-    if (const auto shown = popup->button())
-        shown->setCallback([weak = popup->self_](WidgetOptions&) {
-            if (const auto self = weak.lock()) self->press();
-        });
+    popup->button_ = enterButton(view, group, _T("Enter League"), [weak = popup->self_] {
+        if (const auto self = weak.lock()) self->press();
+    });
     util::destroyOnRemoval(*view, popup);
     return popup;
 }
@@ -123,10 +95,7 @@ void CompLeagueFinishPopup::update(const Value& data, std::function<void()> btnC
     if (data.is_object() && !data.empty())
         setText("prompt", _T(definition.is_array() && !definition.empty() ? withRewardsPrompt : plainPrompt));
     if (const Value& next = member(data, "nextLeague"); !next.is_null()) setText("next", qvlib::utils::valueText(next));
-    if (const auto catcher = catcher_.lock()) {
-        catcher->update({.callback = [] {}, .active = true});
-        if (const auto shown = catcher->getViewObject()) shown->toBack();
-    }
+    holdBehind(catcher_.lock());
     if (btnCallback) callback_ = std::move(btnCallback);
 }
 
@@ -161,7 +130,7 @@ void CompLeagueFinishPopup::showRewards(const Value& definition) {
         auto label = amounts_[i - 1].lock();
         const auto iconGroup = std::dynamic_pointer_cast<platform::display::Group>(icon);
         if (!label && iconGroup) {
-            label = card_parts::label(iconGroup, {{"x", icon->contentWidth() / scale / 2 + 20}, {"y", 0}, {"width", 40}, {"height", 30}, {"alignment", "center"}},
+            label = card_parts::boxLabel(iconGroup, {{"x", icon->contentWidth() / scale / 2 + 20}, {"y", 0}, {"width", 40}, {"height", 30}, {"alignment", "center"}},
                                       "defaultBold",
                                       bold({{"fontSize", 23}, {"lineSpacing", -5}, {"fitText", true}, {"txtAlignHorizontal", "left"},
                                             {"txtColor", card_parts::paletteColor("gold")}}));
@@ -186,11 +155,6 @@ void CompLeagueFinishPopup::enter() {
     if (const auto catcher = catcher_.lock()) catcher->enter();
 }
 
-void CompLeagueFinishPopup::exit() {
-    if (const auto catcher = catcher_.lock()) {
-        catcher->setActive(false);
-        catcher->exit();
-    }
-}
+void CompLeagueFinishPopup::exit() { release(catcher_.lock()); }
 
 }  // namespace ui::components::popups

@@ -19,6 +19,7 @@ namespace ui::components::popups {
 
 class CompLeagueFinishPopup {
 public:
+    static constexpr const char* group = "leagueFinishPopup";
     static constexpr const char* withRewardsPrompt = "Take your Reward and enter the next League:";
     static constexpr const char* plainPrompt = "Enter the next League:";
 

@@ -97,8 +97,7 @@ void DeckScreen::build() {
     methods["getEvolveSlotLeft"] = answer([](DeckScreen& s) { return s.mode_ == "evolve" ? s.evolve_->getEvolveSlotLeft() : Value(); });
     methods["getEvolveSlotRight"] =
         answer([](DeckScreen& s) { return s.mode_ == "evolve" ? s.evolve_->getEvolveSlotRight() : Value(); });
-    // The training panel keeps no sacrifice stack yet, so there is nothing to answer.
-    methods["getSacrificeStack"] = [](const Value&) { return Value(); };
+    methods["getSacrificeStack"] = answer([](DeckScreen& s) { return s.mode_ == "enhance" ? s.enhance_->getSacrificeStack() : Value(); });
 
     const auto root = card_parts::container(getView(), "quest.center",
                                             std::string("assets/gfx/nosheet_backgrounds/fullscreen_background.jpg"), 1.25);

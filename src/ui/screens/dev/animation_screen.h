@@ -1,4 +1,5 @@
-// A developer test screen of the animation player: it plays, over and over, the backend's
+// A developer test screen of the animation player (the debug build's own animation test screen is
+// ui.screens.test.animation_screen): it plays, over and over, the backend's
 // animation document "reward_reveal" (or, without a game-data model, the shipped "slot_demo")
 // with a stand-in card in the document's slot, and the slider below it; above it, a small view
 // definition built by the view factory (a slice, a button, a progress bar and a looping
@@ -16,7 +17,7 @@ namespace ui::screens::dev {
 
 class AnimationScreen : public common::screenhelper::Screen {
 public:
-    static constexpr const char* path = "ui.screens.test.animation_screen";
+    static constexpr const char* path = "ui.screens.dev.animation_screen";
     static constexpr const char* modelAnimation = "reward_reveal";
     static constexpr const char* shippedAnimation = "assets/animations/slot_demo.json";
     static constexpr double animBoxScale = 0.45;

@@ -6,6 +6,7 @@
 #include "ui/screens/dev/bossresult_screen.h"
 #include "ui/screens/dev/card_effects_screen.h"
 #include "ui/screens/dev/card_overlays_screen.h"
+#include "ui/screens/dev/cardpieces_screen.h"
 #include "ui/screens/dev/card_gallery_screen.h"
 #include "ui/screens/dev/cardstack_screen.h"
 #include "ui/screens/dev/dragdrop_screen.h"
@@ -52,6 +53,7 @@ void registerScreens() {
     add<BossResultScreen>();
     add<CardEffectsScreen>();
     add<CardGalleryScreen>();
+    add<CardPiecesScreen>();
     add<CardStackScreen>();
     common::ScreenRegistry::getInstance().add(
         CardOverlaysScreen::path,

@@ -14,9 +14,8 @@ class EnterLeagueOverlay : public HostingOverlay {
 public:
     EnterLeagueOverlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
         if (!qvlib::member(params, "text").is_object()) return;
-        control_ = CtrlLeagueEnter::create({.parent = getView()});
+        control_ = CtrlLeagueEnter::create({.parent = getView(), .params = params});
         if (!control_) return;
-        control_->update(params);
         setHosting(true);
     }
 

@@ -14,9 +14,8 @@ class LeagueRewardsOverlay : public HostingOverlay {
 public:
     LeagueRewardsOverlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
         if (!qvlib::member(params, "rewards").is_array()) return;
-        control_ = CtrlLeagueReward::create({.parent = getView()});
+        control_ = CtrlLeagueReward::create({.parent = getView(), .params = params});
         if (!control_) return;
-        control_->update(params);
         setHosting(true);
     }
 

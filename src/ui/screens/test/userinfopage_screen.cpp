@@ -5,6 +5,7 @@
 #include "game/hudmanager.h"
 #include "game/lifecyclemanager.h"
 #include "game/questmanager.h"
+#include "platform/display/stage.h"
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
@@ -63,7 +64,7 @@ void UserInfoPageScreen::build() {
              server::ServerInterface::getInstance().cheatXp();
              lifetime_.performWithDelay(levelUpResetMs, [] { game::LifecycleManager::getInstance().reset(); });
          })},
-        {"Activate Memory Logging", "userinfo.performanceBtn", true, nullptr},
+        {"Activate Memory Logging", "userinfo.performanceBtn", true, lifetime_.guard([this] { showPerformance(); })},
         {"Delete Debug User", "userinfo.testBtn2", true,
          [] {
              server::ServerInterface::getInstance().deleteUser();
@@ -90,6 +91,18 @@ void UserInfoPageScreen::build() {
                   {"txtAlignHorizontal", "left"},
                   {"txt", serverLine(server::ServerInterface::getInstance().getUrl())}};
     factory::uifactory2::createLabel(label);
+}
+
+// Made without a parent, the readout's layout is resolved on the screen; it then goes on top of
+// the stage.
+void UserInfoPageScreen::showPerformance() {
+    if (performance()) return;
+    const auto readout = pellux::components::CompPerformance::create({});
+    if (!readout) return;
+    if (const auto view = readout->container(); !view->parent()) platform::display::Stage::getInstance().root().insert(view);
+    readout->enable();
+    readout->toFront();
+    performance_ = readout;
 }
 
 void UserInfoPageScreen::enter() {

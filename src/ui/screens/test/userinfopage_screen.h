@@ -1,5 +1,6 @@
 // The debug user page: the developer's door into the running game. Its buttons switch local
-// cheats on, send the backend's experience cheat, forget the device's account, and open the cheat
+// cheats on, send the backend's experience cheat, forget the device's account, show the frame-rate
+// and memory readout on top of the stage (once; it stays after the page), and open the cheat
 // keypad, the backend chooser, the test list and the server-driven layout test screen; a label
 // names the backend the client talks to.
 #pragma once
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "pellux-ui-lib/components/comp_performance.h"
 #include "platform/runtime/lifetime.h"
 #include "ui/screens/standin/standin_screen.h"
 
@@ -26,9 +28,14 @@ public:
     void refresh() override;
     void exit() override;
 
+    std::shared_ptr<pellux::components::CompPerformance> performance() const { return performance_.lock(); }
+    // What "Activate Memory Logging" does.
+    void showPerformance();
+
 private:
     void build();
 
+    std::weak_ptr<pellux::components::CompPerformance> performance_;
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -203,6 +203,8 @@ TEST_F(MenuBarCompTest, TheLockedArenaTellsTheBackendsMessageUntilTheBackKey) {
     tapOn(bar->element("leagueLockedBtn"));
     const auto league = bar->leaguePopup();
     ASSERT_TRUE(league);
+    EXPECT_EQ(league->popup()->shownText(), "Please be patient You can access the Leagues after you reached level 10")
+        << "the game data names no league message: the fallback texts";
     tapOn(league->popup()->element("okBtn"));
     EXPECT_FALSE(bar->leaguePopup());
     EXPECT_EQ(backKey.size(), before);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display/stage.h"
-#include "ui/components/component_types.h"
 #include "ui/components/popup_fixture.h"
 #include "util/gfxutil.h"
 
@@ -21,27 +19,13 @@ TEST(LeagueFinishIconsTest, ScaleShrinksWithTheCountAndIconsSpreadEvenly) {
     EXPECT_DOUBLE_EQ(CompLeagueFinishPopup::iconX(2, 3, 320), 160) << "the middle of three stands at half the width";
 }
 
-class CompLeagueFinishPopupTest : public PopupTest {
+class CompLeagueFinishPopupTest : public StagePopupTest<CompLeagueFinishPopup> {
 protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        registerComponentTypes();
-        const auto stage = std::static_pointer_cast<platform::display::Group>(
-            platform::display::Stage::getInstance().root().shared_from_this());
-        popup_ = CompLeagueFinishPopup::create({.parent = stage});
-        ASSERT_TRUE(popup_);
-    }
-    void TearDown() override {
-        if (popup_) popup_->getViewObject()->removeSelf();
-        popup_ = nullptr;
-        PopupTest::TearDown();
-    }
     static Value rewards(int count) {
         Value list = Value::array();
         for (int i = 0; i < count; ++i) list.push_back({{"image", "assets/gfx/hud/icons/hud_gemicon01.png"}, {"amount", i + 1}});
         return list;
     }
-    std::shared_ptr<CompLeagueFinishPopup> popup_;
 };
 
 TEST_F(CompLeagueFinishPopupTest, TheDataChoosesThePromptAndACallbackAloneKeepsIt) {

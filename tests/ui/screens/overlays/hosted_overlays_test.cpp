@@ -283,6 +283,50 @@ TEST_F(HostedOverlaysTest, LeagueRewardsAreCreditedOnlyForARequestAfterTheLastSy
     }
 }
 
+// The enter popup's button and the back key both leave the player with the leagues unlocked and
+// close the popup once; only the button opens the standings.
+TEST_F(HostedOverlaysTest, EnteringALeagueUnlocksItAndOnlyTheButtonOpensTheStandings) {
+    constexpr const char* standings = "ui.screens.league.league_screen";
+    common::ScreenRegistry::getInstance().add(standings, [](const Value& params, const common::ScreenCallbacks&) {
+        return std::make_shared<navtest::RecordingScreen>("standings", params);
+    });
+    struct Case {
+        const char* name;
+        bool unlockedBefore;
+        bool button;
+    };
+    const Case cases[] = {
+        {"button, leagues locked", false, true},
+        {"button, leagues unlocked", true, true},
+        {"back key, leagues locked", false, false},
+        {"back key, leagues unlocked", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        receive(Value::array({{{"_type", "user"}, {"id", "42"}, {"unlockedFeatures", {{"leagues", c.unlockedBefore}}}}}));
+        ASSERT_EQ(game::UserManager::getInstance().leagueUnlocked(), c.unlockedBefore);
+        nav().pushOverlay(enterLeaguePath, {{"text", {{"title", "Welcome"}, {"okbutton", "Go"}}}});
+        advance(10);
+        ASSERT_EQ(top(), enterLeaguePath);
+        if (c.button) {
+            tapText("Go", 2);
+        } else {
+            backKeyPress(*this);
+        }
+        advance(2 * ScreenBoard::fadeMs + 20);
+        EXPECT_TRUE(game::UserManager::getInstance().leagueUnlocked());
+        EXPECT_EQ(top(), c.button ? standings : "O") << "a second press closes nothing more";
+        if (c.button) {
+            // The new base screen ended the overlays over "A": back to "A" with "O" on it.
+            nav().popScreen();
+            advance(2 * ScreenBoard::fadeMs + 20);
+            nav().pushOverlay("O");
+        }
+        ASSERT_EQ(top(), "O");
+        EXPECT_EQ(backKey().size(), baseHandlers);
+    }
+}
+
 // Opened without the data it shows, pushed with no params or queued with empty ones as a
 // promotion does, an overlay shows nothing and closes itself once entered.
 TEST_F(HostedOverlaysTest, WithoutTheirDataOverlaysShowNothingAndCloseThemselves) {

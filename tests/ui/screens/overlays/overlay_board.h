@@ -48,7 +48,13 @@ struct OverlayBoard {
         const auto box = object->contentBounds();
         tapAt((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
     }
-    static void tapText(const std::string& text) { tapOn(textObject(topView(), text), text); }
+    // Real taps on the middle of the text as drawn, all where it stood at the first.
+    static void tapText(const std::string& text, int times = 1) {
+        const auto object = textObject(topView(), text);
+        ASSERT_TRUE(object) << text;
+        const auto box = object->contentBounds();
+        for (int i = 0; i < times; ++i) tapAt((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+    }
 };
 
 }  // namespace ui::screens::overlays::overlay_tests

@@ -6,12 +6,11 @@
 #include <memory>
 
 #include "platform/display/display_object.h"
-#include "ui/components/league/info/comp_league_info_header.h"
-#include "ui/components/league/info/league_info_frame.h"
+#include "ui/components/league/info/league_info_section.h"
 
 namespace ui::components::league::info {
 
-class CompLeagueInfoLeagueRewards {
+class CompLeagueInfoLeagueRewards : public LeagueInfoSection {
 public:
     static constexpr double rowHeight = 25;
 
@@ -19,24 +18,15 @@ public:
     static std::shared_ptr<CompLeagueInfoLeagueRewards> create(const platform::display::GroupPtr& parent,
                                                                const Value& layout, const Value& header,
                                                                const Value& rewards);
-    void update() {}
-    void enter() {}
-    void exit() {}
-    void destroy() {}
 
-    pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
-    const std::shared_ptr<CompLeagueInfoHeader>& header() const { return header_; }
     const platform::display::GroupPtr& table() const { return table_; }
-    // No view when the section has no rewards.
-    const Frame& frame() const { return frame_; }
 
 private:
+    friend class LeagueInfoSection;
+    CompLeagueInfoLeagueRewards() = default;
     void buildRows(const Value& rewards);
 
-    std::weak_ptr<pellux::widgets::Widget> view_;
-    std::shared_ptr<CompLeagueInfoHeader> header_;
     platform::display::GroupPtr table_;
-    Frame frame_;
 };
 
 }  // namespace ui::components::league::info

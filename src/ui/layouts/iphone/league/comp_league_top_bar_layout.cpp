@@ -3,13 +3,14 @@
 
 namespace ui::layouts::iphone::league {
 
-// The league's name above its countdown, and the info button at the right end.
+// The league's name above its countdown, and the info button at the right end. The bar stands
+// low enough below the status bar for the whole name to show.
 Value topBarLayout() {
     return {
         {"background", box(0, 0, 0, 0, "center")},
-        {"leagueLbl", box(0, -10, 200, 50, "center")},
-        {"timerBackground", box(0, 18, 0, 0, "center")},
-        {"leagueTimer", box(0, 18, 70, 30, "center")},
+        {"leagueLbl", box(0, -12, 200, 50, "center")},
+        {"timerBackground", box(0, 22, 0, 0, "center")},
+        {"leagueTimer", box(0, 22, 70, 30, "center")},
         {"infoBtn", box(137, -6, 0, 0, "center")},
     };
 }

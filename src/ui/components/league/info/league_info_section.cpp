@@ -1,10 +1,11 @@
-#include "ui/components/league/info/league_info_frame.h"
+#include "ui/components/league/info/league_info_section.h"
 
 #include <algorithm>
-#include <string>
 
+#include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/components/comp_slicedbox.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "ui/components/card_decoration.h"
 
 namespace ui::components::league::info {
 
@@ -18,14 +19,27 @@ std::string yellowPiece(int number) {
 
 double frameHeightFor(double bodyHeight) { return std::max(bodyHeight + framePadding, minFrameHeight); }
 
-Frame hangFramedBody(const platform::display::GroupPtr& parent, const CompLeagueInfoHeader& header,
-                                          const platform::display::ObjectPtr& body) {
-    if (!body) return {};
+pellux::widgets::WidgetPtr bodyLabel(const platform::display::GroupPtr& parent, const char* layout, const std::string& text,
+                                     double fontSize, Value extra) {
+    extra.update(Value{{"txt", text},
+                       {"font", pellux::common::Fonts::getInstance().getBoldFont()},
+                       {"fontSize", fontSize},
+                       {"txtAlignHorizontal", "left"}});
+    return card_parts::boxLabel(parent, layout, "defaultCenterBold", extra);
+}
+
+pellux::widgets::WidgetPtr LeagueInfoSection::container(const platform::display::GroupPtr& parent, const Value& layout) {
+    return card_parts::container(parent, layout);
+}
+
+void LeagueInfoSection::hangFramed(const platform::display::ObjectPtr& body) {
+    const auto view = getViewObject();
+    if (!body || !view || !header_) return;
     Value layout = pellux::layouts::LayoutManager::getInstance().getLayout("compLeagueInfoRules.border");
     const double height = frameHeightFor(body->contentHeight());
     layout["height"] = height;
     pellux::widgets::WidgetOptions box;
-    box.parent = parent;
+    box.parent = view;
     box.data = {{"layout", layout},
                 {"background", "assets/gfx/hud/popupframe/popup_fill.png"},
                 {"corner",
@@ -39,14 +53,14 @@ Frame hangFramedBody(const platform::display::GroupPtr& parent, const CompLeague
                   {"horiBottom", yellowPiece(6)},
                   {"vertiLeft", yellowPiece(8)}}}};
     const auto frame = pellux::components::create(box);
-    if (!frame) return {};
+    if (!frame) return;
     body->toFront();
     double headerY = 0;
-    if (const auto view = header.getViewObject()) headerY = view->y;
-    const double y = headerY + header.height() / 2 + height / 2;
+    if (const auto heading = header_->getViewObject()) headerY = heading->y;
+    const double y = headerY + header_->height() / 2 + height / 2;
     frame->y = y;
     body->y = y;
-    return {frame, height};
+    frame_ = {frame, height};
 }
 
 }  // namespace ui::components::league::info

@@ -1,0 +1,48 @@
+// A back end that draws nothing: it folds every call it receives, with all its arguments, into
+// one number. Two frames with the same number draw the same pixels, so the host compares the
+// number of the frame it would draw with that of the frame on screen and draws only on a change.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/draw/backend.h"
+
+namespace platform::draw {
+
+class Fingerprint : public Backend {
+public:
+    Fingerprint(int pixelWidth, int pixelHeight);
+
+    std::uint64_t value() const { return hash_; }
+
+    int pixelWidth() const override { return width_; }
+    int pixelHeight() const override { return height_; }
+    void beginFrame(Color background) override;
+    void endFrame() override {}
+    void setClip(const std::optional<Bounds>& pixels) override;
+    void rect(const Affine& toPixels, const Bounds& box, Color fill, const Stroke& stroke) override;
+    void roundedRect(const Affine& toPixels, const Bounds& box, double radius, Color fill,
+                     const Stroke& stroke) override;
+    void circle(const Affine& toPixels, Point centre, double radius, Color fill, const Stroke& stroke) override;
+    void line(const Affine& toPixels, const std::vector<Point>& points, const Stroke& stroke) override;
+    void text(const Affine& toPixels, const TextLayout& layout, Point topLeft, Color color) override;
+    void image(const Affine& toPixels, const ImageFile& file, const Bounds& source, const Bounds& box,
+               Color tint) override;
+    bool savePng(const std::string&) override { return false; }
+
+private:
+    void add(std::uint64_t word);
+    void add(double value);
+    void add(const std::string& text);
+    void add(const Affine& m);
+    void add(const Bounds& box);
+    void add(Color color);
+    void add(Point point);
+    void add(const Stroke& stroke);
+
+    int width_;
+    int height_;
+    std::uint64_t hash_;
+};
+
+}  // namespace platform::draw
