@@ -33,6 +33,11 @@ constexpr double pi = 3.14;  // the arc is laid out with this value
 
 double now() { return platform::runtime::Runtime::getInstance().getTimer(); }
 
+// The share `t` of the way from `from` to `to`. Written as a step from `from`, a value that has
+// come to rest stays exactly where it is whatever `t` is; the frame times, and so `t`, vary on the
+// real clock, and a blend of the two ends would move it by a rounding error every frame.
+double toward(double from, double to, double t) { return from + t * (to - from); }
+
 double signOf(double value) { return value < 0 ? -1 : 1; }
 
 platform::display::ObjectPtr viewOf(const std::shared_ptr<CompCardV3>& card) {
@@ -380,7 +385,7 @@ void CompCardslider2::followHover(double t, bool& holding) {
 }
 
 void CompCardslider2::layout(double t) {
-    if (const auto hovered = hovered_.lock()) gapWidth_ = t * (hovered->contentWidth() + gapMargin) + (1 - t) * gapWidth_;
+    if (const auto hovered = hovered_.lock()) gapWidth_ = toward(gapWidth_, hovered->contentWidth() + gapMargin, t);
     const bool still = std::abs(velocity_) < restVelocity;
     std::optional<double> previousScale;
     for (std::size_t index = 0; index < cards_.size(); ++index) {
@@ -398,10 +403,10 @@ void CompCardslider2::layout(double t) {
         if (gapIndex_) shift = (*gapIndex_ == 0 || i > *gapIndex_ ? 1 : -1) * gapWidth_ / 2;
         const Pose pose = arcPose(angle, w_, shift);
         if (entry.managed && still) {
-            view->x = t * pose.x + (1 - t) * view->x;
-            view->y = t * pose.y + (1 - t) * view->y;
-            view->xScale = t * pose.scale + (1 - t) * view->xScale;
-            view->yScale = t * pose.scale + (1 - t) * view->yScale;
+            view->x = toward(view->x, pose.x, t);
+            view->y = toward(view->y, pose.y, t);
+            view->xScale = toward(view->xScale, pose.scale, t);
+            view->yScale = toward(view->yScale, pose.scale, t);
         } else {
             view->x = pose.x;
             view->y = pose.y;
