@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/runtime/callback_count.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventlistener.h"
 #include "ui/components/card_widget_fixture.h"
@@ -274,8 +275,17 @@ TEST_F(CardsliderTest, ASliderAtRestHoldsItsCardsStillWhateverTheFrameTimes) {
         return all;
     };
     const auto rested = poses();
-    frames(600);
+    // A frame that calls a listener counts once; the cards' own timers count too, but fewer.
+    const auto callbacks = platform::runtime::callbacksRun();
+    constexpr int restFrames = 600;
+    frames(restFrames);
     EXPECT_EQ(poses(), rested);
+    EXPECT_LT(platform::runtime::callbacksRun() - callbacks, restFrames) << "a slider at rest listens to no frame";
+    // Asked to, it moves again.
+    slider->snapTo(5);
+    frames(600);
+    EXPECT_EQ(slider->getFrontIndex(), 5);
+    EXPECT_NEAR(frontX(), 0, restSpread);
 }
 
 TEST_F(CardsliderTest, BlendingOutAnEmptySliderCallsBackAtOnce) {
