@@ -12,6 +12,8 @@
 #include "ui/screens/dev/dev_screens.h"
 #include "ui/screens/dev/script_targets.h"
 #include "qvlib/valuefields.h"
+#include "scenes/scene_fonttest.h"
+#include "testscenes/testscenes.h"
 #include "ui/common/screenregistry.h"
 #include "ui/screens/intro/intro_screen.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
@@ -47,6 +49,7 @@
 #include "ui/screens/pvpcardresult/pvpcardresult_screen.h"
 #include "ui/screens/pvpfight/pvpfight_screen.h"
 #include "ui/screens/pvplanding/pvplanding_screen.h"
+#include "ui/screens/pvpreplay/pvpreplay_screen.h"
 #include "ui/screens/pvpprepare/pvpprepare_screen.h"
 #include "ui/screens/quest/quest_screen.h"
 #include "ui/screens/sets/set_detailed_screen.h"
@@ -70,6 +73,7 @@ void registerScreens() {
     ui::screens::map2::registerScreen();
     ui::screens::booster::registerScreen();
     ui::screens::pvplanding::registerScreen();
+    ui::screens::pvpreplay::registerScreen();
     ui::screens::pvpprepare::registerScreen();
     ui::screens::pvpfight::registerScreen();
     ui::screens::pvpcardresult::registerScreen();
@@ -96,6 +100,8 @@ void registerScreens() {
     ui::screens::overlays::levelup::registerOverlay();
     ui::screens::dev::registerScreens();
     ui::screens::test::registerScreens();
+    testscenes::registerScenes();
+    scenes::registerScene();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fallback for a record that is no object, a missing field or a field of another type.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,12 @@ inline const Value& member(const Value& record, const std::string& key) {
     if (!record.is_object()) return absent;
     const auto it = record.find(key);
     return it == record.end() ? absent : *it;
+}
+
+// The entry `index` of `list`; null when it is no array or too short.
+inline const Value& element(const Value& list, std::size_t index) {
+    static const Value absent;
+    return list.is_array() && index < list.size() ? list[index] : absent;
 }
 
 // The number a value holds (integers as doubles), else `fallback`.

@@ -142,3 +142,60 @@ TEST(CardRoutesTest, ATrainingIsTakenOnlyAtTheBackendsOwnPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fusion of the starter pair (the first card and its second copy, last in the collection), paid
+// as given.
+Json fuse(Json& account, long long money, long long gems) {
+    const Json data = {{"cards", {account["cards"][0]["id"], account["cards"].back()["id"]}}, {"money", money}, {"gems", gems}};
+    return *devbackend::cardCommand("cards2/fuse", {{"fusedata", data.dump()}}, account);
+}
+
+TEST(CardRoutesTest, AFusionIsTakenOnlyAtTheBackendsOwnPriceInCoinsOrAllCoinsAndTheGemsForTheRest) {
+    const Json pair = starter()["cards"];
+    const auto found = devbackend::fusionPrice(pair[0], pair.back());
+    ASSERT_TRUE(found);
+    const long long price = *found;
+    ASSERT_GT(price, 50);
+    // Without experience, 50 coins are worth one gem (rounded up).
+    struct Case {
+        const char* name;
+        long long coins, gemsHeld, money, gems;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the price in coins", price + 5, 20, price, 0, true},
+        {"coins equal to the price", price, 20, price, 0, true},
+        {"less than the price", price + 5, 20, price - 1, 0, false},
+        {"gems beside enough coins", price + 5, 20, price, 1, false},
+        {"all coins and the gem for the rest", price - 50, 20, price - 50, 1, true},
+        {"short coins without the gems", price - 50, 20, price - 50, 0, false},
+        {"short coins, some kept back", price - 50, 20, price - 60, 1, false},
+        {"the gem named but not held", price - 50, 0, price - 50, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json account = starter();
+        account["coins"] = c.coins;
+        account["gems"] = c.gemsHeld;
+        const Json before = account;
+        const Json answer = fuse(account, c.money, c.gems);
+        ASSERT_TRUE(answer.is_array() && !answer.empty());
+        EXPECT_EQ(answer[0].value("_type", "") != "error", c.accepted) << answer;
+        if (!c.accepted) {
+            EXPECT_EQ(account, before) << "a refused payment changes nothing";
+            continue;
+        }
+        EXPECT_EQ(account["coins"], c.coins - c.money);
+        EXPECT_EQ(account["gems"], c.gemsHeld - c.gems);
+        const Json& fused = answer[0]["card"];
+        EXPECT_EQ(account["cards"].size(), before["cards"].size() - 1) << "two cards became one";
+        EXPECT_EQ(account["cards"].back()["id"], fused["cardid"]);
+        const Json* tmpl = devbackend::findById(devbackend::model().at("card_templates"), pair[0]["card_template_id"].get<std::string>());
+        EXPECT_EQ(fused["card_template_id"], tmpl->at("evolvesTo")) << "the pair's next stage";
+        for (const char* field : {"level", "xp", "attribBonus"}) EXPECT_TRUE(fused.contains(field)) << field;
+    }
+}
+
+}  // namespace

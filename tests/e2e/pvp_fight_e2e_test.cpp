@@ -30,6 +30,8 @@ protected:
 };
 
 TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
+    // A player who has chosen a name gets no rename offer over the list.
+    backend.control("config", {{"newAccountFields", {{"renameable", false}}}});
     const fs::path script = dir / "input.jsonl";
     // The first of three opponents stands below the two promotion banners, its attack button at
     // (299, 367); "Attack!" at (160, 210). The back key

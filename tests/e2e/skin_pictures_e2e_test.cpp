@@ -17,6 +17,8 @@ protected:
 };
 
 TEST_F(SkinPicturesE2eTest, NoScreenOnTheWayDrawsAPlaceholder) {
+    // A named player: no rename offer stands over the arena and holds the next screen back.
+    backend.control("config", {{"newAccountFields", {{"renameable", false}}}});
     const std::vector<std::string> screens = {"ui.screens.landingpage.landingpage_screen",
                                               "ui.screens.map2.map2_screen",
                                               "ui.screens.quest.quest_screen={\"id\":\"q1_1\"}",

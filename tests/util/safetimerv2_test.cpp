@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 #include "util/safetimerv2.h"
@@ -81,6 +83,56 @@ TEST_F(SafeTimerTest, DestroyedOwnerIsNeverCalledBack) {
     Runtime::getInstance().advance(100);
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(Runtime::getInstance().timerCount(), 0u);
+}
+
+// "Tests of #safeTimer": the platform's timers replaced by a mock facility before each example.
+class MockTimerFacility : public util::TimerFacility {
+public:
+    MOCK_METHOD(Handle, performWithDelay, (double delayMs, std::function<void()> fn, int iterations), (override));
+    MOCK_METHOD(void, cancel, (Handle handle), (override));
+};
+
+class SafeTimerFacilityTest : public support::GameTest {
+protected:
+    ::testing::StrictMock<MockTimerFacility> facility;
+    util::SafeTimerV2 timers{facility};
+};
+
+TEST_F(SafeTimerFacilityTest, CancelAllCancelsEveryStartedTimerThroughTheFacility) {
+    ::testing::Sequence starts;
+    for (util::TimerFacility::Handle handle = 1; handle <= 5; ++handle)
+        EXPECT_CALL(facility, performWithDelay(100, ::testing::_, 1)).InSequence(starts).WillOnce(::testing::Return(handle));
+    for (int i = 0; i < 5; ++i) timers.performWithDelay(100, [] {});
+    for (util::TimerFacility::Handle handle = 1; handle <= 5; ++handle) EXPECT_CALL(facility, cancel(handle));
+    timers.cancelAll();
+    EXPECT_EQ(timers.size(), 0u);
+}
+
+TEST_F(SafeTimerFacilityTest, CancelOfAnIdReachesTheFacilityWithItsHandle) {
+    std::vector<util::Id> ids;
+    for (util::TimerFacility::Handle handle = 11; handle <= 15; ++handle) {
+        EXPECT_CALL(facility, performWithDelay(100, ::testing::_, 1)).WillOnce(::testing::Return(handle));
+        ids.push_back(timers.performWithDelay(100, [] {}));
+    }
+    for (util::TimerFacility::Handle handle = 11; handle <= 15; ++handle) EXPECT_CALL(facility, cancel(handle));
+    for (const auto id : ids) timers.cancel(id);
+    ::testing::Mock::VerifyAndClearExpectations(&facility);
+    EXPECT_CALL(facility, cancel(::testing::_)).Times(5);  // the ids stay known until cancelAll
+    timers.cancelAll();
+}
+
+TEST_F(SafeTimerFacilityTest, AFiringThatComesAfterCancelAllCallsNothing) {
+    std::function<void()> fire;
+    EXPECT_CALL(facility, performWithDelay(10, ::testing::_, 1)).WillOnce([&](double, std::function<void()> fn, int) {
+        fire = std::move(fn);
+        return util::TimerFacility::Handle{7};
+    });
+    int fired = 0;
+    timers.performWithDelay(10, [&] { ++fired; });
+    EXPECT_CALL(facility, cancel(7));
+    timers.cancelAll();
+    fire();  // a facility that fires late anyway
+    EXPECT_EQ(fired, 0);
 }
 
 }  // namespace

@@ -333,20 +333,36 @@ Json enhance(const std::string&, const Json& body, Json& account) {
     return Json::array({message("enhance", {{"card", trained}, {"sacrificed", *sacrificed}})});
 }
 
-// The first card's template names the second's in its fusion entries; both become one card of
-// the entry's result.
+// The first card's fusion entry that names the second card's template, with a result the model
+// knows; null when there is none.
+const Json* fusionEntry(const Json& first, const Json& second) {
+    const Json& entries = member(templateOf(first), "fuse");
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Json& e) { return member(e, "with") == member(second, "card_template_id"); });
+    return entry == entries.end() || !cardTemplate(idText(member(*entry, "to"))) ? nullptr : &*entry;
+}
+
+}  // namespace
+
+std::optional<long long> fusionPrice(const Json& first, const Json& second) {
+    const Json* entry = fusionEntry(first, second);
+    if (!entry) return std::nullopt;
+    return static_cast<long long>(
+        std::floor(number(*entry, "cost") * rarityFactor(member(templateOf(first), "rarity"), "rarityEvolve", 2) + 0.5));
+}
+
+namespace {
+
+// Both cards become one card of the first one's fusion entry result.
 Json fuse(const std::string&, const Json& body, Json& account) {
     const Json data = recordField(body, "fusedata");
     const auto cards = ownedIds(account, member(data, "cards"), 2);
     if (!cards || cards->size() != 2) return refused();
     const Json& first = *findCard(account, (*cards)[0]);
-    const Json& partner = findCard(account, (*cards)[1])->at("card_template_id");
-    const Json& entries = member(templateOf(first), "fuse");
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Json& e) { return member(e, "with") == partner; });
-    if (entry == entries.end() || !cardTemplate(idText(member(*entry, "to")))) return refused();
-    const auto price = static_cast<long long>(
-        std::floor(number(*entry, "cost") * rarityFactor(member(templateOf(first), "rarity"), "rarityEvolve", 2) + 0.5));
-    if (!pay(account, price, data)) return refused();
+    const Json& second = *findCard(account, (*cards)[1]);
+    const Json* entry = fusionEntry(first, second);
+    const auto price = fusionPrice(first, second);
+    if (!entry || !price || !pay(account, *price, data)) return refused();
     const std::string result = idText(entry->at("to"));
     removeCards(account, {cards->begin(), cards->end()});
     const Json& card = addNewCard(account, result);

@@ -34,6 +34,10 @@ void addCardPiece(nlohmann::json& account, const std::string& templateId);
 // What one sacrificed card adds to the price of a training.
 long long trainingPrice(const nlohmann::json& card);
 
+// What a fusion of the two cards costs, from the first one's fusion entry for the second one's
+// template; none when it has no such entry.
+std::optional<long long> fusionPrice(const nlohmann::json& first, const nlohmann::json& second);
+
 // The level that the card's XP reaches on its template's curve, capped at its maximum level.
 int levelForXp(const nlohmann::json& card);
 

@@ -25,6 +25,7 @@
 #include "social_requests.h"
 #include "social_samples.h"
 #include "piece_hunt.h"
+#include "pvp_history.h"
 #include "pvp_routes.h"
 #include "promotion_popups.h"
 #include "shop_routes.h"
@@ -79,7 +80,7 @@ void GameBackend::mount(httplib::Server& http) {
     };
     http.Get("/ping/", ping);
     http.Post("/ping/", ping);
-    http.Post(R"(/_control/(fault|config|clear|state|dropsessions|endleague))", [this](const httplib::Request& req, httplib::Response& res) {
+    http.Post(R"(/_control/(fault|config|clear|state|dropsessions|endleague|attack))", [this](const httplib::Request& req, httplib::Response& res) {
         handleControl(req.matches[1], req, res);
     });
     http.Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) { handleCommand(req, res); });
@@ -97,6 +98,13 @@ void GameBackend::handleControl(const std::string& action, const httplib::Reques
         config_ = Json::object();
     } else if (action == "dropsessions") {
         sessions_.clear();
+        save();
+    } else if (action == "attack") {
+        // The scripted opponent attacks every player, or the one named by `user`.
+        const std::string opponent = body.is_object() ? body.value("opponent", "") : "";
+        const std::string only = body.is_object() ? body.value("user", "") : "";
+        for (auto& [id, account] : accounts_.items())
+            if (only.empty() || id == only) opponentAttacks(account, opponent);
         save();
     } else if (action == "endleague") {
         for (Json& account : accounts_) endLeague(account);
@@ -251,6 +259,7 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         save();
         return answer;
     }
+    if (path == "pvp/history/") return historyAnswer(accounts_[*user], *user);
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
     }

@@ -27,6 +27,9 @@
 //                      whose address in the model names a port that refuses the connection
 //   "_control/clear"   drops the faults and the configuration
 //   "_control/dropsessions" ends every session (the next command gets the invalid-session error)
+//   "_control/attack"  {opponent, user}: the scripted arena opponent (by id, the champion by
+//                      default) attacks every player, or only `user`; the fight joins each one's
+//                      history as a defended fight
 //   "_control/endleague" ends the running league for every account: its rank's reward is applied
 //                      and its next "league" answer also carries the `league_rewards`
 //   "_control/state"   answers the accounts and the command log: every command received so far

@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "piece_hunt.h"
 #include "player_routes.h"
+#include "pvp_history.h"
 
 namespace devbackend {
 
@@ -191,6 +192,13 @@ Json fight(const Opponent& opponent, const Json& body, Json& account, const char
     }
     campaign::FightOutcome outcome = campaign::fightOut(player, enemy);
     const bool won = outcome.result == 1;
+    if (answerType == std::string("fightenemy")) {
+        Json myCards = emptyDeck();
+        for (int n = 0; n < fightSlots; ++n)
+            if (cards[n]) myCards[n] = cardOf(cards[n]->at("card_template_id"), number(*cards[n], "level", 1));
+        recordFight(account, {enemyRecord(opponent), false, outcome.result, myCards, player.hp, opponent.deck, enemy.hp,
+                              outcome.visualization, outcome.finalState, nowSeconds()});
+    }
 
     addTo(account, "mana", -static_cast<long long>(mana));
     const long long playerXp = won ? pvp::wonPlayerXp : pvp::lostPlayerXp;
@@ -255,7 +263,23 @@ Json enemiesAnswer(Json& account, const Json& banners) {
     return Json::array({message("enemies", {{"enemies", list}, {"banners", banners}, {"ownstrength", deckStrength(ownDeck(account))}})});
 }
 
+void opponentAttacks(Json& account, const std::string& opponentId) {
+    const Opponent* opponent = findOpponent(opponentId);
+    if (!opponent) opponent = findOpponent(pvp::strongId);
+    const Json myDeck = ownDeck(account);
+    campaign::FightSide player{static_cast<long long>(number(account, "hp")), {}};
+    campaign::FightSide enemy{opponent->hp, {}};
+    for (int n = 0; n < fightSlots; ++n) {
+        player.slots[n] = fightCardOf(myDeck[n]);
+        enemy.slots[n] = fightCardOf(opponent->deck[n]);
+    }
+    campaign::FightOutcome outcome = campaign::fightOut(player, enemy);
+    recordFight(account, {enemyRecord(*opponent), true, outcome.result, myDeck, player.hp, opponent->deck, enemy.hp,
+                          std::move(outcome.visualization), std::move(outcome.finalState), nowSeconds()});
+}
+
 std::optional<Json> pvpCommand(const std::string& path, const Json& body, Json& account) {
+    if (auto answer = replayCommand(path, account)) return answer;
     return route({{"pvp2/", "/fight", arenaFight}, {"league/", "/fight", leagueFight}}, path, body, account);
 }
 

@@ -9,8 +9,9 @@
 // backend fights the decks out (campaign_fight.h tells the rules), takes the mana, adds the
 // player's and the cards' experience (cards level up by their curve), counts the win or loss and
 // grants the reward (the hunted card piece, piece_hunt.h, or coins), and answers `fightenemy` /
-// `league_fight` with the playback script and its final state. The league fight is open only
-// against the fightable player of the league list.
+// `league_fight` with the playback script and its final state; an arena fight joins the fight
+// history (pvp_history.h). The league fight is open only against the fightable player of the
+// league list.
 // Each works on the account record of the session's user, which the caller stores after a change.
 #pragma once
 
@@ -48,7 +49,13 @@ std::optional<nlohmann::json> arenaEnemy(const std::string& id);
 // the league list gives its fightable player.
 nlohmann::json leagueRivalPvp();
 
-// The answer messages for an arena command; nothing for any other path.
+// The scripted opponent (the champion when the id names no arena opponent) attacks the player:
+// its deck fights the account's deck 1 and the fight joins the history as a defended one.
+// Nothing else of the account changes.
+void opponentAttacks(nlohmann::json& account, const std::string& opponentId);
+
+// The answer messages for an arena command (the replays of the history among them); nothing for
+// any other path.
 std::optional<nlohmann::json> pvpCommand(const std::string& path, const nlohmann::json& body, nlohmann::json& account);
 
 }  // namespace devbackend

@@ -49,6 +49,10 @@ LOOSE_PICTURES = {
     "assets/gfx/card_background_top.png": (160, 24),
     "assets/gfx/card_background_middle.png": (160, 24),
     "assets/gfx/card_background_bottom.png": (160, 24),
+    # The rising sparks of the developer's effects scene.
+    "assets/gfx/nosheet_backgrounds/hud_fightsparks01.png": (40, 64),
+    "assets/gfx/nosheet_backgrounds/hud_fightsparks02.png": (40, 64),
+    "assets/gfx/nosheet_backgrounds/hud_fightsparks03.png": (40, 64),
     # The toolkit's tab lines: one tab of a row of four across the 320-point screen.
     "assets/ui/btn_tab_big_active.png": (78, 44),
     "assets/ui/btn_tab_big_inactive.png": (78, 44),

@@ -9,7 +9,7 @@ import re
 SYMBOL_WORDS = [
     ("no_connection", "no_connection"), ("addcard", "addcard"), ("cardindeck", "indeck"), ("cardpiece", "piece"),
     ("levelup_arrow", "arrow_up"), ("card_arrow", "arrow_down"), ("specialskill", "special"),
-    ("attacked", "attacked"), ("exclamation", "exclamation"), ("no_connection", "no_connection"),
+    ("attacked", "attacked"), ("defended", "defense"), ("eyebutton", "eye"), ("exclamation", "exclamation"), ("no_connection", "no_connection"),
     ("loading", "loading"), ("badge", "badge"), ("evolution", "evolve"), ("evolve", "evolve"),
     ("enhance", "enhance"), ("fusion", "fusion"), ("fuse", "fusion"), ("train", "target"),
     ("coin", "coin"), ("money", "coins"), ("gold", "coins"), ("gem", "gem"), ("stam", "energy"),

@@ -345,6 +345,14 @@ def burst(pen, b, c=(236, 90, 40)):
     pen.poly(b.ps(star_points(0.5, 0.5, 0.3, 0.14, 9, -70)), fill=rgba((255, 220, 90)))
 
 
+def eye(pen, b, c=(70, 130, 200)):
+    pen.poly(b.ps([(0.04, 0.5), (0.24, 0.28), (0.5, 0.2), (0.76, 0.28), (0.96, 0.5), (0.76, 0.72), (0.5, 0.8),
+                   (0.24, 0.72)]), fill=rgba(WHITE))
+    pen.ellipse(b.r(0.32, 0.32, 0.68, 0.68), fill=rgba(c))
+    pen.ellipse(b.r(0.42, 0.42, 0.58, 0.58), fill=rgba((20, 20, 30)))
+    pen.ellipse(b.r(0.44, 0.36, 0.52, 0.44), fill=rgba(WHITE))
+
+
 def no_connection(pen, b, c=(200, 210, 230)):
     for i, r in enumerate((0.44, 0.31, 0.18)):
         pen.arc(b.r(0.5 - r, 0.86 - r, 0.5 + r, 0.86 + r), 220, 320, fill=rgba(c), width=b.lw(0.08))
@@ -460,7 +468,7 @@ SYMBOLS = {
     "potion_mana": potion, "potion_stamina": lambda p, b, c=(220, 70, 50): potion(p, b, c),
     "exclamation": exclamation, "no_connection": no_connection, "loading": loading, "badge": badge,
     "check": check, "indeck": in_deck, "piece": puzzle, "evolve": evolve, "enhance": enhance,
-    "special": special_skill, "attacked": burst, "share": share, "controller": controller,
+    "special": special_skill, "attacked": burst, "eye": eye, "share": share, "controller": controller,
     "leaderboard": leaderboard, "speech": speech, "chest": chest, "fusion": swap, "target": target,
     "flag": flag, "hand": hand, "arrow_up": lambda p, b, c=(90, 200, 80): arrow(p, b, c, "up"),
     "arrow_down": lambda p, b, c=(200, 70, 60): arrow(p, b, c, "down"),

@@ -105,6 +105,23 @@ _TTF_Font* openFont(const std::string& fontFile, int pixelSize) {
     return font;
 }
 
+std::size_t missingGlyphs(const std::string& fontFile, const std::string& text) {
+    TTF_Font* font = openFont(fontFile, measureSize);
+    if (!font) return 0;
+    std::size_t missing = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        // One UTF-8 sequence: the lead byte tells its length; a broken sequence counts one byte.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        Uint32 codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (codePoint > ' ' && !TTF_GlyphIsProvided32(font, codePoint)) ++missing;
+    }
+    return missing;
+}
+
 double measureLine(const std::string& fontFile, double size, const std::string& text) {
     TTF_Font* font = openFont(fontFile, measureSize);
     if (!font || text.empty()) return 0;

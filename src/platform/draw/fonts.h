@@ -3,6 +3,7 @@
 // and drawing agree.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ std::vector<std::string> installedFontNames();
 
 // The opened font at a pixel size (cached), or nullptr when SDL2_ttf cannot open it.
 _TTF_Font* openFont(const std::string& fontFile, int pixelSize);
+
+// How many characters of the UTF-8 text the font has no glyph for (drawn as boxes); 0 when the
+// font cannot be opened.
+std::size_t missingGlyphs(const std::string& fontFile, const std::string& text);
 
 // Width of one line of text at `size`.
 double measureLine(const std::string& fontFile, double size, const std::string& text);

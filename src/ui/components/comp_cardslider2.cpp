@@ -468,8 +468,12 @@ void CompCardslider2::snap() {
 void CompCardslider2::onTouch(const platform::display::TouchEvent& event) {
     wake();
     if (cards_.empty()) return;
-    snapTarget_.reset();
-    snapFactor_ = 1;
+    // The player's touch stops a run to a card; the rest of a touch that pulled a card out belongs
+    // to the drag, and a run that its drop started (a card laid into the training slot) goes on.
+    if (gesture_ != Gesture::drag) {
+        snapTarget_.reset();
+        snapFactor_ = 1;
+    }
     switch (event.phase) {
         case TouchPhase::began:
             velocity_ = 0;

@@ -11,6 +11,7 @@
 #include "ui/common/nav_controllerv3.h"
 #include "ui/components/banner_stack.h"
 #include "ui/components/card_decoration.h"
+#include "ui/components/fade_in.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
 
@@ -29,15 +30,6 @@ const Difficulty hard{"hard", "pvpHard", "assets/gfx/hud/popupframe/pvpbackgroun
 
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PVPENEMYLIST"); }
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
-
-void fadeIn(platform::runtime::Lifetime& fades, const platform::display::ObjectPtr& object, double ms) {
-    if (!object) return;
-    object->alpha = 0;
-    platform::transition::Params fade;
-    fade.time = ms;
-    fade.to = {{platform::transition::Property::alpha, 1}};
-    fades.to(object, fade);
-}
 
 }  // namespace
 
@@ -75,7 +67,7 @@ std::shared_ptr<CtrlPvpenemyList> CtrlPvpenemyList::create(const Params& params)
         listView->x = 0;
         listView->y = -areaHeight / 2;
     }
-    const auto empty = components::card_parts::label(view, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
+    const auto empty = components::card_parts::boxLabel(view, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
                                                      {{"txt", _T(emptyText)}});
     if (empty) empty->isVisible = false;
     controller->emptyLabel_ = empty;
@@ -206,7 +198,7 @@ void CtrlPvpenemyList::buildBanners(const Value& banners) {
     for (const Value& banner : banners) {
         const auto made = components::stackBanner(banner, group, listView->x, listView->y + bannersHeight_, *list_);
         if (!made) continue;
-        fadeIn(fades_, made->getViewObject(), fadeInMs);
+        components::fadeIn(fades_, made->getViewObject(), fadeInMs);
         bannersHeight_ += made->height();
         banners_.push_back(made);
     }
@@ -245,7 +237,7 @@ qvlib::utils::Coroutine CtrlPvpenemyList::build(std::weak_ptr<CtrlPvpenemyList> 
 void CtrlPvpenemyList::addEntry(const std::shared_ptr<CompEnemyEntry>& entry) {
     const auto view = entry->getViewObject();
     if (!view || !list_) return;
-    fadeIn(fades_, view, fadeInMs);
+    components::fadeIn(fades_, view, fadeInMs);
     auto item = std::make_shared<CompScrollList::Item>();
     item->view = components::fromTop(view, view->contentHeight());
     item->changeVisibility = [weak = std::weak_ptr<CompEnemyEntry>(entry)](bool visible) {

@@ -1,6 +1,8 @@
 #include "ui/effects/fx_card_sequence.h"
 
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "qvlib/audio/audioengine.h"
+#include "qvlib/valuefields.h"
 #include "ui/common/screenhelper.h"
 #include "ui/effects/effect_support.h"
 #include "util/util.h"
@@ -11,6 +13,17 @@ namespace {
 
 namespace support = effect_support;
 qvlib::audio::AudioEngine& audio() { return qvlib::audio::AudioEngine::getInstance(); }
+
+// The catcher's layout is laid out for a view standing where every screen's view stands. The
+// effect can stand elsewhere (inside an overlay's view, which is placed so itself): the catcher is
+// moved by the difference, so it covers the screen wherever the effect is.
+void coverScreen(platform::display::DisplayObject& catcher, const platform::display::DisplayObject& effect) {
+    const Value place = pellux::layouts::LayoutManager::getInstance().getDataFor("default.center");
+    const double x = qvlib::numberOr(qvlib::member(place, "x"), 0), y = qvlib::numberOr(qvlib::member(place, "y"), 0);
+    const auto offset = effect.contentToLocal({x, y});
+    catcher.x += offset.x;
+    catcher.y += offset.y;
+}
 
 }  // namespace
 
@@ -23,8 +36,11 @@ void FxCardSequence::adopt(const std::shared_ptr<FxCardSequence>& effect, const 
 }
 
 void FxCardSequence::makeCatcher() {
-    if (!catcher_) catcher_ = components::CompClickCatcher::create({.parent = getViewObject()});
-    if (!catcher_) return;
+    if (!catcher_) {
+        catcher_ = components::CompClickCatcher::create({.parent = getViewObject()});
+        if (!catcher_) return;
+        coverScreen(*catcher_->getViewObject(), *getViewObject());
+    }
     catcher_->getViewObject()->toFront();
     catcher_->enter();
 }

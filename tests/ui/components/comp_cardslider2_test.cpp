@@ -218,6 +218,26 @@ TEST_F(CardsliderTest, ATouchCancelsTheFastRunToTheEnd) {
     EXPECT_EQ(slider->getFrontIndex(), 12) << "untouched, the run reaches the last card";
 }
 
+TEST_F(CardsliderTest, TheEndOfATouchThatPulledACardOutLeavesTheRunItsDropStarted) {
+    fill(12);
+    slider->enter();
+    advance(6000);
+    const auto at = cardPoint(*slider->getFrontIndex());
+    touch(TouchPhase::began, at.x, at.y);
+    touch(TouchPhase::moved, at.x, at.y - 11);
+    ASSERT_TRUE(manager->isDragNDropActive());
+    advance(50);
+    touch(TouchPhase::moved, at.x, at.y - 150);
+    // What a training slot does when the card lands in it.
+    slider->snapToEndFast();
+    const auto last = slider->getSnapTarget();
+    ASSERT_EQ(last, 11) << "the last card while the pulled one is away";
+    touch(TouchPhase::ended, at.x, at.y - 150);
+    EXPECT_EQ(slider->getSnapTarget(), last);
+    advance(20000);
+    EXPECT_EQ(slider->getFrontIndex(), last);
+}
+
 TEST_F(CardsliderTest, AVerticalPullDragsACardOutAndADropBackInsertsIt) {
     fill(5);
     slider->enter();

@@ -24,11 +24,11 @@ protected:
             return true;
         });
     }
-    // A tap in the middle of the screen.
-    static void tap() {
+    // A tap at a point of the screen, its middle unless told.
+    static void tap(double x = 160, double y = 240) {
         auto& input = platform::input::Input::getInstance();
-        input.touch(1, platform::display::TouchPhase::began, 160, 240);
-        input.touch(1, platform::display::TouchPhase::ended, 160, 240);
+        input.touch(1, platform::display::TouchPhase::began, x, y);
+        input.touch(1, platform::display::TouchPhase::ended, x, y);
     }
     int tapsBelow() const { return tapsBelow_; }
 

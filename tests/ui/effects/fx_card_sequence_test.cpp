@@ -8,6 +8,7 @@
 #include "qvlib/valuefields.h"
 #include "support/audio.h"
 #include "support/log_recorder.h"
+#include "ui/common/screenhelper.h"
 #include "ui/components/anim_document.h"
 #include "ui/effects/card_effect_fixture.h"
 #include "ui/effects/effect_support.h"
@@ -62,8 +63,9 @@ public:
         hud.addHudElement("statusBar", platform::display::Group::create());
         hud.addHudElement("menu", platform::display::Group::create());
     }
-    std::shared_ptr<FxEnhance2> startEnhance(FxEnhance2::StartOptions options) {
-        const auto effect = FxEnhance2::create({.parent = stage()});
+    std::shared_ptr<FxEnhance2> startEnhance(FxEnhance2::StartOptions options,
+                                             platform::display::GroupPtr parent = nullptr) {
+        const auto effect = FxEnhance2::create({.parent = parent ? parent : stage()});
         effect->addEventListener(FxEnhance2::doneEvent, listener_);
         effect->enter();
         effect->start(std::move(options));
@@ -133,6 +135,31 @@ TEST_F(CardSequenceTest, EnhanceShowsTheNewValuesAfterPartOneOrASkipAndEndsWithT
         EXPECT_EQ(callbacks, 1);
         EXPECT_FALSE(game::HudManager::getInstance().isLocked());
         support::startAudioEngine();
+    }
+}
+
+TEST_F(CardSequenceTest, TheEnhanceTakesATapAnywhereOnTheScreen) {
+    // On the stage or in an overlay's view placed like every screen's; the catcher covers the screen.
+    const std::pair<double, double> points[] = {{4, 4}, {316, 4}, {4, 476}, {316, 476}, {160, 240}};
+    for (const bool inOverlay : {false, true}) {
+        for (const auto& [x, y] : points) {
+            SCOPED_TRACE(std::string(inOverlay ? "in an overlay " : "on the stage ") + std::to_string(x) + ", " +
+                         std::to_string(y));
+            fired_.clear();
+            makeHud();
+            const auto overlayView = platform::display::Group::create(stage().get());
+            ui::common::screenhelper::placeAt(*overlayView, "default.center");
+            const auto effect = startEnhance({deckCard(60, 80), {deckCard(20, 200)}, record({{"level", 2}}), 1, [] {}},
+                                             inOverlay ? overlayView : nullptr);
+            advance(enhanceOne_ / 2);
+            const int before = tapsBelow();
+            tap(x, y);
+            EXPECT_EQ(tapsBelow(), before);
+            EXPECT_EQ(fired_, (std::vector<std::string>{"game.card_enhanced"}));  // the tap skipped part one
+            effect->getViewObject()->removeSelf();
+            overlayView->removeSelf();
+            support::startAudioEngine();
+        }
     }
 }
 

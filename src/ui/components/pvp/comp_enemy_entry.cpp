@@ -5,9 +5,9 @@
 #include "pellux-ui-lib/components/comp_slicedbox.h"
 #include "qvlib/utils/valuetext.h"
 #include "qvlib/valuefields.h"
-#include "server/metadatamanager.h"
 #include "ui/components/card_decoration.h"
 #include "ui/components/comp_cardfullscreen_v3.h"
+#include "ui/components/pvp/strongest_card.h"
 #include "util/util.h"
 
 namespace ui::components::pvp {
@@ -36,15 +36,6 @@ std::shared_ptr<widgets::DefaultButton> button(const WidgetPtr& parent, Value da
     options.parent = parent;
     options.data = std::move(data);
     return factory::uifactory2::createDefaultButton(options).get<widgets::DefaultButton>();
-}
-
-// The strongest card's template when the metadata knows it and it has a picture.
-Value strongestTemplate(const Value& enemy) {
-    const Value& id = member(member(member(enemy, "pvp"), "strongestCard"), "template");
-    if (id.is_null()) return Value();
-    const auto found = server::MetadataManager::getInstance().getCardTemplate(id);
-    if (!found || !member(*found, "image").is_string()) return Value();
-    return *found;
 }
 
 }  // namespace
@@ -209,16 +200,11 @@ void CompEnemyEntry::dispatch(const char* name) { emit(name, {{"name", name}, {"
 
 void CompEnemyEntry::openCard() {
     if (cardTemplate_.is_null()) return;
-    const auto view = std::dynamic_pointer_cast<platform::display::Group>(getViewObject());
-    const auto card = game::CardManager::getInstance().createEnemyCard({{"card_template_id", member(cardTemplate_, "id")}});
-    if (!card || !view) return;
     exit();
-    FullCardParams params;
-    params.options.parent = view;
-    params.options.onlyZoomButton = true;
-    viewer_ = createFullCardWithDefaultScaleBehaviour(params, card, nullptr, [weak = self_] {
-        if (const auto self = weak.lock()) self->exit();
-    });
+    viewer_ = openTemplateViewer(std::dynamic_pointer_cast<platform::display::Group>(getViewObject()), cardTemplate_,
+                                 [weak = self_] {
+                                     if (const auto self = weak.lock()) self->exit();
+                                 });
 }
 
 void CompEnemyEntry::exit() {

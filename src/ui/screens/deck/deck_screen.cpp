@@ -314,9 +314,11 @@ void DeckScreen::refill(const std::string& mode) {
         ModeCards from = taken;
         abortFill();
         slider_->destroyAllCards();
-        // Cards an aborted job built but had not handed to the slider yet go too.
-        for (const auto& weak : std::exchange(built_, {}))
+        // Cards an aborted job built but had not handed to the slider yet go too; those handed over
+        // and since dragged into a slot stay there.
+        for (const auto& weak : std::exchange(unhanded_, {}))
             if (const auto card = weak.lock(); card && card->getViewObject() && card->getViewObject()->parent()) removeView(card);
+        std::erase_if(built_, [](const auto& weak) { return weak.expired(); });
         game::tutorial::TutorialManagerV3::getInstance().process();
         if (mode == "deckedit" && deckedit_) from.deck = deckedit_->getSelectedDeck();
         if (mode == "evolve" && evolve_) from.onFusionSlots = evolve_->getCardsOnSlots();
@@ -341,6 +343,7 @@ qvlib::utils::Coroutine DeckScreen::fill(std::weak_ptr<DeckScreen> weak, std::ve
             if (!card) continue;
             card->getViewObject()->hide();
             self->built_.push_back(card);
+            self->unhanded_.push_back(card);
         }
         co_yield {};
         card->update(record);
@@ -357,6 +360,7 @@ qvlib::utils::Coroutine DeckScreen::fill(std::weak_ptr<DeckScreen> weak, std::ve
             const auto self = weak.lock();
             if (!self || !self->slider_) co_return;
             self->slider_->addCard(card);
+            std::erase_if(self->unhanded_, [&card](const auto& weak) { return weak.lock() == card; });
             card->enter();
         }
         co_yield {};

@@ -116,7 +116,10 @@ private:
     std::shared_ptr<components::CompClickCatcher> catcher_;
     std::vector<std::shared_ptr<effects::FxCrack>> cracks_;
     std::shared_ptr<qvlib::utils::Coroutine> fillJob_;
+    // Every card the fill jobs built (their taps and drags are heard), and those of them not yet
+    // handed to the slider.
     std::vector<std::weak_ptr<components::CompCardV3>> built_;
+    std::vector<std::weak_ptr<components::CompCardV3>> unhanded_;
     std::shared_ptr<components::CompCardfullscreenV3> viewer_;
     std::weak_ptr<components::CompPieceAssembleMoneyPopup> piecePopup_;
     std::weak_ptr<components::CompNotEnoughGemsPopup> gemsPopup_;

@@ -5,6 +5,7 @@
 
 #include "game/states/server_synced.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scenes/scene_manager.h"
 #include "qvlib/logging/logger.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
@@ -24,9 +25,14 @@ struct Opening {
     platform::ListenerId listener = 0;
 };
 
-// The home screen is shown when it is the base screen, the previous request when it is on top;
-// either once no fade runs.
+using platform::scenes::SceneManager;
+
+// The home screen is shown when it is the base screen, the previous request when it is on top
+// (a scene when it is the current one); either once no fade or scene change runs.
 bool isShown(const Opening& opening) {
+    const auto& scenes = SceneManager::getInstance();
+    if (scenes.isRegistered(opening.shown))
+        return !scenes.isTransitioning() && scenes.getCurrentSceneName() == opening.shown;
     if (!opening.shown.empty()) return isOnTop(opening.shown);
     const auto& board = common::ScreenBoard::getInstance();
     if (board.getFadeRect()->isVisible) return false;
@@ -42,6 +48,13 @@ void step(Opening& opening) {
         return;
     }
     const auto& request = opening.requests[opening.next++];
+    if (SceneManager::getInstance().isRegistered(request.path)) {
+        qvlib::logging::getLogger("NAVIGATION").info("--open: scene", request.path);
+        Value options = Value::object();
+        options["params"] = request.params;
+        if (SceneManager::getInstance().gotoScene(request.path, options)) opening.shown = request.path;
+        return;
+    }
     if (!common::ScreenRegistry::getInstance().has(request.path)) {
         qvlib::logging::getLogger("NAVIGATION").error("--open: no screen or overlay is registered at", request.path);
         return;

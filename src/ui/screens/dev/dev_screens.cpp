@@ -2,6 +2,7 @@
 
 #include "ui/common/screenregistry.h"
 #include "ui/screens/dev/animation_screen.h"
+#include "ui/screens/dev/attack_notice_screen.h"
 #include "ui/screens/dev/bossquest_screen.h"
 #include "ui/screens/dev/bossresult_screen.h"
 #include "ui/screens/dev/card_effects_screen.h"
@@ -49,6 +50,7 @@ void add() {
 
 void registerScreens() {
     add<AnimationScreen>();
+    add<AttackNoticeScreen>();
     add<BossQuestScreen>();
     add<BossResultScreen>();
     add<CardEffectsScreen>();

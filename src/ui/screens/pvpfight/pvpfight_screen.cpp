@@ -52,6 +52,16 @@ PvpfightScreen::Outcome PvpfightScreen::outcomeOf(const Value& result) {
     return {false, "fight_defeat_msx", draw};
 }
 
+PvpfightScreen::Banners PvpfightScreen::makeBanners(const platform::display::GroupPtr& parent) {
+    Banners banners{};
+    for (int banner = victory; banner < bannerCount; ++banner) {
+        auto options = effects::FxWonLost::optionsFor(bannerNames[banner]);
+        options.parent = parent;
+        banners[banner] = effects::FxWonLost::create(options);
+    }
+    return banners;
+}
+
 std::shared_ptr<PvpfightScreen> PvpfightScreen::create(const Value& params) {
     auto screen = std::make_shared<PvpfightScreen>();
     screen->build(params);
@@ -66,11 +76,7 @@ void PvpfightScreen::build(const Value& params) {
     qvlib::display::newImage(getView().get(), "assets/gfx/nosheet_backgrounds/pvp_arena/arena.jpg");
     fight_ = components::CompFightV3::create({.parent = getView()});
     spinner_ = components::CompLoading::create({.layout = "default.center", .parent = getView()});
-    for (int banner = victory; banner < bannerCount; ++banner) {
-        auto options = effects::FxWonLost::optionsFor(bannerNames[banner]);
-        options.parent = getView();
-        banners_[banner] = effects::FxWonLost::create(options);
-    }
+    banners_ = makeBanners(getView());
     listener_.setHandler("fightenemyReceivedHandler", [this](qvlib::EventDispatcher&, const Value& data) { onAnswer(data); });
     listener_.setHandler("leagueFightReceivedHandler", [this](qvlib::EventDispatcher&, const Value& data) { onAnswer(data); });
 }

@@ -42,6 +42,9 @@ public:
         Banner banner;
     };
     static Outcome outcomeOf(const Value& result);
+    using Banners = std::array<std::shared_ptr<effects::FxWonLost>, bannerCount>;
+    // The three banners, by `Banner`, in the parent.
+    static Banners makeBanners(const platform::display::GroupPtr& parent);
 
     static std::shared_ptr<PvpfightScreen> create(const Value& params);
     void enter() override;
@@ -72,7 +75,7 @@ private:
     Value answer_;
     std::shared_ptr<components::CompFightV3> fight_;
     std::shared_ptr<components::CompLoading> spinner_;
-    std::array<std::shared_ptr<effects::FxWonLost>, bannerCount> banners_{};
+    Banners banners_{};
     qvlib::EventListener listener_;
     platform::runtime::Lifetime lifetime_;
 };

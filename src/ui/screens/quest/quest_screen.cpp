@@ -178,7 +178,7 @@ std::optional<std::string> QuestScreen::chooseQuest() {
     if (previousEntryQuest) return previousEntryQuest;
     const auto region = quests().getRegionData(std::string(defaultRegion));
     if (region) {
-        const Value& first = member(member(*region, "quests"), 0);
+        const Value& first = qvlib::element(member(*region, "quests"), 0);
         if (const auto id = textOf(member(first, "quest"))) return id;
     }
     return std::nullopt;

@@ -194,6 +194,36 @@ TEST_F(DeckScreenTest, ASliderCardDraggedIntoAnEmptySlotJoinsTheDeck) {
     EXPECT_EQ(screen->slider()->getNumberOfCards(), 5u);
 }
 
+TEST_F(DeckScreenTest, ASliderCardDraggedIntoAPanelSlotStaysThereThroughTheRefills) {
+    // The fusion slot's first card makes the slider list its partners; a change of the collection
+    // refills the training list. Neither refill takes the card out of its slot.
+    struct Case {
+        const char* mode;
+        bool collectionChanged;
+    };
+    for (const Case& c : {Case{"evolve", false}, Case{"enhance", true}}) {
+        SCOPED_TRACE(c.mode);
+        const auto screen = open();
+        ASSERT_TRUE(screen);
+        screen->switchMode(c.mode);
+        advance(2 * ui::controls::CtrlModePanel::fadeMs + 1000);
+        const bool fusion = std::string(c.mode) == "evolve";
+        const auto& slot = fusion ? screen->evolvePanel()->getSlot(1) : screen->enhancePanel()->getSlot();
+        const auto given = screen->slider()->getCard(*screen->slider()->getFrontIndex());
+        const auto place = slot->getCardSize();
+        drag(frontCard(*screen), {place.x, place.y});
+        ASSERT_EQ(slot->getCard(), given);
+        if (c.collectionChanged) cards().userCardsUpdated();
+        advance(2000);
+        EXPECT_EQ(slot->getCard(), given);
+        const auto view = given->getViewObject();
+        EXPECT_TRUE(view->parent() && view->isVisible) << "the card is still shown in its slot";
+        EXPECT_GT(screen->slider()->getNumberOfCards(), 0u) << "the slider was filled again";
+        NavControllerV3::getInstance().popScreen();
+        settle();
+    }
+}
+
 TEST_F(DeckScreenTest, ARefusedDropShowsTheSlotsWarning) {
     user({{"maxMana", 5}});  // the deck's two cards take it all
     const auto screen = open();

@@ -409,6 +409,16 @@ TEST_F(QuestScreenTest, AQuestTheModelLacksLeadsBackToTheMap) {
     EXPECT_TRUE(log.has("no known quest"));
 }
 
+TEST_F(QuestScreenTest, WithoutAnyQuestNamedAQuestOfTheDefaultRegionPlays) {
+    // The first quest of the default region when no earlier entry played one in this process.
+    auto& screen = open(Value::object());
+    ASSERT_TRUE(screen.questId());
+    EXPECT_TRUE(*screen.questId() == "q1" || *screen.questId() == "q2") << *screen.questId();
+    EXPECT_TRUE(shown.empty());
+    screen_->exit();
+    screen_->removeSelf();
+}
+
 TEST_F(QuestScreenTest, WithoutAQuestInTheParamsThePreviousEntrysQuestPlays) {
     open({{"id", "q2"}});
     screen_->exit();

@@ -1,0 +1,30 @@
+#include "ui/components/pvp/strongest_card.h"
+
+#include "game/cardmanager.h"
+#include "qvlib/valuefields.h"
+#include "server/metadatamanager.h"
+#include "ui/components/comp_cardfullscreen_v3.h"
+
+namespace ui::components::pvp {
+
+using qvlib::member;
+
+Value strongestTemplate(const Value& enemy) {
+    const Value& id = member(member(member(enemy, "pvp"), "strongestCard"), "template");
+    if (id.is_null()) return Value();
+    const auto found = server::MetadataManager::getInstance().getCardTemplate(id);
+    if (!found || !member(*found, "image").is_string()) return Value();
+    return *found;
+}
+
+std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const platform::display::GroupPtr& parent, const Value& cardTemplate,
+                                                         std::function<void()> onClosed) {
+    const auto card = game::CardManager::getInstance().createEnemyCard({{"card_template_id", member(cardTemplate, "id")}});
+    if (!card || !parent) return nullptr;
+    FullCardParams params;
+    params.options.parent = parent;
+    params.options.onlyZoomButton = true;
+    return createFullCardWithDefaultScaleBehaviour(params, card, nullptr, std::move(onClosed));
+}
+
+}  // namespace ui::components::pvp

@@ -1,0 +1,26 @@
+// The opponent's strongest card as the arena's rows show it: its template when the game data
+// knows it with a picture, and the zoom-only card viewer that a tap on its thumbnail opens.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/display/display_object.h"
+#include "qvlib/value.h"
+
+namespace ui::components {
+class CompCardfullscreenV3;
+}
+
+namespace ui::components::pvp {
+
+// The template named by `pvp.strongestCard.template` of the opponent's record when the game data
+// holds it and it has an `image`; null otherwise.
+Value strongestTemplate(const Value& enemy);
+
+// Opens the zoom-only fullscreen viewer of the template's card in `parent`; `onClosed` runs when
+// the viewer closes. nullptr when the card cannot be made.
+std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const platform::display::GroupPtr& parent, const Value& cardTemplate,
+                                                         std::function<void()> onClosed);
+
+}  // namespace ui::components::pvp
