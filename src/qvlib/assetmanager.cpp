@@ -1,10 +1,10 @@
 #include "qvlib/assetmanager.h"
 
-#include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/draw/images.h"
 #include "platform/network/network.h"
 #include "platform/singleton.h"
+#include "qvlib/display/autohd.h"
 #include "qvlib/io/directoryinterface.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
@@ -27,12 +27,13 @@ bool isPlainFileName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
-// The image of a file that exists, at its own size, its top-left corner at the parent's origin.
+// The image of a file that exists, made by the plain image creation, its top-left corner at the
+// parent's origin.
 ObjectPtr imageOfFile(Group* parent, const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     if (!platform::draw::imageFile(file.string()).found()) return nullptr;
-    return platform::display::newImage(parent, file.string());
+    return display::AutoHD::getInstance().newPlainImage(parent, file.string());
 }
 
 void logNetwork(std::initializer_list<Value> parts) {

@@ -15,12 +15,12 @@ struct Params {
     Value key;
     Value uid;
     bool sandbox = false;
-    Value usergroup;  // "default" unless a non-empty group is given
-    Value clientinfo;
+    Value usergroup{};  // "default" unless a non-empty group is given
+    Value clientinfo{};
     Value userlevel;
-    Value sessionid;  // the current analytics session id
-    Value shopitemid;
-    Value googlesignature;
+    Value sessionid{};  // the current analytics session id
+    Value shopitemid{};
+    Value googlesignature{};
 };
 
 Value create(const Params& params);

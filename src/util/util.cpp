@@ -69,9 +69,10 @@ std::optional<double> numberOf(const Value& value) {
     return number;
 }
 
-// Counts from oldValue to newValue on a timer of its own; setText writes one value to the label.
+// Counts from oldValue to newValue on a timer of the owner's lifetime; setText writes one value to
+// the label.
 template <typename Label, typename SetText>
-void count(const std::shared_ptr<Label>& label, const Value& newValue, const Value& oldValue,
+void count(platform::runtime::Lifetime& lifetime, const std::shared_ptr<Label>& label, const Value& newValue, const Value& oldValue,
            std::optional<ReferencePoint> referencePoint, SetText setText) {
     if (newValue == oldValue) return;
     const auto from = numberOf(oldValue);
@@ -85,7 +86,7 @@ void count(const std::shared_ptr<Label>& label, const Value& newValue, const Val
     };
     auto progress = std::make_shared<Progress>(Progress{*from});
     const std::weak_ptr<Label> weakLabel = label;
-    platform::runtime::Runtime::getInstance().performWithDelay(
+    lifetime.performWithDelay(
         countStepMs,
         [=, target = *target] {
             auto& p = *progress;
@@ -313,18 +314,18 @@ double getAngle(Point p1, Point p2) {
 
 // --- animated labels ---
 
-void countLabel(const std::shared_ptr<pellux::widgets::Widget>& label, const Value& newValue, const Value& oldValue,
-                std::optional<ReferencePoint> referencePoint) {
-    count(label, newValue, oldValue, referencePoint, [](pellux::widgets::Widget& widget, const std::string& text) {
+void countLabel(platform::runtime::Lifetime& lifetime, const std::shared_ptr<pellux::widgets::Widget>& label, const Value& newValue,
+                const Value& oldValue, std::optional<ReferencePoint> referencePoint) {
+    count(lifetime, label, newValue, oldValue, referencePoint, [](pellux::widgets::Widget& widget, const std::string& text) {
         pellux::widgets::WidgetOptions call;
         call.data = Value{{"txt", text}};
         widget.update(call);
     });
 }
 
-void countLabel(const std::shared_ptr<platform::display::Text>& label, const Value& newValue, const Value& oldValue,
-                std::optional<ReferencePoint> referencePoint) {
-    count(label, newValue, oldValue, referencePoint,
+void countLabel(platform::runtime::Lifetime& lifetime, const std::shared_ptr<platform::display::Text>& label, const Value& newValue,
+                const Value& oldValue, std::optional<ReferencePoint> referencePoint) {
+    count(lifetime, label, newValue, oldValue, referencePoint,
           [](platform::display::Text& text, const std::string& value) { text.setText(value); });
 }
 

@@ -17,6 +17,7 @@
 
 #include "kestrune.h"
 #include "platform/display/display_object.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 
 namespace pellux::widgets {
@@ -161,12 +162,12 @@ inline constexpr int countSteps = 17;
 inline constexpr double countStepMs = 10;
 
 // Counts the label's text from oldValue to newValue (numbers or numeric texts) in 17 steps 10 ms
-// apart. With a reference point the label stays anchored at that point while its width changes.
-// A removed label is left alone.
-void countLabel(const std::shared_ptr<pellux::widgets::Widget>& label, const Value& newValue, const Value& oldValue,
-                std::optional<ReferencePoint> referencePoint = std::nullopt);
-void countLabel(const std::shared_ptr<platform::display::Text>& label, const Value& newValue, const Value& oldValue,
-                std::optional<ReferencePoint> referencePoint = std::nullopt);
+// apart, on a timer of the owner's lifetime. With a reference point the label stays anchored at
+// that point while its width changes. A removed label is left alone.
+void countLabel(platform::runtime::Lifetime& lifetime, const std::shared_ptr<pellux::widgets::Widget>& label,
+                const Value& newValue, const Value& oldValue, std::optional<ReferencePoint> referencePoint = std::nullopt);
+void countLabel(platform::runtime::Lifetime& lifetime, const std::shared_ptr<platform::display::Text>& label,
+                const Value& newValue, const Value& oldValue, std::optional<ReferencePoint> referencePoint = std::nullopt);
 
 // A shadowed text that rises and fades at the anchor; onFading runs as the last fade starts.
 void flyingText(const GroupPtr& parent, const ObjectPtr& anchor, const std::string& text, const std::string& style,

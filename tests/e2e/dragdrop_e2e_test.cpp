@@ -33,7 +33,7 @@ TEST_F(DragDropE2eTest, TheCardIsDraggedIntoTheOtherBoxAndAFlungListRestsInsideI
     // The card lies at (80, 355) in the left box; the right box spans x 170 to 310. The column
     // list spans y 100 to 310 on the right half. Both keep clear of the HUD's bars. The script starts
     // once the screen has settled; the fling slows down frame by frame, so on a busy machine, with
-    // fewer frames, it takes longer to come to rest.
+    // fewer frames, it takes longer to come to rest: the last photograph waits for the list's line.
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
     std::ofstream(script) << "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.dev.dragdrop_screen\", \"timeout\": 90000}\n"
@@ -50,8 +50,9 @@ TEST_F(DragDropE2eTest, TheCardIsDraggedIntoTheOtherBoxAndAFlungListRestsInsideI
                              "{\"t\": 2564, \"kind\": \"drag\", \"x\": 240, \"y\": 180}\n"
                              "{\"t\": 2580, \"kind\": \"drag\", \"x\": 240, \"y\": 140}\n"
                              "{\"t\": 2590, \"kind\": \"touch\", \"phase\": \"ended\", \"x\": 240, \"y\": 140}\n"
-                             "{\"t\": 9000, \"kind\": \"snapshot\", \"file\": \"" << after.string() << "\"}\n"
-                             "{\"t\": 9100, \"kind\": \"quit\"}\n";
+                             "{\"kind\": \"waitFor\", \"log\": \"column list at rest\", \"timeout\": 90000}\n"
+                             "{\"kind\": \"snapshot\", \"file\": \"" << after.string() << "\"}\n"
+                             "{\"t\": 100, \"kind\": \"quit\"}\n";
     const auto run = runClient("--scale " + std::to_string(scale) +
                                " --quit-after 180000 --open ui.screens.dev.dragdrop_screen --input '" +
                                script.string() + "'");

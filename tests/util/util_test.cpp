@@ -173,6 +173,7 @@ protected:
         label = platform::display::newText(&Stage::getInstance().root(), {});
     }
     std::shared_ptr<platform::display::Text> label;
+    platform::runtime::Lifetime lifetime;  // the owner's
 
     // The label's text after each of the 17 steps.
     std::vector<double> steps() {
@@ -186,7 +187,7 @@ protected:
 };
 
 TEST_F(CountLabelTest, CountsDownWithinTheBoundsAndEndsAtTheTarget) {
-    util::countLabel(label, 50, 100);
+    util::countLabel(lifetime, label, 50, 100);
     const auto shown = steps();
     EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend()));
     EXPECT_LE(shown.front(), 100);
@@ -196,7 +197,7 @@ TEST_F(CountLabelTest, CountsDownWithinTheBoundsAndEndsAtTheTarget) {
 }
 
 TEST_F(CountLabelTest, CountsUpInEvenStepsFromNumericTexts) {
-    util::countLabel(label, "1000", "0");
+    util::countLabel(lifetime, label, "1000", "0");
     const auto shown = steps();
     EXPECT_EQ(shown.front(), 58);
     EXPECT_EQ(shown[1] - shown[0], 58);
@@ -205,7 +206,7 @@ TEST_F(CountLabelTest, CountsUpInEvenStepsFromNumericTexts) {
 
 TEST_F(CountLabelTest, EqualValuesDoNothing) {
     label->setText("keep");
-    util::countLabel(label, 5, 5);
+    util::countLabel(lifetime, label, 5, 5);
     EXPECT_EQ(Runtime::getInstance().timerCount(), 0u);
     EXPECT_EQ(label->text(), "keep");
 }
@@ -214,7 +215,7 @@ TEST_F(CountLabelTest, AnchoredLabelKeepsItsEdgeWhileTheTextGrows) {
     label->setText("9");
     label->setReferencePoint(ReferencePoint::CenterRight);
     label->x = 200;
-    util::countLabel(label, 100000, 9, ReferencePoint::CenterRight);
+    util::countLabel(lifetime, label, 100000, 9, ReferencePoint::CenterRight);
     steps();
     EXPECT_EQ(label->text(), "100000");
     EXPECT_EQ(label->x, 200);
@@ -223,12 +224,23 @@ TEST_F(CountLabelTest, AnchoredLabelKeepsItsEdgeWhileTheTextGrows) {
 
 TEST_F(CountLabelTest, RemovedLabelIsLeftAlone) {
     label->setText("1");
-    util::countLabel(label, 100, 1);
+    util::countLabel(lifetime, label, 100, 1);
     advance(util::countStepMs);
     const std::string before = label->text();
     label->removeSelf();
     advance(util::countStepMs * util::countSteps);
     EXPECT_EQ(label->text(), before);
+}
+
+TEST_F(CountLabelTest, TheOwnersEndStopsTheCount) {
+    label->setText("1");
+    util::countLabel(lifetime, label, 100, 1);
+    advance(util::countStepMs);
+    const std::string before = label->text();
+    lifetime.end();
+    advance(util::countStepMs * util::countSteps);
+    EXPECT_EQ(label->text(), before);
+    EXPECT_EQ(Runtime::getInstance().timerCount(), 0u);
 }
 
 class TextEffectTest : public GameUtilTest {

@@ -39,8 +39,8 @@ void quake(Lifetime& lifetime, const ObjectPtr& object, double amplitude, double
 //   wobbleDown 1.1 (100 ms), 0.9 (200 ms), 1.1  (100 ms), 0.01 (300 ms)
 struct WobbleOptions {
     double delay = 0;
-    std::optional<double> time1, time2, time3, time4;
-    std::function<void()> onComplete;
+    std::optional<double> time1{}, time2{}, time3{}, time4{};
+    std::function<void()> onComplete{};
 };
 void wobbleUp(Lifetime& lifetime, const ObjectPtr& object, WobbleOptions options = {});
 void wobbleDown(Lifetime& lifetime, const ObjectPtr& object, WobbleOptions options = {});

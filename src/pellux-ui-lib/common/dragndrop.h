@@ -40,9 +40,9 @@ double overlap(const Quad& a, const Quad& b);
 struct DragItem {
     std::weak_ptr<widgets::Widget> widget;       // the item must be a toolkit widget
     std::function<std::string()> getDragNDropType;
-    Value eventid;                                // optional
-    std::function<void(bool dragged)> objectDragged;  // optional
-    std::function<void(bool success)> dragEnded;      // optional
+    Value eventid{};                                // optional
+    std::function<void(bool dragged)> objectDragged{};  // optional
+    std::function<void(bool success)> dragEnded{};      // optional
 };
 
 struct Acceptance {

@@ -15,7 +15,7 @@ namespace pellux::common {
 class LocaTest {
 public:
     struct Options {
-        std::vector<std::string> chars;
+        std::vector<std::string> chars{};
         double scale = 1;
     };
     explicit LocaTest(Options options) : options_(std::move(options)) {}

@@ -24,17 +24,17 @@ using ShowFn = std::shared_ptr<const std::function<void()>>;
 inline ShowFn showFn(std::function<void()> fn) { return std::make_shared<const std::function<void()>>(std::move(fn)); }
 
 struct Entry {
-    std::optional<std::string> scene;
-    std::optional<std::string> name;
+    std::optional<std::string> scene{};
+    std::optional<std::string> name{};
     Value pushParams = Value::object();
     Value popParams = Value::object();
     // Views only.
-    std::optional<std::string> actualScene;
-    ShowFn show;
-    std::function<void()> hide;
-    std::optional<std::string> id;
+    std::optional<std::string> actualScene{};
+    ShowFn show{};
+    std::function<void()> hide{};
+    std::optional<std::string> id{};
     bool keepBottomHud = false;
-    Value trackingContext;
+    Value trackingContext{};
 
     bool isView() const { return actualScene.has_value(); }
     bool isShowable() const { return show != nullptr; }

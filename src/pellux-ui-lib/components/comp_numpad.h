@@ -30,12 +30,12 @@ namespace pellux::components {
 struct NumpadOptions {
     Value data = Value::object();
     // Called with the key's value: the number 0 to 9 or the text "000".
-    std::function<void(const Value& key)> buttonCallback;
-    std::function<void()> acceptCallback;
+    std::function<void(const Value& key)> buttonCallback{};
+    std::function<void()> acceptCallback{};
     // When set, the special key exists and calls it.
-    std::function<void()> specialCallback;
-    std::function<void()> changeCallback;
-    std::function<void()> maxValueCallback;
+    std::function<void()> specialCallback{};
+    std::function<void()> changeCallback{};
+    std::function<void()> maxValueCallback{};
 };
 
 // `data`: button {renderer, img, labelstyle, alpha}, auxbutton {renderer, primaryActionImg, img},

@@ -24,9 +24,9 @@ struct TabLineOptions {
 
 struct TabEntry {
     Value btn = Value::object();  // passed to the button's update
-    std::function<void()> cb;     // when set, a press selects the tab and then calls it
-    Value icon;                   // passed to the icon's update when given
-    Value label;                  // passed to the label's update when given
+    std::function<void()> cb{};     // when set, a press selects the tab and then calls it
+    Value icon{};                   // passed to the icon's update when given
+    Value label{};                  // passed to the label's update when given
 };
 
 class TabLine {

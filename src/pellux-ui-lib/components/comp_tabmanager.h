@@ -17,7 +17,7 @@ namespace pellux::components {
 struct TabManagerUpdate {
     std::optional<std::vector<TabEntry>> mainTabs;  // two to four entries
     int mainSelection = 1;
-    std::optional<std::vector<TabEntry>> subTabs;
+    std::optional<std::vector<TabEntry>> subTabs{};
     int subSelection = 1;
 };
 

@@ -24,13 +24,13 @@ struct TabDefinition {
     std::string btnInActiveImg;
     Value eventId;                          // told to the listeners on a press when given
     std::function<void(bool flag)> callback;  // run by `update` while the tab is selected
-    std::map<std::string, Value> widgets;   // name → the widget's options, built inside the tab
+    std::map<std::string, Value> widgets{};   // name → the widget's options, built inside the tab
 };
 
 struct TabRecord {
     widgets::ButtonPtr tab;
     std::function<void(bool flag)> callback;
-    std::map<std::string, widgets::WidgetPtr> widgets;
+    std::map<std::string, widgets::WidgetPtr> widgets{};
 };
 
 class TabManager2 {

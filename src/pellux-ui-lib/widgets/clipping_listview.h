@@ -13,7 +13,7 @@
 namespace pellux::widgets::clipping_listview {
 
 struct Options {
-    platform::display::GroupPtr parent;
+    platform::display::GroupPtr parent{};
     listview2::Options listOptions;
     // Its `getParent` gives each widget the object whose height is the entry's height.
     std::shared_ptr<listview2::Adapter> adapter;

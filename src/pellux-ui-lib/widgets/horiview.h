@@ -18,7 +18,7 @@ namespace pellux::widgets {
 
 struct HoriViewOptions {
     bool noTouch = false;
-    std::string swipeSound;  // played when a release changes the page or flicks
+    std::string swipeSound{};  // played when a release changes the page or flicks
 };
 
 class HoriView : public std::enable_shared_from_this<HoriView> {

@@ -40,8 +40,8 @@ struct PushOptions {
 };
 
 struct Scrollbar {
-    std::string img;
-    ObjectPtr displayObject;
+    std::string img{};
+    ObjectPtr displayObject{};
     double xOffset = 0;
     double minY = 0;
     double maxY = 0;
@@ -50,14 +50,14 @@ struct Scrollbar {
 struct Options {
     bool isHorizontal = false;
     bool stayAtPosition = false;
-    std::optional<bool> hardBorder;  // absent: an earlier value stays
+    std::optional<bool> hardBorder{};  // absent: an earlier value stays
     bool stopDragOnTouch = false;
     double speedFactor = 1;
     bool debug = false;
     bool noTouch = false;
-    ObjectPtr touchGrp;  // without it the list hears the global touch channel
-    std::function<bool(const TouchEvent&)> touchGrpCallback;
-    std::optional<Scrollbar> scrollbar;
+    ObjectPtr touchGrp{};  // without it the list hears the global touch channel
+    std::function<bool(const TouchEvent&)> touchGrpCallback{};
+    std::optional<Scrollbar> scrollbar{};
 };
 
 class ListView : public std::enable_shared_from_this<ListView> {

@@ -55,8 +55,8 @@ struct Options {
     double marginBottom = 0;  // only for the end bound; may be negative
     double padding = 0;       // added to every extent, half before and half after
     double spawnTime = 100;   // fade-in of a new element group, ms
-    ObjectPtr touchGrp;       // without it the list hears touches on the whole stage
-    std::function<bool(const TouchEvent&)> touchGrpCallback;
+    ObjectPtr touchGrp{};       // without it the list hears touches on the whole stage
+    std::function<bool(const TouchEvent&)> touchGrpCallback{};
     bool noTouch = false;
     bool noFocus = false;
     bool stopDragOnTouch = false;
@@ -64,8 +64,8 @@ struct Options {
     bool keepVel = false;
     bool hardBorder = false;  // no rubber band: clamped to the bounds
     // Scrollbar: `img` or `displayObject`, with `xOffset`, `minY` and `maxY` in `scrollbar`.
-    ObjectPtr scrollbarObject;
-    Value scrollbar;
+    ObjectPtr scrollbarObject{};
+    Value scrollbar{};
     bool debug = false;
 };
 

@@ -29,7 +29,7 @@ public:
     static constexpr double showVel = 20;
 
     struct Options {
-        std::string orientation;  // "horizontal" moves x, anything else y
+        std::string orientation{};  // "horizontal" moves x, anything else y
         double wayPoint1 = 0;     // the start position
         double wayPoint2 = 0;
         std::string upSound;      // played when `switchOver` opens the drawer

@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
+#include "platform/log_watch.h"
 #include "platform/native/textfield.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
@@ -87,10 +88,15 @@ std::string readWidgetStep(const Json& line, const std::string& kind, ScriptStep
 std::string readWait(const Json& line, ScriptStep& step) {
     const auto screen = textField(line, "screen");
     const auto widget = textField(line, "widget");
-    if (screen.has_value() == widget.has_value() || (screen ? *screen : *widget).empty())
-        return "a waitFor step names either a \"screen\" path or a \"widget\" id";
-    step.kind = screen ? ScriptStep::Kind::waitForScreen : ScriptStep::Kind::waitForWidget;
-    step.target = screen ? *screen : *widget;
+    const auto logged = textField(line, "log");
+    const int named = screen.has_value() + widget.has_value() + logged.has_value();
+    const auto& target = screen ? screen : widget ? widget : logged;
+    if (named != 1 || target->empty())
+        return "a waitFor step names either a \"screen\" path or a \"widget\" id, or a \"log\" text";
+    step.kind = screen ? ScriptStep::Kind::waitForScreen
+                : widget ? ScriptStep::Kind::waitForWidget
+                         : ScriptStep::Kind::waitForLog;
+    step.target = *target;
     const auto timeout = durationField(line, "timeout", InputScript::defaultTimeoutMs, 1);
     if (!timeout) return "a waitFor's \"timeout\" is a number of milliseconds from 1 to 600000";
     step.timeoutMs = *timeout;
@@ -180,7 +186,8 @@ std::string readStep(std::string_view text, ScriptStep& step) {
 }
 
 bool isWait(const ScriptStep& step) {
-    return step.kind == ScriptStep::Kind::waitForScreen || step.kind == ScriptStep::Kind::waitForWidget;
+    return step.kind == ScriptStep::Kind::waitForScreen || step.kind == ScriptStep::Kind::waitForWidget ||
+           step.kind == ScriptStep::Kind::waitForLog;
 }
 
 // How a failed step is named in its log line.
@@ -190,6 +197,7 @@ std::string describe(const ScriptStep& step) {
         case ScriptStep::Kind::widgetDrag: return "drag from \"" + step.target + "\" to \"" + step.dropOn + "\"";
         case ScriptStep::Kind::waitForScreen: return "waitFor screen \"" + step.target + "\"";
         case ScriptStep::Kind::waitForWidget: return "waitFor widget \"" + step.target + "\"";
+        case ScriptStep::Kind::waitForLog: return "waitFor log \"" + step.target + "\"";
         case ScriptStep::Kind::read: return "read of \"" + step.target + "\"";
         default: return "step";
     }
@@ -300,6 +308,20 @@ InputScript InputScript::parse(std::string_view text, const std::string& source)
         const auto wait = std::find_if(begin, steps.end(), isWait);
         std::stable_sort(begin, wait, [](const ScriptStep& a, const ScriptStep& b) { return a.atMs < b.atMs; });
         begin = wait == steps.end() ? wait : wait + 1;
+    }
+    // The log waits hear every line from now on, so a line logged before its wait began counts.
+    auto waits = std::make_shared<LogWaits>();
+    for (const ScriptStep& step : steps)
+        if (step.kind == ScriptStep::Kind::waitForLog) waits->wanted.push_back(step.target);
+    if (!waits->wanted.empty()) {
+        script.logWaits_ = waits;
+        script.logWatch_ = watchLog([weak = std::weak_ptr<LogWaits>(waits)](LogLevel, const std::string& line) {
+            const auto shared = weak.lock();
+            if (!shared) return;
+            for (const std::string& text : shared->wanted)
+                if (line.find(text) != std::string::npos && std::ranges::find(shared->seen, text) == shared->seen.end())
+                    shared->seen.push_back(text);
+        });
     }
     return script;
 }
@@ -435,6 +457,7 @@ void InputScript::run(const ScriptStep& step, double nowMs) {
             break;
         case ScriptStep::Kind::waitForScreen:
         case ScriptStep::Kind::waitForWidget:
+        case ScriptStep::Kind::waitForLog:
             break;
     }
 }
@@ -442,8 +465,10 @@ void InputScript::run(const ScriptStep& step, double nowMs) {
 bool InputScript::hold(const ScriptStep& step, double nowMs) {
     if (!waitingSinceMs_) waitingSinceMs_ = nowMs;
     const ScriptTargets* targets = ScriptTargets::installed();
-    const bool held = step.kind == ScriptStep::Kind::waitForScreen ? targets && targets->isCurrent(step.target)
-                                                                   : visibleWidgetCentre(step.target).has_value();
+    bool held = false;
+    if (step.kind == ScriptStep::Kind::waitForScreen) held = targets && targets->isCurrent(step.target);
+    else if (step.kind == ScriptStep::Kind::waitForWidget) held = visibleWidgetCentre(step.target).has_value();
+    else held = std::ranges::find(logWaits_->seen, step.target) != logWaits_->seen.end();
     if (held) {
         originMs_ = nowMs;
         waitingSinceMs_.reset();
@@ -458,8 +483,10 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
         }
     }
     if (nowMs - *waitingSinceMs_ >= step.timeoutMs) {
-        fail(step, std::string(step.kind == ScriptStep::Kind::waitForScreen ? "not current" : "not visible") +
-                       " after " + std::to_string(static_cast<long long>(step.timeoutMs)) + " ms");
+        const char* state = step.kind == ScriptStep::Kind::waitForScreen   ? "not current"
+                            : step.kind == ScriptStep::Kind::waitForWidget ? "not visible"
+                                                                           : "not logged";
+        fail(step, std::string(state) + " after " + std::to_string(static_cast<long long>(step.timeoutMs)) + " ms");
     }
     return false;
 }

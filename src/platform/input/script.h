@@ -19,6 +19,9 @@
 //   {"kind": "waitFor", "screen": "ui.screens.deck.deck_screen"}      holds the script until that
 //   {"kind": "waitFor", "widget": "deck_slot1", "timeout": 5000}      screen is current or the
 //                                                                     widget visible
+//   {"kind": "waitFor", "log": "list at rest"}                        holds until a line holding the
+//                                                                     text has been logged since the
+//                                                                     script was read
 //   {"kind": "waitFor", "screen": "...", "tapping": "click_enemy_1", "every": 300}
 //                                                                     taps the widget whenever it
 //                                                                     is visible while it waits
@@ -70,7 +73,10 @@ public:
 };
 
 struct ScriptStep {
-    enum class Kind { tap, touch, key, keyPress, text, widgetTap, widgetDrag, waitForScreen, waitForWidget, read, snapshot, quit };
+    enum class Kind {
+        tap, touch, key, keyPress, text, widgetTap, widgetDrag, waitForScreen, waitForWidget, waitForLog, read, snapshot,
+        quit
+    };
     double atMs = 0;
     Kind kind = Kind::tap;
     display::TouchPhase phase = display::TouchPhase::began;  // touch steps
@@ -82,7 +88,7 @@ struct ScriptStep {
     bool shift = false;    // key steps: whether shift is held
     std::string text;      // text steps
     std::string file;      // snapshots: the PNG to write
-    std::string target;    // widget steps and reads: the widget's id; waits: the screen's path or widget's id
+    std::string target;    // widget steps and reads: the widget's id; waits: the screen's path, widget's id or log text
     std::string dropOn;    // widget drags: the id of the widget the touch ends on
     double durationMs = 0;  // widget drags
     double timeoutMs = 0;   // waits
@@ -139,6 +145,13 @@ private:
     std::deque<Move> moves_;
     std::vector<std::string> snapshots_;
     bool failed_ = false;
+    // The texts of the log waits and those logged so far, seen by the watcher the script holds.
+    struct LogWaits {
+        std::vector<std::string> wanted;
+        std::vector<std::string> seen;
+    };
+    std::shared_ptr<LogWaits> logWaits_;
+    std::shared_ptr<const void> logWatch_;
 };
 
 }  // namespace platform::input

@@ -19,9 +19,9 @@ namespace platform::network {
 class TcpConnection {
 public:
     struct Received {
-        std::optional<std::string> line;  // a complete line, without its line end
-        std::string partial;              // otherwise the text received so far (taken out)
-        std::string error;                // otherwise why no line came: "timeout", "closed", ...
+        std::optional<std::string> line{};  // a complete line, without its line end
+        std::string partial{};              // otherwise the text received so far (taken out)
+        std::string error{};                // otherwise why no line came: "timeout", "closed", ...
     };
     struct Sent {
         std::size_t bytes = 0;

@@ -51,6 +51,12 @@ void ProtectedStorage::reportDamage(const std::string& what) {
     damaged_ = true;
 }
 
+// GCC 12 at -O2 reports an overlapping copy inside the concatenation of a one-character literal
+// with a string below that cannot happen (GCC bug 105329).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 // Every damaged file keeps a name of its own: ".corrupt", then ".corrupt-2" and on, so a later
 // damage never replaces what an earlier one kept.
 bool ProtectedStorage::moveDamagedAside(const fs::path& path) {
@@ -73,6 +79,9 @@ bool ProtectedStorage::moveDamagedAside(const fs::path& path) {
                              " could not be kept aside; nothing is written over it");
     return false;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic pop
+#endif
 
 bool ProtectedStorage::save(const Values& values) {
     auto& files = Files::getInstance();

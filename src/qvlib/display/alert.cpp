@@ -273,17 +273,21 @@ void Alert::show() {
     displaygroup->alpha = 0;
     displaygroup->xScale = displaygroup->yScale = closedScale;
     const double scale = openScale * module_.themeScale();
-    opening_ = lifetime_.to(
-        displaygroup,
-        {{.time = tweenMs}, {{Property::alpha, 1}, {Property::xScale, scale}, {Property::yScale, scale}}});
+    platform::transition::Params opening;
+    opening.time = tweenMs;
+    opening.to = {{Property::alpha, 1}, {Property::xScale, scale}, {Property::yScale, scale}};
+    opening_ = lifetime_.to(displaygroup, std::move(opening));
 }
 
 void Alert::hide() {
     if (!built()) return;
     lifetime_.cancel(opening_);
     const double scale = closedScale * module_.themeScale();
-    lifetime_.to(displaygroup, {{.time = tweenMs, .onComplete = [this] { cleanup(); }},
-                                {{Property::alpha, 0}, {Property::xScale, scale}, {Property::yScale, scale}}});
+    platform::transition::Params closing;
+    closing.time = tweenMs;
+    closing.onComplete = [this] { cleanup(); };
+    closing.to = {{Property::alpha, 0}, {Property::xScale, scale}, {Property::yScale, scale}};
+    lifetime_.to(displaygroup, std::move(closing));
     module_.showTop();
 }
 

@@ -28,11 +28,11 @@ struct AlertRequest {
     std::string title;
     std::string message;
     // Texts (style "default") or records {label, style}.
-    Value buttonLabels;
-    AlertListener listener;
-    std::optional<double> autohide;  // ms
+    Value buttonLabels{};
+    AlertListener listener{};
+    std::optional<double> autohide{};  // ms
     // Decorations {x, y, sprite {src, framewidth, frameheight, numframes} | image {src}, ...}.
-    Value spice;
+    Value spice{};
 };
 
 class AlertModule;

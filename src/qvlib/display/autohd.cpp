@@ -192,6 +192,17 @@ void AutoHD::release(const std::string& sheetPath) {
         logging::getLogger("DISPLAY").debug("texture memory above the limit after releasing", sheetPath);
 }
 
+platform::display::ObjectPtr AutoHD::newPlainImage(Group* parent, const std::string& file) const {
+    auto image = plainImage_ ? plainImage_(parent, file, std::nullopt, std::nullopt)
+                             : platform::display::newImage(parent, file);
+    if (!image) return nullptr;
+    const auto reference = image->referencePoint();
+    image->setReferencePoint(platform::display::ReferencePoint::TopLeft);
+    image->x = image->y = 0;
+    image->setReferencePoint(reference);
+    return image;
+}
+
 platform::display::ObjectPtr AutoHD::newImage(Group* parent, const std::string& requested, std::optional<double> x,
                                               std::optional<double> y) {
     std::string path = requested;
@@ -278,7 +289,7 @@ std::shared_ptr<FixedText> newTextFixed(Group* parent, const std::string& text, 
 platform::display::Mask newMask(const std::string& path) {
     const Value entry = AutoHD::getInstance().getImageData(path);
     if (entry.is_object()) return {number(entry, "width", "frameWidth"), number(entry, "height", "frameHeight")};
-    const auto image = platform::display::newImage(nullptr, path);
+    const auto image = AutoHD::getInstance().newPlainImage(nullptr, path);
     return {image->width(), image->height()};
 }
 

@@ -98,6 +98,9 @@ public:
     platform::display::ObjectPtr newImage(platform::display::Group* parent, const std::string& path,
                                           std::optional<double> x = std::nullopt,
                                           std::optional<double> y = std::nullopt);
+    // The image of a file by the plain image creation, index or not, its top-left corner at the
+    // parent's origin.
+    platform::display::ObjectPtr newPlainImage(platform::display::Group* parent, const std::string& file) const;
     // A text with its top at y, addressed by its centre afterwards. A single line has its left
     // edge, centre or right edge at x by `align` (the centre for anything but "left" and
     // "right"); a boxed text has its box's left edge at x. With a box, width and height are

@@ -108,14 +108,21 @@ void Banner::show() {
     displaygroup->toFront();
     displaygroup->x = Stage::contentWidth / 2;
     displaygroup->y = hiddenY;
-    slideIn_ = lifetime_.to(displaygroup, {{.time = slideMs}, {{Property::y, shownY}}});
+    platform::transition::Params slideIn;
+    slideIn.time = slideMs;
+    slideIn.to = {{Property::y, shownY}};
+    slideIn_ = lifetime_.to(displaygroup, std::move(slideIn));
     lifetime_.performWithDelay(stayMs, *this, &Banner::hide);
 }
 
 void Banner::hide() {
     if (!built()) return;
     lifetime_.cancel(slideIn_);
-    lifetime_.to(displaygroup, {{.time = slideMs, .onComplete = [this] { cleanup(); }}, {{Property::y, hiddenY}}});
+    platform::transition::Params slideOut;
+    slideOut.time = slideMs;
+    slideOut.onComplete = [this] { cleanup(); };
+    slideOut.to = {{Property::y, hiddenY}};
+    lifetime_.to(displaygroup, std::move(slideOut));
     BannerQueue::getInstance().leave(this);
 }
 

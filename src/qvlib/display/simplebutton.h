@@ -12,10 +12,10 @@
 namespace qvlib::display {
 
 struct SimpleButtonOptions {
-    std::string normal;
-    std::string pressed;
-    std::string text;
-    std::string font;  // empty: the system font
+    std::string normal{};
+    std::string pressed{};
+    std::string text{};
+    std::string font{};  // empty: the system font
     double fontSize = 15;
     platform::display::Color textColor{1, 1, 1, 1};
     // A dark copy of the text one unit below it.

@@ -1,7 +1,7 @@
 #include "qvlib/widgets/iconlistview.h"
 
-#include "platform/display/image.h"
 #include "platform/display/text.h"
+#include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 
@@ -25,7 +25,7 @@ void IconListView::addElement(const Value& record, const platform::display::Obje
 
     platform::display::ObjectPtr icon = existingimage;
     if (icon) cell->insert(icon);
-    else icon = platform::display::newImage(cell.get(), stringField(record, "image"));
+    else icon = qvlib::display::AutoHD::getInstance().newPlainImage(cell.get(), stringField(record, "image"));
     icon->setReferencePoint(platform::display::ReferencePoint::Center);
     icon->xScale = iconwidth / icon->width();
     icon->yScale = iconheight / icon->height();

@@ -39,7 +39,7 @@ public:
         // The card a move lifts now; none leaves it lying.
         std::function<std::shared_ptr<CompCardV3>()> liftable;
         // Runs just before the lift.
-        std::function<void()> beforeLift;
+        std::function<void()> beforeLift{};
     };
 
     // Whether a move this far from the start, this long after it, lifts the held card.

@@ -22,8 +22,8 @@ public:
     };
     // Absent fields keep their value.
     struct Update {
-        std::optional<std::string> badgeImg;
-        Value txt;  // null keeps the text
+        std::optional<std::string> badgeImg{};
+        Value txt{};  // null keeps the text
     };
 
     // nullptr when the container cannot be made.

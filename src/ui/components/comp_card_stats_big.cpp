@@ -8,6 +8,7 @@
 #include "qvlib/utils/valuetext.h"
 #include "ui/common/imagesheet_helper.h"
 #include "ui/components/card_decoration.h"
+#include "ui/components/comp_default_popup.h"
 #include "ui/components/comp_ninesliced_imagesheet.h"
 #include "ui/renderer/iconbuttonrenderer.h"
 #include "ui/renderer/textfieldlabelrenderer.h"
@@ -20,9 +21,6 @@ using pellux::widgets::Ui;
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 
-constexpr const char* frames = "assets/gfx/hud/popupframe/largeframe/hud_nineframe0";
-
-std::string framePiece(int n) { return frames + std::to_string(n) + ".png"; }
 
 WidgetPtr shadowedLabel(const WidgetPtr& parent, const char* layout, const char* style) {
     auto options = std::make_shared<WidgetOptions>();
@@ -46,14 +44,8 @@ void CompCardStatsBig::build(const Options& options) {
     frame.parent = view;
     frame.data = {{"layout", "default.center"},
                   {"width", card_parts::layoutSize(options.layout).width},
-                  {"height", card_parts::layoutSize(options.layout).height},
-                  {"background", "assets/gfx/hud/popupframe/popup_fill.png"},
-                  {"corner",
-                   {{"topLeft", framePiece(1)}, {"topRight", framePiece(3)}, {"bottomLeft", framePiece(6)},
-                    {"bottomRight", framePiece(8)}}},
-                  {"border",
-                   {{"horiTop", framePiece(2)}, {"horiBottom", framePiece(7)}, {"vertiLeft", framePiece(4)},
-                    {"vertiRight", framePiece(5)}}}};
+                  {"height", card_parts::layoutSize(options.layout).height}};
+    frame.data.update(CompDefaultPopup::frameImages());
     CompNineslicedImagesheet::create(frame);
 
     const std::string iconSheet = "assets/gfx/hud/icons/hud_fighticon02.png";

@@ -33,7 +33,7 @@ public:
     struct Options {
         platform::display::GroupPtr parent;
         Value layout;
-        Value helpId, tutorialId;
+        Value helpId{}, tutorialId{};
         std::string background = defaultBackground;
         bool nodnd = false;
         bool cardDeck = false;
@@ -42,8 +42,8 @@ public:
     };
     struct Update {
         // Slot to card widget, every slot taken from it (an absent entry empties the slot).
-        std::optional<Cards> cards;
-        std::optional<bool> nodnd;
+        std::optional<Cards> cards{};
+        std::optional<bool> nodnd{};
     };
 
     static std::shared_ptr<CompCarddeck> create(const Options& options);

@@ -35,11 +35,11 @@ public:
     struct Options {
         platform::display::GroupPtr parent;  // none: the HUD's effects layer, else the stage
         Value layout = "default.center";
-        std::optional<bool> cardKnown;
+        std::optional<bool> cardKnown{};
         bool cardPiece = false;
         bool onlyZoomButton = false;
-        std::optional<bool> showXpBarInBorder;
-        std::optional<bool> showEvolutionLevelInBorder;
+        std::optional<bool> showXpBarInBorder{};
+        std::optional<bool> showEvolutionLevelInBorder{};
     };
     struct Glide {
         double time = frameBoxMs;

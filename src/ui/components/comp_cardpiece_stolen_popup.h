@@ -11,8 +11,8 @@ class CompCardpieceStolenPopup : public DefaultFramePopup {
 public:
     struct Data {
         std::string txt;
-        Value card_template_id;
-        std::function<void()> cb;
+        Value card_template_id{};
+        std::function<void()> cb{};
     };
 
     static std::shared_ptr<CompCardpieceStolenPopup> create(const Options& options = {});

@@ -81,7 +81,7 @@ public:
     struct Options {
         platform::display::GroupPtr parent;
         Value layout;
-        Value eventid, tutorialId;
+        Value eventid{}, tutorialId{};
         bool nodnd = false;
     };
     struct Update {

@@ -39,14 +39,14 @@ public:
     struct Options {
         platform::display::GroupPtr parent;
         Value layout;
-        Value eventid, helpId, tutorialId;
+        Value eventid{}, helpId{}, tutorialId{};
         bool nodnd = false;
         bool slotLocked = false;
         bool withoutBackground = false;
     };
     struct Update {
-        std::optional<bool> nodnd;
-        std::optional<bool> slotLocked;
+        std::optional<bool> nodnd{};
+        std::optional<bool> slotLocked{};
     };
     // {x, y} the centre of the slot image on the screen, {w, h} its size there.
     struct CardSize {

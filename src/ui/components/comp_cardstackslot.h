@@ -38,7 +38,7 @@ public:
     struct Options {
         platform::display::GroupPtr parent;
         Value layout;
-        Value eventid, helpId, tutorialId;
+        Value eventid{}, helpId{}, tutorialId{};
         bool nodnd = false;
         bool withoutBackground = false;
     };

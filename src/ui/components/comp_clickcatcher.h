@@ -15,16 +15,17 @@ class CompClickCatcher {
 public:
     struct Options {
         Value layout = "default.center";
-        Value color;  // {r, g, b, a} from 0 to 255; none: the palette's `transparent`, never drawn
-        std::weak_ptr<platform::display::Group> parent;
+        Value color{};  // {r, g, b, a} from 0 to 255; none: the palette's `transparent`, never drawn
+        std::weak_ptr<platform::display::Group> parent{};
     };
     struct Update {
-        std::optional<std::function<void()>> callback;
-        std::optional<bool> active;
+        std::optional<std::function<void()>> callback{};
+        std::optional<bool> active{};
     };
 
     // nullptr when the rectangle cannot be made.
-    static std::shared_ptr<CompClickCatcher> create(const Options& options, const Update& initial = {});
+    static std::shared_ptr<CompClickCatcher> create(const Options& options, const Update& initial);
+    static std::shared_ptr<CompClickCatcher> create(const Options& options) { return create(options, Update{}); }
 
     void update(const Update& params);
     // Active: a dimming catcher shows, and the catcher comes to the front of its parent.

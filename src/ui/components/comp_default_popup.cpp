@@ -6,6 +6,7 @@
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/logging/logger.h"
 #include "ui/components/popup_hud.h"
+#include "ui/components/popups/frame_pieces.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
 
@@ -16,10 +17,6 @@ namespace {
 using pellux::widgets::Ui;
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
-
-constexpr const char* largeFrame = "assets/gfx/hud/popupframe/largeframe/hud_nineframe0";
-
-std::string framePiece(int n) { return largeFrame + std::to_string(n) + ".png"; }
 
 pellux::widgets::OptionsPtr partOptions(const std::weak_ptr<platform::display::Group>& parent, Value data) {
     auto options = std::make_shared<WidgetOptions>();
@@ -94,12 +91,8 @@ void CompDefaultPopup::build(const Options& options) {
 
 Value CompDefaultPopup::frameImages() {
     return {{"background", "assets/gfx/hud/popupframe/popup_fill.png"},
-            {"corner",
-             {{"topLeft", framePiece(1)}, {"topRight", framePiece(3)}, {"bottomLeft", framePiece(6)},
-              {"bottomRight", framePiece(8)}}},
-            {"border",
-             {{"horiTop", framePiece(2)}, {"horiBottom", framePiece(7)}, {"vertiLeft", framePiece(4)},
-              {"vertiRight", framePiece(5)}}}};
+            {"corner", popups::largeFrame().corner},
+            {"border", popups::largeFrame().border}};
 }
 
 double CompDefaultPopup::getWidth() const {

@@ -24,7 +24,7 @@ public:
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
         // Absent: 80% of the real screen width.
-        std::optional<double> width;
+        std::optional<double> width{};
         double height = defaultHeight;
         double x = 0;
         double y = 0;

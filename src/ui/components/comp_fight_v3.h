@@ -50,19 +50,19 @@ public:
     // The caller's card slot widgets (`useExistingComponents`), nullptr where the view keeps its own.
     using DeckSlots = std::array<std::shared_ptr<CompCardslot>, 5>;
     struct Params {
-        std::optional<DeckCards> player1Deck;
-        std::optional<DeckCards> player2Deck;
+        std::optional<DeckCards> player1Deck{};
+        std::optional<DeckCards> player2Deck{};
         // Handed-over slots move into the view keeping their place on the screen, with their cards.
-        std::optional<DeckSlots> player1Slots;
-        std::optional<DeckSlots> player2Slots;
-        std::optional<std::string> player1Name;
-        std::optional<std::string> player1Image;
-        std::optional<std::string> player2Name;
-        std::optional<std::string> player2Image;
-        std::optional<double> player1Health;
-        std::optional<double> player2Health;
-        std::optional<game::fight::Visualization> visualizationData;
-        std::optional<game::fight::FinalState> finalState;
+        std::optional<DeckSlots> player1Slots{};
+        std::optional<DeckSlots> player2Slots{};
+        std::optional<std::string> player1Name{};
+        std::optional<std::string> player1Image{};
+        std::optional<std::string> player2Name{};
+        std::optional<std::string> player2Image{};
+        std::optional<double> player1Health{};
+        std::optional<double> player2Health{};
+        std::optional<game::fight::Visualization> visualizationData{};
+        std::optional<game::fight::FinalState> finalState{};
     };
     void update(const Params& params);
 

@@ -29,7 +29,7 @@ public:
     struct Options {
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
-        Value loggedIn;  // true or false; null keeps the view signed out
+        Value loggedIn{};  // true or false; null keeps the view signed out
     };
     static std::shared_ptr<CompGoogle> create(const Options& options);
 

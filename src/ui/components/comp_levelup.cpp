@@ -13,6 +13,7 @@
 #include "qvlib/utils/valuetext.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/card_decoration.h"
+#include "ui/components/comp_default_popup.h"
 #include "ui/components/comp_ninesliced_imagesheet.h"
 #include "util/util.h"
 
@@ -26,10 +27,7 @@ using pellux::widgets::WidgetPtr;
 using platform::display::ReferencePoint;
 using qvlib::utils::numberText;
 
-constexpr const char* frames = "assets/gfx/hud/popupframe/largeframe/hud_nineframe0";
 constexpr const char* separator = "assets/gfx/hud/commons/seperator_small.png";
-
-std::string framePiece(int n) { return frames + std::to_string(n) + ".png"; }
 
 // A label with a shadow copy of its text; with an anchor, that edge stays where the layout put it.
 WidgetPtr shadowedLabel(const WidgetPtr& parent, const char* layout, const char* style, std::optional<double> size,
@@ -81,14 +79,8 @@ void CompLevelup::build(const Options& options) {
     frame.parent = box;
     frame.data = {{"layout", "default.center"},
                   {"width", options.width},
-                  {"height", options.height},
-                  {"background", "assets/gfx/hud/popupframe/popup_fill.png"},
-                  {"corner",
-                   {{"topLeft", framePiece(1)}, {"topRight", framePiece(3)}, {"bottomLeft", framePiece(6)},
-                    {"bottomRight", framePiece(8)}}},
-                  {"border",
-                   {{"horiTop", framePiece(2)}, {"horiBottom", framePiece(7)}, {"vertiLeft", framePiece(4)},
-                    {"vertiRight", framePiece(5)}}}};
+                  {"height", options.height}};
+    frame.data.update(CompDefaultPopup::frameImages());
     CompNineslicedImagesheet::create(frame);
 
     WidgetOptions title;

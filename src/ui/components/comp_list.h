@@ -14,7 +14,7 @@ namespace ui::components {
 class CompList {
 public:
     struct Options {
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         Value layout;        // the list's container, beside the frame
         Value slicedLayout;  // the frame
         std::string background = "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg";

@@ -23,17 +23,17 @@ struct ListViewOptions {
     bool stopDragOnTouch = false;
     double speedFactor = 1;
     // Without a touch group the list hears every touch of the screen.
-    platform::display::ObjectPtr touchGrp;
+    platform::display::ObjectPtr touchGrp{};
     // Decides whether a touch of the touch group goes on to the objects below.
-    std::function<bool(const platform::display::TouchEvent&)> touchGrpCallback;
+    std::function<bool(const platform::display::TouchEvent&)> touchGrpCallback{};
     // {img, xOffset, minY, maxY}; `scrollbarObject` stands for `img` when given.
-    Value scrollbar;
-    platform::display::ObjectPtr scrollbarObject;
+    Value scrollbar{};
+    platform::display::ObjectPtr scrollbarObject{};
     bool debug = false;
 };
 struct ListViewAddOptions {
     bool forceReferencePoint = false;  // placed by the top-left corner rather than the centre
-    std::optional<double> height;      // the size of a row without a widget
+    std::optional<double> height{};      // the size of a row without a widget
 };
 
 class CompListView {

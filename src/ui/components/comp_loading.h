@@ -19,7 +19,7 @@ public:
 
     struct Options {
         Value layout;
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         bool bg = false;
     };
 

@@ -13,10 +13,10 @@ namespace ui::components {
 class CompNotEnoughCoinsPopup : public DefaultFramePopup {
 public:
     struct Shortage {
-        std::optional<long long> gemsNeeded;   // absent: 0
-        std::optional<long long> coinsNeeded;  // absent: 0
+        std::optional<long long> gemsNeeded{};   // absent: 0
+        std::optional<long long> coinsNeeded{};  // absent: 0
         bool evolve = false;
-        std::function<void()> okCb;
+        std::function<void()> okCb{};
         std::function<void()> cancelCb;
     };
 

@@ -32,13 +32,13 @@ public:
     static constexpr double labelFontSize = 14;
 
     struct Options {
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         Value layout = "default.center";
         std::string txtLayout = defaultTxtLayout;
         std::string img;
-        Value timeout;
-        Value loa;  // {id, layout, actions}, as LoaDefaultComp takes them
-        Value helpId;
+        Value timeout{};
+        Value loa{};  // {id, layout, actions}, as LoaDefaultComp takes them
+        Value helpId{};
     };
 
     // nullptr when the view cannot be made.

@@ -23,14 +23,14 @@ public:
 
     struct Options {
         Value layout;
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         int itemsPerRow = 1;
         double margin = 0;  // screen height the list leaves free
         double xSpacing = 0;
         double ySpacing = 0;
         double topPadding = 0;
         double bottomPadding = 0;
-        std::optional<double> screenHeight;  // default: the full screen height
+        std::optional<double> screenHeight{};  // default: the full screen height
     };
     struct Item {
         platform::display::ObjectPtr view;

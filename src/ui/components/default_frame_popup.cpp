@@ -118,7 +118,10 @@ void DefaultFramePopup::setOkButton(const std::string& text, const std::string& 
 }
 
 void DefaultFramePopup::firePressed(const std::string& eventid) {
-    pellux::widgets::UiEvents::getInstance().fire({.type = "pressed", .sourceRecord = {{"eventid", eventid}}});
+    pellux::widgets::UiEvent event;
+    event.type = "pressed";
+    event.sourceRecord = {{"eventid", eventid}};
+    pellux::widgets::UiEvents::getInstance().fire(event);
 }
 
 void DefaultFramePopup::dispatchAnswer(const std::string& name, bool ok) {

@@ -34,7 +34,7 @@ public:
 
     struct Options {
         Value layout = "default.center";
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
     };
     enum class Catcher { transparent, gray };
     struct Look {

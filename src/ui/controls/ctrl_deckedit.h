@@ -46,7 +46,7 @@ public:
         Value layout = "default.center";
     };
     struct Params {
-        std::optional<bool> nodnd;
+        std::optional<bool> nodnd{};
         bool checkCards = false;
     };
 

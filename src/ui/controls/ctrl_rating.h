@@ -22,7 +22,7 @@ public:
     struct Options {
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
-        Value params;  // applied as by `update`
+        Value params{};  // applied as by `update`
     };
     static std::shared_ptr<CtrlRating> create(const Options& options);
 

@@ -21,7 +21,7 @@ public:
     static constexpr double glowFullScale = 12;
 
     struct Options {
-        platform::display::GroupPtr parent;  // none: on top of the display
+        platform::display::GroupPtr parent{};  // none: on top of the display
         bool evolve = false;
         bool levelup = false;  // ignored with `evolve`
     };

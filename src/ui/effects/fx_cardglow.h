@@ -23,8 +23,8 @@ struct Options {
     double height = 0;
     // The border pictures: `horiTop`, `horiBottom`, `vertiLeft`, `vertiRight`; the corners:
     // `topLeft`, `topRight`, `bottomLeft`, `bottomRight`. The colour makers fill both.
-    Value border;
-    Value corner;
+    Value border{};
+    Value corner{};
 };
 
 enum class Colour { red, blue, gold };

@@ -21,10 +21,11 @@ public:
     static constexpr double closeMs = 200;
 
     struct Options {
-        Value layout;  // a layout id; none: the container stays at the origin
+        Value layout{};  // a layout id; none: the container stays at the origin
         platform::display::GroupPtr parent;  // none: on top of the display
     };
-    static std::shared_ptr<FxCardSpawn> create(const Options& options = {});
+    static std::shared_ptr<FxCardSpawn> create(const Options& options);
+    static std::shared_ptr<FxCardSpawn> create() { return create(Options{}); }
 
     platform::display::GroupPtr getViewObject() const { return view_.lock(); }
 

@@ -26,10 +26,11 @@ public:
     static constexpr const char* cardBackImage = "assets/gfx/hud/shop/cards_rear/shop_cardpull01.png";
 
     struct Options {
-        Value layout;
+        Value layout{};
         platform::display::GroupPtr parent;
     };
-    static std::shared_ptr<FxDrawCards2> create(const Options& options = {});
+    static std::shared_ptr<FxDrawCards2> create(const Options& options);
+    static std::shared_ptr<FxDrawCards2> create() { return create(Options{}); }
 
     platform::display::GroupPtr getViewObject() const { return view_.lock(); }
 

@@ -13,7 +13,7 @@ public:
     static constexpr const char* doneEvent = "evolveAnimDone";
 
     struct Options {
-        Value layout;
+        Value layout{};
         platform::display::GroupPtr parent;
     };
     struct StartOptions {
@@ -21,7 +21,8 @@ public:
         CardPtr resultCard;  // hidden, with a large decoration and its evolution step shown
     };
     // The click catcher is made and listens from here on.
-    static std::shared_ptr<FxEvolve2> create(const Options& options = {});
+    static std::shared_ptr<FxEvolve2> create(const Options& options);
+    static std::shared_ptr<FxEvolve2> create() { return create(Options{}); }
 
     // Takes the three cards into the container, keeping their places on the screen.
     void start(const StartOptions& options);

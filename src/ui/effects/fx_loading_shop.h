@@ -23,9 +23,10 @@ public:
 
     struct Options {
         platform::display::GroupPtr parent;  // none: on top of the display
-        Value layout;                        // a layout id; none: the container stays at the origin
+        Value layout{};                      // a layout id; none: the container stays at the origin
     };
-    static std::shared_ptr<FxLoadingShop> create(const Options& options = {});
+    static std::shared_ptr<FxLoadingShop> create(const Options& options);
+    static std::shared_ptr<FxLoadingShop> create() { return create(Options{}); }
 
     // Brings the rings to the front and pops them in from scale 0.5; a spin that runs goes on.
     void start();

@@ -16,8 +16,8 @@ namespace ui::effects {
 class FxSideScroller {
 public:
     struct Options {
-        platform::display::GroupPtr parent;  // none: on top of the display
-        Value layout;                        // a layout id; none: the container stays at the origin
+        platform::display::GroupPtr parent{};  // none: on top of the display
+        Value layout{};                        // a layout id; none: the container stays at the origin
         std::string img;                     // the back layer's image
         std::string imgFront;                // the front layer's image
         double speed = 0;                    // content units per millisecond, 0 or more

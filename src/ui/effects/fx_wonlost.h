@@ -31,7 +31,7 @@ public:
         bool won = false;
         std::string layout = "default.center";
         // Without a parent the banner sits at the top of the stage.
-        platform::display::GroupPtr parent;
+        platform::display::GroupPtr parent{};
     };
     // The banner of a result ("victory", "defeat", "draw") with its image as both pictures.
     static Options optionsFor(const std::string& result);

@@ -21,31 +21,15 @@ using pellux::renderer::numberField;
 using transition::easing::linear;
 using transition::easing::outQuad;
 
-struct Layer {
-    const char* name;
-    const char* centre;
-    const char* left;
-    const char* right;
-    double alpha;
-};
-constexpr std::array<Layer, 4> layers = {{
-    {"main", "img", "leftImg", "rightImg", 1},
-    {"basicOverlay", "centerImgOverlayBasic", "leftImgOverlayBasic", "rightImgOverlayBasic", 1},
-    {"highlightOverlay", "centerImgOverlayHighlight", "leftImgOverlayHighlight", "rightImgOverlayHighlight", 1},
-    {"activeOverlay", "centerImgOverlayActive", "leftImgOverlayActive", "rightImgOverlayActive", 0},
-}};
-constexpr const Layer& highlightLayer = layers[2];
-constexpr const Layer& activeLayer = layers[3];
+// The main layer has the form of the overlays; all are drawn into the one image group.
+using Layer = ButtonOverlay;
+constexpr Layer mainLayer = {"main", "img", "leftImg", "rightImg"};
+constexpr std::array<const Layer*, 4> layers = {&mainLayer, &overlays::basic, &overlays::highlight, &overlays::active};
+// The active layer starts invisible.
+double alphaOf(const Layer& layer) { return &layer == &overlays::active ? 0 : 1; }
 constexpr std::array<const char*, 3> slices = {"centerImg", "leftImg", "rightImg"};
-// The caps: the part name and the side's direction from the button's centre.
-struct Side {
-    const char* slice;
-    double sign;
-};
-constexpr std::array<Side, 2> sides = {{{"leftImg", -1}, {"rightImg", 1}}};
-
-// The part role of one slice of a layer: "highlightOverlay.leftImg".
-std::string slot(const Layer& layer, const char* slice) { return std::string(layer.name) + "." + slice; }
+using overlays::slot;
+using Side = ButtonCap;
 
 void debugLine(const std::string& line) {
     if (qvlib::logging::DebugLogger::getInstance().isDebugBuild()) qvlib::logging::DebugLogger::getInstance().msg({line});
@@ -92,8 +76,9 @@ struct Build {
         const auto group = imageGroup(button);
         if (!group) return;
         if (const auto path = pathOf(call, layer.centre)) centre(*group, layer, *path);
-        for (const Side& side : sides) {
-            const auto path = pathOf(call, side.sign < 0 ? layer.left : layer.right);
+        for (const Side* each : overlays::caps) {
+            const Side& side = *each;
+            const auto path = pathOf(call, layer.*side.option);
             if (path && button.renderer.get(slot(layer, "centerImg"))) cap(*group, layer, side, *path);
         }
     }
@@ -113,7 +98,7 @@ struct Build {
         if (const auto scale = numberField(call.data, "imgxscale")) slice->xScale = *scale;
         if (const auto scale = numberField(call.data, "imgyscale")) slice->yScale = *scale;
         if (const auto rotation = numberField(call.data, "imgrotation")) slice->rotation = *rotation;
-        slice->alpha = layer.alpha;
+        slice->alpha = alphaOf(layer);
     }
 
     void cap(Group& group, const Layer& layer, const Side& side, const std::string& path) {
@@ -126,7 +111,7 @@ struct Build {
         piece->x = side.sign * distance;
         piece->y = 0;
         if (const auto rotation = numberField(call.data, "imgrotation")) piece->rotation = *rotation;
-        piece->alpha = layer.alpha;
+        piece->alpha = alphaOf(layer);
     }
 
     void label() {
@@ -140,7 +125,7 @@ struct Build {
 
     void icon() {
         const auto path = pathOf(call, "icn");
-        const auto centre = button.renderer.get(slot(layers[0], "centerImg"));
+        const auto centre = button.renderer.get(slot(mainLayer, "centerImg"));
         if (!path || !centre) return;
         const auto icon = placeOnSheet(button, "icn", *path, "Icon");
         if (!icon) return;
@@ -166,60 +151,32 @@ struct Build {
     }
 };
 
-std::vector<ObjectPtr> slicesOf(const Widget& button, const Layer& layer) {
-    std::vector<ObjectPtr> found;
+}  // namespace
+
+ImageSheetButtonRenderer::ImageSheetButtonRenderer()
+    : OverlayButtonRenderer({.highlightFadeTime = 100, .pulseStepTime = 750}) {}
+
+OverlayButtonRenderer::Parts ImageSheetButtonRenderer::partsOf(const Widget& button, const ButtonOverlay& overlay) const {
+    Parts found;
     for (const char* slice : slices)
-        if (auto part = button.renderer.get(slot(layer, slice))) found.push_back(std::move(part));
+        if (auto part = button.renderer.get(slot(overlay, slice))) found.emplace_back(slot(overlay, slice), std::move(part));
     return found;
-}
-
-bool isPulsing(const Widget& button) { return button.renderer.state.value("isPulsing", false); }
-
-// One blink of a highlight slice towards the other end; its completion takes the next while the
-// button pulses.
-void pulseStep(const std::weak_ptr<Widget>& weakButton, const std::string& role) {
-    const auto button = weakButton.lock();
-    if (!button || !isPulsing(*button)) return;
-    const auto slice = button->renderer.get(role);
-    if (!alive(slice)) return;
-    transition::Params params;
-    params.time = ImageSheetButtonRenderer::pulseStepTime;
-    params.to = {{transition::Property::alpha, slice->alpha < 0.5 ? 1.0 : 0.1}};
-    params.onComplete = [weakButton, role] { pulseStep(weakButton, role); };
-    startTween(*button, "pulseTweens", role, slice, std::move(params));
-}
-
-void fadeActive(Widget& button, double alpha) {
-    cancelTweens(button, "highlightTweens");
-    for (const char* slice : slices) {
-        const std::string role = slot(activeLayer, slice);
-        const auto part = button.renderer.get(role);
-        if (!part) continue;
-        transition::Params params;
-        params.time = ImageSheetButtonRenderer::highlightFadeTime;
-        params.to = {{transition::Property::alpha, alpha}};
-        startTween(button, "highlightTweens", role, part, std::move(params));
-    }
-}
-
-void setOverlaysShown(const Widget& button, bool shown) {
-    for (const Layer* layer : {&highlightLayer, &activeLayer})
-        for (const auto& part : slicesOf(button, *layer)) part->isVisible = shown;
 }
 
 // The overlay press: the highlight slices, the label and its shadow scale to `s` of their rest
 // scales (linear), the icon to `s` of its current scale; the release (s = 1) brings them back
 // with outQuad easing, the icon linearly to its rest scale.
-void overlayFeedback(Widget& button, bool pressing, double s) {
+void ImageSheetButtonRenderer::overlayFeedback(Widget& button, bool pressing, double s) const {
     const auto easing = pressing ? linear : outQuad;
     const double sx = creationScale(button, "imgxscale");
     const double sy = creationScale(button, "imgyscale");
     const double m = std::min(sx, sy);
-    scaleTo(button.renderer.get(slot(highlightLayer, "centerImg")), sx * s, sy * s, easing);
-    for (const Side& side : sides) {
-        const auto cap = button.renderer.get(slot(highlightLayer, side.slice));
+    scaleTo(button.renderer.get(slot(overlays::highlight, "centerImg")), sx * s, sy * s, easing);
+    for (const Side* each : overlays::caps) {
+        const Side& side = *each;
+        const auto cap = button.renderer.get(slot(overlays::highlight, side.slice));
         if (!cap) continue;
-        const double x = side.sign * capDistance(button, highlightLayer, side) * s;
+        const double x = side.sign * capDistance(button, overlays::highlight, side) * s;
         scaleTo(cap, sy * s, sy * s, easing, {{transition::Property::x, x}});
     }
     scaleTo(button.renderer.get("txt"), m * s, m * s, easing);
@@ -232,12 +189,6 @@ void overlayFeedback(Widget& button, bool pressing, double s) {
     }
 }
 
-bool pressesOverlay(const Widget& button, const WidgetOptions& options) {
-    return options.has("overlayBtn") && button.renderer.get(slot(highlightLayer, "centerImg"));
-}
-
-}  // namespace
-
 void ImageSheetButtonRenderer::init(Widget& button, WidgetOptions& options) const {
     button.renderer = {};
     button.layoutData = pellux::renderer::readLayout(options);
@@ -245,7 +196,6 @@ void ImageSheetButtonRenderer::init(Widget& button, WidgetOptions& options) cons
     keepLabelSettings(button, options);
     state["imgxscale"] = options.number("imgxscale", 1);
     state["imgyscale"] = options.number("imgyscale", 1);
-    state["isPulsing"] = false;
     state["defaultScale"] = defaultPressScale;
     pellux::renderer::sizeByPartsOrLayout(button);
     pellux::renderer::placeWidget(button, options);
@@ -263,7 +213,7 @@ void ImageSheetButtonRenderer::update(Widget& button, const WidgetOptions& call)
         debugLine("ERROR, no center default img given");
     }
     Build build{button, call};
-    for (const Layer& layer : layers) build.layer(layer);
+    for (const Layer* layer : layers) build.layer(*layer);
     pellux::renderer::placeWidget(button, call);
     if (pellux::renderer::carriesText(call)) build.label();
     placeLabel(button, call);
@@ -274,62 +224,6 @@ void ImageSheetButtonRenderer::update(Widget& button, const WidgetOptions& call)
     applyLabelColor(button, call);
     bringToFront(button, {"txt2", "txt", "txtIcn"});
     pellux::renderer::applyVisibility(button, call);
-}
-
-bool ImageSheetButtonRenderer::activateBtn(Widget& button, const WidgetOptions& options) const {
-    if (options.has("transitionDisabled")) return true;
-    const double s = options.number("scale", defaultPressScale);
-    button.renderer.state["defaultScale"] = s;
-    if (pressesOverlay(button, options)) overlayFeedback(button, true, s);
-    else scaleTo(button.shared_from_this(), s, s, linear);
-    return true;
-}
-
-bool ImageSheetButtonRenderer::inActivateBtn(Widget& button, const WidgetOptions& options) const {
-    if (pressesOverlay(button, options)) overlayFeedback(button, false, 1);
-    else scaleTo(button.shared_from_this(), 1, 1, outQuad);
-    return true;
-}
-
-bool ImageSheetButtonRenderer::lock(Widget& button) const {
-    setOverlaysShown(button, false);
-    return true;
-}
-
-bool ImageSheetButtonRenderer::unlock(Widget& button) const {
-    setOverlaysShown(button, true);
-    return true;
-}
-
-bool ImageSheetButtonRenderer::highLightOn(Widget& button) const {
-    if (!button.renderer.get(slot(activeLayer, "centerImg"))) return true;
-    fadeActive(button, 1);
-    bringToFront(button, {"txt2", "txt"});
-    return true;
-}
-
-bool ImageSheetButtonRenderer::highLightOff(Widget& button) const {
-    if (button.renderer.get(slot(activeLayer, "centerImg"))) fadeActive(button, 0);
-    return true;
-}
-
-bool ImageSheetButtonRenderer::pulsingOn(Widget& button) const {
-    const auto highlight = slicesOf(button, highlightLayer);
-    if (isPulsing(button) || highlight.empty()) return true;
-    button.renderer.state["isPulsing"] = true;
-    cancelTweens(button, "pulseTweens");
-    for (const char* slice : slices)
-        if (button.renderer.get(slot(highlightLayer, slice))) pulseStep(button.self(), slot(highlightLayer, slice));
-    for (const auto& part : highlight) part->toFront();
-    bringToFront(button, {"txt2", "txt"});
-    return true;
-}
-
-bool ImageSheetButtonRenderer::pulsingOff(Widget& button) const {
-    button.renderer.state["isPulsing"] = false;
-    cancelTweens(button, "pulseTweens");
-    for (const auto& part : slicesOf(button, highlightLayer)) part->alpha = 1;
-    return true;
 }
 
 }  // namespace ui::renderer

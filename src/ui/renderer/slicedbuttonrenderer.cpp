@@ -19,28 +19,13 @@ using platform::display::DisplayObject;
 using transition::easing::linear;
 using transition::easing::outQuad;
 
-struct Overlay {
-    const char* name;
-    const char* centre;
-    const char* left;
-    const char* right;
-};
-constexpr Overlay basic = {"basicOverlay", "centerImgOverlayBasic", "leftImgOverlayBasic", "rightImgOverlayBasic"};
-constexpr Overlay highlight = {"highlightOverlay", "centerImgOverlayHighlight", "leftImgOverlayHighlight",
-                               "rightImgOverlayHighlight"};
-constexpr Overlay active = {"activeOverlay", "centerImgOverlayActive", "leftImgOverlayActive", "rightImgOverlayActive"};
-constexpr std::array<const Overlay*, 3> overlays = {&basic, &highlight, &active};
+using Overlay = ButtonOverlay;
+using overlays::active;
+using overlays::basic;
+using overlays::highlight;
 
-// A cap: its main part and option, its slice name in an overlay, its direction from the centre.
-struct Side {
-    const char* slice;
-    double sign;
-    const char* Overlay::*field;
-};
-constexpr Side left = {"leftImg", -1, &Overlay::left};
-constexpr Side right = {"rightImg", 1, &Overlay::right};
-
-std::string slot(const Overlay& overlay, const char* slice) { return std::string(overlay.name) + "." + slice; }
+using overlays::slot;
+using Side = ButtonCap;
 
 std::shared_ptr<Group> groupOf(const Widget& button, const Overlay& overlay) {
     return std::dynamic_pointer_cast<Group>(button.renderer.get(overlay.name));
@@ -99,8 +84,8 @@ struct Build {
         if (const auto path = pathOf(call, side.slice)) mainCap(side, *path);
         const auto main = button.renderer.get(side.slice);
         if (!main) return;
-        for (const Overlay* overlay : overlays)
-            if (const auto path = pathOf(call, overlay->*side.field)) overlaySlice(*overlay, side.slice, *path, *main, false);
+        for (const Overlay* overlay : overlays::all)
+            if (const auto path = pathOf(call, overlay->*side.option)) overlaySlice(*overlay, side.slice, *path, *main, false);
     }
 
     void mainCap(const Side& side, const std::string& path) {
@@ -129,7 +114,7 @@ struct Build {
 
     std::vector<ObjectPtr> centres() const {
         std::vector<ObjectPtr> found{centre()};
-        for (const Overlay* overlay : overlays)
+        for (const Overlay* overlay : overlays::all)
             if (auto slice = button.renderer.get(slot(*overlay, "centerImg"))) found.push_back(std::move(slice));
         return found;
     }
@@ -147,12 +132,12 @@ struct Build {
         const auto label = button.renderer.get("txt");
         const double factor = std::max(1.0, 2 * label->height() * label->yScale / centre()->height());
         for (const auto& slice : centres()) slice->yScale = factor;
-        for (const Side* side : {&left, &right}) {
+        for (const Side* side : overlays::caps) {
             const auto cap = button.renderer.get(side->slice);
             if (!cap) continue;
             cap->xScale = cap->yScale = factor;
             cap->x = capX(*centre(), *cap, *side);
-            for (const Overlay* overlay : overlays) {
+            for (const Overlay* overlay : overlays::all) {
                 if (const auto piece = button.renderer.get(slot(*overlay, side->slice))) {
                     piece->xScale = piece->yScale = factor;
                     piece->x = cap->x;
@@ -191,7 +176,7 @@ struct Build {
         if (pellux::renderer::carriesText(call)) label();
         if (stretches()) stretchWidth();
         if (img && centre())
-            for (const Side* side : {&left, &right}) caps(*side);
+            for (const Side* side : overlays::caps) caps(*side);
         icon();
         if (stretches()) stretchHeight();
         if (pellux::renderer::carriesText(call)) {
@@ -205,49 +190,33 @@ struct Build {
     }
 };
 
-// The pulse's next step towards the other end; its completion takes the one after.
-void pulseStep(const std::weak_ptr<Widget>& weakButton) {
-    const auto button = weakButton.lock();
-    if (!button) return;
-    const auto group = groupOf(*button, highlight);
-    if (!alive(group)) return;
-    Value& state = button->renderer.state;
-    const double target = state.value("idx", 0.1);
-    state["idx"] = target == 1 ? 0.1 : 1.0;
-    transition::Params params;
-    params.time = SlicedButtonRenderer::pulseStepTime;
-    params.to = {{transition::Property::alpha, target}};
-    params.onComplete = [weakButton] { pulseStep(weakButton); };
-    startTween(*button, "pulseTweens", highlight.name, group, std::move(params));
+}  // namespace
+
+SlicedButtonRenderer::SlicedButtonRenderer()
+    : OverlayButtonRenderer({.highlightFadeTime = 500,
+                             .pulseStepTime = 1000,
+                             .restsAtDefaultScale = true,
+                             .restartsPulse = true,
+                             .fadeOutRestoresScale = true}) {}
+
+OverlayButtonRenderer::Parts SlicedButtonRenderer::partsOf(const Widget& button, const ButtonOverlay& overlay) const {
+    if (auto group = groupOf(button, overlay)) return {{overlay.name, std::move(group)}};
+    return {};
 }
 
-void fadeActive(Widget& button, std::vector<std::pair<transition::Property, double>> to) {
-    const auto group = groupOf(button, active);
-    if (!group) return;
-    transition::Params params;
-    params.time = SlicedButtonRenderer::highlightFadeTime;
-    params.to = std::move(to);
-    startTween(button, "highlightTweens", active.name, group, std::move(params));
-}
-
-void setOverlaysShown(const Widget& button, bool shown) {
-    for (const Overlay* overlay : {&highlight, &active})
-        if (const auto group = groupOf(button, *overlay)) group->isVisible = shown;
-}
-
-bool pressesOverlay(const Widget& button, const WidgetOptions& options) {
-    return options.has("overlayBtn") && groupOf(button, highlight);
-}
-
-// The highlight group, the label and its shadow to `scale`; the icon to `iconX`, `iconY`.
-void overlayFeedback(Widget& button, double scale, double iconX, double iconY, transition::easing::Easing easing) {
+// The highlight group, the label and its shadow to `scale`; the icon to `scale` of its current
+// scale on the press, of its rest scale on the release.
+void SlicedButtonRenderer::overlayFeedback(Widget& button, bool pressing, double scale) const {
+    const auto easing = pressing ? linear : outQuad;
     scaleTo(groupOf(button, highlight), scale, scale, easing);
     scaleTo(button.renderer.get("txt"), scale, scale, easing);
     scaleTo(button.renderer.get("txt2"), scale, scale, easing);
-    scaleTo(button.renderer.get("icn"), iconX, iconY, linear);
+    if (const auto icon = button.renderer.get("icn")) {
+        const Value& state = button.renderer.state;
+        scaleTo(icon, scale * (pressing ? icon->xScale : state.value("oldXScale", 1.0)),
+                scale * (pressing ? icon->yScale : state.value("oldYScale", 1.0)), linear);
+    }
 }
-
-}  // namespace
 
 void SlicedButtonRenderer::init(Widget& button, WidgetOptions& options) const {
     button.renderer = {};
@@ -270,68 +239,5 @@ void SlicedButtonRenderer::init(Widget& button, WidgetOptions& options) const {
 }
 
 void SlicedButtonRenderer::update(Widget& button, const WidgetOptions& call) const { Build{button, call}.run(); }
-
-bool SlicedButtonRenderer::activateBtn(Widget& button, const WidgetOptions& options) const {
-    if (options.has("transitionDisabled")) return true;
-    const double s = options.number("scale", defaultPressScale);
-    const double r = options.number("defaultScale", 1);
-    button.renderer.state["defaultScale"] = s;
-    if (pressesOverlay(button, options)) {
-        const auto icon = button.renderer.get("icn");
-        overlayFeedback(button, r * s, icon ? r * s * icon->xScale : 0, icon ? r * s * icon->yScale : 0, linear);
-    } else {
-        scaleTo(button.shared_from_this(), r * s, r * s, linear);
-    }
-    return true;
-}
-
-bool SlicedButtonRenderer::inActivateBtn(Widget& button, const WidgetOptions& options) const {
-    const double r = options.number("defaultScale", 1);
-    if (pressesOverlay(button, options)) {
-        const Value& state = button.renderer.state;
-        overlayFeedback(button, r, r * state.value("oldXScale", 1.0), r * state.value("oldYScale", 1.0), outQuad);
-    } else {
-        scaleTo(button.shared_from_this(), r, r, outQuad);
-    }
-    return true;
-}
-
-bool SlicedButtonRenderer::lock(Widget& button) const {
-    setOverlaysShown(button, false);
-    return true;
-}
-
-bool SlicedButtonRenderer::unlock(Widget& button) const {
-    setOverlaysShown(button, true);
-    return true;
-}
-
-bool SlicedButtonRenderer::highLightOn(Widget& button) const {
-    if (!groupOf(button, active)) return true;
-    fadeActive(button, {{transition::Property::alpha, 1}});
-    bringToFront(button, {"txt2", "txt"});
-    return true;
-}
-
-bool SlicedButtonRenderer::highLightOff(Widget& button) const {
-    fadeActive(button, {{transition::Property::alpha, 0}, {transition::Property::xScale, 1},
-                        {transition::Property::yScale, 1}});
-    return true;
-}
-
-bool SlicedButtonRenderer::pulsingOn(Widget& button) const {
-    if (!groupOf(button, highlight)) return true;
-    cancelTweens(button, "pulseTweens");
-    pulseStep(button.self());
-    bringToFront(button, {"highlightOverlay", "txt2", "txt"});
-    return true;
-}
-
-bool SlicedButtonRenderer::pulsingOff(Widget& button) const {
-    cancelTweens(button, "pulseTweens");
-    button.renderer.state["idx"] = 0.1;
-    if (const auto group = groupOf(button, highlight)) group->alpha = 1;
-    return true;
-}
 
 }  // namespace ui::renderer

@@ -5,26 +5,19 @@
 // shrinks the button, or with `overlayBtn` only the highlight group, the label and the icon.
 #pragma once
 
-#include "pellux-ui-lib/renderer/renderer.h"
-#include "pellux-ui-lib/widgets/widget.h"
+#include "ui/renderer/overlaybuttonrenderer.h"
 
 namespace ui::renderer {
 
-class SlicedButtonRenderer : public pellux::renderer::Renderer {
+class SlicedButtonRenderer : public OverlayButtonRenderer {
 public:
-    static constexpr double highlightFadeTime = 500;
-    static constexpr double pulseStepTime = 1000;
-
+    SlicedButtonRenderer();
     void init(pellux::widgets::Widget& button, pellux::widgets::WidgetOptions& options) const override;
     void update(pellux::widgets::Widget& button, const pellux::widgets::WidgetOptions& call) const override;
-    bool activateBtn(pellux::widgets::Widget& button, const pellux::widgets::WidgetOptions& options) const override;
-    bool inActivateBtn(pellux::widgets::Widget& button, const pellux::widgets::WidgetOptions& options) const override;
-    bool lock(pellux::widgets::Widget& button) const override;
-    bool unlock(pellux::widgets::Widget& button) const override;
-    bool highLightOn(pellux::widgets::Widget& button) const override;
-    bool highLightOff(pellux::widgets::Widget& button) const override;
-    bool pulsingOn(pellux::widgets::Widget& button) const override;
-    bool pulsingOff(pellux::widgets::Widget& button) const override;
+
+protected:
+    Parts partsOf(const pellux::widgets::Widget& button, const ButtonOverlay& overlay) const override;
+    void overlayFeedback(pellux::widgets::Widget& button, bool pressing, double scale) const override;
 };
 
 extern const SlicedButtonRenderer slicedbuttonrenderer;

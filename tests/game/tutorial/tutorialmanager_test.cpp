@@ -200,14 +200,17 @@ TEST_F(TutorialTest, ATapFinishesTheStepForTheAccountAndTheArrowTargetsPressEnds
     EXPECT_EQ(presenter_->shown, (std::vector<std::string>{"welcome", "map"}));
 
     // A press elsewhere leaves the step; the arrow's target ends it.
-    auto button = pellux::widgets::Buttons::getInstance().createBtn(
-        std::make_shared<pellux::widgets::WidgetOptions>(pellux::widgets::WidgetOptions{
-            .data = {{"layout", "default.center"}, {"tutorialId", "menubar_deck"}}}));
+    auto options = std::make_shared<pellux::widgets::WidgetOptions>();
+    options->data = {{"layout", "default.center"}, {"tutorialId", "menubar_deck"}};
+    auto button = pellux::widgets::Buttons::getInstance().createBtn(options);
     ASSERT_TRUE(button);
-    pellux::widgets::UiEvents::getInstance().fire({.type = "pressed", .source = button});
+    pellux::widgets::UiEvent pressed;
+    pressed.type = "pressed";
+    pressed.source = button;
+    pellux::widgets::UiEvents::getInstance().fire(pressed);
     EXPECT_EQ(activeId(), "map");
     button->setWidgetId("tutorialId", "menubar_map");
-    pellux::widgets::UiEvents::getInstance().fire({.type = "pressed", .source = button});
+    pellux::widgets::UiEvents::getInstance().fire(pressed);
     EXPECT_EQ(activeId(), "");
     EXPECT_TRUE(manager().isStepFinished("map"));
     // A late end of a step that is over changes nothing.
@@ -253,8 +256,9 @@ TEST_F(TutorialTest, TheEnabledCheckerLetsOnlyTheStepsButtonsReact) {
         ASSERT_EQ(activeId(), "only");
         Value data = {{"layout", "default.center"}};
         if (c.tutorialId) data["tutorialId"] = c.tutorialId;
-        const auto button = pellux::widgets::Buttons::getInstance().createBtn(
-            std::make_shared<pellux::widgets::WidgetOptions>(pellux::widgets::WidgetOptions{.data = data}));
+        auto options = std::make_shared<pellux::widgets::WidgetOptions>();
+        options->data = data;
+        const auto button = pellux::widgets::Buttons::getInstance().createBtn(options);
         ASSERT_TRUE(button);
         EXPECT_EQ(pellux::widgets::Buttons::getInstance().checkEnabled(*button), c.enabled);
         // Without a step shown every button reacts.

@@ -12,6 +12,12 @@ namespace {
 
 using platform::runtime::Runtime;
 
+Timing lasting(double ms) {
+    Timing timing;
+    timing.time = ms;
+    return timing;
+}
+
 class AnimationTest : public support::GameTest {
 protected:
     void SetUp() override {
@@ -114,22 +120,22 @@ TEST_F(AnimationTest, WobbleTimesCanBeGiven) {
 
 TEST_F(AnimationTest, FadesStartFromTheirEndsAndMovesAimAtThePlaceOfTheCall) {
     box->alpha = 1;
-    fadeIn(lifetime, box, {.time = 100});
+    fadeIn(lifetime, box, lasting(100));
     EXPECT_EQ(box->alpha, 0);
     advance(100);
     EXPECT_EQ(box->alpha, 1);
-    fadeOut(lifetime, box, {.time = 100});
+    fadeOut(lifetime, box, lasting(100));
     advance(100);
     EXPECT_EQ(box->alpha, 0);
 
-    moveBy(lifetime, box, 10, 0, {.time = 100});
-    moveBy(lifetime, box, 10, 0, {.time = 100});
+    moveBy(lifetime, box, 10, 0, lasting(100));
+    moveBy(lifetime, box, 10, 0, lasting(100));
     advance(100);
     EXPECT_EQ(box->x, 110);
 
-    scaleFromTo(lifetime, box, 2, 3, 1, 1, {.time = 100});
+    scaleFromTo(lifetime, box, 2, 3, 1, 1, lasting(100));
     EXPECT_EQ(box->yScale, 3);
-    rotate(lifetime, box, 90, {.time = 100});
+    rotate(lifetime, box, 90, lasting(100));
     advance(100);
     EXPECT_EQ(box->yScale, 1);
     EXPECT_EQ(box->rotation, 90);

@@ -74,7 +74,14 @@ TEST_F(FrameGateTest, TheNextTickDrawsOnlyWhenWhatIsShownChanged) {
         {"a timer that changes nothing", [&](FrameGateTest&) { later([] {}); }, false},
         {"a frame listener that changes nothing",
          [](FrameGateTest&) { runtime::Runtime::getInstance().addFrameListener([] {}); }, false},
-        {"a tween step", [](FrameGateTest& t) { transition::to(t.box, {{.time = 1}, {{transition::Property::x, 200}}}); }, true},
+        {"a tween step",
+         [](FrameGateTest& t) {
+             transition::Params step;
+             step.time = 1;
+             step.to = {{transition::Property::x, 200}};
+             transition::to(t.box, std::move(step));
+         },
+         true},
         {"a text set", [&](FrameGateTest& t) { later([&t] { t.label->setText("changed"); }); }, true},
         {"the same text set again", [&](FrameGateTest& t) { later([&t] { t.label->setText("rest"); }); }, false},
         {"a hidden object moved", [&](FrameGateTest& t) { later([&t] { t.hidden->x += 30; }); }, false},

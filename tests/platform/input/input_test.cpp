@@ -279,6 +279,46 @@ TEST_F(InputTest, WidgetStepsAndWaitsAreReadWithTheirLinesAndKeepTheirPlaceAroun
         << errors.back();
 }
 
+// A log wait counts the lines logged since the script was read, so a line that came before its
+// wait began lets it hold at once; one that never comes ends the script after the timeout.
+TEST_F(InputTest, ALogWaitHoldsOnceItsLineWasLogged) {
+    std::vector<std::string> lines;
+    platform::setLogSink([&](platform::LogLevel, const std::string& text) { lines.push_back(text); });
+    std::vector<std::string> keys;
+    Input::getInstance().addKeyListener([&](const input::KeyEvent& key) {
+        keys.push_back(key.phase + ":" + key.keyName);
+        return true;
+    });
+    auto script = input::InputScript::parse(
+        "{\"kind\": \"waitFor\", \"log\": \"list at rest\", \"timeout\": 1000}\n"
+        "{\"t\": 100, \"kind\": \"key\", \"key\": \"back\"}\n"
+        "{\"kind\": \"waitFor\", \"log\": \"came early\"}\n"
+        "{\"kind\": \"key\", \"key\": \"a\"}\n"
+        "{\"kind\": \"waitFor\", \"log\": \"never\", \"timeout\": 500}\n"
+        "{\"kind\": \"waitFor\", \"log\": \"\"}\n",
+        "log.jsonl");
+    ASSERT_EQ(script.steps().size(), 5u);
+    EXPECT_EQ(script.steps()[0].kind, input::ScriptStep::Kind::waitForLog);
+    EXPECT_NE(lines.back().find("line 6: a waitFor step names either"), std::string::npos) << lines.back();
+
+    platform::log(platform::LogLevel::info, "the second line came early");
+    script.feedDue(0);
+    script.feedDue(300);
+    EXPECT_TRUE(keys.empty());
+    platform::writeLine(platform::LogLevel::info, "dragdrop screen: column list at rest at 3 within 0 10");
+    script.feedDue(400);
+    script.feedDue(499);
+    EXPECT_TRUE(keys.empty());
+    script.feedDue(500);
+    EXPECT_EQ(keys, (std::vector<std::string>{"down:back", "up:back", "down:a", "up:a"}));
+    script.feedDue(999);
+    EXPECT_FALSE(script.failed());
+    script.feedDue(1000);
+    EXPECT_TRUE(script.failed());
+    EXPECT_NE(lines.back().find("log.jsonl line 5: waitFor log \"never\": not logged after 500 ms"), std::string::npos)
+        << lines.back();
+}
+
 TEST_F(InputTest, AMissingScriptIsLoggedAndPlaysNothing) {
     std::vector<std::string> errors;
     platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });

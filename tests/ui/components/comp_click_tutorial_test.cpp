@@ -34,7 +34,11 @@ protected:
         platform::runtime::Runtime::getInstance().advance(at - now_);
         now_ = at;
     }
-    static void press(const char* type = "pressed") { pellux::widgets::UiEvents::getInstance().fire({.type = type}); }
+    static void press(const char* type = "pressed") {
+        pellux::widgets::UiEvent event;
+        event.type = type;
+        pellux::widgets::UiEvents::getInstance().fire(event);
+    }
     static bool visible(const CompClickTutorial& hint) { return hint.getViewObject()->isVisible; }
     static void expectRestLook(const CompClickTutorial& hint) {
         EXPECT_FALSE(visible(hint));

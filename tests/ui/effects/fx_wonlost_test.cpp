@@ -15,9 +15,9 @@ using Part = FxWonLost::Part;
 
 // What one image shows: hidden, or shown at an alpha and a scale.
 struct Look {
-    bool shown;
-    double alpha;
-    double scale;
+    bool shown = false;
+    double alpha = 0;
+    double scale = 0;
 };
 
 class FxWonLostTest : public support::GameTest {

@@ -32,12 +32,12 @@ struct StartOptions {
     std::string psConfigFile;  // path among the app's resources, read on every start
     double emitterX = 0;
     double emitterY = 0;
-    Value layout;  // a layout id: the emitter goes where a container of that layout is placed
-    std::optional<double> x;  // without `layout`: the emitter goes to (x, y), a missing one 0
-    std::optional<double> y;
-    std::optional<GravityPoint> gravityPoint;
-    std::optional<int> maxCapacity;
-    std::optional<double> duration;  // seconds of emission; absent or -1: without end
+    Value layout{};  // a layout id: the emitter goes where a container of that layout is placed
+    std::optional<double> x{};  // without `layout`: the emitter goes to (x, y), a missing one 0
+    std::optional<double> y{};
+    std::optional<GravityPoint> gravityPoint{};
+    std::optional<int> maxCapacity{};
+    std::optional<double> duration{};  // seconds of emission; absent or -1: without end
 };
 
 // The parameters of an emitter file; angles and angular speeds in radians, rotations in degrees.

@@ -32,7 +32,7 @@ public:
     struct Options {
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
-        Value loggedIn;  // true or false; anything else shows no form until an update gives one
+        Value loggedIn{};  // true or false; anything else shows no form until an update gives one
     };
     static std::shared_ptr<ViewFacebookLogin> create(const Options& options);
 

@@ -54,26 +54,7 @@ std::shared_ptr<ViewFacebookPopup> ViewFacebookPopup::create(const Create& creat
     options.showCloseXBtn = true;
     options.closeXBtnCallback = create.closeXBtnCallback;
     options.clickCatcherCallback = create.clickCatcherCallback ? create.clickCatcherCallback : [] {};
-    const auto frame = popups::CompDynamicDefaultPopup::create({.layout = create.layout, .parent = create.parent, .transparentClickCatcher = true, .options = options});
-    if (!frame || !frame->getViewObject()) return nullptr;
-    made->frame_ = frame;
-    const auto view = frame->getViewObject();
-    const auto handle = view->own(std::move(made));
-    util::destroyOnRemoval(*view, handle);
-    return handle;
-}
-
-pellux::widgets::WidgetPtr ViewFacebookPopup::getViewObject() const {
-    const auto shown = frame();
-    return shown ? shown->getViewObject() : nullptr;
-}
-
-void ViewFacebookPopup::enter() {
-    if (const auto shown = frame()) shown->enter();
-}
-
-void ViewFacebookPopup::exit() {
-    if (const auto shown = frame()) shown->exit();
+    return onFrame(std::move(made), create.layout, create.parent, options);
 }
 
 }  // namespace ui::components::facebook

@@ -11,11 +11,12 @@
 
 #include "platform/display/display_object.h"
 #include "qvlib/value.h"
+#include "ui/components/facebook/offer_popup_frame.h"
 #include "ui/components/popups/comp_dynamic_default_popup.h"
 
 namespace ui::components::facebook {
 
-class ViewFacebookPopup {
+class ViewFacebookPopup : public OfferPopupFrame {
 public:
     static constexpr const char* headerText = "Buy Mana Potion!";
     static constexpr const char* backgroundImage = "assets/gfx/nosheet_backgrounds/top_background.jpg";
@@ -32,18 +33,6 @@ public:
         std::function<void()> clickCatcherCallback;
     };
     static std::shared_ptr<ViewFacebookPopup> create(const Create& create);
-
-    void enter();
-    void exit();
-    void destroy() { exit(); }
-
-    pellux::widgets::WidgetPtr getViewObject() const;
-    std::shared_ptr<components::popups::CompDynamicDefaultPopup> frame() const { return frame_.lock(); }
-    std::shared_ptr<widgets::DefaultButton> button() const { return button_.lock(); }
-
-private:
-    std::weak_ptr<components::popups::CompDynamicDefaultPopup> frame_;
-    std::weak_ptr<widgets::DefaultButton> button_;
 };
 
 }  // namespace ui::components::facebook

@@ -33,18 +33,18 @@ public:
     };
     // Absent fields keep what is shown.
     struct Params {
-        std::optional<std::string> facebookName;
-        std::optional<std::string> txtBody;
-        std::optional<std::string> rewardImg;    // a skin picture or a remote image name
-        std::optional<std::string> facebookImg;  // the friend's picture, usually a remote profile picture
-        std::optional<Amount> txt;
-        std::optional<std::string> state;
+        std::optional<std::string> facebookName{};
+        std::optional<std::string> txtBody{};
+        std::optional<std::string> rewardImg{};    // a skin picture or a remote image name
+        std::optional<std::string> facebookImg{};  // the friend's picture, usually a remote profile picture
+        std::optional<Amount> txt{};
+        std::optional<std::string> state{};
     };
     struct Create {
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
-        Params params;
-        Value rewardId;  // sent with the press; taken here only
+        Params params{};
+        Value rewardId{};  // sent with the press; taken here only
     };
     static std::shared_ptr<ViewFacebookRequestListEntry> create(const Create& create);
 

@@ -76,14 +76,7 @@ std::shared_ptr<ViewFacebookWithRewardTextPopup> ViewFacebookWithRewardTextPopup
     options.showCloseXBtn = true;
     options.closeXBtnCallback = create.closeXBtnCallback;
     options.clickCatcherCallback = create.clickCatcherCallback ? create.clickCatcherCallback : [] {};
-    const auto frame = popups::CompDynamicDefaultPopup::create(
-        {.layout = create.layout, .parent = create.parent, .transparentClickCatcher = true, .options = options});
-    if (!frame || !frame->getViewObject()) return nullptr;
-    made->frame_ = frame;
-    const auto view = frame->getViewObject();
-    const auto handle = view->own(std::move(made));
-    util::destroyOnRemoval(*view, handle);
-    return handle;
+    return onFrame(std::move(made), create.layout, create.parent, options);
 }
 
 WidgetPtr ViewFacebookWithRewardTextPopup::buildContent(const Create& create) {
@@ -120,19 +113,6 @@ WidgetPtr ViewFacebookWithRewardTextPopup::buildContent(const Create& create) {
     };
     button_ = factory::uifactory2::createLongOvalButton(button).get<widgets::DefaultButton>();
     return content;
-}
-
-pellux::widgets::WidgetPtr ViewFacebookWithRewardTextPopup::getViewObject() const {
-    const auto shown = frame();
-    return shown ? shown->getViewObject() : nullptr;
-}
-
-void ViewFacebookWithRewardTextPopup::enter() {
-    if (const auto shown = frame()) shown->enter();
-}
-
-void ViewFacebookWithRewardTextPopup::exit() {
-    if (const auto shown = frame()) shown->exit();
 }
 
 }  // namespace ui::components::facebook

@@ -11,18 +11,19 @@
 
 #include "platform/display/display_object.h"
 #include "qvlib/value.h"
+#include "ui/components/facebook/offer_popup_frame.h"
 #include "ui/components/popups/comp_dynamic_default_popup.h"
 #include "ui/components/small/view_text_with_border.h"
 
 namespace ui::components::facebook {
 
-class ViewFacebookWithRewardTextPopup {
+class ViewFacebookWithRewardTextPopup : public OfferPopupFrame {
 public:
     // A colour that is not a {r, g, b[, a]} record counts as absent.
     struct Text {
         std::string txt;
-        Value txtColor;
-        std::optional<double> fontSize;
+        Value txtColor{};
+        std::optional<double> fontSize{};
     };
     struct Button {
         std::string txt;
@@ -41,20 +42,11 @@ public:
     };
     static std::shared_ptr<ViewFacebookWithRewardTextPopup> create(const Create& create);
 
-    void enter();
-    void exit();
-    void destroy() { exit(); }
-
-    pellux::widgets::WidgetPtr getViewObject() const;
-    std::shared_ptr<components::popups::CompDynamicDefaultPopup> frame() const { return frame_.lock(); }
-    std::shared_ptr<widgets::DefaultButton> button() const { return button_.lock(); }
     std::shared_ptr<small::ViewTextWithBorder> rewardText() const { return rewardText_.lock(); }
 
 private:
     pellux::widgets::WidgetPtr buildContent(const Create& create);
 
-    std::weak_ptr<components::popups::CompDynamicDefaultPopup> frame_;
-    std::weak_ptr<widgets::DefaultButton> button_;
     std::weak_ptr<small::ViewTextWithBorder> rewardText_;
 };
 

@@ -22,7 +22,7 @@ class HudBar : public game::HudManager::HudElement, public qvlib::EventListener 
 public:
     struct Params {
         Value layout;
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
     };
 
     void lockButton(const std::string& id) override;

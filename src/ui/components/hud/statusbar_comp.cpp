@@ -159,7 +159,7 @@ void StatusBarComp::refreshFigure(const char* name, std::optional<double>& shown
         return;
     }
     if (*shown == now) return;
-    util::countLabel(label, now, *shown, ReferencePoint::CenterRight);
+    util::countLabel(lifetime_, label, now, *shown, ReferencePoint::CenterRight);
     shown = now;
 }
 

@@ -29,7 +29,7 @@ public:
     struct Params {
         std::weak_ptr<platform::display::Group> parent;
         Value layout = "ctrlLeague.topBar";
-        Value data;  // as `update` takes it
+        Value data{};  // as `update` takes it
     };
     static std::shared_ptr<CompLeagueTopBar> create(const Params& params);
 

@@ -22,7 +22,7 @@ public:
 
     struct Options {
         Value layout;  // an inline entry {x, y, width, height, alignment}
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         double margin = 0;
         double gap = 0;
         bool expandToMatchBleeding = false;  // the view grows by both letterbox margins

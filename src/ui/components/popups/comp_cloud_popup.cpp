@@ -6,6 +6,7 @@
 #include "qvlib/logging/logger.h"
 #include "ui/common/backbuttonmanager.h"
 #include "util/util.h"
+#include "ui/components/popups/promo_backdrop.h"
 #include "ui/components/shown_text.h"
 
 namespace ui::components::popups {
@@ -15,7 +16,6 @@ namespace {
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 
-constexpr const char* backgroundImage = "assets/gfx/hud/popupframe/promo/popup_bg.jpg";
 constexpr double centredYesX = 0;
 constexpr double buttonImageWidthScale = 0.9;
 
@@ -50,14 +50,7 @@ void CompCloudPopup::build(const Options& options) {
                                          .parent = view},
                                         {.callback = [] {}, .active = false});
 
-    WidgetOptions background;
-    background.parent = view;
-    background.data = {{"layout", "compDialogBoxPopup.background"}, {"img", backgroundImage}};
-    factory::uifactory2::createImage(background);
-    WidgetOptions border;
-    border.parent = view;
-    border.data = {{"layout", "compDialogBoxPopup.border"}};
-    factory::uifactory2::createSlicedBorder(border);
+    addPromoBackdrop(view, "compDialogBoxPopup.background", "compDialogBoxPopup.border");
 
     headline_ = label(view, "compDialogBoxPopup.headlineLbl",
                       {{"fontSize", 25},

@@ -14,12 +14,13 @@
 #include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 #include "ui/components/comp_clickcatcher.h"
+#include "ui/components/popups/yes_no_popup.h"
 #include "ui/controls/control_on_view.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::components::popups {
 
-class CompCloudPopup {
+class CompCloudPopup : public YesNoPopup {
 public:
     static constexpr const char* exitLine = "comp_dialog_box_popup: exit";
 
@@ -38,7 +39,7 @@ public:
     };
     struct Options {
         Value layout = "default.center";
-        std::weak_ptr<platform::display::Group> parent;  // none: on top of the display
+        std::weak_ptr<platform::display::Group> parent{};  // none: on top of the display
         Params params;
     };
     static std::shared_ptr<CompCloudPopup> create(const Options& options);
@@ -52,12 +53,7 @@ public:
     void exit();
     void destroy() { exit(); }
 
-    pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
-    std::shared_ptr<widgets::DefaultButton> yesButton() const { return yes_.lock(); }
-    std::shared_ptr<widgets::DefaultButton> noButton() const { return no_.lock(); }
     std::shared_ptr<widgets::DefaultButton> closeButton() const { return close_.lock(); }
-    std::shared_ptr<CompClickCatcher> catcher() const { return catcher_.lock(); }
-    bool isEntered() const { return entered_; }
 
 private:
     template <class C, class O>
@@ -68,13 +64,9 @@ private:
     void lockAll();
     void activateCatcher();
 
-    std::weak_ptr<pellux::widgets::Widget> view_;
-    // The parts live in the view; the dialog refers to them weakly.
-    std::weak_ptr<CompClickCatcher> catcher_;
     std::weak_ptr<pellux::widgets::Widget> headline_, body_;
-    std::weak_ptr<widgets::DefaultButton> yes_, no_, close_;
-    std::function<void()> yesCallback_, noCallback_, closeCallback_;
-    bool entered_ = false;
+    std::weak_ptr<widgets::DefaultButton> close_;
+    std::function<void()> closeCallback_;
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -7,6 +7,7 @@
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "ui/components/popup_hud.h"
+#include "ui/components/popups/frame_pieces.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
 
@@ -17,20 +18,7 @@ namespace {
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 
-constexpr const char* largeFrame = "assets/gfx/hud/popupframe/largeframe/hud_nineframe0";
 constexpr double closeXLift = 6;
-
-std::string framePiece(int n) { return largeFrame + std::to_string(n) + ".png"; }
-
-Value defaultBorder() {
-    return {{"horiTop", framePiece(2)}, {"horiBottom", framePiece(7)}, {"vertiLeft", framePiece(4)},
-            {"vertiRight", framePiece(5)}};
-}
-
-Value defaultCorner() {
-    return {{"topLeft", framePiece(1)}, {"topRight", framePiece(3)}, {"bottomLeft", framePiece(6)},
-            {"bottomRight", framePiece(8)}};
-}
 
 // The layout entry with the fields the frame sets overwritten.
 Value entryWith(const char* id, const Value& fields) {
@@ -85,9 +73,9 @@ std::shared_ptr<CompDynamicDefaultPopup> CompDynamicDefaultPopup::create(const C
     popup->self_ = popup;
     auto& stored = popup->stored_;
     stored.headerTxtColor = pellux::common::Styles::getInstance().colors().value("white", Value());
-    stored.border = defaultBorder();
-    stored.corner = defaultCorner();
-    stored.stripImage = framePiece(2);
+    stored.border = largeFrame().border;
+    stored.corner = largeFrame().corner;
+    stored.stripImage = largeFrame().border.at("horiTop").get<std::string>();
     const Value dim = {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 190}};
     popup->backgroundCatcher_ = CompClickCatcher::create(
         {.layout = "default.center", .color = create.transparentClickCatcher ? Value() : dim, .parent = view});

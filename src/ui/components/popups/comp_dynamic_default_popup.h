@@ -29,7 +29,7 @@ namespace ui::components::popups {
 
 // A padding as an update carries it: a given side replaces, an absent side keeps.
 struct Padding {
-    std::optional<double> top, bottom, left, right;
+    std::optional<double> top{}, bottom{}, left{}, right{};
 };
 struct Sides {
     double top = 0, bottom = 0, left = 0, right = 0;
@@ -41,8 +41,8 @@ struct PartSize {
 };
 // The frame's size from its measured parts; an absent part measures 0 × 0.
 struct FrameParts {
-    PartSize header, content, bar;
-    Sides paddingHeader, paddingContent, paddingButtons;
+    PartSize header{}, content{}, bar{};
+    Sides paddingHeader{}, paddingContent{}, paddingButtons{};
 };
 PartSize frameSize(const FrameParts& parts);
 
@@ -55,34 +55,34 @@ public:
 
     // Absent fields keep the stored value unless noted.
     struct Options {
-        std::optional<bool> header;
-        std::optional<std::string> headerTxt;  // handed to the header, which keeps its text when absent
-        std::optional<Value> headerTxtColor;
-        std::optional<double> headerFontSize;
-        std::optional<small::Background> headerBackground;
-        std::optional<Value> headerLabelLayout;  // used when the header is made
-        std::optional<bool> enableHeaderBorder;  // once true stays true
-        std::optional<double> headerBorderOffset;
-        std::optional<bool> enableResizeHeader;  // once true stays true
-        pellux::widgets::WidgetPtr content;      // used when given
-        std::vector<small::ButtonEntry> buttons;  // used when non-empty
-        std::optional<factory::uifactory2::ButtonFunction> buttonCreateFunction;
-        Padding paddingHeader, paddingContent, paddingButtons;
-        std::optional<std::string> backgroundImgSrc;
-        std::optional<bool> enableFullBackground;  // once true stays true
-        std::optional<Value> border, corner;       // a given record replaces the whole record
-        std::optional<double> borderOffset;
-        std::optional<double> offsetY;
-        std::optional<bool> showCloseXBtn;  // once true stays true
-        std::optional<std::function<void()>> closeXBtnCallback;
-        std::optional<std::function<void()>> clickCatcherCallback;
+        std::optional<bool> header{};
+        std::optional<std::string> headerTxt{};  // handed to the header, which keeps its text when absent
+        std::optional<Value> headerTxtColor{};
+        std::optional<double> headerFontSize{};
+        std::optional<small::Background> headerBackground{};
+        std::optional<Value> headerLabelLayout{};  // used when the header is made
+        std::optional<bool> enableHeaderBorder{};  // once true stays true
+        std::optional<double> headerBorderOffset{};
+        std::optional<bool> enableResizeHeader{};  // once true stays true
+        pellux::widgets::WidgetPtr content{};      // used when given
+        std::vector<small::ButtonEntry> buttons{};  // used when non-empty
+        std::optional<factory::uifactory2::ButtonFunction> buttonCreateFunction{};
+        Padding paddingHeader{}, paddingContent{}, paddingButtons{};
+        std::optional<std::string> backgroundImgSrc{};
+        std::optional<bool> enableFullBackground{};  // once true stays true
+        std::optional<Value> border{}, corner{};     // a given record replaces the whole record
+        std::optional<double> borderOffset{};
+        std::optional<double> offsetY{};
+        std::optional<bool> showCloseXBtn{};  // once true stays true
+        std::optional<std::function<void()>> closeXBtnCallback{};
+        std::optional<std::function<void()>> clickCatcherCallback{};
         // Per update, not stored: false leaves background, border, foreground catcher and close X
         // as they are.
-        std::optional<bool> resize;
+        std::optional<bool> resize{};
     };
     struct Create {
         Value layout = "default.center";
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         bool transparentClickCatcher = false;
         Options options;
     };

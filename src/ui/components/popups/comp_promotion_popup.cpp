@@ -11,6 +11,7 @@
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
+#include "ui/components/popups/promo_backdrop.h"
 
 namespace ui::components::popups {
 
@@ -18,7 +19,6 @@ namespace {
 
 using pellux::widgets::WidgetOptions;
 
-constexpr const char* backgroundImage = "assets/gfx/hud/popupframe/promo/popup_bg.jpg";
 constexpr const char* group = "compPromotionPopup.";
 
 Value centred(double x, double y, double width, double height) {
@@ -71,14 +71,7 @@ void CompPromotionPopup::build(const Options& options) {
     closeCallback_ = options.closeCallback;
     const Value& record = options.record;
     const auto view = getViewObject();
-    WidgetOptions background;
-    background.parent = view;
-    background.data = {{"layout", centred(0, -8, 290, 310)}, {"img", backgroundImage}};
-    factory::uifactory2::createImage(background);
-    WidgetOptions border;
-    border.parent = view;
-    border.data = {{"layout", centred(0, -8, 300, 320)}};
-    factory::uifactory2::createSlicedBorder(border);
+    addPromoBackdrop(view, centred(0, -8, 290, 310), centred(0, -8, 300, 320));
 
     WidgetOptions headline;
     headline.parent = view;

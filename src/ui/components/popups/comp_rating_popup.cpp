@@ -3,6 +3,7 @@
 #include "factory/uifactory2.h"
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
+#include "ui/components/popups/promo_backdrop.h"
 #include "ui/components/shown_text.h"
 
 namespace ui::components::popups {
@@ -20,14 +21,8 @@ std::shared_ptr<CompRatingPopup> CompRatingPopup::create(const Options& options)
 void CompRatingPopup::build() {
     const auto view = getViewObject();
     catcher_ = CompClickCatcher::create({.layout = "default.center", .parent = view});
-    WidgetOptions background;
-    background.parent = view;
-    background.data = {{"layout", "ratingPopup.background"}, {"img", backgroundImage}};
-    factory::uifactory2::createImage(background);
-    WidgetOptions border;
-    border.parent = view;
-    border.data = {{"layout", {{"x", 0}, {"y", 0}, {"width", 290}, {"height", 260}, {"alignment", "center"}}}};
-    factory::uifactory2::createSlicedBorder(border);
+    addPromoBackdrop(view, "ratingPopup.background",
+                     {{"x", 0}, {"y", 0}, {"width", 290}, {"height", 260}, {"alignment", "center"}});
     WidgetOptions picture;
     picture.parent = view;
     picture.data = {{"layout", "ratingPopup.ratingImg"}, {"img", pictureImage}};

@@ -12,15 +12,15 @@
 #include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 #include "ui/components/comp_clickcatcher.h"
+#include "ui/components/popups/yes_no_popup.h"
 #include "ui/controls/control_on_view.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::components::popups {
 
-class CompRatingPopup {
+class CompRatingPopup : public YesNoPopup {
 public:
     static constexpr const char* pictureImage = "assets/gfx/hud/promotion/rating_guy.jpg";
-    static constexpr const char* backgroundImage = "assets/gfx/hud/popupframe/promo/popup_bg.jpg";
 
     struct Options {
         Value layout = "default.center";
@@ -44,9 +44,6 @@ public:
     void exit();
     void destroy() { exit(); }
 
-    pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
-    std::shared_ptr<widgets::DefaultButton> yesButton() const { return yes_.lock(); }
-    std::shared_ptr<widgets::DefaultButton> noButton() const { return no_.lock(); }
     pellux::widgets::WidgetPtr textLabel() const { return text_.lock(); }
 
 private:
@@ -54,12 +51,7 @@ private:
     friend std::shared_ptr<C> controls::mountOnView(const pellux::widgets::WidgetPtr&, const O&);
     void build();
 
-    std::weak_ptr<pellux::widgets::Widget> view_;
-    std::weak_ptr<CompClickCatcher> catcher_;
     std::weak_ptr<pellux::widgets::Widget> text_;
-    std::weak_ptr<widgets::DefaultButton> yes_, no_;
-    std::function<void()> yesCallback_, noCallback_;
-    bool entered_ = false;
     platform::runtime::Lifetime lifetime_;
 };
 

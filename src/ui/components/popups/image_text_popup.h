@@ -27,11 +27,11 @@ public:
 
     // One update as both popups carry it; absent fields keep, except the flight.
     struct Merge {
-        std::optional<std::string> headerTxt, textBody, imageSrc, textButton, okBtnIcon;
+        std::optional<std::string> headerTxt{}, textBody, imageSrc, textButton, okBtnIcon;
         std::optional<bool> bigButton;
         std::optional<std::function<void()>> okCallback, cancelCallback;
         bool flyToDeck = false;
-        ReceiveObject receiveObject;
+        ReceiveObject receiveObject{};
     };
 
     virtual ~ImageTextPopup() = default;

@@ -24,12 +24,12 @@ public:
         std::string headerTxt;
         std::string mainTxt;
         std::function<void()> callback;
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
     };
     // Absent fields keep what the popup shows.
     struct Update {
-        std::optional<std::string> headerTxt;
-        std::optional<std::string> mainTxt;
+        std::optional<std::string> headerTxt{};
+        std::optional<std::string> mainTxt{};
         std::optional<std::function<void()>> callback;
     };
 

@@ -23,9 +23,9 @@ public:
     // What an update may change; absent fields keep their value.
     struct Options {
         std::optional<std::string> headerTxt;
-        std::optional<Value> headerTxtColor;
+        std::optional<Value> headerTxtColor{};
         std::optional<std::function<void()>> closeXBtnCallback;
-        std::optional<std::function<void()>> clickCatcherCallback;
+        std::optional<std::function<void()>> clickCatcherCallback{};
     };
     struct Create {
         Value layout = "default.center";

@@ -19,22 +19,22 @@ class ViewTwoContainerDefaultPopup {
 public:
     // Handed to the frame at every apply; absent fields keep the frame's value.
     struct Options {
-        std::optional<std::string> backgroundImgSrc;
+        std::optional<std::string> backgroundImgSrc{};
         std::optional<std::string> headerTxt;
-        std::optional<Value> headerTxtColor;
-        std::optional<double> headerFontSize;
+        std::optional<Value> headerTxtColor{};
+        std::optional<double> headerFontSize{};
         std::optional<std::function<void()>> closeXBtnCallback;
-        std::optional<std::function<void()>> clickCatcherCallback;
-        std::vector<small::ButtonEntry> buttons;
-        Padding paddingButtons;
-        std::optional<factory::uifactory2::ButtonFunction> buttonCreateFunction;
+        std::optional<std::function<void()>> clickCatcherCallback{};
+        std::vector<small::ButtonEntry> buttons{};
+        Padding paddingButtons{};
+        std::optional<factory::uifactory2::ButtonFunction> buttonCreateFunction{};
         // Moved into the boxes when given.
-        pellux::widgets::WidgetPtr leftContainer, rightContainer;
+        pellux::widgets::WidgetPtr leftContainer{}, rightContainer{};
     };
     struct Create {
         Value layout = "default.center";
-        std::weak_ptr<platform::display::Group> parent;
-        std::optional<Value> headerLabelLayout;  // the header's own inline box when absent
+        std::weak_ptr<platform::display::Group> parent{};
+        std::optional<Value> headerLabelLayout{};  // the header's own inline box when absent
         Options options;
     };
 

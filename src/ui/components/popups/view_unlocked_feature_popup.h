@@ -11,23 +11,23 @@ class ViewUnlockedFeaturePopup : public ImageTextPopup {
 public:
     struct Options {
         std::optional<std::string> headerTxt;
-        std::optional<std::string> textBody;
-        std::optional<std::string> warningImageSrc;
-        std::optional<std::string> textButton;  // translated "Ok" until given
-        std::optional<std::string> okBtnIcon;
-        std::optional<bool> bigButton;  // true: the long oval button
-        std::optional<std::function<void()>> okCallback;
-        std::optional<std::function<void()>> cancelCallback;
+        std::optional<std::string> textBody{};
+        std::optional<std::string> warningImageSrc{};
+        std::optional<std::string> textButton{};  // translated "Ok" until given
+        std::optional<std::string> okBtnIcon{};
+        std::optional<bool> bigButton{};  // true: the long oval button
+        std::optional<std::function<void()>> okCallback{};
+        std::optional<std::function<void()>> cancelCallback{};
         // Replaced by every update; absent clears.
         bool flyToDeck = false;
-        ReceiveObject receiveObject;
+        ReceiveObject receiveObject{};
     };
     struct Create {
         Value layout = "default.center";
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         bool showCloseXBtn = true;
         bool transparentClickCatcher = false;
-        Options options;
+        Options options{};
     };
 
     static std::shared_ptr<ViewUnlockedFeaturePopup> create(const Create& create);

@@ -47,7 +47,7 @@ public:
         bool showNextEnemyBtn = false;
         bool showFightBtn = false;
         Callbacks callbacks;
-        Data data;
+        Data data{};
     };
 
     // nullptr when the frame cannot be made.

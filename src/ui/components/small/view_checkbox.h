@@ -21,7 +21,7 @@ public:
 
     struct Create {
         Value layout = "default.center";
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         bool checked = false;
         std::function<void()> callback;
         double offsetX = 0;

@@ -17,7 +17,7 @@ public:
     struct Create {
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
-        std::optional<std::string> portraitUrl;  // a remote profile picture or a skin picture
+        std::optional<std::string> portraitUrl{};  // a remote profile picture or a skin picture
     };
     static std::shared_ptr<ViewFacebookPicture> create(const Create& create);
     // A given picture replaces the shown one; without one it stays.

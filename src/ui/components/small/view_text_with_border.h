@@ -16,12 +16,12 @@ class ViewTextWithBorder {
 public:
     struct Text {
         std::optional<std::string> txt;
-        std::optional<Value> txtColor;
-        std::optional<double> fontSize;
+        std::optional<Value> txtColor{};
+        std::optional<double> fontSize{};
     };
     struct Options {
         Text text;
-        std::optional<Background> backgroundImg;
+        std::optional<Background> backgroundImg{};
     };
     struct Create {
         Value layout = "default.center";

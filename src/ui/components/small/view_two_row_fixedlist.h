@@ -16,7 +16,7 @@ class ViewTwoRowFixedlist {
 public:
     // The cell; each property keeps its default when not given.
     struct ItemProperties {
-        std::optional<double> height, width, offsetX, offsetY;
+        std::optional<double> height, width, offsetX{}, offsetY{};
     };
     struct Cell {
         double height = 50, width = 50, offsetX = 0, offsetY = 0;

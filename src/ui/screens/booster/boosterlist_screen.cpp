@@ -19,6 +19,7 @@
 #include "ui/common/screenregistry.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "ui/screens/overlays/drawcardsanim.h"
+#include "ui/screens/screen_entry.h"
 #include "util/gfxutil.h"
 
 namespace ui::screens::booster {
@@ -107,14 +108,7 @@ void BoosterlistScreen::build() {
 }
 
 void BoosterlistScreen::enter() {
-    auto& backKey = common::BackButtonManager::getInstance();
-    backKey.clear();
-    backKey.pushCustomFn(lifetime_.guard([] { common::NavControllerV3::getInstance().popScreen(); }));
-    common::NavControllerV3::getInstance().allowOverlays();
-    auto& hud = game::HudManager::getInstance();
-    hud.showHud();
-    hud.unlockHud();
-    hud.setHighlightButton({"shop"});
+    enterBaseScreen(lifetime_, "shop");
     for (const char* event : listEvents) listener_.subscribeTo(packs(), event);
     for (const char* event : drawEvents) listener_.subscribeTo(packs(), event);
     listener_.subscribeTo(game::UserManager::getInstance(), "userDataUpdated");

@@ -17,10 +17,10 @@ namespace ui::screens::booster {
 struct ShopEntry {
     Value id;  // the pack id, or the potion's item type
     pellux::widgets::WidgetPtr view;
-    std::shared_ptr<widgets::DefaultButton> buyButton;
-    std::shared_ptr<widgets::DefaultButton> dismissButton;  // an opened pack only
-    std::vector<Value> cards;                                // template ids of the cards shown
-    std::shared_ptr<components::LoaDefaultComp> loa;         // a pack drawn from its layout
+    std::shared_ptr<widgets::DefaultButton> buyButton{};
+    std::shared_ptr<widgets::DefaultButton> dismissButton{};  // an opened pack only
+    std::vector<Value> cards{};                                // template ids of the cards shown
+    std::shared_ptr<components::LoaDefaultComp> loa{};         // a pack drawn from its layout
 };
 
 constexpr std::size_t bestCardCount = 5;

@@ -17,9 +17,9 @@ namespace ui::screens::deck {
 std::vector<game::CardPtr> pieceCards();
 
 struct ModeCards {
-    std::optional<game::Deck> deck;             // "deckedit": the deck being edited
-    std::vector<game::CardPtr> remaining;       // "enhance": the panel's remaining cards
-    std::vector<game::CardPtr> onFusionSlots;   // "evolve": the cards on the fusion slots
+    std::optional<game::Deck> deck{};             // "deckedit": the deck being edited
+    std::vector<game::CardPtr> remaining{};       // "enhance": the panel's remaining cards
+    std::vector<game::CardPtr> onFusionSlots{};   // "evolve": the cards on the fusion slots
 };
 std::vector<game::CardPtr> sliderCards(const std::string& mode, const ModeCards& from);
 

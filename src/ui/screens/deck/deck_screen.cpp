@@ -18,6 +18,7 @@
 #include "ui/common/screenregistry.h"
 #include "ui/renderer/iconbuttonrenderer.h"
 #include "ui/screens/deck/deck_cardlists.h"
+#include "ui/screens/screen_entry.h"
 #include "util/cardutil.h"
 
 namespace ui::screens::deck {
@@ -486,9 +487,7 @@ void DeckScreen::onNotEnoughCoins(const Value& data, const controls::CtrlModePan
 
 void DeckScreen::enter() {
     entered_ = true;
-    auto& back = common::BackButtonManager::getInstance();
-    back.clear();
-    back.pushCustomFn(lifetime_.guard([] { common::NavControllerV3::getInstance().popScreen(); }));
+    popOnBackKey(lifetime_);
     if (dragndrop_) dragndrop_->enter();
     if (slider_) slider_->enter();
     if (scheduler_) scheduler_->enter();
@@ -496,11 +495,9 @@ void DeckScreen::enter() {
     if (enhance_) enhance_->enter();
     if (evolve_) evolve_->enter();
     updateBadge();
+    showHudFor("deck");
     auto& hud = game::HudManager::getInstance();
-    hud.unlockHud();
-    hud.showHud();
     hud.updateBackBtn();
-    hud.setHighlightButton({"deck"});
     switchMode("deckedit");
     panelUpdate("enhance", true);
     panelUpdate("evolve", true);

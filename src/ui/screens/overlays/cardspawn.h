@@ -17,7 +17,7 @@ struct Objects {
     std::shared_ptr<components::CompCardV3> card;  // in the display
     std::function<void(const std::shared_ptr<components::CompCardV3>&)> cb;
     std::function<void()> cancelCb;
-    std::function<void()> playSoundEffect;
+    std::function<void()> playSoundEffect{};
 };
 
 void registerOverlay();

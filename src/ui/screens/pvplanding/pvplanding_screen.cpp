@@ -15,6 +15,7 @@
 #include "ui/components/fade_in.h"
 #include "ui/controls/ctrl_pvp_piece_list.h"
 #include "ui/renderer/imagesheetbuttonrenderer.h"
+#include "ui/screens/screen_entry.h"
 
 namespace ui::screens::pvplanding {
 
@@ -206,14 +207,9 @@ void PvplandingScreen::updateBadge() {
 }
 
 void PvplandingScreen::enter() {
-    auto& backKey = common::BackButtonManager::getInstance();
-    backKey.clear();
-    backKey.pushCustomFn(lifetime_.guard([] { common::NavControllerV3::getInstance().popScreen(); }));
-    auto& hud = game::HudManager::getInstance();
-    hud.showHud();
-    hud.unlockHud();
-    hud.setHighlightButton({"arena"});
-    hud.updateBackBtn();
+    popOnBackKey(lifetime_);
+    showHudFor("arena");
+    game::HudManager::getInstance().updateBackBtn();
     select(tabOnEnter(creationTab_, pending_));
     pending_.reset();
     if (!subscribed_) listener_.subscribeTo(backend(), "attackedByEnemy");

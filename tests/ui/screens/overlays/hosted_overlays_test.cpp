@@ -22,11 +22,11 @@
 #include "ui/screens/overlays/evolveanim.h"
 #include "ui/screens/overlays/hosted_overlays.h"
 #include "ui/screens/overlays/overlay_handoff.h"
+#include "ui/screens/overlays/overlay_board.h"
 
 namespace ui::screens::overlays {
 namespace {
 
-using common::NavControllerV3;
 using common::ScreenBoard;
 using components::CompCardV3;
 
@@ -41,7 +41,7 @@ constexpr double rewardAnimationBudgetMs = 10000;
 
 // A base screen "A" with the recording overlay "O" on it; the overlay under test goes on top, so
 // a second close would take "O" away too.
-class HostedOverlaysTest : public effect_tests::EffectTest {
+class HostedOverlaysTest : public effect_tests::EffectTest, public overlay_tests::OverlayBoard {
 public:
     void SetUp() override {
         EffectTest::SetUp();
@@ -55,14 +55,7 @@ public:
         baseHandlers = backKey().size();
     }
 
-    static NavControllerV3& nav() { return NavControllerV3::getInstance(); }
-    static common::BackButtonManager& backKey() { return common::BackButtonManager::getInstance(); }
-    static std::string top() { return ScreenBoard::getInstance().getTopScreenName(); }
     static std::size_t boardSize() { return ScreenBoard::getInstance().getCurrentScreenNames()["overlays"].size() + 1; }
-    static platform::display::GroupPtr topView() {
-        const auto entry = ScreenBoard::getInstance().getTopScreen();
-        return entry ? entry->instance->getView() : nullptr;
-    }
 
     // A callback that records its name and, like the openers' callbacks, may close the overlay.
     std::function<void()> note(const std::string& name, bool closes = false) {
@@ -80,35 +73,7 @@ public:
         return widget;
     }
 
-    // The first text object showing `text` under the object.
-    static platform::display::ObjectPtr textObject(const platform::display::ObjectPtr& object, const std::string& text) {
-        if (!object || !object->isVisible) return nullptr;
-        if (const auto shown = std::dynamic_pointer_cast<platform::display::Text>(object))
-            return shown->text() == text ? object : nullptr;
-        if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object)) {
-            for (const auto& child : group->children())
-                if (const auto found = textObject(child, text)) return found;
-        }
-        return nullptr;
-    }
-    static bool shows(const std::string& text) { return textObject(topView(), text) != nullptr; }
-    // Real taps on the middle of the text as drawn, all where it stood at the first.
-    static void tapText(const std::string& text, int times = 1) {
-        const auto object = textObject(topView(), text);
-        ASSERT_TRUE(object) << text;
-        const auto box = object->contentBounds();
-        auto& input = platform::input::Input::getInstance();
-        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
-        for (int i = 0; i < times; ++i) {
-            input.touch(1, platform::display::TouchPhase::began, x, y);
-            input.touch(1, platform::display::TouchPhase::ended, x, y);
-        }
-    }
-    static void tapCorner() {
-        auto& input = platform::input::Input::getInstance();
-        input.touch(1, platform::display::TouchPhase::began, 4, 4);
-        input.touch(1, platform::display::TouchPhase::ended, 4, 4);
-    }
+    static void tapCorner() { tapAt(4, 4); }
     // Taps through an animation that waits for the player between its parts.
     static void playOut(int taps) {
         for (int i = 0; i < taps; ++i) {

@@ -20,15 +20,15 @@
 #include "ui/common/screenboard.h"
 #include "ui/effects/card_effect_fixture.h"
 #include "ui/screens/overlays/levelup.h"
+#include "ui/screens/overlays/overlay_board.h"
 
 namespace ui::screens::overlays::levelup {
 namespace {
 
-using common::NavControllerV3;
 using common::ScreenBoard;
 using platform::network::RecordedTransport;
 
-class LevelupOverlayTest : public effect_tests::EffectTest {
+class LevelupOverlayTest : public effect_tests::EffectTest, public overlay_tests::OverlayBoard {
 protected:
     void SetUp() override {
         EffectTest::SetUp();
@@ -67,12 +67,6 @@ protected:
         EffectTest::TearDown();
     }
 
-    static NavControllerV3& nav() { return NavControllerV3::getInstance(); }
-    static std::string top() { return ScreenBoard::getInstance().getTopScreenName(); }
-    static platform::display::GroupPtr topView() {
-        const auto entry = ScreenBoard::getInstance().getTopScreen();
-        return entry ? entry->instance->getView() : nullptr;
-    }
     static Value check(const Value& rewards, const Value& levelup = true) {
         return Value::array({{{"_type", "check_levelup"}, {"levelup", levelup}, {"level", 4}, {"reward", rewards}}});
     }
@@ -85,26 +79,6 @@ protected:
         for (std::size_t i = firstCommand_; i < requests.size(); ++i)
             if (requests[i].request.url.ends_with(path)) found.push_back(Value::parse(requests[i].request.body));
         return found;
-    }
-
-    static platform::display::ObjectPtr textObject(const platform::display::ObjectPtr& object, const std::string& text) {
-        if (!object || !object->isVisible) return nullptr;
-        if (const auto shown = std::dynamic_pointer_cast<platform::display::Text>(object))
-            return shown->text() == text ? object : nullptr;
-        if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object))
-            for (const auto& child : group->children())
-                if (const auto found = textObject(child, text)) return found;
-        return nullptr;
-    }
-    static bool shows(const std::string& text) { return textObject(topView(), text) != nullptr; }
-    static void tapText(const std::string& text) {
-        const auto object = textObject(topView(), text);
-        ASSERT_TRUE(object) << text;
-        const auto box = object->contentBounds();
-        auto& input = platform::input::Input::getInstance();
-        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
-        input.touch(1, platform::display::TouchPhase::began, x, y);
-        input.touch(1, platform::display::TouchPhase::ended, x, y);
     }
 
     // Opens the overlay as the level check does and lets the panel come up and the shine's

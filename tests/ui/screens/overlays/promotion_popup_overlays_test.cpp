@@ -17,6 +17,7 @@
 #include "ui/components/popups/comp_promotion_popup.h"
 #include "ui/effects/card_effect_fixture.h"
 #include "ui/layouts/iphone/feature_layouts.h"
+#include "ui/screens/overlays/overlay_board.h"
 #include "ui/screens/overlays/premiumshop.h"
 #include "ui/screens/overlays/promotion_popup2_overlay.h"
 #include "ui/screens/overlays/promotion_popup_overlay.h"
@@ -24,7 +25,6 @@
 namespace ui::screens::overlays {
 namespace {
 
-using common::NavControllerV3;
 using common::ScreenBoard;
 using components::popups::CompPromotionPopup;
 
@@ -59,7 +59,7 @@ TEST(CompPromotionPopupRows, RowsShareTheBandUpToTheTallestRow) {
 
 // A base screen "A" with the overlay "O" on it; the popup under test goes on top, so a second
 // close would take "O" away too. The gem shop is a recording stand-in.
-class PromotionPopupOverlaysTest : public effect_tests::EffectTest {
+class PromotionPopupOverlaysTest : public effect_tests::EffectTest, public overlay_tests::OverlayBoard {
 public:
     void SetUp() override {
         EffectTest::SetUp();
@@ -79,39 +79,6 @@ public:
         baseHandlers = backKey().size();
     }
 
-    static NavControllerV3& nav() { return NavControllerV3::getInstance(); }
-    static common::BackButtonManager& backKey() { return common::BackButtonManager::getInstance(); }
-    static std::string top() { return ScreenBoard::getInstance().getTopScreenName(); }
-    static platform::display::GroupPtr topView() {
-        const auto entry = ScreenBoard::getInstance().getTopScreen();
-        return entry ? entry->instance->getView() : nullptr;
-    }
-    static platform::display::ObjectPtr textObject(const platform::display::ObjectPtr& object, const std::string& text) {
-        if (!object || !object->isVisible) return nullptr;
-        if (const auto shown = std::dynamic_pointer_cast<platform::display::Text>(object))
-            return shown->text() == text ? object : nullptr;
-        if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object)) {
-            for (const auto& child : group->children())
-                if (const auto found = textObject(child, text)) return found;
-        }
-        return nullptr;
-    }
-    static bool shows(const std::string& text) { return textObject(topView(), text) != nullptr; }
-    // A real tap on the middle of the text, or of the object, as drawn.
-    static void tapOn(const platform::display::ObjectPtr& object) {
-        ASSERT_TRUE(object);
-        const auto box = object->contentBounds();
-        auto& input = platform::input::Input::getInstance();
-        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
-        input.touch(1, platform::display::TouchPhase::began, x, y);
-        input.touch(1, platform::display::TouchPhase::ended, x, y);
-    }
-    static void tapText(const std::string& text) { tapOn(textObject(topView(), text)); }
-    static void tapAt(double x, double y) {
-        auto& input = platform::input::Input::getInstance();
-        input.touch(1, platform::display::TouchPhase::began, x, y);
-        input.touch(1, platform::display::TouchPhase::ended, x, y);
-    }
     // The texts shown on top, one line each.
     static std::string texts(const platform::display::ObjectPtr& object) {
         if (!object || !object->isVisible) return "";

@@ -34,8 +34,8 @@ public:
     };
     struct Progress {
         std::optional<double> current;
-        std::optional<double> max;
-        std::optional<std::string> progressText;
+        std::optional<double> max{};
+        std::optional<std::string> progressText{};
     };
     struct Create {
         Value layout = "default.center";

@@ -14,9 +14,9 @@ namespace ui::components::league::info {
 
 struct HeaderParams {
     std::optional<std::string> headline;
-    Value headlineColor;  // colour record; null keeps the last one
+    Value headlineColor{};  // colour record; null keeps the last one
     bool headlineFontBig = false;
-    std::optional<std::string> headlineImg;
+    std::optional<std::string> headlineImg{};
 
     // The heading of a league section as the backend sends it: `background` is the picture.
     static HeaderParams fromSection(const Value& header);
