@@ -1,6 +1,7 @@
 #include "ui/components/comp_cardslider2.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -32,6 +33,11 @@ using platform::transition::Property;
 constexpr double pi = 3.14;  // the arc is laid out with this value
 
 double now() { return platform::runtime::Runtime::getInstance().getTimer(); }
+
+// The share `t` of the way from `from` to `to`. Written as a step from `from`, a value that has
+// come to rest stays exactly where it is whatever `t` is; the frame times, and so `t`, vary on the
+// real clock, and a blend of the two ends would move it by a rounding error every frame.
+double toward(double from, double to, double t) { return from + t * (to - from); }
 
 double signOf(double value) { return value < 0 ? -1 : 1; }
 
@@ -158,6 +164,7 @@ void CompCardslider2::buildContainer() {
 // --- the cards ---
 
 void CompCardslider2::addCard(const std::shared_ptr<CompCardV3>& card) {
+    wake();
     const auto view = card ? card->getViewObject() : nullptr;
     const auto layer = getCardLayer();
     if (!view || !layer) return;
@@ -168,6 +175,7 @@ void CompCardslider2::addCard(const std::shared_ptr<CompCardV3>& card) {
 }
 
 void CompCardslider2::addCardAnimated(const std::shared_ptr<CompCardV3>& card) {
+    wake();
     const auto view = card ? card->getViewObject() : nullptr;
     if (!view) return;
     const auto index = insertionIndexAt(view->localToContent({0, 0})).value_or(0);
@@ -202,16 +210,19 @@ bool CompCardslider2::isManagedBySlider(const std::shared_ptr<CompCardV3>& card)
 }
 
 void CompCardslider2::selectCard(int i) {
+    wake();
     if (cards_.empty()) return;
     offset_ = -w_ * 2 * (i - 1);
     front_.reset();
 }
 
 void CompCardslider2::snapTo(int i) {
+    wake();
     if (i >= 1 && i <= static_cast<int>(cards_.size())) snapTarget_ = i;
 }
 
 void CompCardslider2::snapToEnd() {
+    wake();
     if (!cards_.empty()) snapTarget_ = static_cast<int>(cards_.size());
 }
 
@@ -223,6 +234,7 @@ void CompCardslider2::snapToEndFast() {
 void CompCardslider2::setDragAndDrop(bool on) { dnd_ = on; }
 
 void CompCardslider2::refreshSlider() {
+    wake();
     if (cards_.empty()) return;
     touching_ = false;
     gesture_ = Gesture::none;
@@ -284,6 +296,7 @@ double CompCardslider2::hoverWidth() const {
 }
 
 void CompCardslider2::insertAt(const std::shared_ptr<CompCardV3>& card, bool managed) {
+    wake();
     const auto view = viewOf(card);
     const auto layer = getCardLayer();
     if (!view || !layer) return;
@@ -314,7 +327,7 @@ void CompCardslider2::frame() {
     const double time = now();
     const double dt = lastFrame_ ? time - *lastFrame_ : 0;
     lastFrame_ = time;
-    if (cards_.empty()) return;
+    if (cards_.empty()) return sleep();
     const double t = blendPerMs * dt;
     bool holding = false;
     followHover(t, holding);
@@ -331,7 +344,7 @@ void CompCardslider2::frame() {
         if (!pastFirst && !pastLast) offset_ += velocity_ * dt;
     }
     if ((front_ == 1 && velocity_ > 0) || (front_ == n && velocity_ < 0)) velocity_ *= edgeBrake;
-    layout(t);
+    const bool moved = layout(t);
     if (settle_ > 0) {
         holding = true;
         settle_ = std::max(settle_ - dt, 0.0);
@@ -341,6 +354,20 @@ void CompCardslider2::frame() {
         velocity_ *= friction;
         if (std::abs(velocity_) < restVelocity) velocity_ = 0;
     }
+    // At rest the slider stops listening to frames, so that the screen's frames cost nothing;
+    // whatever can move it again wakes it.
+    const bool resting = !moved && !touching_ && !holding && velocity_ == 0 && gapWidth_ == 0 && !snapTarget_;
+    if (resting) sleep();
+}
+
+void CompCardslider2::wake() {
+    if (!entered_ || frameListener_) return;
+    lastFrame_.reset();
+    frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
+}
+
+void CompCardslider2::sleep() {
+    if (frameListener_) lifetime_.cancel(*std::exchange(frameListener_, std::nullopt));
 }
 
 void CompCardslider2::followHover(double t, bool& holding) {
@@ -379,29 +406,30 @@ void CompCardslider2::followHover(double t, bool& holding) {
     gapIndex_ = k;
 }
 
-void CompCardslider2::layout(double t) {
-    if (const auto hovered = hovered_.lock()) gapWidth_ = t * (hovered->contentWidth() + gapMargin) + (1 - t) * gapWidth_;
+bool CompCardslider2::layout(double t) {
+    if (const auto hovered = hovered_.lock()) gapWidth_ = toward(gapWidth_, hovered->contentWidth() + gapMargin, t);
     const bool still = std::abs(velocity_) < restVelocity;
     std::optional<double> previousScale;
+    bool moved = false;
     for (std::size_t index = 0; index < cards_.size(); ++index) {
         auto& entry = cards_[index];
         const auto view = viewOf(entry.card);
         if (!view) continue;
         const int i = static_cast<int>(index) + 1;
         const double angle = angleOf(i, offset_);
-        if (!isOnArc(angle)) {
-            view->isVisible = false;
-            continue;
-        }
-        view->isVisible = true;
+        const std::array<double, 4> before{view->x, view->y, view->xScale, view->yScale};
+        const bool wasVisible = view->isVisible;
+        view->isVisible = isOnArc(angle);
+        moved = moved || view->isVisible != wasVisible;
+        if (!view->isVisible) continue;
         double shift = 0;
         if (gapIndex_) shift = (*gapIndex_ == 0 || i > *gapIndex_ ? 1 : -1) * gapWidth_ / 2;
         const Pose pose = arcPose(angle, w_, shift);
         if (entry.managed && still) {
-            view->x = t * pose.x + (1 - t) * view->x;
-            view->y = t * pose.y + (1 - t) * view->y;
-            view->xScale = t * pose.scale + (1 - t) * view->xScale;
-            view->yScale = t * pose.scale + (1 - t) * view->yScale;
+            view->x = toward(view->x, pose.x, t);
+            view->y = toward(view->y, pose.y, t);
+            view->xScale = toward(view->xScale, pose.scale, t);
+            view->yScale = toward(view->yScale, pose.scale, t);
         } else {
             view->x = pose.x;
             view->y = pose.y;
@@ -415,7 +443,9 @@ void CompCardslider2::layout(double t) {
             view->toBack();
         }
         previousScale = view->xScale;
+        moved = moved || std::array<double, 4>{view->x, view->y, view->xScale, view->yScale} != before;
     }
+    return moved;
 }
 
 void CompCardslider2::snap() {
@@ -436,6 +466,7 @@ void CompCardslider2::snap() {
 // --- touches ---
 
 void CompCardslider2::onTouch(const platform::display::TouchEvent& event) {
+    wake();
     if (cards_.empty()) return;
     // The player's touch stops a run to a card; the rest of a touch that pulled a card out belongs
     // to the drag, and a run that its drop started (a card laid into the training slot) goes on.
@@ -515,6 +546,7 @@ void CompCardslider2::releaseFocus(int touchId) {
 // --- drops ---
 
 void CompCardslider2::onDragOver(const common::DragOver& over) {
+    wake();
     if (!over.over) {
         hovered_.reset();
         return;
@@ -541,6 +573,7 @@ common::DragItemPtr CompCardslider2::onDropedItem(const common::DragItemPtr& ite
 }
 
 void CompCardslider2::dragCancelled(const common::DragItemPtr& item, const Value& message) {
+    wake();
     if (const auto card = CompCardV3::fromDragItem(item)) {
         straighten(card);
         insertAt(card, true);
@@ -559,6 +592,7 @@ void CompCardslider2::dragCancelled(const common::DragItemPtr& item, const Value
 }
 
 void CompCardslider2::dragSucceeded(const common::DragItemPtr& item, const common::DragItemPtr& replacement) {
+    wake();
     touching_ = false;
     if (!(front_ && *front_ == static_cast<int>(cards_.size()))) settle_ = settleAfterDragMs;
     if (const auto card = CompCardV3::fromDragItem(item)) card->update();
@@ -609,7 +643,7 @@ void CompCardslider2::enter() {
     lastSample_.reset();
     gesture_ = Gesture::none;
     touchStart_.reset();
-    frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
+    wake();
 }
 
 void CompCardslider2::exit() {
@@ -626,7 +660,7 @@ void CompCardslider2::exit() {
     if (const auto view = getViewObject(); view && touchListener_) view->removeTouchListener(*touchListener_);
     touchListener_.reset();
     if (touchObserver_) lifetime_.cancel(*std::exchange(touchObserver_, std::nullopt));
-    if (frameListener_) lifetime_.cancel(*std::exchange(frameListener_, std::nullopt));
+    sleep();
     blends_.cancelAll();
 }
 

@@ -149,7 +149,10 @@ private:
     void takeWidthFrom(const std::shared_ptr<CompCardV3>& card, bool dropped);
     void frame();
     void followHover(double t, bool& holding);
-    void layout(double t);
+    // Whether a card moved, turned visible or hidden.
+    bool layout(double t);
+    void wake();
+    void sleep();
     void snap();
     void onTouch(const platform::display::TouchEvent& event);
     void moved(const platform::display::TouchEvent& event);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/input/input.h"
+#include "platform/runtime/callback_count.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/eventlistener.h"
 #include "ui/components/card_widget_fixture.h"
 
@@ -267,6 +271,41 @@ TEST_F(CardsliderTest, WithoutDragAndDropAPullScrollsNothingOut) {
     EXPECT_FALSE(manager->isDragNDropActive());
     touch(TouchPhase::ended, at.x, at.y - 30);
     EXPECT_EQ(slider->getNumberOfCards(), 5u);
+}
+
+// On the real clock frames come a little early or late. A slider at rest must then hold its
+// cards exactly where they are, or every frame shows a change and is drawn anew.
+TEST_F(CardsliderTest, ASliderAtRestHoldsItsCardsStillWhateverTheFrameTimes) {
+    fill(8);
+    slider->enter();
+    auto& runtime = platform::runtime::Runtime::getInstance();
+    // Frame times spread over 15 to 18.3 ms, none twice.
+    int next = 0;
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i, ++next) runtime.pump(runtime.getTimer() + 15 + (next * 7919 % 1000) * 0.0033);
+    };
+    frames(600);
+    ASSERT_DOUBLE_EQ(slider->getVelocity(), 0);
+    const auto poses = [&] {
+        std::vector<std::array<double, 4>> all;
+        for (int i = 1; i <= 8; ++i) {
+            const auto view = cardView(i);
+            all.push_back({view->x, view->y, view->xScale, view->yScale});
+        }
+        return all;
+    };
+    const auto rested = poses();
+    // A frame that calls a listener counts once; the cards' own timers count too, but fewer.
+    const auto callbacks = platform::runtime::callbacksRun();
+    constexpr int restFrames = 600;
+    frames(restFrames);
+    EXPECT_EQ(poses(), rested);
+    EXPECT_LT(platform::runtime::callbacksRun() - callbacks, restFrames) << "a slider at rest listens to no frame";
+    // Asked to, it moves again.
+    slider->snapTo(5);
+    frames(600);
+    EXPECT_EQ(slider->getFrontIndex(), 5);
+    EXPECT_NEAR(frontX(), 0, restSpread);
 }
 
 TEST_F(CardsliderTest, BlendingOutAnEmptySliderCallsBackAtOnce) {
