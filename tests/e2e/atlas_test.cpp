@@ -69,13 +69,8 @@ TEST_F(AtlasTest, TheClientListsEveryRegisteredScreenGameAndDeveloperAlike) {
 // the game, so no push of the game's own ends in "unknown path". Prefixes (ending in "."), the
 // component types and view definitions of a screen folder (ending in "_comp" or "_def", or named
 // "def_...") are no screen paths, and the tools below "ui.screens.test." and "ui.screens.debug."
-// only the debug build registers;
-// the few screens still to be built are listed with what they belong to.
+// only the debug build registers; the scene manager's scenes are no screens.
 TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
-    const std::vector<std::string> toCome = {
-        "ui.screens.album.album_screen",   // the player's album
-        "ui.screens.test.loa_screen",      // the simulator's server-driven layout test
-    };
     const auto run = support::runClientProcess("--list-screens", dir / "list.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> registered;
@@ -84,6 +79,10 @@ TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
     std::size_t named = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(GAME_SOURCE_DIR) / "src")) {
         if (!entry.is_regular_file()) continue;
+        // The scene manager's own scenes (src/scenes, src/testscenes) are opened by --open but
+        // are no screens of the board.
+        const std::string folder = entry.path().parent_path().filename().string();
+        if (folder == "scenes" || folder == "testscenes") continue;
         const std::string text = readText(entry.path());
         for (const std::string prefix : {"\"ui.screens.", "\"scenes."}) {
             for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
@@ -92,8 +91,7 @@ TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
                 const std::string path = text.substr(at + 1, end - at - 1);
                 const bool debugTool = path.starts_with("ui.screens.test.") || path.starts_with("ui.screens.debug.");
                 if (path.ends_with(".") || path.ends_with("_comp") || path.ends_with("_def") ||
-                    path.substr(path.rfind('.') + 1).starts_with("def_") || (build_flags::release && debugTool) ||
-                    std::ranges::find(toCome, path) != toCome.end())
+                    path.substr(path.rfind('.') + 1).starts_with("def_") || (build_flags::release && debugTool))
                     continue;
                 ++named;
                 EXPECT_NE(std::ranges::find(registered, path), registered.end())
