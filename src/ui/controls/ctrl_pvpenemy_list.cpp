@@ -238,16 +238,7 @@ void CtrlPvpenemyList::addEntry(const std::shared_ptr<CompEnemyEntry>& entry) {
     const auto view = entry->getViewObject();
     if (!view || !list_) return;
     components::fadeIn(fades_, view, fadeInMs);
-    auto item = std::make_shared<CompScrollList::Item>();
-    item->view = components::fromTop(view, view->contentHeight());
-    item->changeVisibility = [weak = std::weak_ptr<CompEnemyEntry>(entry)](bool visible) {
-        if (const auto shown = weak.lock())
-            if (const auto object = shown->getViewObject()) object->isVisible = visible;
-    };
-    item->exit = [weak = std::weak_ptr<CompEnemyEntry>(entry)] {
-        if (const auto shown = weak.lock()) shown->exit();
-    };
-    list_->addItem(item);
+    list_->addItem(components::entryItem(entry, view));
     entries_.push_back(entry);
     listenTo(entry);
 }
