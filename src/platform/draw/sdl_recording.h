@@ -14,10 +14,10 @@ struct SdlRecording {
     struct Call {
         enum class Kind { clear, clip, geometry } kind = Kind::geometry;
         SDL_Color color{};               // clear
-        std::optional<SDL_Rect> clip;    // clip: none lifts it
+        std::optional<SDL_Rect> clip{};  // clip: none lifts it
         SDL_Texture* texture = nullptr;  // geometry
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
+        std::vector<SDL_Vertex> vertices{};
+        std::vector<int> indices{};
     };
     std::vector<Call> calls;
 };

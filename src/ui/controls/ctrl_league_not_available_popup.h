@@ -17,7 +17,7 @@ class CtrlLeagueNotAvailablePopup {
 public:
     struct Options {
         Value layout = "default.center";
-        std::weak_ptr<platform::display::Group> parent;
+        std::weak_ptr<platform::display::Group> parent{};
         std::function<void()> callback;
     };
     // nullptr when the popup cannot be made.

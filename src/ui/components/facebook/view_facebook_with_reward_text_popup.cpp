@@ -22,7 +22,6 @@ constexpr double columnX = 66;
 constexpr double rimMargin = 8;
 constexpr double rewardImageY = -20;
 constexpr double rewardTextY = 45;
-constexpr double textRightY = -24;
 constexpr double buttonY = 51;
 constexpr double rewardFrameWidth = 120;
 constexpr double rewardFrameHeight = 46;

@@ -229,7 +229,7 @@ void BoosterlistScreen::dismissPack(const Value& id) {
     const auto popup = components::CompDismissBoosterPopup::create({.parent = getView()});
     if (!popup) return;
     dismissPopup_ = popup;
-    popup->show(lifetime_.guard([this, id, view = std::weak_ptr(popup->getViewObject())](bool dismiss) {
+    popup->show(lifetime_.guard([id, view = std::weak_ptr(popup->getViewObject())](bool dismiss) {
         removeView(view.lock());
         if (dismiss) packs().discardBooster(id);
     }));
