@@ -208,7 +208,7 @@ void CtrlFighthistoryList::watch(const Value& entry, int position) {
     auto& cards = game::CardManager::getInstance();
     const Value& deck = member(member(member(entry, "fightData"), "enemy"), "deck");
     for (int slot = 1; slot <= deckSlots; ++slot) {
-        const Value& templateId = member(deckSlot(deck, slot), "card_template_id");
+        const Value templateId = member(deckSlot(deck, slot), "card_template_id");
         if (templateId.is_null()) continue;
         for (auto& image : cards.getCardImageList(templateId)) images.push_back(std::move(image));
     }

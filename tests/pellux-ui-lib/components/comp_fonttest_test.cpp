@@ -8,6 +8,7 @@
 
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/renderer/renderer.h"
+#include "platform/display/stage.h"
 #include "platform/display/text.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
@@ -96,6 +97,8 @@ TEST_F(FonttestTest, ItIsHiddenUntilShownAndRaisedWhenShown) {
     EXPECT_EQ(parent->children().back(), fonttest->group());
     fonttest->hide();
     EXPECT_FALSE(fonttest->group()->isVisible);
+    // Back on the stage before this test's parent goes.
+    platform::display::Stage::getInstance().root().insert(fonttest->group());
 }
 
 }  // namespace

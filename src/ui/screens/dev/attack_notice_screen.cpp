@@ -1,6 +1,7 @@
 #include "ui/screens/dev/attack_notice_screen.h"
 
 #include "qvlib/logging/logger.h"
+#include "qvlib/utils/util.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
@@ -19,10 +20,16 @@ void AttackNoticeScreen::enter() {
     const Value stolen = templates.empty() || !templates.begin()->second ? Value()
                                                                         : qvlib::member(*templates.begin()->second, "id");
     if (stolen.is_null()) qvlib::logging::getLogger("DEV").warn("The game data holds no card template; the notice names none");
-    server::ServerInterface::getInstance().notificationHandler(
-        {{"type", "remote"},
-         {"alert", "Arena Champion attacked you and stole a card piece!"},
-         {"custom", {{"enemy", "Arena Champion"}, {"stolen", stolen}}}});
+    // The push in the shape the platform delivers it: Android (and the simulator that stands for
+    // it) carries the record as a JSON text in its extras.
+    const Value record = {{"enemy", "Arena Champion"}, {"stolen", stolen}};
+    Value notice = {{"type", "remote"}, {"alert", "Arena Champion attacked you and stole a card piece!"}};
+    if (qvlib::utils::Util::isAndroid()) {
+        notice["extras"] = {{"payload", record.dump()}};
+    } else {
+        notice["custom"] = record;
+    }
+    server::ServerInterface::getInstance().notificationHandler(notice);
     lifetime_.performWithDelay(0, *this, &AttackNoticeScreen::openLanding);
 }
 
