@@ -175,15 +175,19 @@ void CompleteAnimations::enhance() {
                      }),
                      {{"bigCard", binding}});
     };
-    lifetime_.performWithDelay(enhanceDelayMs, [this, first, bigCard, smallCard, secondStep] {
-        const auto part1 = first.lock();
-        if (!part1) return;
-        CompAnimPlayer::Binding big(bigCard.lock());
-        big.easeIn = true;
-        CompAnimPlayer::Binding small(smallCard.lock());
-        small.easeIn = true;
-        part1->start(lifetime_.guard([this, secondStep] { onTap(secondStep); }), {{"bigCard", big}, {"smallCard", small}});
-    });
+    lifetime_.performWithDelay(enhanceDelayMs, *this, &CompleteAnimations::startEnhancePartOne, first, bigCard,
+                               smallCard, std::function<void()>(secondStep));
+}
+
+void CompleteAnimations::startEnhancePartOne(const std::weak_ptr<CompAnimPlayer>& first, const Weak& bigCard,
+                                             const Weak& smallCard, const std::function<void()>& secondStep) {
+    const auto part1 = first.lock();
+    if (!part1) return;
+    CompAnimPlayer::Binding big(bigCard.lock());
+    big.easeIn = true;
+    CompAnimPlayer::Binding small(smallCard.lock());
+    small.easeIn = true;
+    part1->start(lifetime_.guard([this, secondStep] { onTap(secondStep); }), {{"bigCard", big}, {"smallCard", small}});
 }
 
 void CompleteAnimations::fuse() {

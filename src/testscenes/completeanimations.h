@@ -70,6 +70,9 @@ private:
     void complete6();
     void complete10();
     void enhance();
+    // The enhance's first part, once its delay has passed; the second step waits for a tap after it.
+    void startEnhancePartOne(const std::weak_ptr<ui::components::CompAnimPlayer>& first, const Weak& bigCard,
+                             const Weak& smallCard, const std::function<void()>& secondStep);
     void fuse();
     void awesome(const char* document);
     void awesome1() { awesome("assets.animations.testofawesome1"); }
