@@ -303,9 +303,4 @@ void CtrlEnhance::exit() {
     if (slot_) slot_->exit();
 }
 
-void CtrlEnhance::destroy() {
-    removeShine();
-    exit();
-}
-
 }  // namespace ui::controls

@@ -272,9 +272,4 @@ void CtrlEvolve::exit() {
     exitShine();
 }
 
-void CtrlEvolve::destroy() {
-    removeShine();
-    exit();
-}
-
 }  // namespace ui::controls
