@@ -9,11 +9,8 @@
 // Owned by its view.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "game/cardmanager.h"
 #include "ui/components/comp_cardslot.h"
 #include "ui/components/comp_cardstackslot.h"
 #include "ui/controls/ctrl_mode_panel.h"

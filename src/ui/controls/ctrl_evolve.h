@@ -10,11 +10,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "game/cardmanager.h"
 #include "ui/components/comp_cardslot.h"
 #include "ui/controls/ctrl_mode_panel.h"
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "game/deck.h"
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
@@ -126,6 +127,14 @@ protected:
     // At completion: the waiting indicator and the shine end, the paid amounts leave the user
     // record.
     void settleRun();
+    // A slot's label in the panel at the entry of its layout group, fitted into its box on one line.
+    void slotLabel(const std::string& entryName, const std::string& text) const;
+    // A slot's view at the slots' scale.
+    static void scaleSlot(const pellux::widgets::WidgetPtr& view) {
+        if (view) view->xScale = view->yScale = slotScale;
+    }
+    // A card record's `id`; null without a record.
+    static Value idOf(const game::CardPtr& record);
     // An amount as the backend commands carry it: a whole number.
     static Value wholeAmount(double amount) { return static_cast<long long>(std::llround(amount)); }
     void setCompletion(std::function<void()> complete) { barrier_.setCallback(std::move(complete)); }
