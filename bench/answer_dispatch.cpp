@@ -187,7 +187,7 @@ void answerDispatch(benchmark::State& state) {
     qvlib::EventListener takesModel;
     bool taken = false;
     takesModel.setHandler("metadataModelUpdatedHandler", [&](qvlib::EventDispatcher&, const qvlib::Value& model) {
-        server::MetadataManager::getInstance().takeModel(std::make_shared<qvlib::Value>(model),
+        server::MetadataManager::getInstance().takeModel(backend.keepMessage(model),
                                                          [&](bool took) { taken = took; });
     });
     takesModel.subscribeTo(backend, "metadataModelUpdated");

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "kestrune.h"
 #include "platform/files/files.h"
@@ -224,7 +225,9 @@ void MetadataManager::prepare(Prepared& prepared) {
 }
 
 void MetadataManager::take(Prepared& prepared) {
-    model_ = prepared.model;
+    // The model given way to is let go on the worker thread: freeing a large tree takes a while.
+    qvlib::utils::WorkerThread::getInstance().post([old = std::exchange(model_, prepared.model)]() mutable { old.reset(); },
+                                                   nullptr);
     if (Files::getInstance().write(BaseDir::documents, cacheFile, prepared.cacheText) && qvlib::utils::Util::isIPhone()) {
         qvlib::native::icloud().excludeFromiCloudBackup(cacheFile);
     }

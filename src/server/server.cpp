@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 
 #include "appversion.h"
@@ -504,7 +505,14 @@ void ServerInterface::handleMessage(const MessagePtr& message) {
         logger().error("received unknown server response type: ", type, *message);
         return;
     }
+    const MessagePtr outer = std::exchange(handling_, message);
     handler->second(message);
+    handling_ = outer;
+}
+
+MessagePtr ServerInterface::keepMessage(const Value& data) const {
+    if (handling_ && handling_.get() == &data) return handling_;
+    return std::make_shared<Value>(data);
 }
 
 // Every error answer paces the queue like a failed request, before anything is queued here, so

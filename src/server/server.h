@@ -75,6 +75,10 @@ public:
     bool getServerSynced() const { return false; }
     const Value& getSessionOptions() const { return sessionOptions_; }
     MessagePtr getUserData() const { return userData_; }
+    // The record an event of a message carries, to keep: the message itself while it is being
+    // handled (the listener then shares it, and may change it, rather than copying it), else a
+    // copy of `data`.
+    MessagePtr keepMessage(const Value& data) const;
     void setCloudAccountId(const std::optional<std::string>& id);
     void setAutoLoginToCloud(std::optional<bool> flag);
     void setAutoLoginToFacebook(std::optional<bool> flag);
@@ -253,6 +257,8 @@ private:
     std::vector<HeldCommand> held_;
     // The command whose answer is being handled, while it is.
     const HeldCommand* answering_ = nullptr;
+    // The message being handled, while it is.
+    MessagePtr handling_;
     // The "register" or "login" sent and not answered yet: its answer logs in, so no second one
     // goes out meanwhile.
     Sequence accountCommand_;

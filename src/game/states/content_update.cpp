@@ -80,7 +80,7 @@ void ContentUpdate::onModel(StateMachine& machine, const Value& model) {
     // prepared, the update goes on with the last.
     setFilesToLoad(true);
     const unsigned offer = ++offers_;
-    auto offered = std::make_shared<Value>(model);
+    const auto offered = server::ServerInterface::getInstance().keepMessage(model);
     server::MetadataManager::getInstance().takeModel(offered, lifetime_.guard([this, &machine, offer, offered](bool) {
         if (offer == offers_ && listener_) checkModel(machine, *offered);
     }));
