@@ -4,7 +4,8 @@
 //   - the collection at 500, 2,000 and 4,000 cards: taking the card list (as the start-up's
 //     synchronisation hands it to the card manager), building the deck screen until it is on top
 //     and settled, and the heap memory per card held;
-//   - the game-data model at 1, 5 and 10 MB, with 2,000 cards held: the model answer goes through
+//   - the game-data model at 1, 5 and 10 MB, with the account's own cards and with 2,000 cards
+//     held: the model answer goes through
 //     the backend client as it comes from the network and is taken as the content update takes it;
 //     the time from its arrival until the managers have it, per MB, and the longest tick meanwhile.
 // A tick is the main thread's processor time of one runtime frame with its timers (drawing left
@@ -81,9 +82,12 @@ public:
         Runtime::getInstance().advance(Runtime::frameMs);
         longest_ = std::max(longest_, threadCpuMs() - start);
     }
+    // Ticks until done, for at most the budget in virtual time and in real time alike: the
+    // worker thread takes real time, however fast the ticks pass.
     bool tickUntil(const std::function<bool()>& done) {
         const double end = Runtime::getInstance().getTimer() + budgetMs;
-        while (!done() && Runtime::getInstance().getTimer() < end) tick();
+        const double wallEnd = wallMs() + budgetMs;
+        while (!done() && (Runtime::getInstance().getTimer() < end || wallMs() < wallEnd)) tick();
         return done();
     }
     void ticks(int count) {
@@ -169,7 +173,7 @@ std::string grownModelAnswer(const Json& base, double megabytes, long long versi
 }
 
 // One row of the model's curve; false when a goal of the row is missed.
-bool measureModel(Ticks& ticks, const Json& base, int megabytes, long long version) {
+bool measureModel(Ticks& ticks, const Json& base, int megabytes, long long version, bool withGoalCards) {
     modelAnswer = grownModelAnswer(base, megabytes, version);
     auto& backend = server::ServerInterface::getInstance();
     qvlib::EventListener takesModel;
@@ -184,10 +188,16 @@ bool measureModel(Ticks& ticks, const Json& base, int megabytes, long long versi
     const bool done = ticks.tickUntil([&] { return taken && idle(); });
     const double totalMs = wallMs() - start;
     takesModel.unsubscribeFrom(backend);
+    if (!done) {
+        auto& queue = server::Http::getInstance();
+        std::fprintf(stderr, "bench: the %d MB model: taken %d, queue %zu + %zu, network %zu, worker %zu\n", megabytes, taken,
+                     queue.pendingCount(), queue.runningCount(), platform::network::Network::getInstance().pendingCount(),
+                     qvlib::utils::WorkerThread::getInstance().pendingCount());
+    }
     ticks.ticks(settleTicks);
 
     const double mb = static_cast<double>(modelAnswer.size()) / 1e6;
-    const bool hasGoal = megabytes == goalModelMb;
+    const bool hasGoal = withGoalCards && megabytes == goalModelMb;
     std::printf("  %6.1f MB   %9s   %9s   %9.1f ms   (%s)\n", mb, done ? format("%.0f ms", totalMs).c_str() : "never",
                 done ? format("%.1f ms", totalMs / mb).c_str() : "-", ticks.longest(),
                 goalNote(hasGoal, ticks.longest()).c_str());
@@ -242,13 +252,19 @@ int run() {
     const std::size_t heapBefore = heapBytes();
     for (const int count : {500, 2000, 4000}) allMet = measureCollection(ticks, own, heapBefore, count) && allMet;
 
-    std::printf("growth of the game-data model, with %d cards held\n", goalCards);
-    std::printf("  %9s   %9s   %9s   %12s\n", "model", "taken in", "per MB", "longest tick");
-    takeCards(collectionOf(own, goalCards));
-    ticks.ticks(settleTicks);
     const Json base = *metadata;
     long long version = static_cast<long long>(server::MetadataManager::getInstance().getCurrentVersion().value_or(0));
-    for (const int megabytes : {1, 5, 10}) allMet = measureModel(ticks, base, megabytes, ++version) && allMet;
+    // With the account's own cards the rows show the model's own cost; with 2,000 cards they add
+    // the card manager's rebuild, which the new model starts.
+    for (const int cards : {static_cast<int>(own.size()), goalCards}) {
+        std::printf("growth of the game-data model, with %d cards held\n", cards);
+        std::printf("  %9s   %9s   %9s   %12s\n", "model", "taken in", "per MB", "longest tick");
+        takeCards(collectionOf(own, cards));
+        ticks.ticks(settleTicks);
+        for (const int megabytes : {1, 5, 10}) {
+            allMet = measureModel(ticks, base, megabytes, ++version, cards == goalCards) && allMet;
+        }
+    }
     std::fflush(stdout);
     return allMet ? 0 : 1;
 }

@@ -1,12 +1,14 @@
 #include "server/metadatamanager.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
 #include "kestrune.h"
 #include "platform/files/files.h"
 #include "platform/json/json.h"
+#include "platform/log.h"
 #include "platform/native/alerts.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
@@ -224,13 +226,11 @@ void MetadataManager::prepare(Prepared& prepared) {
     indexList(prepared.model, "questEnemySets", prepared.enemySets, false, prepared.listsWithoutIds);
 }
 
-void MetadataManager::take(Prepared& prepared) {
+void MetadataManager::take(Prepared& prepared, bool offFrame) {
     // The model given way to is let go on the worker thread: freeing a large tree takes a while.
     qvlib::utils::WorkerThread::getInstance().post([old = std::exchange(model_, prepared.model)]() mutable { old.reset(); },
                                                    nullptr);
-    if (Files::getInstance().write(BaseDir::documents, cacheFile, prepared.cacheText) && qvlib::utils::Util::isIPhone()) {
-        qvlib::native::icloud().excludeFromiCloudBackup(cacheFile);
-    }
+    writeCache(std::move(prepared.cacheText), offFrame);
     const Value* version = member(*model_, "version");
     debugLine("loaded new metadata version " + valueText(version ? *version : Value()));
 
@@ -243,11 +243,36 @@ void MetadataManager::take(Prepared& prepared) {
     emit("metadataUpdated");
 }
 
+void MetadataManager::writeCache(std::string text, bool offFrame) {
+    const auto path = Files::getInstance().pathFor(BaseDir::documents, cacheFile);
+    if (!path) return;
+    unsigned write = 0;
+    {
+        std::lock_guard lock(cacheWrites_->mutex);
+        write = ++cacheWrites_->latest;
+    }
+    auto failure = std::make_shared<std::optional<std::string>>();
+    auto job = [writes = cacheWrites_, path = *path, text = std::move(text), write, failure] {
+        std::lock_guard lock(writes->mutex);
+        if (write == writes->latest) *failure = platform::files::writeAtomicallyOrFail(path, text);
+    };
+    const auto done = [failure] {
+        if (*failure) platform::log(platform::LogLevel::error, **failure);
+        else if (qvlib::utils::Util::isIPhone()) qvlib::native::icloud().excludeFromiCloudBackup(cacheFile);
+    };
+    if (!offFrame) {
+        job();
+        done();
+        return;
+    }
+    qvlib::utils::WorkerThread::getInstance().post(std::move(job), lifetime_.guard(done));
+}
+
 bool MetadataManager::setVersion(const Value& model) {
     if (!isNewer(model)) return false;
     Prepared prepared = stamped(std::make_shared<Value>(model));
     prepare(prepared);
-    take(prepared);
+    take(prepared, false);
     return true;
 }
 
@@ -267,7 +292,7 @@ void MetadataManager::takeModel(std::shared_ptr<Value> model, std::function<void
             const auto version = numberOf(member(*prepared->model, "version"));
             const auto current = getCurrentVersion();
             const bool taken = newest && (!model_ || !current || (version && *version > *current));
-            if (taken) take(*prepared);
+            if (taken) take(*prepared, true);
             if (done) done(taken);
         }));
 }

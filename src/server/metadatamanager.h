@@ -13,7 +13,8 @@
 // only an earlier model of this process had stay reachable until `reset`.
 //
 // A model taken with `takeModel` is written out and indexed on the worker thread; the manager
-// takes it on the main thread once that is done, in one step, as `setVersion` does at once. Of
+// takes it on the main thread once that is done, in one step, as `setVersion` does at once, and
+// its cache file is then written on the worker thread (the latest write of the file wins). Of
 // the models offered while one is being prepared only the newest is taken.
 //
 // Emits "metadataUpdated" (no data) after a model has been taken.
@@ -22,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,7 +105,9 @@ private:
     Prepared stamped(std::shared_ptr<Value> model) const;
     // Touches nothing but the record it is given, so it runs on the worker thread.
     static void prepare(Prepared& prepared);
-    void take(Prepared& prepared);
+    // Takes the prepared model; its cache file is written on the worker thread when off the frame.
+    void take(Prepared& prepared, bool offFrame);
+    void writeCache(std::string text, bool offFrame);
     // Drops the model (and answers false) when it belongs to another backend, locale or game.
     bool belongsHere(bool alert);
     void mergeIndexes(std::map<std::string, Record>& templates, std::map<std::string, Record>& enemySets);
@@ -117,6 +121,12 @@ private:
     // The version of the newest model being prepared, and a count of the models offered, so that
     // only the newest offer is taken.
     std::optional<double> preparingVersion_;
+    // The cache file's writes, shared with those on the worker thread: only the latest is made.
+    struct CacheWrites {
+        std::mutex mutex;
+        unsigned latest = 0;
+    };
+    std::shared_ptr<CacheWrites> cacheWrites_ = std::make_shared<CacheWrites>();
     unsigned offers_ = 0;
     platform::runtime::Lifetime lifetime_;
 };
