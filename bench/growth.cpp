@@ -173,7 +173,7 @@ std::string grownModelAnswer(const Json& base, double megabytes, long long versi
 }
 
 // One row of the model's curve; false when a goal of the row is missed.
-bool measureModel(Ticks& ticks, const Json& base, int megabytes, long long version, bool withGoalCards) {
+bool measureModel(Ticks& ticks, const Json& base, int megabytes, long long version, int cards) {
     modelAnswer = grownModelAnswer(base, megabytes, version);
     auto& backend = server::ServerInterface::getInstance();
     qvlib::EventListener takesModel;
@@ -197,8 +197,9 @@ bool measureModel(Ticks& ticks, const Json& base, int megabytes, long long versi
     ticks.ticks(settleTicks);
 
     const double mb = static_cast<double>(modelAnswer.size()) / 1e6;
-    const bool hasGoal = withGoalCards && megabytes == goalModelMb;
-    std::printf("  %6.1f MB   %9s   %9s   %9.1f ms   (%s)\n", mb, done ? format("%.0f ms", totalMs).c_str() : "never",
+    const bool hasGoal = cards == goalCards && megabytes == goalModelMb;
+    std::printf("  %6.1f MB model, %4d cards   %9s   %9s   %9.1f ms   (%s)\n", mb, cards,
+                done ? format("%.0f ms", totalMs).c_str() : "never",
                 done ? format("%.1f ms", totalMs / mb).c_str() : "-", ticks.longest(),
                 goalNote(hasGoal, ticks.longest()).c_str());
     return done && (!hasGoal || ticks.longest() <= longestTickGoalMs);
@@ -258,11 +259,11 @@ int run() {
     // the card manager's rebuild, which the new model starts.
     for (const int cards : {static_cast<int>(own.size()), goalCards}) {
         std::printf("growth of the game-data model, with %d cards held\n", cards);
-        std::printf("  %9s   %9s   %9s   %12s\n", "model", "taken in", "per MB", "longest tick");
+        std::printf("  %25s   %9s   %9s   %12s\n", "model", "taken in", "per MB", "longest tick");
         takeCards(collectionOf(own, cards));
         ticks.ticks(settleTicks);
         for (const int megabytes : {1, 5, 10}) {
-            allMet = measureModel(ticks, base, megabytes, ++version, cards == goalCards) && allMet;
+            allMet = measureModel(ticks, base, megabytes, ++version, cards) && allMet;
         }
     }
     std::fflush(stdout);
