@@ -18,6 +18,7 @@
 #include "common/game_process.h"
 #include "common/ratios.h"
 #include "qvlib/eventlistener.h"
+#include "qvlib/utils/workerthread.h"
 #include "platform/network/curl_transport.h"
 #include "platform/network/network.h"
 #include "platform/network/recorded_transport.h"
@@ -180,11 +181,14 @@ void answerDispatch(benchmark::State& state) {
     auto& backend = server::ServerInterface::getInstance();
     auto& queue = server::Http::getInstance();
     auto& runtime = platform::runtime::Runtime::getInstance();
-    // The model is taken as the content update takes it on a first start.
+    auto& worker = qvlib::utils::WorkerThread::getInstance();
+    // The model is taken as the content update takes it on a first start (its preparation runs
+    // on the main thread here, on the virtual clock, so that it counts to the processor time).
     qvlib::EventListener takesModel;
     bool taken = false;
     takesModel.setHandler("metadataModelUpdatedHandler", [&](qvlib::EventDispatcher&, const qvlib::Value& model) {
-        taken = server::MetadataManager::getInstance().setVersion(model);
+        server::MetadataManager::getInstance().takeModel(backend.keepMessage(model),
+                                                         [&](bool took) { taken = took; });
     });
     takesModel.subscribeTo(backend, "metadataModelUpdated");
     Exchange* model = nullptr;
@@ -199,7 +203,7 @@ void answerDispatch(benchmark::State& state) {
         answersServed = 0;
         for (const Exchange& exchange : syncExchanges) backend.request(exchange.path, exchange.fields);
         // The dispatch steps pass on the virtual clock, at no cost.
-        for (int frame = 0; queue.pendingCount() + queue.runningCount() > 0; ++frame) {
+        for (int frame = 0; queue.pendingCount() + queue.runningCount() + worker.pendingCount() > 0; ++frame) {
             if (frame == maxFramesPerSync) return state.SkipWithError("the replayed synchronisation never ended");
             runtime.advance(platform::runtime::Runtime::frameMs);
         }

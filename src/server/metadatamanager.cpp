@@ -1,11 +1,14 @@
 #include "server/metadatamanager.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "kestrune.h"
 #include "platform/files/files.h"
 #include "platform/json/json.h"
+#include "platform/log.h"
 #include "platform/native/alerts.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
@@ -15,6 +18,7 @@
 #include "qvlib/native/icloud.h"
 #include "qvlib/utils/util.h"
 #include "qvlib/utils/valuetext.h"
+#include "qvlib/utils/workerthread.h"
 #include "release.h"
 #include "server/server.h"
 
@@ -68,9 +72,10 @@ void debugLine(const std::string& text) { DebugLogger::getInstance().msg({text})
 qvlib::logging::Logger& contentLog() { return qvlib::logging::getLogger("CONTENT"); }
 
 // Adds every entry of the model's list to `index` under its id (a later entry wins). A missing
-// list or an entry without an id is malformed: strict checking throws, otherwise it is skipped.
+// list or an entry without an id is malformed: strict checking throws, otherwise the entry is
+// skipped and the list named in `skipped`.
 void indexList(const std::shared_ptr<Value>& model, const char* listName, std::map<std::string, Record>& index,
-               bool strict) {
+               bool strict, std::vector<std::string>& skipped) {
     const Value* list = member(*model, listName);
     if (!list || !list->is_array()) {
         if (strict) throw std::invalid_argument(std::string("the list ") + listName + " is missing");
@@ -81,7 +86,7 @@ void indexList(const std::shared_ptr<Value>& model, const char* listName, std::m
         const auto key = id ? idKey(*id) : std::nullopt;
         if (!key) {
             if (strict) throw std::invalid_argument(std::string("an entry of ") + listName + " has no id");
-            contentLog().warn("Skipping an entry of", listName, "without an id");
+            skipped.emplace_back(listName);
             continue;
         }
         index[*key] = Record(model, &entry);
@@ -99,6 +104,8 @@ void MetadataManager::resetForTests() { Slot::reset(); }
 MetadataManager::MetadataManager() { loadCache(); }
 
 void MetadataManager::reset() {
+    ++offers_;
+    preparingVersion_.reset();
     model_.reset();
     templates_.clear();
     enemySets_.clear();
@@ -123,7 +130,15 @@ void MetadataManager::loadCache() {
     } else {
         model_ = std::make_shared<Value>(std::move(*parsed.value));
         try {
-            if (!checkAndIndex(false, true)) problem = "it belongs to another backend, locale or game";
+            if (belongsHere(false)) {
+                std::map<std::string, Record> templates, enemySets;
+                std::vector<std::string> none;
+                indexList(model_, "card_templates", templates, true, none);
+                indexList(model_, "questEnemySets", enemySets, true, none);
+                mergeIndexes(templates, enemySets);
+            } else {
+                problem = "it belongs to another backend, locale or game";
+            }
         } catch (const std::invalid_argument& error) {
             model_.reset();
             problem = error.what();
@@ -137,7 +152,7 @@ void MetadataManager::loadCache() {
                       kept ? std::string("kept as ") + rejectedFile : std::string("it could not be copied aside"));
 }
 
-bool MetadataManager::checkAndIndex(bool alert, bool strict) {
+bool MetadataManager::belongsHere(bool alert) {
     const Value& model = *model_;
     if (!stampMatches(model, "server", ServerInterface::getInstance().getUrl())) {
         debugLine("Discarding cached metadata due to server switch...");
@@ -165,54 +180,121 @@ bool MetadataManager::checkAndIndex(bool alert, bool strict) {
         }
     }
 
-    // Build both indexes first, so a malformed model leaves the indexes as they were.
-    std::map<std::string, Record> templates;
-    std::map<std::string, Record> enemySets;
-    indexList(model_, "card_templates", templates, strict);
-    indexList(model_, "questEnemySets", enemySets, strict);
+    return true;
+}
+
+void MetadataManager::mergeIndexes(std::map<std::string, Record>& templates, std::map<std::string, Record>& enemySets) {
     for (auto& [id, entry] : templates) templates_[id] = std::move(entry);
     for (auto& [id, entry] : enemySets) enemySets_[id] = std::move(entry);
-    return true;
 }
 
 std::optional<double> MetadataManager::getCurrentVersion() const {
     return model_ ? numberOf(member(*model_, "version")) : std::nullopt;
 }
 
-bool MetadataManager::setVersion(const Value& model) {
+bool MetadataManager::isNewer(const Value& model) const {
     if (!model.is_object()) {
         contentLog().warn("Ignoring a game-data model that is not a record");
         return false;
     }
     const Value* offeredVersion = member(model, "version");
-    if (model_) {
-        const auto offered = numberOf(offeredVersion);
-        if (!offered) {
-            contentLog().warn("Ignoring a game-data model without a numeric version");
-            return false;
-        }
-        const auto current = getCurrentVersion();
-        if (current && *current >= *offered) {
-            DebugLogger::getInstance().warn({"Ignoring metadata update, because version is smaller than current! self:" +
-                                             qvlib::utils::numberText(*current) +
-                                             " other:" + valueText(*offeredVersion)});
-            return false;
-        }
+    if (!model_ && !preparingVersion_) return true;
+    const auto offered = numberOf(offeredVersion);
+    if (!offered) {
+        contentLog().warn("Ignoring a game-data model without a numeric version");
+        return false;
     }
-
-    model_ = std::make_shared<Value>(model);
-    (*model_)["server"] = ServerInterface::getInstance().getUrl();
-    (*model_)["locale"] = qvlib::loca::LocaManager::getInstance().getLocale();
-
-    const std::string text = model_->dump(-1, ' ', false, Value::error_handler_t::replace);
-    if (Files::getInstance().write(BaseDir::documents, cacheFile, text) && qvlib::utils::Util::isIPhone()) {
-        qvlib::native::icloud().excludeFromiCloudBackup(cacheFile);
+    auto current = getCurrentVersion();
+    if (preparingVersion_ && (!current || *preparingVersion_ > *current)) current = preparingVersion_;
+    if (current && *current >= *offered) {
+        DebugLogger::getInstance().warn({"Ignoring metadata update, because version is smaller than current! self:" +
+                                         qvlib::utils::numberText(*current) + " other:" + valueText(*offeredVersion)});
+        return false;
     }
-    debugLine("loaded new metadata version " + valueText(offeredVersion ? *offeredVersion : Value()));
-
-    checkAndIndex(true, false);
-    emit("metadataUpdated");
     return true;
+}
+
+MetadataManager::Prepared MetadataManager::stamped(std::shared_ptr<Value> model) const {
+    (*model)["server"] = ServerInterface::getInstance().getUrl();
+    (*model)["locale"] = qvlib::loca::LocaManager::getInstance().getLocale();
+    return Prepared{std::move(model), {}, {}, {}, {}};
+}
+
+void MetadataManager::prepare(Prepared& prepared) {
+    prepared.cacheText = prepared.model->dump(-1, ' ', false, Value::error_handler_t::replace);
+    indexList(prepared.model, "card_templates", prepared.templates, false, prepared.listsWithoutIds);
+    indexList(prepared.model, "questEnemySets", prepared.enemySets, false, prepared.listsWithoutIds);
+}
+
+void MetadataManager::take(Prepared& prepared, bool offFrame) {
+    // The model given way to is let go on the worker thread: freeing a large tree takes a while.
+    qvlib::utils::WorkerThread::getInstance().post([old = std::exchange(model_, prepared.model)]() mutable { old.reset(); },
+                                                   nullptr);
+    writeCache(std::move(prepared.cacheText), offFrame);
+    const Value* version = member(*model_, "version");
+    debugLine("loaded new metadata version " + valueText(version ? *version : Value()));
+
+    if (belongsHere(true)) {
+        for (const std::string& list : prepared.listsWithoutIds) {
+            contentLog().warn("Skipping an entry of", list, "without an id");
+        }
+        mergeIndexes(prepared.templates, prepared.enemySets);
+    }
+    emit("metadataUpdated");
+}
+
+void MetadataManager::writeCache(std::string text, bool offFrame) {
+    const auto path = Files::getInstance().pathFor(BaseDir::documents, cacheFile);
+    if (!path) return;
+    unsigned write = 0;
+    {
+        std::lock_guard lock(cacheWrites_->mutex);
+        write = ++cacheWrites_->latest;
+    }
+    auto failure = std::make_shared<std::optional<std::string>>();
+    auto job = [writes = cacheWrites_, path = *path, text = std::move(text), write, failure] {
+        std::lock_guard lock(writes->mutex);
+        if (write == writes->latest) *failure = platform::files::writeAtomicallyOrFail(path, text);
+    };
+    const auto done = [failure] {
+        if (*failure) platform::log(platform::LogLevel::error, **failure);
+        else if (qvlib::utils::Util::isIPhone()) qvlib::native::icloud().excludeFromiCloudBackup(cacheFile);
+    };
+    if (!offFrame) {
+        job();
+        done();
+        return;
+    }
+    qvlib::utils::WorkerThread::getInstance().post(std::move(job), lifetime_.guard(done));
+}
+
+bool MetadataManager::setVersion(const Value& model) {
+    if (!isNewer(model)) return false;
+    Prepared prepared = stamped(std::make_shared<Value>(model));
+    prepare(prepared);
+    take(prepared, false);
+    return true;
+}
+
+void MetadataManager::takeModel(std::shared_ptr<Value> model, std::function<void(bool taken)> done) {
+    if (!model || !isNewer(*model)) {
+        if (done) done(false);
+        return;
+    }
+    preparingVersion_ = numberOf(member(*model, "version"));
+    const unsigned offer = ++offers_;
+    auto prepared = std::make_shared<Prepared>(stamped(std::move(model)));
+    qvlib::utils::WorkerThread::getInstance().post(
+        [prepared] { prepare(*prepared); }, lifetime_.guard([this, prepared, offer, done = std::move(done)] {
+            // A newer offer, a reset or a model taken at once in the meantime wins.
+            const bool newest = offer == offers_;
+            if (newest) preparingVersion_.reset();
+            const auto version = numberOf(member(*prepared->model, "version"));
+            const auto current = getCurrentVersion();
+            const bool taken = newest && (!model_ || !current || (version && *version > *current));
+            if (taken) take(*prepared, true);
+            if (done) done(taken);
+        }));
 }
 
 Record MetadataManager::field(std::initializer_list<std::string> path) const {

@@ -12,14 +12,23 @@
 // and enemy sets are indexed by id; the indexes are never emptied by a new model, so ids that
 // only an earlier model of this process had stay reachable until `reset`.
 //
+// A model taken with `takeModel` is written out and indexed on the worker thread; the manager
+// takes it on the main thread once that is done, in one step, as `setVersion` does at once, and
+// its cache file is then written on the worker thread (the latest write of the file wins). Of
+// the models offered while one is being prepared only the newest is taken.
+//
 // Emits "metadataUpdated" (no data) after a model has been taken.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
 #include "qvlib/value.h"
 
@@ -45,6 +54,9 @@ public:
     std::optional<double> getCurrentVersion() const;
     // Offers a newly received model; true when it was taken.
     bool setVersion(const Value& model);
+    // Offers a newly received model, which is prepared off the main thread and taken later;
+    // `done` tells whether it was taken (at once when it is refused, as `setVersion` refuses).
+    void takeModel(std::shared_ptr<Value> model, std::function<void(bool taken)> done);
 
     Record getCardTemplate(const Value& id) const;
     const std::map<std::string, Record>& getAllCardTemplates() const { return templates_; }
@@ -75,12 +87,30 @@ public:
     Record getBoosterPacks() const { return field({"boosterPacks"}); }
 
 private:
+    // A model made ready to take: stamped, written out as the cache's text, its lists indexed.
+    struct Prepared {
+        std::shared_ptr<Value> model;
+        std::string cacheText;
+        std::map<std::string, Record> templates;
+        std::map<std::string, Record> enemySets;
+        std::vector<std::string> listsWithoutIds;  // a list name for each entry skipped
+    };
+
     MetadataManager();
 
     void loadCache();
-    // Drops the model (and answers false) when it belongs to another backend, locale or game;
-    // indexes it otherwise. Throws std::invalid_argument for a malformed list when strict.
-    bool checkAndIndex(bool alert, bool strict);
+    // Whether the offered model is newer than the one held and the newest still being prepared;
+    // logs why not.
+    bool isNewer(const Value& model) const;
+    Prepared stamped(std::shared_ptr<Value> model) const;
+    // Touches nothing but the record it is given, so it runs on the worker thread.
+    static void prepare(Prepared& prepared);
+    // Takes the prepared model; its cache file is written on the worker thread when off the frame.
+    void take(Prepared& prepared, bool offFrame);
+    void writeCache(std::string text, bool offFrame);
+    // Drops the model (and answers false) when it belongs to another backend, locale or game.
+    bool belongsHere(bool alert);
+    void mergeIndexes(std::map<std::string, Record>& templates, std::map<std::string, Record>& enemySets);
     // The record at the path inside the model (an alias that keeps the model alive), or null.
     Record field(std::initializer_list<std::string> path) const;
     Value valueOr(std::initializer_list<std::string> path, const Value& fallback) const;
@@ -88,6 +118,17 @@ private:
     std::shared_ptr<Value> model_;
     std::map<std::string, Record> templates_;
     std::map<std::string, Record> enemySets_;
+    // The version of the newest model being prepared, and a count of the models offered, so that
+    // only the newest offer is taken.
+    std::optional<double> preparingVersion_;
+    // The cache file's writes, shared with those on the worker thread: only the latest is made.
+    struct CacheWrites {
+        std::mutex mutex;
+        unsigned latest = 0;
+    };
+    std::shared_ptr<CacheWrites> cacheWrites_ = std::make_shared<CacheWrites>();
+    unsigned offers_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 
 #include "appversion.h"
@@ -16,6 +17,7 @@
 #include "qvlib/logging/logger.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/utils/util.h"
+#include "qvlib/utils/workerthread.h"
 #include "qvlib/valuefields.h"
 #include "server/http.h"
 #include "server/lifecyclelink.h"
@@ -466,7 +468,23 @@ void ServerInterface::handleAnswer(const platform::network::Event* result, const
         toServerErrorMode();
         return;
     }
-    auto parsed = platform::json::parse(result->response);
+    if (result->response.size() < offFrameAnswerBytes && decodingAnswers_ == 0) {
+        handleDecoded(platform::json::parse(result->response), command);
+        return;
+    }
+    // A large answer is decoded on the worker thread; the answers that come meanwhile follow it
+    // there, so that all are taken in the order they came.
+    ++decodingAnswers_;
+    auto decoded = std::make_shared<platform::json::ParseResult>();
+    qvlib::utils::WorkerThread::getInstance().post(
+        [decoded, text = result->response] { *decoded = platform::json::parse(text); },
+        lifetime_.guard([this, decoded, command] {
+            --decodingAnswers_;
+            handleDecoded(std::move(*decoded), command);
+        }));
+}
+
+void ServerInterface::handleDecoded(platform::json::ParseResult parsed, const HeldCommand& command) {
     if (!parsed || !parsed.value->is_array()) {
         logger().warn("received server response that is not a message list:", parsed ? "not an array" : parsed.error);
         toServerErrorMode();
@@ -487,7 +505,14 @@ void ServerInterface::handleMessage(const MessagePtr& message) {
         logger().error("received unknown server response type: ", type, *message);
         return;
     }
+    const MessagePtr outer = std::exchange(handling_, message);
     handler->second(message);
+    handling_ = outer;
+}
+
+MessagePtr ServerInterface::keepMessage(const Value& data) const {
+    if (handling_ && handling_.get() == &data) return handling_;
+    return std::make_shared<Value>(data);
 }
 
 // Every error answer paces the queue like a failed request, before anything is queued here, so

@@ -9,6 +9,10 @@
 // no log line carries a password, a session id or a token. Answers never come back as return
 // values; a request function returns at most the command's sequence number.
 //
+// An answer of `offFrameAnswerBytes` or more (the game-data model) is decoded on the worker
+// thread, and the answers that come while it is follow it there, so that a frame never waits on
+// decoding it and the answers are still taken in order.
+//
 // On Android it registers the device for pushes when it is built; the first registration id
 // becomes the device's push token, sent as "pushtoken/android" at once when a session exists,
 // else after the next login.
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/json.h"
 #include "platform/network/network.h"
 #include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
@@ -51,6 +56,7 @@ struct ManagerHooks {
 class ServerInterface : public qvlib::EventDispatcher, public qvlib::EventListener {
 public:
     static constexpr double trackingSessionWaitMs = 5000;
+    static constexpr std::size_t offFrameAnswerBytes = 64 * 1024;
 
     static ServerInterface& getInstance();
     static void resetForTests();
@@ -69,6 +75,10 @@ public:
     bool getServerSynced() const { return false; }
     const Value& getSessionOptions() const { return sessionOptions_; }
     MessagePtr getUserData() const { return userData_; }
+    // The record an event of a message carries, to keep: the message itself while it is being
+    // handled (the listener then shares it, and may change it, rather than copying it), else a
+    // copy of `data`.
+    MessagePtr keepMessage(const Value& data) const;
     void setCloudAccountId(const std::optional<std::string>& id);
     void setAutoLoginToCloud(std::optional<bool> flag);
     void setAutoLoginToFacebook(std::optional<bool> flag);
@@ -216,6 +226,7 @@ private:
     void storeAccount(const Value& data);
     void forgetAccount();
     void handleAnswer(const platform::network::Event* result, const HeldCommand& command);
+    void handleDecoded(platform::json::ParseResult parsed, const HeldCommand& command);
     void handleMessage(const MessagePtr& message);
     void onError(const Value& message);
     // Keeps a command refused for its account or session, to go out again after the next login.
@@ -246,10 +257,14 @@ private:
     std::vector<HeldCommand> held_;
     // The command whose answer is being handled, while it is.
     const HeldCommand* answering_ = nullptr;
+    // The message being handled, while it is.
+    MessagePtr handling_;
     // The "register" or "login" sent and not answered yet: its answer logs in, so no second one
     // goes out meanwhile.
     Sequence accountCommand_;
     long long requestCounter_ = 0;
+    // Answers being decoded on the worker thread.
+    int decodingAnswers_ = 0;
     std::set<long long> outstanding_;
     long long lastAcceptedSequence_ = 0;
     long long lastSyncMark_ = 0;

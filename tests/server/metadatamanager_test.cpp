@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/files/files.h"
 #include "platform/json/json.h"
@@ -14,6 +18,7 @@
 #include "release.h"
 #include "server/server.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -215,6 +220,114 @@ TEST_F(MetadataManagerTest, DebugBuildDropsTheModelOfTheOtherGame) {
     // The cache of the other game is dropped, without an alert, at the next start.
     EXPECT_FALSE(restart().isMetadataAvailable());
     EXPECT_EQ(platform::native::Alerts::getInstance().openAlerts().size(), 0u);
+}
+
+// What the game sees of a model once it was offered: the manager's state, the cache at the next
+// start, the updates announced and the lines logged.
+struct Outcome {
+    bool taken = false;
+    bool available = false;
+    std::optional<double> version;
+    std::vector<std::string> templateIds;
+    Value enemySet;
+    std::optional<std::string> cache;
+    int updates = 0;
+    std::string log;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    return out << "taken " << o.taken << ", version " << o.version.value_or(-1) << ", " << o.templateIds.size()
+               << " templates, " << o.updates << " updates, log:\n" << o.log;
+}
+
+TEST_F(MetadataManagerTest, AModelTakenOffTheFrameEndsAsOneTakenAtOnce) {
+    Value withoutId = model(3);
+    withoutId["card_templates"].push_back({{"name", "no id"}});
+    Value unversioned = model(0);
+    unversioned.erase("version");
+    struct Case {
+        const char* name;
+        Value held;  // the model taken before, if any
+        Value offered;
+    };
+    const Case cases[] = {
+        {"first model", Value(), model(3)},
+        {"newer model", model(2, {1}), model(3, {2, 3})},
+        {"older model", model(5), model(3)},
+        {"not a record", Value(), Value::array({1, 2})},
+        {"template without id", Value(), withoutId},
+        {"no version after a versioned one", model(2), unversioned},
+    };
+    for (const Case& c : cases) {
+        Outcome outcomes[2];
+        for (const bool offFrame : {false, true}) {
+            support::resetProcessState();
+            auto& metadata = MetadataManager::getInstance();
+            if (!c.held.is_null()) {
+                ASSERT_TRUE(metadata.setVersion(c.held)) << c.name;
+            }
+            support::LogRecorder log;
+            UpdateCounter updates;
+            Outcome& o = outcomes[offFrame];
+            if (offFrame) {
+                std::optional<bool> answer;
+                metadata.takeModel(std::make_shared<Value>(c.offered), [&](bool taken) { answer = taken; });
+                // The managers hear of it once it is complete, not before.
+                EXPECT_EQ(updates.count, 0) << c.name;
+                platform::runtime::Runtime::getInstance().advance(0);
+                ASSERT_TRUE(answer) << c.name;
+                o.taken = *answer;
+            } else {
+                o.taken = metadata.setVersion(c.offered);
+            }
+            o.available = metadata.isMetadataAvailable();
+            o.version = metadata.getCurrentVersion();
+            for (const auto& [id, entry] : metadata.getAllCardTemplates()) o.templateIds.push_back(id);
+            if (const auto set = metadata.getQuestEnemySet(7)) o.enemySet = *set;
+            o.updates = updates.count;
+            o.log = log.take();
+            o.cache = readFile(MetadataManager::cacheFile);
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]) << c.name;
+    }
+}
+
+TEST_F(MetadataManagerTest, OfModelsOfferedWhileOneIsPreparedTheNewestIsTaken) {
+    auto& metadata = MetadataManager::getInstance();
+    ASSERT_TRUE(metadata.setVersion(model(4, {1})));
+    UpdateCounter updates;
+    std::vector<std::pair<int, bool>> answers;
+    const auto offer = [&](int version) {
+        metadata.takeModel(std::make_shared<Value>(model(version, {version * 10})),
+                           [&answers, version](bool taken) { answers.emplace_back(version, taken); });
+    };
+    offer(5);
+    offer(7);
+    offer(6);  // older than the one being prepared: refused at once
+    EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{6, false}}));
+    EXPECT_EQ(metadata.getCurrentVersion(), 4);
+
+    platform::runtime::Runtime::getInstance().advance(0);
+    EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{6, false}, {5, false}, {7, true}}));
+    EXPECT_EQ(updates.count, 1);
+    EXPECT_EQ(metadata.getCurrentVersion(), 7);
+    EXPECT_NE(metadata.getCardTemplate(70), nullptr);
+    EXPECT_EQ(metadata.getCardTemplate(50), nullptr);
+    EXPECT_EQ(restart().getCurrentVersion(), 7);
+}
+
+TEST_F(MetadataManagerTest, AModelTakenAtOnceOrAResetWinsOverOneBeingPrepared) {
+    auto& metadata = MetadataManager::getInstance();
+    std::vector<bool> answers;
+    metadata.takeModel(std::make_shared<Value>(model(5)), [&](bool taken) { answers.push_back(taken); });
+    ASSERT_TRUE(metadata.setVersion(model(8)));
+    metadata.takeModel(std::make_shared<Value>(model(9)), [&](bool taken) { answers.push_back(taken); });
+    metadata.reset();
+    platform::runtime::Runtime::getInstance().advance(0);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(metadata.getCurrentVersion(), 8);
+    EXPECT_EQ(restart().getCurrentVersion(), 8);
 }
 
 }  // namespace

@@ -218,6 +218,35 @@ TEST_F(ServerTest, MessagesAreHandledInOrderAndUnknownTypesSkipped) {
     EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
 }
 
+TEST_F(ServerTest, ALargeAnswerIsDecodedOffTheFrameAndTheAnswersAfterItWaitTheirTurn) {
+    loggedIn();
+    listen({"enemiesReceived", "leagueInfoReceived"});
+    backend().requestEnemies();
+    const auto large = nextOpen();
+    const std::string padding(ServerInterface::offFrameAnswerBytes, 'x');
+    transport_->answer(large, 200,
+                       Value::array({{{"_type", "sequence"}, {"sequence", 2}}, {{"_type", "enemies"}, {"padding", padding}}})
+                           .dump());
+    EXPECT_TRUE(heard.empty());  // decoded later, off the frame
+    backend().requestLeagueInfo();
+    const auto small = nextOpen();
+    transport_->answer(small, 200, Value::array({{{"_type", "sequence"}, {"sequence", 3}}, {{"_type", "league_info"}}}).dump());
+    Runtime::getInstance().advance(50);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, "enemiesReceived");
+    EXPECT_EQ(heard[0].second["padding"], padding);
+    EXPECT_EQ(heard[1].first, "leagueInfoReceived");
+    EXPECT_EQ(backend().getLastAcceptedSequence(), 3);
+    EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
+
+    // Broken, it is the same server error as a small one.
+    backend().requestEnemies();
+    transport_->answer(nextOpen(), 200, "[" + padding);
+    EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
+    Runtime::getInstance().advance(50);
+    EXPECT_EQ(server_tests::currentState(), "ERROR");
+}
+
 TEST_F(ServerTest, AnEmptyOrUnreadableAnswerIsAServerError) {
     for (const std::string body : {"", "[{\"_type\": ", "{\"_type\": \"user\"}"}) {
         server_tests::enterInertState("UPDATE_USER");

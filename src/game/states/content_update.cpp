@@ -76,14 +76,22 @@ void ContentUpdate::leave(StateMachine&) {
 }
 
 void ContentUpdate::onModel(StateMachine& machine, const Value& model) {
-    auto& metadata = server::MetadataManager::getInstance();
-    metadata.setVersion(model);
+    // The model is written out and indexed off the frame; of models that come while one is being
+    // prepared, the update goes on with the last.
     setFilesToLoad(true);
+    const unsigned offer = ++offers_;
+    const auto offered = server::ServerInterface::getInstance().keepMessage(model);
+    server::MetadataManager::getInstance().takeModel(offered, lifetime_.guard([this, &machine, offer, offered](bool) {
+        if (offer == offers_ && listener_) checkModel(machine, *offered);
+    }));
+}
+
+void ContentUpdate::checkModel(StateMachine& machine, const Value& model) {
     running_ = true;
     ++run_;
     RemoteAssetManager::getInstance().resetCallbackTable();
 
-    const auto stored = metadata.getMetadata();
+    const auto stored = server::MetadataManager::getInstance().getMetadata();
     threads_ = qvlib::utils::ThreadManager::create({.maxRunTime = 0, .interval = pauseMs});
     threads_->addCoroutine(std::make_shared<qvlib::utils::Coroutine>(
         checkImages(machine, collectImageNames(stored ? *stored : model))));

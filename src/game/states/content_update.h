@@ -37,6 +37,8 @@ public:
 
 private:
     void onModel(StateMachine& machine, const Value& model);
+    // Starts the image check once the metadata manager has taken the model (or refused it).
+    void checkModel(StateMachine& machine, const Value& model);
     qvlib::utils::Coroutine checkImages(StateMachine& machine, std::vector<std::string> names);
     void prefetch(StateMachine& machine, const std::vector<std::string>& names);
     void finish(StateMachine& machine, unsigned run);
@@ -46,6 +48,8 @@ private:
     bool running_ = false;
     // Counts the models taken; a report of an earlier run finishes nothing.
     unsigned run_ = 0;
+    // Counts the models received; only the last one's take goes on.
+    unsigned offers_ = 0;
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -211,15 +211,18 @@ bool Files::createFolder(BaseDir dir, std::string_view name) {
 }
 
 bool writeAtomically(const fs::path& path, std::string_view content, fs::perms permissions) {
+    const auto failure = writeAtomicallyOrFail(path, content, permissions);
+    if (failure) log(LogLevel::error, *failure);
+    return !failure;
+}
+
+std::optional<std::string> writeAtomicallyOrFail(const fs::path& path, std::string_view content, fs::perms permissions) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     std::string temp = path.string();
     temp += ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        log(LogLevel::error, "could not write " + path.string() + ": " + errorText());
-        return false;
-    }
+    if (fd < 0) return "could not write " + path.string() + ": " + errorText();
     bool ok = ::fchmod(fd, static_cast<mode_t>(permissions)) == 0;
     for (std::size_t done = 0; ok && done < content.size();) {
         const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
@@ -230,11 +233,10 @@ bool writeAtomically(const fs::path& path, std::string_view content, fs::perms p
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        log(LogLevel::error, "could not write " + path.string() + ": " + errorText());
-        ::unlink(temp.c_str());
-    }
-    return ok;
+    if (ok) return std::nullopt;
+    std::string failure = "could not write " + path.string() + ": " + errorText();
+    ::unlink(temp.c_str());
+    return failure;
 }
 
 }  // namespace platform::files

@@ -65,7 +65,14 @@ private:
 std::filesystem::path resourcePath(const std::filesystem::path& name);
 
 // Writes content to path through a temporary file in the same folder and a rename, creating the
-// folder when missing; the file gets the given permissions. Logs and returns false on failure.
+// folder when missing; the file gets the given permissions. Answers why it failed, or nothing;
+// it logs nothing, so it may run on the worker thread.
+std::optional<std::string> writeAtomicallyOrFail(const std::filesystem::path& path, std::string_view content,
+                                                  std::filesystem::perms permissions = std::filesystem::perms::owner_read |
+                                                                                       std::filesystem::perms::owner_write |
+                                                                                       std::filesystem::perms::group_read |
+                                                                                       std::filesystem::perms::others_read);
+// The same, logging and returning false on failure.
 bool writeAtomically(const std::filesystem::path& path, std::string_view content,
                      std::filesystem::perms permissions = std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::owner_write |
