@@ -2,7 +2,10 @@
 // holds three cards in slots 1 to 3 (c1, c7 and c2) with slots 4 and 5 locked, and the rest of
 // the collection in the card slider. An --input script drags the card of slot 3 into the slider
 // and then the slider's c6 (of template ct10, "Card 10") into the emptied slot; the backend stores
-// the deck once, 2000 ms after the last change.
+// the deck 2000 ms after a change that no other follows within that time. How long the slider
+// takes to bring c6 back into view depends on the machine's speed, so the changes may come once
+// or twice; that changes close together make one update is tested on the virtual clock
+// (tests/ui/controls/ctrl_deckedit_test).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,9 +65,9 @@ TEST_F(DeckScreenE2eTest, ASliderCardDraggedIntoAnEmptySlotReachesTheBackendsDec
     const Json& account = state["accounts"].begin().value();
     const Json& slots = account["decks"][0]["cards"];
     const Json updates = deckUpdates(state);
-    ASSERT_EQ(updates.size(), 1u) << "two changes within 2000 ms make one update: " << state["received"].dump() << "\n"
-                                  << run.output;
-    const Json& params = updates[0]["params"];
+    ASSERT_TRUE(!updates.empty() && updates.size() <= 2u) << "at most one update a change: " << state["received"].dump()
+                                                          << "\n" << run.output;
+    const Json& params = updates.back()["params"];
     EXPECT_EQ(params.value("c3", Json()), slots.value("3", Json())) << params.dump();
     EXPECT_TRUE(slots.contains("1") && slots.contains("2") && slots.contains("3")) << slots.dump();
     EXPECT_NE(slots["3"], slots["1"]);
