@@ -60,14 +60,14 @@ TEST_F(CardPiecesE2eTest, APurchaseFillsTheFirstFreeSlotAndAHuntShowsAnOpponentW
     const fs::path slots = dir / "slots.png";
     const fs::path hunt = dir / "hunt.png";
     // The buy popup's Ok stands at (160, 314); the viewer closes with a tap anywhere; slot 1's hunt
-    // button stands at (45, 230).
+    // button comes once the tab is built anew after that, however long a busy machine takes.
     std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.cardpieces") << support::snapshotStep(800, empty)
                           << "{\"t\": 1000, \"kind\": \"tap\", \"widget\": \"pvplanding_pieces_buy_piece\"}\n"
                           << "{\"t\": 2000, \"kind\": \"touch\", \"x\": 160, \"y\": 314}\n"
                           << "{\"t\": 8000, \"kind\": \"touch\", \"x\": 160, \"y\": 240}\n"
-                          << support::snapshotStep(9500, slots)
-                          << "{\"t\": 10000, \"kind\": \"touch\", \"x\": 45, \"y\": 230}\n"
-                          << support::snapshotStep(11500, hunt) << support::quitStep(12000);
+                          << support::waitForWidgetStep("pvplanding_pieces_attack_for_piece") << support::snapshotStep(1000, slots)
+                          << "{\"t\": 1500, \"kind\": \"tap\", \"widget\": \"pvplanding_pieces_attack_for_piece\"}\n"
+                          << support::snapshotStep(3000, hunt) << support::quitStep(3500);
     const auto run = runClient(support::quitAfterSafetyNet + " --platform Android --scale 2 --open ui.screens.dev.cardpieces --input '" +
                                script.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -1,8 +1,11 @@
 // The deck screen in a run of the real client, headless against the local backend: a new player
-// holds three cards in slots 1 to 3 with slots 4 and 5 locked, and a second copy of the card in
-// slot 1 beside the deck. An --input script drags the card of slot 3 into the card slider and
-// then the slider's copy of the first card into the emptied slot; the backend stores the deck
-// once, 2000 ms after the last change.
+// holds three cards in slots 1 to 3 (c1, c7 and c2) with slots 4 and 5 locked, and the rest of
+// the collection in the card slider. An --input script drags the card of slot 3 into the slider
+// and then the slider's c6 (of template ct10, "Card 10") into the emptied slot; the backend stores
+// the deck 2000 ms after a change that no other follows within that time. How long the slider
+// takes to bring c6 back into view depends on the machine's speed, so the changes may come once
+// or twice; that changes close together make one update is tested on the virtual clock
+// (tests/ui/controls/ctrl_deckedit_test).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,35 +29,34 @@ protected:
                ", \"y\": " + std::to_string(y) + "}\n{\"t\": " + std::to_string(t + 50) +
                ", \"kind\": \"touch\", \"phase\": \"ended\", \"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
     }
-
-    // One drag by touch: began, a first move 12 points up (it pulls the card out of the slider
-    // and sets the distance the card keeps to the finger), three moves and the end, 50 ms apart.
-    static std::string drag(int t, int fromX, int fromY, int toX, int toY) {
-        std::string lines;
-        const auto line = [&lines](int at, const char* kind, const char* phase, int x, int y) {
-            lines += "{\"t\": " + std::to_string(at) + ", \"kind\": \"" + kind + "\"" +
-                     (phase ? std::string(", \"phase\": \"") + phase + "\"" : std::string()) + ", \"x\": " +
-                     std::to_string(x) + ", \"y\": " + std::to_string(y) + "}\n";
-        };
-        line(t, "touch", "began", fromX, fromY);
-        line(t + 20, "drag", nullptr, fromX, fromY - 12);
-        for (int step = 1; step <= 3; ++step)
-            line(t + 50 * step, "drag", nullptr, fromX + (toX - fromX) * step / 3, fromY + (toY - fromY) * step / 3);
-        line(t + 200, "touch", "ended", toX, toY);
-        return lines;
-    }
 };
 
 TEST_F(DeckScreenE2eTest, ASliderCardDraggedIntoAnEmptySlotReachesTheBackendsDeck) {
     const fs::path script = dir / "input.jsonl";
-    // Once the screen has settled, the slot's card goes to the slider's right end; the front card of
-    // the slider, left of the middle at rest, then goes into the emptied slot.
+    // Once the screen has settled, the slot's card goes into the slider, which then runs to it; a
+    // drag by the card's id takes c6 wherever the slider has carried it. The client runs until the
+    // backend has stored an update that fills slot 3 again.
     const fs::path snapshot = dir / "deck.png";
     std::ofstream(script) << support::waitForScreenStep("ui.screens.deck.deck_screen") << support::snapshotStep(1900, snapshot)
                           << "{\"t\": 2000, \"kind\": \"drag\", \"widget\": \"deck_slot3\", \"to\": \"deck_slider\"}\n"
-                          << drag(3300, 140, 330, 160, 136) << support::quitStep(6500);
-    const auto run = runClient(support::quitAfterSafetyNet + " --open ui.screens.deck.deck_screen --input '" +
-                               script.string() + "'");
+                          << support::waitForWidgetStep("slider_card_Card 10")
+                          << "{\"kind\": \"drag\", \"widget\": \"slider_card_Card 10\", \"to\": \"deck_slot3\", \"ms\": 600}\n";
+    const auto deckUpdates = [](const Json& state) {
+        Json updates = Json::array();
+        for (const Json& command : state.value("received", Json::array()))
+            if (command.value("path", "") == "user/me/deck/1/update/") updates.push_back(command);
+        return updates;
+    };
+    const auto slotThreeStoredAnew = [&](const std::string&) {
+        const Json state = backend.control("state");
+        if (!state.is_object() || deckUpdates(state).empty()) return false;
+        const Json accounts = state.value("accounts", Json::object());
+        const Json decks = accounts.empty() ? Json::array() : accounts.begin().value().value("decks", Json::array());
+        return decks.is_array() && !decks.empty() && decks[0].value("cards", Json::object()).contains("3");
+    };
+    const auto run = runClientUntil(support::quitAfterSafetyNet + " --open ui.screens.deck.deck_screen --input '" +
+                                        script.string() + "'",
+                                    slotThreeStoredAnew);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("--open: ui.screens.deck.deck_screen"), std::string::npos) << run.output;
 
@@ -62,11 +64,10 @@ TEST_F(DeckScreenE2eTest, ASliderCardDraggedIntoAnEmptySlotReachesTheBackendsDec
     ASSERT_EQ(state["accounts"].size(), 1u) << state.dump();
     const Json& account = state["accounts"].begin().value();
     const Json& slots = account["decks"][0]["cards"];
-    Json updates = Json::array();
-    for (const Json& command : state["received"])
-        if (command["path"] == "user/me/deck/1/update/") updates.push_back(command);
-    ASSERT_EQ(updates.size(), 1u) << "two changes within 2000 ms make one update: " << state["received"].dump();
-    const Json& params = updates[0]["params"];
+    const Json updates = deckUpdates(state);
+    ASSERT_TRUE(!updates.empty() && updates.size() <= 2u) << "at most one update a change: " << state["received"].dump()
+                                                          << "\n" << run.output;
+    const Json& params = updates.back()["params"];
     EXPECT_EQ(params.value("c3", Json()), slots.value("3", Json())) << params.dump();
     EXPECT_TRUE(slots.contains("1") && slots.contains("2") && slots.contains("3")) << slots.dump();
     EXPECT_NE(slots["3"], slots["1"]);

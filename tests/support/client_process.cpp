@@ -53,6 +53,13 @@ ClientRun runClientProcess(const std::string& arguments, const fs::path& outputF
 
 ClientRun runClientProcessUntil(const std::string& arguments, const fs::path& outputFile, const std::string& line,
                                 int budgetMs) {
+    return runClientProcessUntil(
+        arguments, outputFile, [&line](const std::string& output) { return output.find(line) != std::string::npos; },
+        budgetMs);
+}
+
+ClientRun runClientProcessUntil(const std::string& arguments, const fs::path& outputFile,
+                                const std::function<bool(const std::string& output)>& done, int budgetMs) {
     const std::string command = clientCommand(arguments, true) + " > '" + outputFile.string() + "' 2>&1";
     // What an earlier run wrote must not count for this one.
     std::error_code ignored;
@@ -68,7 +75,7 @@ ClientRun runClientProcessUntil(const std::string& arguments, const fs::path& ou
     int status = 0;
     bool exited = false;
     while (Clock::now() < deadline && !(exited = ::waitpid(pid, &status, WNOHANG) == pid)) {
-        if (contentOf(outputFile).find(line) != std::string::npos) break;
+        if (done(contentOf(outputFile))) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!exited) {
@@ -112,6 +119,11 @@ ClientRun ClientProcessTest::runClient(const std::string& options, const std::st
 
 ClientRun ClientProcessTest::runClientUntil(const std::string& options, const std::string& line, int budgetMs) {
     return runClientProcessUntil(clientArguments(options), dir / "output.txt", line, budgetMs);
+}
+
+ClientRun ClientProcessTest::runClientUntil(const std::string& options,
+                                            const std::function<bool(const std::string& output)>& done, int budgetMs) {
+    return runClientProcessUntil(clientArguments(options), dir / "output.txt", done, budgetMs);
 }
 
 }  // namespace support

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "build_flags.h"
@@ -48,9 +49,12 @@ struct ClientRun {
 // client alone: its output then goes through a pipe, so the limits do not reach the output file.
 ClientRun runClientProcess(const std::string& arguments, const std::filesystem::path& outputFile,
                            const std::string& prelude = {});
-// The same (without a prelude) until the output holds `line` or `budgetMs` of real time have
-// passed; then the client is asked to end (SIGTERM, as when the player closes it) and the run is
-// what it wrote.
+// The same (without a prelude) until `done` holds (asked about every 50 ms with the output so far)
+// or `budgetMs` of real time have passed; then the client is asked to end (SIGTERM, as when the
+// player closes it) and the run is what it wrote.
+ClientRun runClientProcessUntil(const std::string& arguments, const std::filesystem::path& outputFile,
+                                const std::function<bool(const std::string& output)>& done, int budgetMs);
+// The same until the output holds `line`.
 ClientRun runClientProcessUntil(const std::string& arguments, const std::filesystem::path& outputFile,
                                 const std::string& line, int budgetMs);
 
@@ -64,8 +68,10 @@ protected:
     // Runs the client headless on the test's documents folder against the backend, with
     // `options` after those.
     ClientRun runClient(const std::string& options, const std::string& prelude = {});
-    // The same until the output holds `line` (see runClientProcessUntil).
+    // The same until the output holds `line`, or until `done` holds (see runClientProcessUntil).
     ClientRun runClientUntil(const std::string& options, const std::string& line, int budgetMs = 90000);
+    ClientRun runClientUntil(const std::string& options, const std::function<bool(const std::string& output)>& done,
+                             int budgetMs = 90000);
 
     std::filesystem::path dir;
     LocalBackend backend;

@@ -51,6 +51,7 @@ void TapGameScreen::exit() {
 void TapGameScreen::spawnNext() {
     const std::size_t count = groupSizes[nextGroup_];
     nextGroup_ = (nextGroup_ + 1) % groupSizes.size();
+    qvlib::logging::getLogger("QUESTS").info("tap game: a group of", count, "comes in");
     std::vector<std::string> images;
     for (std::size_t i = 1; i <= count; ++i) images.push_back("assets/gfx/quest/dev_enemy_" + std::to_string(i) + ".png");
     game_->resetEnemies();

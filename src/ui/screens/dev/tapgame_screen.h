@@ -1,6 +1,7 @@
 // A developer test screen of the quest tap game: groups of four, two, one and three enemies in
 // turn come in on a plain background; every tap kills the enemy it picks with the effects of its
-// rating (each "questClick" rating is logged) and, once a group is down, the next one comes in.
+// rating (each "questClick" rating is logged) and, once a group is down, the next one comes in
+// (logged as "tap game: a group of N comes in", so that a script can wait for it).
 #pragma once
 
 #include <array>
