@@ -31,6 +31,7 @@ public:
         box = display::newRect(&root, 10, 10, 40, 40);
         hidden = display::newRect(&root, 100, 10, 40, 40);
         hidden->isVisible = false;
+        offscreen = display::newRect(&root, -200, 10, 40, 40);
         label = display::newText(&root, {.text = "rest", .left = 10, .top = 100, .fontSize = 14});
         box->addTouchListener([this](const display::TouchEvent&) {
             box->setFillColor(1, 0, 0);
@@ -57,6 +58,7 @@ public:
     app::FrameGate gate;
     std::shared_ptr<display::Rect> box;
     std::shared_ptr<display::Rect> hidden;
+    std::shared_ptr<display::Rect> offscreen;
     std::shared_ptr<display::Text> label;
 };
 
@@ -85,6 +87,9 @@ TEST_F(FrameGateTest, TheNextTickDrawsOnlyWhenWhatIsShownChanged) {
         {"a text set", [&](FrameGateTest& t) { later([&t] { t.label->setText("changed"); }); }, true},
         {"the same text set again", [&](FrameGateTest& t) { later([&t] { t.label->setText("rest"); }); }, false},
         {"a hidden object moved", [&](FrameGateTest& t) { later([&t] { t.hidden->x += 30; }); }, false},
+        {"an object off the screen moved", [&](FrameGateTest& t) { later([&t] { t.offscreen->x += 30; }); }, false},
+        {"an object moved from off the screen to its edge",
+         [&](FrameGateTest& t) { later([&t] { t.offscreen->x += 170; }); }, true},
         {"a picture arriving",
          [&](FrameGateTest& t) {
              const std::string file = t.pictureFile();
