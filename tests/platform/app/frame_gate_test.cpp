@@ -14,6 +14,7 @@
 #include "platform/display/text.h"
 #include "platform/headless/headless_device.h"
 #include "platform/input/input.h"
+#include "platform/runtime/frame_watchers.h"
 #include "platform/runtime/runtime.h"
 #include "platform/transition/transition.h"
 #include "support/fixture.h"
@@ -76,6 +77,17 @@ TEST_F(FrameGateTest, TheNextTickDrawsOnlyWhenWhatIsShownChanged) {
         {"a timer that changes nothing", [&](FrameGateTest&) { later([] {}); }, false},
         {"a frame listener that changes nothing",
          [](FrameGateTest&) { runtime::Runtime::getInstance().addFrameListener([] {}); }, false},
+        {"a frame watcher that finds nothing to change", [](FrameGateTest&) { runtime::addFrameWatcher([] { return false; }); },
+         false},
+        {"a frame watcher that recolours",
+         [](FrameGateTest& t) {
+             runtime::addFrameWatcher([&t, done = false]() mutable {
+                 if (done) return false;
+                 t.box->setFillColor(0, 0, 1);
+                 return done = true;
+             });
+         },
+         true},
         {"a tween step",
          [](FrameGateTest& t) {
              transition::Params step;
@@ -109,6 +121,7 @@ TEST_F(FrameGateTest, TheNextTickDrawsOnlyWhenWhatIsShownChanged) {
         c.apply(*this);
         EXPECT_EQ(tickDraws(), c.draws);
         EXPECT_FALSE(tickDraws()) << "a change draws once";
+        runtime::clearFrameWatchers();
         gate = app::FrameGate();
     }
 }
