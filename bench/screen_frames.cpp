@@ -3,8 +3,9 @@
 // the deck and the arena one after the other. Each tick does what the host's main loop does (the
 // runtime's frame and timers, the frame gate, a frame drawn only when it is due), and of each
 // screen this prints
-//   - the processor time per tick while it animates (its first two seconds) and at rest (after
-//     ten seconds), the latter also as the share of a core it takes at 60 ticks a second;
+//   - the processor time per tick while it animates (its first two seconds) and at rest (ten
+//     seconds after it showed or, for a fight, after it played to its end and its result stands
+//     still, as a player then sees it), the latter also as the share of a core it takes at 60 ticks a second;
 //   - the processor time of drawing one of its frames beside a bare replay of the very SDL calls
 //     that frame made, issued straight to SDL;
 // and the longest tick from its opening on and over the whole run after "SERVER_SYNCED" (processor time of this thread,
@@ -19,6 +20,7 @@
 
 #include "common/game_process.h"
 #include "common/ratios.h"
+#include "game/usermanager.h"
 #include "platform/app/frame_gate.h"
 #include "platform/display/stage.h"
 #include "platform/draw/sdl_recording.h"
@@ -29,6 +31,7 @@
 #include "support/local_backend.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
+#include "ui/screens/dev/fight_screen.h"
 #include "ui/screens/dev/script_targets.h"
 
 namespace {
@@ -43,16 +46,27 @@ constexpr int settleTicks = 600;
 constexpr int restTicks = 300;
 constexpr int drawRepeats = 20;
 constexpr double openBudgetMs = 30000;  // virtual time a screen may take to show
+constexpr double playBudgetMs = 300000;  // virtual time a screen may take to play to its end
+
+// Whether the fight on top has played to its end, so that its result stands still on screen.
+bool fightPlayed() {
+    const auto top = ui::common::ScreenBoard::getInstance().getTopScreen();
+    const auto fight = top ? std::dynamic_pointer_cast<ui::screens::dev::FightScreen>(top->instance) : nullptr;
+    return !fight || fight->phase() == "done" || fight->phase() == "failed";
+}
 
 struct Screen {
     const char* name;
     const char* path;
+    // Whether what the screen plays by itself has ended; its rest is measured from then on.
+    // None: the screen rests once it is shown.
+    bool (*played)() = nullptr;
 };
 
 const Screen screens[] = {
     {"home", "ui.screens.landingpage.landingpage_screen"},
     {"quest map", "ui.screens.map2.map2_screen"},
-    {"fight", "ui.screens.dev.fight_screen"},
+    {"fight", "ui.screens.dev.fight_screen", fightPlayed},
     {"deck", "ui.screens.deck.deck_screen"},
     {"arena", "ui.screens.pvplanding.pvplanding_screen"},
 };
@@ -157,6 +171,10 @@ bool measure(Ticks& ticks, const Screen& screen) {
     }
     const double animating = ticks.meanTick(animatingTicks);
     const auto [drawn, bare] = ticks.drawBesideBare();
+    if (screen.played && !ticks.tickUntil(screen.played, playBudgetMs)) {
+        bench::printFigure(name + ": played to its end", "never", "goal within 300 s: MISSED");
+        return false;
+    }
     ticks.meanTick(settleTicks);
     const int drawnBefore = ticks.drawnTicks();
     const double atRest = ticks.meanTick(restTicks);
@@ -197,6 +215,10 @@ int run() {
     std::printf("frames of the main screens, headless at 320 x 480, 60 ticks a second\n");
     bool allMet = firstShown;
     if (!firstShown) bench::printFigure("first screen shown", "never", "goal within 30 s: MISSED");
+    // A new account is offered a new name on its first visit to the arena; the bench's player
+    // takes one beforehand, as a player would, so that the arena's figures are the arena's own.
+    auto& user = game::UserManager::getInstance();
+    if (user.isUserRenamable()) user.changeUserName("Bench player");
     for (const Screen& screen : screens) allMet = measure(ticks, screen) && allMet;
     const double longest = longestOverall;
     const bool longestMet = longest <= longestTickGoalMs;

@@ -1,6 +1,7 @@
 #include "platform/draw/fingerprint.h"
 
 #include <bit>
+#include <cmath>
 
 namespace platform::draw {
 
@@ -14,7 +15,8 @@ enum class Call : std::uint64_t { frame = 1, clip, noClip, rect, roundedRect, ci
 
 }  // namespace
 
-Fingerprint::Fingerprint(int pixelWidth, int pixelHeight) : width_(pixelWidth), height_(pixelHeight), hash_(offsetBasis) {
+Fingerprint::Fingerprint(int pixelWidth, int pixelHeight)
+    : width_(pixelWidth), height_(pixelHeight), hash_(offsetBasis), drawable_{0, 0, double(pixelWidth), double(pixelHeight)} {
     add(static_cast<std::uint64_t>(pixelWidth));
     add(static_cast<std::uint64_t>(pixelHeight));
 }
@@ -52,6 +54,20 @@ void Fingerprint::add(const Stroke& stroke) {
     add(stroke.width);
 }
 
+// A pixel of margin on top of what the shape's own edges need, so that no rounding on the way
+// to the pixels can bring a left-out shape back onto them.
+bool Fingerprint::unseen(const Affine& toPixels, const Bounds& box, double margin) const {
+    const Point corners[] = {toPixels.apply({box.xMin, box.yMin}), toPixels.apply({box.xMax, box.yMin}),
+                             toPixels.apply({box.xMax, box.yMax}), toPixels.apply({box.xMin, box.yMax})};
+    Bounds pixels{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Point& p : corners) pixels = pixels.united({p.x, p.y, p.x, p.y});
+    // The matrix's largest stretch is at most its Frobenius norm.
+    const double stretch = std::hypot(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+    const double wide = margin * stretch + 1;
+    return pixels.xMax + wide < drawable_.xMin || pixels.xMin - wide > drawable_.xMax ||
+           pixels.yMax + wide < drawable_.yMin || pixels.yMin - wide > drawable_.yMax;
+}
+
 void Fingerprint::beginFrame(Color background) {
     add(static_cast<std::uint64_t>(Call::frame));
     add(background);
@@ -60,9 +76,15 @@ void Fingerprint::beginFrame(Color background) {
 void Fingerprint::setClip(const std::optional<Bounds>& pixels) {
     add(static_cast<std::uint64_t>(pixels ? Call::clip : Call::noClip));
     if (pixels) add(*pixels);
+    drawable_ = {0, 0, double(width_), double(height_)};
+    if (pixels) {
+        drawable_ = drawable_.intersected({std::floor(pixels->xMin), std::floor(pixels->yMin), std::ceil(pixels->xMax),
+                                           std::ceil(pixels->yMax)});
+    }
 }
 
 void Fingerprint::rect(const Affine& toPixels, const Bounds& box, Color fill, const Stroke& stroke) {
+    if (unseen(toPixels, box, stroke.width)) return;
     add(static_cast<std::uint64_t>(Call::rect));
     add(toPixels);
     add(box);
@@ -72,6 +94,7 @@ void Fingerprint::rect(const Affine& toPixels, const Bounds& box, Color fill, co
 
 void Fingerprint::roundedRect(const Affine& toPixels, const Bounds& box, double radius, Color fill,
                               const Stroke& stroke) {
+    if (unseen(toPixels, box, stroke.width)) return;
     add(static_cast<std::uint64_t>(Call::roundedRect));
     add(toPixels);
     add(box);
@@ -81,6 +104,9 @@ void Fingerprint::roundedRect(const Affine& toPixels, const Bounds& box, double 
 }
 
 void Fingerprint::circle(const Affine& toPixels, Point centre, double radius, Color fill, const Stroke& stroke) {
+    if (unseen(toPixels, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, stroke.width)) {
+        return;
+    }
     add(static_cast<std::uint64_t>(Call::circle));
     add(toPixels);
     add(centre);
@@ -116,6 +142,7 @@ void Fingerprint::text(const Affine& toPixels, const TextLayout& layout, Point t
 // under the same path is a change.
 void Fingerprint::image(const Affine& toPixels, const ImageFile& file, const Bounds& source, const Bounds& box,
                         Color tint) {
+    if (unseen(toPixels, box, 0)) return;
     add(static_cast<std::uint64_t>(Call::image));
     add(toPixels);
     add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&file)));

@@ -1,6 +1,8 @@
 // A back end that draws nothing: it folds every call it receives, with all its arguments, into
 // one number. Two frames with the same number draw the same pixels, so the host compares the
 // number of the frame it would draw with that of the frame on screen and draws only on a change.
+// A shape or image that lies wholly outside the output or the clip draws no pixel and is left
+// out, so that an object moving off screen (a drifting cloud) changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -39,10 +41,14 @@ private:
     void add(Color color);
     void add(Point point);
     void add(const Stroke& stroke);
+    // Whether the box, mapped to pixels and widened by `margin`, lies wholly outside what can
+    // be drawn on.
+    bool unseen(const Affine& toPixels, const Bounds& box, double margin) const;
 
     int width_;
     int height_;
     std::uint64_t hash_;
+    Bounds drawable_;  // the output, cut to the clip (rounded out to whole pixels, as drawn)
 };
 
 }  // namespace platform::draw

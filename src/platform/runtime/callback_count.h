@@ -7,7 +7,8 @@
 namespace platform::runtime {
 
 std::uint64_t callbacksRun();
-// The runtime counts each callback it runs (a pass over the frame listeners counts once).
+// The runtime counts each callback it runs (a pass over the frame listeners counts once, one over
+// the frame watchers only when one of them changed something).
 void countCallback();
 
 }  // namespace platform::runtime

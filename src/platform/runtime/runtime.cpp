@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime/callback_count.h"
+#include "platform/runtime/frame_watchers.h"
 #include "platform/singleton.h"
 
 #include <chrono>
@@ -35,7 +36,10 @@ Runtime& Runtime::getInstance() {
     return Slot::get([] { return new Runtime(false); });
 }
 
-void Runtime::resetForTests() { Slot::install(std::unique_ptr<Runtime>(new Runtime(true))); }
+void Runtime::resetForTests() {
+    clearFrameWatchers();
+    Slot::install(std::unique_ptr<Runtime>(new Runtime(true)));
+}
 
 std::int64_t Runtime::wallClockSeconds() const {
     if (virtualClock_) return virtualEpoch_ + static_cast<std::int64_t>(now_ / 1000.0);
@@ -113,9 +117,11 @@ void Runtime::runTimersUntil(double time) {
 
 void Runtime::runFrame() {
     ++frames_;
-    if (frameListeners_.empty()) return;
-    countCallback();
-    frameListeners_.call();
+    if (!frameListeners_.empty()) {
+        countCallback();
+        frameListeners_.call();
+    }
+    if (runFrameWatchers()) countCallback();
 }
 
 void Runtime::advance(double ms) {

@@ -2,7 +2,7 @@
 
 #include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/renderer/rendering.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/frame_watchers.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
@@ -78,16 +78,20 @@ void ImageGroup::setAlphaHelper(const std::shared_ptr<platform::display::Display
 }
 
 void ImageGroup::enter() {
-    if (frameListener_) return;
-    frameListener_ = platform::runtime::Runtime::getInstance().addFrameListener([this] {
-        if (const auto source = alphaSource_.lock()) alpha = source->alpha;
+    if (alphaWatcher_) return;
+    // Checked every frame; it changes something only when the source's opacity has moved.
+    alphaWatcher_ = platform::runtime::addFrameWatcher([this] {
+        const auto source = alphaSource_.lock();
+        if (!source || alpha == source->alpha) return false;
+        alpha = source->alpha;
+        return true;
     });
 }
 
 void ImageGroup::exit() {
-    if (!frameListener_) return;
-    platform::runtime::Runtime::getInstance().removeFrameListener(*frameListener_);
-    frameListener_.reset();
+    if (!alphaWatcher_) return;
+    platform::runtime::removeFrameWatcher(*alphaWatcher_);
+    alphaWatcher_.reset();
 }
 
 std::shared_ptr<ImageGroup> createImageGroup(platform::display::ImageSheetPtr sheet) {

@@ -42,7 +42,7 @@ private:
     double width_ = 0;
     double height_ = 0;
     std::weak_ptr<platform::display::DisplayObject> alphaSource_;
-    std::optional<std::uint64_t> frameListener_;
+    std::optional<std::uint64_t> alphaWatcher_;
 };
 
 // A new image group bound to `sheet`; its removal runs `destroy`.

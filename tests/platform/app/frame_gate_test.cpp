@@ -14,6 +14,7 @@
 #include "platform/display/text.h"
 #include "platform/headless/headless_device.h"
 #include "platform/input/input.h"
+#include "platform/runtime/frame_watchers.h"
 #include "platform/runtime/runtime.h"
 #include "platform/transition/transition.h"
 #include "support/fixture.h"
@@ -31,6 +32,7 @@ public:
         box = display::newRect(&root, 10, 10, 40, 40);
         hidden = display::newRect(&root, 100, 10, 40, 40);
         hidden->isVisible = false;
+        offscreen = display::newRect(&root, -200, 10, 40, 40);
         label = display::newText(&root, {.text = "rest", .left = 10, .top = 100, .fontSize = 14});
         box->addTouchListener([this](const display::TouchEvent&) {
             box->setFillColor(1, 0, 0);
@@ -57,6 +59,7 @@ public:
     app::FrameGate gate;
     std::shared_ptr<display::Rect> box;
     std::shared_ptr<display::Rect> hidden;
+    std::shared_ptr<display::Rect> offscreen;
     std::shared_ptr<display::Text> label;
 };
 
@@ -74,6 +77,17 @@ TEST_F(FrameGateTest, TheNextTickDrawsOnlyWhenWhatIsShownChanged) {
         {"a timer that changes nothing", [&](FrameGateTest&) { later([] {}); }, false},
         {"a frame listener that changes nothing",
          [](FrameGateTest&) { runtime::Runtime::getInstance().addFrameListener([] {}); }, false},
+        {"a frame watcher that finds nothing to change", [](FrameGateTest&) { runtime::addFrameWatcher([] { return false; }); },
+         false},
+        {"a frame watcher that recolours",
+         [](FrameGateTest& t) {
+             runtime::addFrameWatcher([&t, done = false]() mutable {
+                 if (done) return false;
+                 t.box->setFillColor(0, 0, 1);
+                 return done = true;
+             });
+         },
+         true},
         {"a tween step",
          [](FrameGateTest& t) {
              transition::Params step;
@@ -85,6 +99,9 @@ TEST_F(FrameGateTest, TheNextTickDrawsOnlyWhenWhatIsShownChanged) {
         {"a text set", [&](FrameGateTest& t) { later([&t] { t.label->setText("changed"); }); }, true},
         {"the same text set again", [&](FrameGateTest& t) { later([&t] { t.label->setText("rest"); }); }, false},
         {"a hidden object moved", [&](FrameGateTest& t) { later([&t] { t.hidden->x += 30; }); }, false},
+        {"an object off the screen moved", [&](FrameGateTest& t) { later([&t] { t.offscreen->x += 30; }); }, false},
+        {"an object moved from off the screen to its edge",
+         [&](FrameGateTest& t) { later([&t] { t.offscreen->x += 170; }); }, true},
         {"a picture arriving",
          [&](FrameGateTest& t) {
              const std::string file = t.pictureFile();
@@ -104,6 +121,7 @@ TEST_F(FrameGateTest, TheNextTickDrawsOnlyWhenWhatIsShownChanged) {
         c.apply(*this);
         EXPECT_EQ(tickDraws(), c.draws);
         EXPECT_FALSE(tickDraws()) << "a change draws once";
+        runtime::clearFrameWatchers();
         gate = app::FrameGate();
     }
 }
