@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,6 +20,7 @@ struct SurfaceFree {
 
 struct Entry {
     ImageFile file;
+    std::vector<unsigned char> pixels;  // those of a file decoded ahead, which its surface stands on
     std::unique_ptr<SDL_Surface, SurfaceFree> owner;
 };
 
@@ -29,24 +29,15 @@ std::map<std::string, Entry>& cache() {
     return entries;
 }
 
-// The surface of what the worker decoded, as the usual loading makes it of the same file.
-SDL_Surface* surfaceOf(const DecodeWorker::Decoded& decoded) {
-    const PngPixels& pixels = decoded.pixels;
-    const Uint32 format = pixels.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 0, format);
-    if (!surface) return nullptr;
-    const std::size_t rowBytes = std::size_t(pixels.width) * pixels.channels;
-    for (int y = 0; y < pixels.height; ++y)
-        std::memcpy(static_cast<unsigned char*>(surface->pixels) + std::size_t(y) * surface->pitch,
-                    pixels.rows.data() + y * rowBytes, rowBytes);
-    return surface;
-}
-
-// The surface decoded ahead for `path`, when its file is still the one decoded.
-SDL_Surface* decodedAhead(const std::string& path, const std::string& file) {
-    const auto decoded = DecodeWorker::getInstance().take(path);
-    if (!decoded || stampOf(file) != decoded->stamp) return nullptr;
-    return surfaceOf(*decoded);
+// A surface over the pixels the worker decoded, as the usual loading makes it of the same file;
+// the entry keeps the pixels.
+void adoptDecodedAhead(Entry& entry, const std::string& path) {
+    auto decoded = DecodeWorker::getInstance().take(path);
+    if (!decoded || stampOf(entry.file.path) != decoded->stamp) return;
+    entry.pixels = std::move(decoded->pixels.rows);
+    const PngPixels& p = decoded->pixels;
+    entry.owner.reset(SDL_CreateRGBSurfaceWithFormatFrom(entry.pixels.data(), p.width, p.height, p.channels * 8, p.pitch,
+                                                         p.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
 }
 
 }  // namespace
@@ -58,7 +49,7 @@ const ImageFile& imageFile(const std::string& path) {
 
     Entry entry;
     entry.file.path = resolveImagePath(path);
-    entry.owner.reset(decodedAhead(path, entry.file.path));
+    adoptDecodedAhead(entry, path);
     std::error_code ec;
     if (!entry.owner && std::filesystem::is_regular_file(entry.file.path, ec)) {
         entry.owner.reset(IMG_Load(entry.file.path.c_str()));

@@ -74,10 +74,11 @@ std::optional<PngPixels> decodePng(const std::string& path) {
     Header header;
     if (!readHeader(read.png, read.info, file.get(), &header)) return std::nullopt;
     if (header.transparentColour || (header.channels != 3 && header.channels != 4)) return std::nullopt;
-    const std::size_t rowBytes = std::size_t(header.width) * header.channels;
+    const std::size_t rowBytes = (std::size_t(header.width) * header.channels + 3) & ~std::size_t(3);
     if (header.width == 0 || header.height == 0 || rowBytes > maxBytes / header.height) return std::nullopt;
 
-    PngPixels pixels{static_cast<int>(header.width), static_cast<int>(header.height), header.channels, {}};
+    PngPixels pixels{static_cast<int>(header.width), static_cast<int>(header.height), header.channels,
+                     static_cast<int>(rowBytes), {}};
     pixels.rows.resize(rowBytes * header.height);
     std::vector<png_bytep> rows(header.height);
     for (png_uint_32 y = 0; y < header.height; ++y) rows[y] = pixels.rows.data() + y * rowBytes;

@@ -14,8 +14,11 @@ namespace platform::draw {
 struct PngPixels {
     int width = 0;
     int height = 0;
-    int channels = 0;                 // 3 (RGB) or 4 (RGBA)
-    std::vector<unsigned char> rows;  // height rows of width * channels bytes, top row first
+    int channels = 0;  // 3 (RGB) or 4 (RGBA)
+    // The bytes from one row to the next: width * channels rounded up to a multiple of 4, as an
+    // SDL surface of the pixels keeps them.
+    int pitch = 0;
+    std::vector<unsigned char> rows;  // height rows, top row first
 };
 
 std::optional<PngPixels> decodePng(const std::string& file);
