@@ -49,7 +49,7 @@ void HelpSystemManager::activateHelpView() {
     catcher->addTouchListener([this](const platform::display::TouchEvent& event) {
         // Closed on the next tick: the catcher is not removed while it handles the touch.
         if (event.phase == platform::display::TouchPhase::ended)
-            util::onNextTick(lifetime_.guard([this] { deactivateHelpView(); }));
+            util::onNextTick(lifetime_, [this] { deactivateHelpView(); });
         return true;
     });
 

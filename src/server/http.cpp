@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/files/files.h"
+#include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"

@@ -41,15 +41,15 @@ qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("REMOTEASSET
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-// A completion that runs once: when it is called, or, should every copy of it be dropped uncalled
-// (a request queue reset, forgotten waiters), on the next timer tick.
+// Runs `fn` once when it is called, or, should every copy of it be dropped uncalled, `dropped`.
 class OnceEvenIfDropped {
 public:
-    explicit OnceEvenIfDropped(std::function<void()> fn) : fn_(std::move(fn)) {}
+    OnceEvenIfDropped(std::function<void()> fn, std::function<void()> dropped)
+        : fn_(std::move(fn)), dropped_(std::move(dropped)) {}
     OnceEvenIfDropped(const OnceEvenIfDropped&) = delete;
     OnceEvenIfDropped& operator=(const OnceEvenIfDropped&) = delete;
     ~OnceEvenIfDropped() {
-        if (fn_) platform::runtime::Runtime::getInstance().performWithDelay(0, std::move(fn_));
+        if (fn_ && dropped_) dropped_();
     }
     void operator()() {
         if (const auto fn = std::exchange(fn_, nullptr)) fn();
@@ -57,10 +57,14 @@ public:
 
 private:
     std::function<void()> fn_;
+    std::function<void()> dropped_;
 };
 
-std::function<void()> onceEvenIfDropped(std::function<void()> fn) {
-    return [once = std::make_shared<OnceEvenIfDropped>(std::move(fn))] { (*once)(); };
+// A completion that runs `fn` once: when it is called, or, should every copy of it be dropped
+// uncalled (a request queue reset, forgotten waiters), on the next tick of the owner's lifetime.
+std::function<void()> onceEvenIfDropped(platform::runtime::Lifetime& lifetime, std::function<void()> fn) {
+    auto dropped = lifetime.guard([&lifetime, fn] { lifetime.performWithDelay(0, fn); });
+    return [once = std::make_shared<OnceEvenIfDropped>(std::move(fn), std::move(dropped))] { (*once)(); };
 }
 
 // Letters, digits and "._-@", and neither "." nor "..": such a name stays inside the cache.
@@ -309,7 +313,7 @@ void RemoteAssetManager::prefetchFiles(const std::vector<std::string>& names, st
     const std::vector<std::string> list = names;
     for (const auto& name : list) {
         // A file whose waiter is forgotten counts as ended, so the list always completes once.
-        prefetchFile(name, [ended = onceEvenIfDropped([remaining, callback] {
+        prefetchFile(name, [ended = onceEvenIfDropped(lifetime_, [remaining, callback] {
                                 if (--*remaining == 0 && callback) callback();
                             })](int) { ended(); });
     }
@@ -330,8 +334,10 @@ void RemoteAssetManager::download(const RemoteImage& image, std::function<void(b
 
     const std::uint64_t id = entry->second.id;
     // A transport that drops the completion ends the download as failed, so no waiter hangs.
-    auto finished = onceEvenIfDropped(lifetime_.guard(
-        [this, address = image.address, fileName = image.fileName, id] { finish(address, fileName, id); }));
+    auto finished = onceEvenIfDropped(lifetime_, lifetime_.guard([this, address = image.address,
+                                                                  fileName = image.fileName, id] {
+                                          finish(address, fileName, id);
+                                      }));
     if (networkFn_) {
         networkFn_(image.address, image.fileName, [finished, fileName = image.fileName] {
             if (qvlib::utils::Util::isIPhone()) qvlib::native::icloud().excludeFromiCloudBackup(fileName);

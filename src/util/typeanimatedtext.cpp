@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "pellux-ui-lib/widgets/label.h"
-#include "platform/runtime/runtime.h"
 
 namespace util::typeanimatedtext {
 
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
-using platform::runtime::Runtime;
+using platform::runtime::Lifetime;
 
 namespace {
 
@@ -39,7 +38,7 @@ struct Typing {
     std::string text;
     std::size_t position = 0;
     std::string shown;
-    platform::runtime::TimerId timer = 0;
+    Lifetime::Id timer = 0;
 };
 
 }  // namespace
@@ -75,21 +74,22 @@ Wrapped wrap(const WidgetPtr& label, const std::string& text) {
 
 int getLines(const WidgetPtr& label, const std::string& text) { return wrap(label, text).lines; }
 
-std::function<void()> animateText(const WidgetPtr& label, const std::string& text, std::function<void()> onDone) {
+std::function<void()> animateText(Lifetime& lifetime, const WidgetPtr& label, const std::string& text,
+                                  std::function<void()> onDone) {
     auto typing = std::make_shared<Typing>();
     typing->text = wrap(label, text).text;
     std::weak_ptr<pellux::widgets::Widget> weakLabel = label;
     std::weak_ptr<Typing> weakTyping = typing;
 
-    auto fire = [typing, weakLabel, onDone = std::move(onDone)] {
-        auto& runtime = Runtime::getInstance();
+    // The timer and the skip run only while the owner's lifetime does, so both may reach it.
+    auto fire = [&lifetime, typing, weakLabel, onDone = std::move(onDone)] {
         const auto target = weakLabel.lock();
         if (!target || target->_quorvel_object_removed()) {
-            runtime.cancel(typing->timer);
+            lifetime.cancel(typing->timer);
             return;
         }
         if (typing->position >= typing->text.size()) {
-            runtime.cancel(typing->timer);
+            lifetime.cancel(typing->timer);
             setText(target, typing->shown);
             if (onDone) onDone();
             return;
@@ -104,18 +104,18 @@ std::function<void()> animateText(const WidgetPtr& label, const std::string& tex
         }
         setText(target, typing->shown);
     };
-    typing->timer = Runtime::getInstance().performWithDelay(typingIntervalMs, std::move(fire), 0);
+    typing->timer = lifetime.performWithDelay(typingIntervalMs, std::move(fire), 0);
 
-    return [weakTyping, weakLabel] {
+    return lifetime.guard([&lifetime, weakTyping, weakLabel] {
         const auto typing = weakTyping.lock();
         if (!typing) return;
-        Runtime::getInstance().cancel(typing->timer);
+        lifetime.cancel(typing->timer);
         typing->position = typing->text.size();
         typing->shown = typing->text;
         if (const auto target = weakLabel.lock(); target && !target->_quorvel_object_removed()) {
             setText(target, typing->shown);
         }
-    };
+    });
 }
 
 }  // namespace util::typeanimatedtext

@@ -14,7 +14,6 @@
 #include "platform/display/text.h"
 #include "platform/log.h"
 #include "platform/native/services.h"
-#include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "platform/transition/transition.h"
 #include "qvlib/utils/util.h"
@@ -195,8 +194,23 @@ void safeRemoveObject(const ObjectPtr& object) {
     if (object) object->removeSelf();
 }
 
-void onNextTick(Hook fn) {
-    platform::runtime::Runtime::getInstance().performWithDelay(1, [fn = std::move(fn)] { safeCall(fn); });
+void onNextTick(platform::runtime::Lifetime& lifetime, Hook fn) {
+    lifetime.performWithDelay(1, [fn = std::move(fn)] { safeCall(fn); });
+}
+
+namespace {
+
+// What `keepUntilNextTick` holds. A kept object has outlived the owner that let it go, so no
+// owner's lifetime can hold it: the holder is process-wide and its lifetime ends with it.
+struct NextTickKeeper {
+    static NextTickKeeper& getInstance() { return platform::Singleton<NextTickKeeper>::get(); }
+    platform::runtime::Lifetime lifetime;
+};
+
+}  // namespace
+
+void keepUntilNextTick(std::shared_ptr<const void> object) {
+    NextTickKeeper::getInstance().lifetime.performWithDelay(1, [keep = std::move(object)] {});
 }
 
 void requestExit() { platform::native::requestQuit(); }

@@ -92,8 +92,12 @@ void destroyOnRemoval(platform::display::DisplayObject& view, const std::shared_
     });
 }
 
-// Calls fn once, 1 ms from now. The call cannot be cancelled.
-void onNextTick(Hook fn);
+// Calls fn once, 1 ms from now, on a timer of the owner's lifetime: the owner's end cancels it.
+void onNextTick(platform::runtime::Lifetime& lifetime, Hook fn);
+
+// Keeps the object until the next tick, so that an object whose own call lets it go (an overlay
+// closing itself from its button's handler) ends after that call.
+void keepUntilNextTick(std::shared_ptr<const void> object);
 
 // Asks the main loop to end the app; it sends the exit event first, so the settings are saved.
 void requestExit();

@@ -35,6 +35,8 @@ protected:
         const auto text = std::dynamic_pointer_cast<platform::display::Text>(label->renderer.get("txt"));
         return text ? text->text() : "<no text>";
     }
+
+    platform::runtime::Lifetime lifetime;  // the owner's
 };
 
 TEST_F(TypedTextTest, ShortWordsThatFitGiveOneLine) {
@@ -51,7 +53,7 @@ TEST_F(TypedTextTest, NarrowLabelBreaksAfterBlanksAndHyphens) {
 TEST_F(TypedTextTest, TypesOneCharacterPerFiringAndFinishesOneFiringLater) {
     const auto target = label("t.wide");
     int done = 0;
-    typed::animateText(target, "ab", [&] { ++done; });  // wrapped: "ab "
+    typed::animateText(lifetime, target, "ab", [&] { ++done; });  // wrapped: "ab "
     Runtime::getInstance().advance(65);
     EXPECT_EQ(shown(target), "");
     Runtime::getInstance().advance(1);
@@ -67,7 +69,7 @@ TEST_F(TypedTextTest, TypesOneCharacterPerFiringAndFinishesOneFiringLater) {
 
 TEST_F(TypedTextTest, AccentedLettersAreNeverShownInParts) {
     const auto target = label("t.wide");
-    typed::animateText(target, "\xC3\xA9t\xC3\xA9");  // "été"
+    typed::animateText(lifetime, target, "\xC3\xA9t\xC3\xA9");  // "été"
     Runtime::getInstance().advance(66);
     EXPECT_EQ(shown(target), "\xC3\xA9t");
     Runtime::getInstance().advance(66);
@@ -77,7 +79,7 @@ TEST_F(TypedTextTest, AccentedLettersAreNeverShownInParts) {
 TEST_F(TypedTextTest, SkipShowsEverythingAndNeverCallsOnDone) {
     const auto target = label("t.wide");
     int done = 0;
-    const auto skip = typed::animateText(target, "hello there", [&] { ++done; });
+    const auto skip = typed::animateText(lifetime, target, "hello there", [&] { ++done; });
     skip();
     EXPECT_EQ(shown(target), "hello there ");
     Runtime::getInstance().advance(2000);
@@ -85,14 +87,29 @@ TEST_F(TypedTextTest, SkipShowsEverythingAndNeverCallsOnDone) {
     EXPECT_EQ(shown(target), "hello there ");
 }
 
-TEST_F(TypedTextTest, RemovedLabelStopsQuietly) {
-    const auto target = label("t.wide");
-    int done = 0;
-    typed::animateText(target, "abc", [&] { ++done; });
-    target->removeSelf();
-    Runtime::getInstance().advance(2000);
-    EXPECT_EQ(done, 0);
-    EXPECT_EQ(Runtime::getInstance().timerCount(), 0u);
+TEST_F(TypedTextTest, TypingStopsQuietlyWhenItsLabelOrItsOwnerGoes) {
+    const struct {
+        const char* name;
+        void (*stop)(const WidgetPtr& label, platform::runtime::Lifetime& owner);
+    } cases[] = {
+        {"label removed", [](const WidgetPtr& label, platform::runtime::Lifetime&) { label->removeSelf(); }},
+        {"owner ended", [](const WidgetPtr&, platform::runtime::Lifetime& owner) { owner.end(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::runtime::Lifetime owner;
+        const auto target = label("t.wide");
+        int done = 0;
+        const auto skip = typed::animateText(owner, target, "abc", [&] { ++done; });
+        Runtime::getInstance().advance(66);
+        c.stop(target, owner);
+        Runtime::getInstance().advance(2000);
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(Runtime::getInstance().timerCount(), 0u);
+        if (!owner.ended()) continue;
+        skip();  // a skip kept beyond its owner does nothing
+        EXPECT_EQ(shown(target), "a");
+    }
 }
 
 TEST(FadingPresets, EveryOperationReturnsItsSharedRecord) {

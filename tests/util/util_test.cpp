@@ -71,15 +71,30 @@ TEST_F(GameUtilTest, SafeCallIgnoresWhatIsAbsent) {
     EXPECT_EQ(sum, 6);
 }
 
-TEST_F(GameUtilTest, OnNextTickCallsOneMillisecondLater) {
+TEST_F(GameUtilTest, OnNextTickCallsOneMillisecondLaterWhileItsOwnerLives) {
+    platform::runtime::Lifetime owner;
     int calls = 0;
-    util::onNextTick([&] { ++calls; });
-    util::onNextTick({});
+    util::onNextTick(owner, [&] { ++calls; });
+    util::onNextTick(owner, {});
     EXPECT_EQ(calls, 0);
     advance(1);
     EXPECT_EQ(calls, 1);
     advance(100);
     EXPECT_EQ(calls, 1);
+
+    util::onNextTick(owner, [&] { ++calls; });
+    owner.end();
+    advance(100);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameUtilTest, KeptObjectLivesUntilTheNextTick) {
+    auto object = std::make_shared<int>(7);
+    const std::weak_ptr<int> weak = object;
+    util::keepUntilNextTick(std::move(object));
+    EXPECT_FALSE(weak.expired());
+    advance(1);
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(GameUtilTest, CollectorCallsOnTheNthAndEveryLaterCall) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/statemachine.h"
+#include "platform/runtime/lifetime.h"
 
 namespace game::states {
 
@@ -19,6 +20,11 @@ public:
     static std::shared_ptr<NotSupportedServer> create();
     std::string getName() const override;
     void enter(StateMachine& machine) override;
+
+private:
+    void chooseServer(const std::vector<std::string>& names);
+
+    platform::runtime::Lifetime lifetime_;
 };
 
 // The names of the staging backends offered when the backend is outdated (importance 1).

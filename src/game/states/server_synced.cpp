@@ -71,10 +71,10 @@ void ServerSynced::enter(StateMachine& machine) {
     chooseScreen(context);
     for (const char* key : {"content_update_done", "force_home_scene", "supressTutorialInit"}) context.erase(key);
 
-    util::onNextTick(lifetime_.guard([this, &machine] {
+    util::onNextTick(lifetime_, [this, &machine] {
         UserManager::getInstance().checkLevelUp();
         handOverLaunchNotification(machine.getSharedContext());
-    }));
+    });
 }
 
 void ServerSynced::chooseScreen(const Value& context) {

@@ -9,7 +9,6 @@
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/audio/audio.h"
-#include "platform/display/image.h"
 #include "platform/display/stage.h"
 #include "platform/native/alerts.h"
 #include "platform/native/notifications.h"
@@ -92,7 +91,11 @@ void StaticInit::leave(StateMachine&) {
 void StaticInit::showLaunchImage() {
     using platform::display::Stage;
     auto& stage = Stage::getInstance();
-    auto image = platform::display::newImage(&stage.root(), launchImage);
+    auto image = qvlib::display::AutoHD::getInstance().newPlainImage(&stage.root(), launchImage);
+    if (!image) {
+        logger().warn("no launch image", launchImage);
+        return;
+    }
     const double realWidth = Stage::contentWidth - 2 * stage.screenOriginX();
     const double realHeight = Stage::contentHeight - 2 * stage.screenOriginY();
     const double scale = std::max(realWidth / image->width(), realHeight / image->height());

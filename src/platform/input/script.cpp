@@ -104,7 +104,17 @@ std::string readWait(const Json& line, ScriptStep& step) {
         step.tapping = textField(line, "tapping").value_or("");
         if (step.tapping.empty()) return "a waitFor's \"tapping\" names a widget id";
     }
-    const auto every = durationField(line, "every", InputScript::defaultTappingMs, 1);
+    if (line.contains("swiping")) {
+        const auto it = line.find("swiping");
+        const bool fourNumbers = it->is_array() && it->size() == 4 &&
+                                 std::ranges::all_of(*it, [](const Json& each) { return each.is_number(); });
+        if (!fourNumbers || !step.tapping.empty())
+            return "a waitFor's \"swiping\" is four numbers, [fromX, fromY, toX, toY], and comes without \"tapping\"";
+        const auto at = [&](std::size_t i) { return (*it)[i].get<double>(); };
+        step.swipe = {{at(0), at(1)}, {at(2), at(3)}};
+    }
+    const auto every = durationField(line, "every",
+                                     step.swipe ? InputScript::defaultSwipingMs : InputScript::defaultTappingMs, 1);
     if (!every) return "a waitFor's \"every\" is a number of milliseconds from 1 to 600000";
     step.everyMs = *every;
     return "";
@@ -482,6 +492,10 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
             Input::getInstance().touch(step.touchId, TouchPhase::ended, centre->x, centre->y);
         }
     }
+    if (step.swipe && (!lastTapMs_ || nowMs - *lastTapMs_ >= step.everyMs)) {
+        lastTapMs_ = nowMs;
+        queueSwipe(step, nowMs);
+    }
     if (nowMs - *waitingSinceMs_ >= step.timeoutMs) {
         const char* state = step.kind == ScriptStep::Kind::waitForScreen   ? "not current"
                             : step.kind == ScriptStep::Kind::waitForWidget ? "not visible"
@@ -489,6 +503,20 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
         fail(step, std::string(state) + " after " + std::to_string(static_cast<long long>(step.timeoutMs)) + " ms");
     }
     return false;
+}
+
+// Down on the swipe's first point, a few moves to the second, a rest there, up. The wait is
+// checked again once the finger has lifted.
+void InputScript::queueSwipe(const ScriptStep& step, double nowMs) {
+    const auto& [from, to] = *step.swipe;
+    constexpr int moves = 5;
+    Input::getInstance().touch(step.touchId, TouchPhase::began, from.x, from.y);
+    for (int i = 1; i <= moves; ++i) {
+        const double part = static_cast<double>(i) / moves;
+        moves_.push_back({nowMs + swipeMoveMs * part, TouchPhase::moved, step.touchId,
+                          {from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part}});
+    }
+    moves_.push_back({nowMs + swipeMoveMs + swipeRestMs, TouchPhase::ended, step.touchId, to});
 }
 
 std::optional<Point> InputScript::centreOf(const ScriptStep& step, const std::string& id) {

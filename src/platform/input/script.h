@@ -25,6 +25,10 @@
 //   {"kind": "waitFor", "screen": "...", "tapping": "click_enemy_1", "every": 300}
 //                                                                     taps the widget whenever it
 //                                                                     is visible while it waits
+//   {"kind": "waitFor", "widget": "slider_card_c3", "swiping": [240, 330, 140, 330], "every": 800}
+//                                                                     swipes from the first point to
+//                                                                     the second, resting before the
+//                                                                     finger lifts, until it holds
 //   {"kind": "read", "widget": "statusbar_stats"}                     logs the texts the widget
 //                                                                     shows, for a test to compare
 //   {"kind": "snapshot", "file": "deck.png"}                          photographs the frame drawn
@@ -93,6 +97,8 @@ struct ScriptStep {
     double durationMs = 0;  // widget drags
     double timeoutMs = 0;   // waits
     std::string tapping;    // waits: the id of a widget tapped every `everyMs` while it is visible
+    // Waits: a swipe from the first point to the second, made every `everyMs` while the wait lasts.
+    std::optional<std::pair<display::Point, display::Point>> swipe;
     double everyMs = 0;
     std::size_t line = 0;   // the step's line in the script
 };
@@ -102,6 +108,10 @@ public:
     static constexpr double defaultDragMs = 400;
     static constexpr double defaultTimeoutMs = 10000;
     static constexpr double defaultTappingMs = 300;
+    static constexpr double defaultSwipingMs = 800;
+    // A wait's swipe moves for this long and rests this long before the finger lifts, so nothing flings.
+    static constexpr double swipeMoveMs = 100;
+    static constexpr double swipeRestMs = 160;
 
     // The steps of the script text in the order they play. `source` names the script in the log
     // lines of bad lines and failed steps.
@@ -134,6 +144,7 @@ private:
     // True when the wait has held (the steps after it then count from `nowMs`).
     bool hold(const ScriptStep& step, double nowMs);
     void fail(const ScriptStep& step, const std::string& why);
+    void queueSwipe(const ScriptStep& step, double nowMs);
     std::optional<display::Point> centreOf(const ScriptStep& step, const std::string& id);
 
     std::string source_;
@@ -141,7 +152,7 @@ private:
     std::size_t next_ = 0;
     double originMs_ = 0;                   // where the "t" of the coming steps counts from
     std::optional<double> waitingSinceMs_;  // the wait at next_ began then
-    std::optional<double> lastTapMs_;       // the wait's last tap on its "tapping" widget
+    std::optional<double> lastTapMs_;       // the wait's last tap on its "tapping" widget, or its last swipe
     std::deque<Move> moves_;
     std::vector<std::string> snapshots_;
     bool failed_ = false;

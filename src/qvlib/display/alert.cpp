@@ -4,7 +4,6 @@
 
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
-#include "platform/runtime/runtime.h"
 #include "qvlib/assetmanager.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/display/sprite.h"
@@ -124,7 +123,7 @@ void AlertModule::erase(const AlertRequest* request) {
 void AlertModule::release(const Alert* alert) {
     const auto it = std::find_if(live_.begin(), live_.end(), [alert](const auto& a) { return a.get() == alert; });
     if (it == live_.end()) return;
-    platform::runtime::Runtime::getInstance().performWithDelay(0, [keep = std::move(*it)] {});
+    lifetime_.performWithDelay(0, [keep = std::move(*it)] {});
     live_.erase(it);
 }
 

@@ -215,6 +215,12 @@ platform::display::ObjectPtr AutoHD::newPlainImage(Group* parent, const std::str
     return image;
 }
 
+std::shared_ptr<platform::display::Image> AutoHD::newFrameImage(Group* parent,
+                                                                const platform::display::ImageSheetPtr& sheet,
+                                                                std::size_t frame) const {
+    return platform::display::newImage(parent, sheet, frame);
+}
+
 platform::display::ObjectPtr AutoHD::newImage(Group* parent, const std::string& requested, std::optional<double> x,
                                               std::optional<double> y) {
     std::string path = requested;

@@ -105,6 +105,11 @@ public:
     // The image of a file by the plain image creation, index or not, its top-left corner at the
     // parent's origin.
     platform::display::ObjectPtr newPlainImage(platform::display::Group* parent, const std::string& file) const;
+    // The image of a frame of a sheet the caller made (a particle effect's), at the frame's size;
+    // nothing for a frame the sheet lacks.
+    std::shared_ptr<platform::display::Image> newFrameImage(platform::display::Group* parent,
+                                                            const platform::display::ImageSheetPtr& sheet,
+                                                            std::size_t frame) const;
     // A text with its top at y, addressed by its centre afterwards. A single line has its left
     // edge, centre or right edge at x by `align` (the centre for anything but "left" and
     // "right"); a boxed text has its box's left edge at x. With a box, width and height are

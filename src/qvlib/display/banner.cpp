@@ -6,7 +6,7 @@
 
 #include "platform/display/stage.h"
 #include "platform/draw/fonts.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/singleton.h"
 #include "qvlib/assetmanager.h"
 
@@ -52,9 +52,12 @@ struct BannerQueue {
         const auto it =
             std::find_if(leaving.begin(), leaving.end(), [banner](const auto& b) { return b.get() == banner; });
         if (it == leaving.end()) return;
-        platform::runtime::Runtime::getInstance().performWithDelay(0, [keep = std::move(*it)] {});
+        lifetime.performWithDelay(0, [keep = std::move(*it)] {});
         leaving.erase(it);
     }
+
+    // The queue is the process's: the banners it lets go of are held by its own lifetime.
+    platform::runtime::Lifetime lifetime;
 };
 
 std::shared_ptr<platform::display::Text> newLine(platform::display::Group* group, const std::string& text,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 
 namespace qvlib::gameservices {
@@ -22,21 +21,19 @@ void CloudV3::addObserver(const Observer& observer) {
     observers_.push_back(observer);
 }
 
-namespace {
-
-// Ends a sign-in or sign-out on the next tick: the fake's state changes, then the caller hears.
-void answerSoon(std::function<void(bool signedIn)> callback, bool result) {
-    platform::runtime::Runtime::getInstance().performWithDelay(1, [callback = std::move(callback), result] {
-        CloudV3::getInstance().setSignedIn(result);
-        if (callback) callback(result);
-    });
+void CloudV3::answer(const std::function<void(bool signedIn)>& callback, bool result) {
+    setSignedIn(result);
+    if (callback) callback(result);
 }
 
-}  // namespace
+// The answers come on the next tick.
+void CloudV3::signIn(std::function<void(bool signedIn)> callback) {
+    lifetime_.performWithDelay(1, *this, &CloudV3::answer, std::move(callback), signInResult_);
+}
 
-void CloudV3::signIn(std::function<void(bool signedIn)> callback) { answerSoon(std::move(callback), signInResult_); }
-
-void CloudV3::signOut(std::function<void(bool signedIn)> callback) { answerSoon(std::move(callback), false); }
+void CloudV3::signOut(std::function<void(bool signedIn)> callback) {
+    lifetime_.performWithDelay(1, *this, &CloudV3::answer, std::move(callback), false);
+}
 
 void CloudV3::setAccount(std::optional<Value> account) {
     account_ = std::move(account);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 
 namespace qvlib::gameservices {
@@ -42,12 +43,16 @@ public:
 
 private:
     CloudV3() = default;
+    // Ends a sign-in or sign-out: the fake's state changes, then the caller hears.
+    void answer(const std::function<void(bool signedIn)>& callback, bool result);
+
     bool available_ = false;
     bool initialized_ = false;
     bool signInResult_ = false;
     bool loggedIn_ = false;
     std::optional<Value> account_;
     std::vector<Observer> observers_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::gameservices

@@ -1,6 +1,5 @@
 #include "qvlib/gameservices/gamenetworkv3.h"
 
-#include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 
 namespace qvlib::gameservices {
@@ -15,12 +14,14 @@ GameNetworkV3& GameNetworkV3::getInstance() {
 
 void GameNetworkV3::resetForTests() { Slot::reset(); }
 
+// The answer comes on the next tick.
 void GameNetworkV3::signIn(std::function<void(bool signedIn)> callback) {
-    const bool result = signInResult_;
-    platform::runtime::Runtime::getInstance().performWithDelay(1, [callback = std::move(callback), result] {
-        getInstance().loggedIn_ = result;
-        if (callback) callback(result);
-    });
+    lifetime_.performWithDelay(1, *this, &GameNetworkV3::answerSignIn, std::move(callback), signInResult_);
+}
+
+void GameNetworkV3::answerSignIn(const std::function<void(bool signedIn)>& callback, bool result) {
+    loggedIn_ = result;
+    if (callback) callback(result);
 }
 
 void GameNetworkV3::showLeaderboard() {

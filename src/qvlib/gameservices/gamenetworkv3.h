@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 
 namespace qvlib::gameservices {
@@ -50,6 +51,8 @@ public:
 
 private:
     GameNetworkV3() = default;
+    void answerSignIn(const std::function<void(bool signedIn)>& callback, bool result);
+
     bool available_ = false;
     bool loggedIn_ = false;
     bool signInResult_ = false;
@@ -58,6 +61,7 @@ private:
     std::vector<Value> scores_;
     int leaderboardsShown_ = 0;
     int achievementsShown_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace qvlib::gameservices

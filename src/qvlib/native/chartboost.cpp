@@ -1,6 +1,7 @@
 #include "qvlib/native/chartboost.h"
 
 #include "platform/native/alerts.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/native/bridge.h"
 
@@ -19,9 +20,9 @@ public:
     void cacheInterstitial(const std::string& location) override {
         auto handler = handler_;
         if (!handler || !handler->shouldRequestInterstitial) return;
-        Runtime::getInstance().performWithDelay(500, [handler, location] {
+        lifetime_.performWithDelay(500, [this, handler, location] {
             if (!handler->shouldRequestInterstitial(location) || !handler->didCacheInterstitial) return;
-            Runtime::getInstance().performWithDelay(1000, [handler, location] { handler->didCacheInterstitial(location); });
+            lifetime_.performWithDelay(1000, [handler, location] { handler->didCacheInterstitial(location); });
         });
     }
 
@@ -30,15 +31,15 @@ public:
     void showInterstitial(const std::string& location) override {
         auto handler = handler_ ? handler_ : std::make_shared<ChartboostHandler>();
         if (!handler->shouldRequestInterstitial) return displayStep(handler, location);
-        Runtime::getInstance().performWithDelay(200, [handler, location] {
+        lifetime_.performWithDelay(200, [this, handler, location] {
             if (handler->shouldRequestInterstitial(location)) displayStep(handler, location);
         });
     }
 
 private:
-    static void displayStep(const std::shared_ptr<ChartboostHandler>& handler, const std::string& location) {
+    void displayStep(const std::shared_ptr<ChartboostHandler>& handler, const std::string& location) {
         if (!handler->shouldDisplayInterstitial) return show(handler);
-        Runtime::getInstance().performWithDelay(200, [handler, location] {
+        lifetime_.performWithDelay(200, [handler, location] {
             if (handler->shouldDisplayInterstitial(location)) show(handler);
         });
     }
@@ -53,6 +54,8 @@ private:
     }
 
     std::shared_ptr<ChartboostHandler> handler_;
+    // The substitute is the process's service: its steps are held by its own lifetime.
+    platform::runtime::Lifetime lifetime_;
 };
 
 // The extension as it is, except that it is never available on the "HTC Desire".

@@ -5,6 +5,7 @@
 #include "build_flags.h"
 #include "platform/display/stage.h"
 #include "platform/native/webpopup.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "platform/storage/storage.h"
@@ -23,6 +24,14 @@ constexpr const char* tokenKey = "QVLIB_FACEBOOK_GRAPH_ACCESSTOKEN";
 constexpr const char* unknownError = "An unknown error occured.";
 
 using DialogSlot = platform::Singleton<WebDialog>;
+
+// The web popup is the process's, and its close is asked for by a dialog that ends at once: the
+// close is held by the lifetime of this process-wide holder.
+struct PopupClosing {
+    static PopupClosing& getInstance() { return platform::Singleton<PopupClosing>::get(); }
+    void close() { platform::native::WebPopup::getInstance().close(); }
+    platform::runtime::Lifetime lifetime;
+};
 
 bool isError(const Value& outcome) { return outcome.value("type", Value()) == "error"; }
 
@@ -206,7 +215,8 @@ Value WebDialog::outcomeOfRedirect(const std::string& address) const {
 }
 
 void WebDialog::closeOnNextTick() {
-    Runtime::getInstance().performWithDelay(1, [] { platform::native::WebPopup::getInstance().close(); });
+    auto& closing = PopupClosing::getInstance();
+    closing.lifetime.performWithDelay(1, closing, &PopupClosing::close);
 }
 
 // Completes once; the dialog ends and the back key goes back to the app.

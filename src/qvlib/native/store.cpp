@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/native/bridge.h"
 #include "qvlib/utils/util.h"
@@ -21,15 +22,14 @@ class Simulated : public Store {
 public:
     bool isFrameworkAvailable() override { return true; }
     void initWithProductList(const std::vector<std::string>&) override {
-        std::weak_ptr<std::optional<std::string>> code = currency_;
-        platform::runtime::Runtime::getInstance().performWithDelay(2000, [code] {
-            if (auto known = code.lock()) *known = "EUR";
-        });
+        lifetime_.performWithDelay(2000, [this] { currency_ = "EUR"; });
     }
-    std::optional<std::string> getISOCurrencyCode() override { return *currency_; }
+    std::optional<std::string> getISOCurrencyCode() override { return currency_; }
 
 private:
-    std::shared_ptr<std::optional<std::string>> currency_ = std::make_shared<std::optional<std::string>>();
+    std::optional<std::string> currency_;
+    // The simulated store is the process's service: its answer is held by its own lifetime.
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include "platform/files/files.h"
+#include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"

@@ -42,7 +42,7 @@ private:
     bool busy_ = false;
     std::int64_t startTime_ = 0;
     double timeoutSeconds_ = 30;
-    platform::runtime::TimerId watchdog_ = 0;
+    platform::runtime::Lifetime::Id watchdog_ = 0;
     // The request that counts as running; a late completion of one given up does not free it.
     std::uint64_t currentSerial_ = 0;
     RequestCore core_{[this] { dispatchStep(); }};

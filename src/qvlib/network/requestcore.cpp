@@ -3,40 +3,27 @@
 #include <algorithm>
 
 #include "platform/files/files.h"
+#include "platform/runtime/runtime.h"
 
 namespace qvlib::network {
 
 using platform::runtime::Runtime;
 
-RequestCore::RequestCore(std::function<void()> step) : state_(std::make_shared<State>()) {
-    state_->step = std::move(step);
-}
+RequestCore::RequestCore(std::function<void()> step) : step_(std::move(step)) {}
 
 RequestCore::~RequestCore() {
-    auto& runtime = Runtime::getInstance();
-    for (const auto id : state_->steps) runtime.cancel(id);
-    for (const auto id : state_->transfers) platform::network::Network::getInstance().cancel(id);
+    for (const auto id : transfers_) platform::network::Network::getInstance().cancel(id);
 }
 
-platform::runtime::TimerId RequestCore::scheduleStep(double delayMs) {
+platform::runtime::Lifetime::Id RequestCore::scheduleStep(double delayMs) {
     const double now = Runtime::getInstance().getTimer();
     const double due = now + std::max(delayMs, 0.0);
     stepWaitMs_ += std::max(0.0, due - std::max(now, stepsWaitUntilMs_));
     stepsWaitUntilMs_ = std::max(stepsWaitUntilMs_, due);
-    auto id = std::make_shared<platform::runtime::TimerId>(0);
-    *id = Runtime::getInstance().performWithDelay(delayMs, [weak = std::weak_ptr<State>(state_), id] {
-        const auto state = weak.lock();
-        if (!state) return;
-        state->steps.erase(*id);
-        state->step();
-    });
-    state_->steps.insert(*id);
-    return *id;
+    return lifetime_.performWithDelay(delayMs, step_);
 }
 
-void RequestCore::cancelStep(platform::runtime::TimerId id) {
-    if (state_->steps.erase(id)) Runtime::getInstance().cancel(id);
-}
+void RequestCore::cancelStep(platform::runtime::Lifetime::Id id) { lifetime_.cancel(id); }
 
 platform::network::Request RequestCore::wireOf(const QueuedRequest& request) {
     platform::network::Request wire;
@@ -65,14 +52,11 @@ DownloadTarget RequestCore::prepareDownload(const QueuedRequest& request, platfo
 void RequestCore::send(const QueuedRequestPtr& request, platform::network::Request wire,
                        std::function<void(const QueuedRequestPtr&, const platform::network::Event&)> done) {
     request->transfer = platform::network::Network::getInstance().request(
-        std::move(wire), [weak = std::weak_ptr<State>(state_), request, done = std::move(done)](
-                             const platform::network::Event& result) {
-            const auto state = weak.lock();
-            if (!state) return;
-            state->transfers.erase(request->transfer);
+        std::move(wire), lifetime_.guard([this, request, done = std::move(done)](const platform::network::Event& result) {
+            transfers_.erase(request->transfer);
             done(request, result);
-        });
-    state_->transfers.insert(request->transfer);
+        }));
+    transfers_.insert(request->transfer);
 }
 
 }  // namespace qvlib::network

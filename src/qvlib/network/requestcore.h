@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/network/network.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/utils/priorityqueue.h"
 #include "qvlib/value.h"
 
@@ -58,11 +58,11 @@ public:
     const utils::PriorityQueue<QueuedRequest>& queue() const { return queue_; }
 
     // Runs the step after delayMs unless cancelled or the core is gone first.
-    platform::runtime::TimerId scheduleStep(double delayMs);
+    platform::runtime::Lifetime::Id scheduleStep(double delayMs);
     // The time the queue has spent waiting on dispatch steps so far, in ms: steps that wait at
     // once count once, so this is what the steps cost a caller in time.
     double stepWaitMs() const { return stepWaitMs_; }
-    void cancelStep(platform::runtime::TimerId id);
+    void cancelStep(platform::runtime::Lifetime::Id id);
 
     // The request as the network layer takes it: method, address and headers; a POST carries
     // its params as a JSON body.
@@ -76,17 +76,12 @@ public:
               std::function<void(const QueuedRequestPtr&, const platform::network::Event&)> done);
 
 private:
-    // What the timers and completions reach, weakly.
-    struct State {
-        std::function<void()> step;
-        std::set<platform::runtime::TimerId> steps;
-        std::set<platform::network::RequestId> transfers;
-    };
-
-    std::shared_ptr<State> state_;
+    std::function<void()> step_;
+    std::set<platform::network::RequestId> transfers_;
     utils::PriorityQueue<QueuedRequest> queue_;
     double stepWaitMs_ = 0;
     double stepsWaitUntilMs_ = 0;  // when the last of the steps scheduled so far falls due
+    platform::runtime::Lifetime lifetime_;  // the steps and the completions
 };
 
 }  // namespace qvlib::network

@@ -158,9 +158,7 @@ void NavControllerV3::resetWithoutActiveScreen() {
 
 void NavControllerV3::allowOverlays() {
     overlaysAllowed_ = true;
-    util::onNextTick([] {
-        if (auto* controller = Slot::find()) controller->runQueueStep();
-    });
+    util::onNextTick(lifetime_, [this] { runQueueStep(); });
 }
 
 std::string NavControllerV3::getCurrentScreenName() const { return board().getTopScreenName(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/lifetime.h"
 #include "qvlib/value.h"
 #include "ui/common/screenboard.h"
 #include "ui/common/screenhelper.h"
@@ -81,6 +82,7 @@ private:
     std::vector<std::pair<std::string, Value>> overlayQueue_;
     std::vector<OverlayCallbacks> overlayCallbacks_;
     bool overlaysAllowed_ = true;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace ui::common

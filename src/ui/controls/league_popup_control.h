@@ -53,7 +53,7 @@ protected:
     void closeOverlay() {
         if (closeRequested_) return;
         closeRequested_ = true;
-        util::onNextTick([keep = getViewObject()] {});
+        util::keepUntilNextTick(getViewObject());
         common::NavControllerV3::getInstance().popOverlay();
     }
     bool closeRequested() const { return closeRequested_; }

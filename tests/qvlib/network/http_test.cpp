@@ -4,6 +4,7 @@
 
 #include "platform/files/files.h"
 #include "platform/network/recorded_transport.h"
+#include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 
 namespace {

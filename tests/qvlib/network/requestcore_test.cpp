@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 
 namespace {
@@ -44,6 +46,29 @@ TEST_F(RequestCoreTest, StepsThatWaitAtOnceCountOnceInTheTimeWaited) {
         Runtime::getInstance().advance(1000);
         EXPECT_EQ(stepsRun, static_cast<int>(c.steps.size()));
         EXPECT_DOUBLE_EQ(core.stepWaitMs(), c.waitedMs);
+    }
+}
+
+TEST_F(RequestCoreTest, AStepCancelledOrOutlivedByItsCoreNeverRuns) {
+    const struct {
+        const char* name;
+        bool cancelStep;
+        bool destroyCore;
+    } cases[] = {
+        {"the step cancelled", true, false},
+        {"the core gone", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int stepsRun = 0;
+        auto core = std::make_unique<RequestCore>([&] { ++stepsRun; });
+        const auto step = core->scheduleStep(20);
+        core->scheduleStep(40);
+        if (c.cancelStep) core->cancelStep(step);
+        if (c.destroyCore) core.reset();
+        Runtime::getInstance().advance(1000);
+        EXPECT_EQ(stepsRun, c.destroyCore ? 0 : 1);
+        EXPECT_EQ(Runtime::getInstance().timerCount(), 0u);
     }
 }
 

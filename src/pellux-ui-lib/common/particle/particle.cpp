@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qvlib/display/autohd.h"
+
 namespace pellux::common::particle {
 
 using platform::display::Image;
@@ -24,7 +26,11 @@ std::shared_ptr<Faces> Faces::ofFile(std::string file) {
 Image* Faces::image(std::size_t frame) {
     if (frame < 1 || frame > images_.size()) return nullptr;
     auto& image = images_[frame - 1];
-    if (!image) image = sheet_ ? platform::display::newImage(nullptr, sheet_, frame) : platform::display::newImage(nullptr, file_);
+    if (!image) {
+        const auto& images = qvlib::display::AutoHD::getInstance();
+        image = sheet_ ? images.newFrameImage(nullptr, sheet_, frame)
+                       : std::dynamic_pointer_cast<Image>(images.newPlainImage(nullptr, file_));
+    }
     if (image) image->x = image->y = 0;
     return image.get();
 }

@@ -69,8 +69,8 @@ void TutorialPresenter::showArrow(const game::tutorial::StepArrow& arrow, const 
     const auto view = fx->getViewObject();
     moveKeepingPlace(view, game::HudManager::getInstance().getTutorialGroup());
     // Ended on the next tick: the arrow reports the loss from its own frame.
-    arrowListener_.setHandler("lostParentHandler", [ended](qvlib::EventDispatcher&, const Value&) {
-        util::onNextTick([ended] { ended(); });
+    arrowListener_.setHandler("lostParentHandler", [this, ended](qvlib::EventDispatcher&, const Value&) {
+        util::onNextTick(lifetime_, [ended] { ended(); });
     });
     fx->addEventListener(effects::FxTutorialArrow::lostParentEvent, arrowListener_);
     fx->pulse();

@@ -8,6 +8,7 @@
 
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "platform/display/display_object.h"
+#include "platform/runtime/lifetime.h"
 #include "qvlib/eventlistener.h"
 
 namespace ui::components::tutorialv3 {
@@ -30,6 +31,7 @@ private:
     std::weak_ptr<platform::display::DisplayObject> arrow_;
     // Hears the arrow's "lostParent".
     qvlib::EventListener arrowListener_;
+    platform::runtime::Lifetime lifetime_;
 };
 
 // Start-up installs the presenter with the tutorial manager.

@@ -115,7 +115,7 @@ void ViewTutorialV3Text::buildTapCatcher() {
         const auto self = weak.lock();
         // Answered on the next tick: the tap may remove this view.
         if (self && event.phase == platform::display::TouchPhase::ended)
-            util::onNextTick(self->lifetime_.guard([raw = self.get()] { raw->tapped(); }));
+            util::onNextTick(self->lifetime_, [raw = self.get()] { raw->tapped(); });
         return true;
     });
 }

@@ -28,14 +28,14 @@ void IntroScreen::enter() {
     game::ClientStateStore::getInstance().set("wasIntroShown", true);
     if (!platform::app::Options::getInstance().open.empty()) {
         qvlib::logging::getLogger("NAVIGATION").info("intro: skipped for --open");
-        util::onNextTick(lifetime_.guard([] { goTo(game::states::homeScreen()); }));
+        util::onNextTick(lifetime_, [] { goTo(game::states::homeScreen()); });
         return;
     }
     game::HudManager::getInstance().hideHud();
     const auto script = game::fight::readIntroScript();
     if (script) fight_ = controls::CtrlIntroFight::create({getView(), *script});
     if (!fight_) {
-        util::onNextTick(lifetime_.guard([this] { leave(); }));
+        util::onNextTick(lifetime_, [this] { leave(); });
         return;
     }
     fight_->enter();

@@ -49,7 +49,7 @@ void HostingOverlay::close() {
     closeRequested_ = true;
     // The handler that asked is still running inside this overlay's component: the overlay and
     // its component stay alive until the next tick.
-    util::onNextTick([keep = shared_from_this()] {});
+    util::keepUntilNextTick(shared_from_this());
     common::NavControllerV3::getInstance().popOverlay();
 }
 

@@ -411,7 +411,7 @@ private:
         if (closeRequested_) return;
         closeRequested_ = true;
         // The caller may still run inside this overlay: it stays alive until the next tick.
-        util::onNextTick([keep = shared_from_this()] {});
+        util::keepUntilNextTick(shared_from_this());
         common::NavControllerV3::getInstance().popOverlay();
     }
 

@@ -45,12 +45,12 @@ void AnimationScreen::enter() {
     player_->load();
     // A looping play ends only when stopped; the player then goes, else it goes with the screen.
     const std::weak_ptr<components::CompAnimPlayer> weak = player_;
-    player_->start(
-        [weak] {
-            if (const auto player = weak.lock())
-                if (const auto view = player->getViewObject()) util::onNextTick([view] { view->removeSelf(); });
-        },
-        {}, true);
+    player_->start(lifetime_.guard([this, weak] {
+                       if (const auto player = weak.lock())
+                           if (const auto view = player->getViewObject())
+                               util::onNextTick(lifetime_, [view] { view->removeSelf(); });
+                   }),
+                   {}, true);
 }
 
 }  // namespace ui::screens::test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/lifetime.h"
 #include "ui/common/screenhelper.h"
 #include "ui/components/comp_anim_player.h"
 
@@ -33,6 +34,7 @@ public:
 private:
     std::shared_ptr<components::CompAnimPlayer> player_;
     bool entered_ = false;
+    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace ui::screens::test

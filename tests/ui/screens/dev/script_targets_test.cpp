@@ -274,5 +274,34 @@ TEST_F(ScriptTargetsTest, AWaitTapsItsTappingWidgetWhileItWaitsAndItIsVisible) {
     }
 }
 
+// A wait with "swiping" swipes every "every" ms while it waits: down, five moves, a rest, up; the
+// wait is checked again once the finger lifted, and no swipe comes after it held. A "swiping"
+// that is not four numbers skips its line.
+TEST_F(ScriptTargetsTest, AWaitSwipesWhileItWaitsAndABadSwipeSkipsTheLine) {
+    screen->title()->isVisible = false;
+    const InputScript script = play(R"({"kind": "waitFor", "widget": "tap_title", "swiping": [240, 330, 140, 330]})", 3000,
+                                    [&](double nowMs) { screen->title()->isVisible = nowMs >= 1000; });
+    EXPECT_TRUE(script.finished());
+    EXPECT_FALSE(script.failed());
+    ASSERT_EQ(touches.size(), 14u) << "two swipes, at 0 and 800 ms";
+    for (const std::size_t first : {std::size_t{0}, std::size_t{7}}) {
+        EXPECT_EQ(touches[first].phase, TouchPhase::began);
+        EXPECT_DOUBLE_EQ(touches[first].x, 240);
+        EXPECT_EQ(touches[first + 6].phase, TouchPhase::ended);
+        EXPECT_DOUBLE_EQ(touches[first + 6].x, 140);
+        EXPECT_GE(touches[first + 6].atMs - touches[first + 5].atMs, InputScript::swipeRestMs - frameMs);
+    }
+    EXPECT_NEAR(touches[7].atMs, 800, frameMs);
+
+    for (const char* bad : {R"([240, 330, 140])", R"("left")", R"([240, 330, 140, 330], "tapping": "tap_button")"}) {
+        SCOPED_TRACE(bad);
+        SetUp();
+        const InputScript skipped =
+            InputScript::parse(std::string(R"({"kind": "waitFor", "widget": "tap_title", "swiping": )") + bad + "}", "steps.jsonl");
+        EXPECT_TRUE(skipped.steps().empty());
+        EXPECT_TRUE(log->has("a waitFor's \"swiping\" is four numbers")) << log->take();
+    }
+}
+
 }  // namespace
 }  // namespace ui::screens::dev
