@@ -147,7 +147,7 @@ void FightSimulator::dump() const {
         fight::debugLine("Player" + std::to_string(player.id) + " HP:", player.remainingHp());
         for (int slot = 1; slot <= slotCount; ++slot) {
             const auto& card = player.cards[slot];
-            const std::string place = " " + std::to_string(slot);
+            const std::string place = std::string(" ").append(std::to_string(slot));
             fight::debugLine(card ? place + " HP:" + number(card->hp) + " A:" + number(card->attack) +
                                         " D:" + number(card->takenDamage)
                                   : place + " <empty>");

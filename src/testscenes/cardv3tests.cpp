@@ -1,12 +1,10 @@
 #include "testscenes/cardv3tests.h"
 
 #include "game/cardmanager.h"
-#include "testscenes/bench.h"
 #include "ui/components/comp_card_decoration.h"
 
 namespace testscenes {
 
-using platform::scenes::SceneEventName;
 
 const std::array<CardV3Tests::Button, 10> CardV3Tests::buttons = {{
     {"card solo", "card3test.button1", "{}", Then::enter},
@@ -25,27 +23,6 @@ const std::array<CardV3Tests::Button, 10> CardV3Tests::buttons = {{
     {"button1", "card3test.button10", R"({"stats": true})", Then::stats2000},
 }};
 
-void CardV3Tests::handle(const platform::scenes::SceneEvent& event) {
-    if (event.name == SceneEventName::createScene) build();
-}
-
-void CardV3Tests::build() {
-    content_ = bench::content(view());
-    backdrop_ = bench::backdrop(content_, "userinfo.content");
-    if (!backdrop_) return;
-    catcher_ = ui::components::CompClickCatcher::create({.layout = "default.center", .parent = backdrop_});
-    if (catcher_) {
-        if (const auto catcherView = catcher_->getViewObject()) catcherView->toFront();
-        catcher_->enter();
-    }
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const Button& entry = buttons[index];
-        if (auto button = bench::button(content_, entry.layout, entry.text, lifetime_.guard([this, index] { press(index); })))
-            buttonWidgets_.push_back(std::move(button));
-    }
-    lifetime_.bindTo(*view());
-}
-
 void CardV3Tests::press(std::size_t index) {
     if (index >= buttons.size() || !backdrop_) return;
     const Button& entry = buttons[index];
@@ -57,7 +34,7 @@ void CardV3Tests::press(std::size_t index) {
     options["layout"] = "default.center";
     card_ = ui::components::CompCardV3::create(options, backdrop_);
     if (!card_) return;
-    card_->update({.cardData = game::CardManager::getInstance().getBestCard()});
+    card_->update(game::CardManager::getInstance().getBestCard());
     const auto shown = card_->getViewObject();
     if (shown && entry.then != Then::enter) {
         shown->xScale = 2;

@@ -6,14 +6,12 @@
 #include "qvlib/display/autohd.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
-#include "testscenes/bench.h"
 #include "ui/components/card_decoration.h"
 #include "util/util.h"
 
 namespace testscenes {
 
 using platform::display::ObjectPtr;
-using platform::scenes::SceneEventName;
 using ui::components::CompAnimPlayer;
 
 const std::array<CompleteAnimations::Button, 10> CompleteAnimations::buttons = {{
@@ -33,27 +31,6 @@ std::string CompleteAnimations::documentFile(const std::string& modulePath) {
     std::string file = modulePath;
     std::replace(file.begin(), file.end(), '.', '/');
     return file + ".json";
-}
-
-void CompleteAnimations::handle(const platform::scenes::SceneEvent& event) {
-    if (event.name == SceneEventName::createScene) build();
-}
-
-void CompleteAnimations::build() {
-    content_ = bench::content(view());
-    backdrop_ = bench::backdrop(content_, "userinfo.content");
-    if (!backdrop_) return;
-    catcher_ = ui::components::CompClickCatcher::create({.layout = "default.center", .parent = backdrop_});
-    if (catcher_) {
-        if (const auto catcherView = catcher_->getViewObject()) catcherView->toFront();
-        catcher_->enter();
-    }
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const Button& entry = buttons[index];
-        if (auto button = bench::button(content_, entry.layout, entry.text, lifetime_.guard([this, index] { press(index); })))
-            buttonWidgets_.push_back(std::move(button));
-    }
-    lifetime_.bindTo(*view());
 }
 
 void CompleteAnimations::press(std::size_t index) {

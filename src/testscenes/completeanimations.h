@@ -12,17 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "pellux-ui-lib/widgets/button.h"
-#include "platform/runtime/lifetime.h"
-#include "platform/scenes/scene_manager.h"
+#include "testscenes/button_bench.h"
 #include "ui/components/comp_anim_player.h"
-#include "ui/components/comp_clickcatcher.h"
 
 namespace testscenes {
 
 inline constexpr const char* completeanimationsPath = "testscenes.completeanimations";
 
-class CompleteAnimations : public platform::scenes::Scene {
+class CompleteAnimations : public ButtonBench {
 public:
     static constexpr double enhanceDelayMs = 500;
     static constexpr const char* cardBack = "assets/gfx/hud/shop/cards_rear/shop_cardpull01.png";
@@ -41,10 +38,9 @@ public:
     // folders, with ".json".
     static std::string documentFile(const std::string& modulePath);
 
-    void handle(const platform::scenes::SceneEvent& event) override;
-    void press(std::size_t index);
+    CompleteAnimations() : ButtonBench(buttons) {}
+    void press(std::size_t index) override;
 
-    const std::shared_ptr<ui::components::CompClickCatcher>& catcher() const { return catcher_; }
     // The pictures and players the bench shows now.
     std::size_t shown() const;
 
@@ -53,7 +49,6 @@ private:
     using Weak = std::weak_ptr<platform::display::DisplayObject>;
     using Bindings = ui::components::CompAnimPlayer::Bindings;
 
-    void build();
     // A container on "default.center" in the backdrop with the strongest card's picture.
     platform::display::ObjectPtr picture(double x = 0, double y = 0, double scale = 1);
     // A loaded player at the centre of the backdrop; `extra` options are added.
@@ -81,10 +76,6 @@ private:
     void booster();
     void boosterStep(std::size_t step);
 
-    platform::display::GroupPtr content_;
-    pellux::widgets::WidgetPtr backdrop_;
-    std::shared_ptr<ui::components::CompClickCatcher> catcher_;
-    std::vector<pellux::widgets::ButtonPtr> buttonWidgets_;
     // What the bench shows, held weakly: a removed object leaves the count.
     std::vector<std::weak_ptr<platform::display::DisplayObject>> pieces_;
     struct Booster {
@@ -92,7 +83,6 @@ private:
         std::array<platform::display::ObjectPtr, 5> cards;
         platform::display::ObjectPtr back;
     } booster_;
-    platform::runtime::Lifetime lifetime_;
 };
 
 }  // namespace testscenes

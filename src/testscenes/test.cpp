@@ -3,7 +3,6 @@
 #include "game/cardmanager.h"
 #include "game/fight/visualization.h"
 #include "game/hudmanager.h"
-#include "qvlib/valuefields.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
 #include "testscenes/bench.h"
@@ -11,25 +10,8 @@
 
 namespace testscenes {
 
-namespace {
-
 using platform::scenes::SceneEventName;
-using qvlib::member;
 using ui::components::CompFightV3;
-
-// The deck entries the backend fights with: {card_template_id, level, xp}, null where no card is.
-Value deckEntries(const CompFightV3::DeckCards& cards) {
-    Value entries = Value::array();
-    for (const auto& card : cards) {
-        entries.push_back(card ? Value{{"card_template_id", member(*card, "card_template_id")},
-                                       {"level", member(*card, "level")},
-                                       {"xp", member(*card, "xp")}}
-                               : Value());
-    }
-    return entries;
-}
-
-}  // namespace
 
 std::string Test::backgroundImage() {
     std::string host = server::ServerInterface::getInstance().getUrl();
@@ -71,15 +53,15 @@ void Test::enter() {
     // The fight view takes the whole screen, as on the fight screens.
     game::HudManager::getInstance().hideHud();
     const auto best = game::CardManager::getInstance().getBestFiveCards();
-    player1_ = {};
-    player2_ = {};
-    for (std::size_t slot = 0; slot < best.size() && slot < player1_.size(); ++slot) {
-        player1_[slot] = best[slot];
-        player2_[player2_.size() - 1 - slot] = best[slot];
+    auto& player1 = simulated_.player1;
+    auto& player2 = simulated_.player2;
+    player1 = {};
+    player2 = {};
+    for (std::size_t slot = 0; slot < best.size() && slot < player1.size(); ++slot) {
+        player1[slot] = best[slot];
+        player2[player2.size() - 1 - slot] = best[slot];
     }
-    auto& backend = server::ServerInterface::getInstance();
-    serverListener_.subscribeTo(backend, "fightSimulationReceived");
-    backend.simulateFight(deckEntries(player1_), player1Health, deckEntries(player2_), player2Health);
+    simulated_.request(serverListener_);
 }
 
 void Test::exit() {
@@ -92,22 +74,11 @@ void Test::exit() {
 
 void Test::onSimulation(const Value& message) {
     if (!entered_ || !fight_) return;
-    const auto playback = game::fight::fromMessage(message);
-    fight_->update({.player1Name = "Player1", .player1Image = "assets/gfx/hud/rewardcards/card_money01_thumb.png"});
-    fight_->update({.player2Name = "Player2", .player2Image = "assets/gfx/hud/rewardcards/card_gem01_thumb.png"});
-    fight_->update({.player1Deck = player1_,
-                    .player2Deck = player2_,
-                    .player1Health = player1Health,
-                    .player2Health = player2Health});
-    fight_->fadeInHud(lifetime_.guard([this, playback] { playBack(playback); }));
-}
-
-void Test::playBack(const game::fight::Playback& playback) {
-    if (!entered_ || !fight_) return;
-    fight_->update({.visualizationData = playback.visualization, .finalState = playback.finalState});
-    fight_->enter();
-    fight_->enableSkipBtn();
-    fight_->play(lifetime_.guard([this] { played_ = true; }));
+    simulated_.dress(*fight_);
+    fight_->fadeInHud(lifetime_.guard([this, playback = game::fight::fromMessage(message)] {
+        if (!entered_ || !fight_) return;
+        ui::screens::test::testscreens::playSimulation(*fight_, playback, lifetime_.guard([this] { played_ = true; }));
+    }));
 }
 
 }  // namespace testscenes

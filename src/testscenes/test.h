@@ -9,9 +9,9 @@
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/runtime/lifetime.h"
 #include "platform/scenes/scene_manager.h"
-#include "game/fight/visualization.h"
 #include "qvlib/eventlistener.h"
 #include "ui/components/comp_fight_v3.h"
+#include "ui/screens/test/testscreens/fight_simulation.h"
 
 namespace testscenes {
 
@@ -36,11 +36,9 @@ private:
     void enter();
     void exit();
     void onSimulation(const Value& message);
-    void playBack(const game::fight::Playback& playback);
 
     std::shared_ptr<ui::components::CompFightV3> fight_;
-    ui::components::CompFightV3::DeckCards player1_{};
-    ui::components::CompFightV3::DeckCards player2_{};
+    ui::screens::test::testscreens::SimulatedFight simulated_{.player1Health = player1Health, .player2Health = player2Health};
     bool entered_ = false;
     bool played_ = false;
     qvlib::EventListener serverListener_;

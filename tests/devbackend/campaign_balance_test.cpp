@@ -16,6 +16,7 @@
 #include "devbackend/levelup_routes.h"
 #include "devbackend/player_routes.h"
 #include "devbackend/pvp_routes.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ Json fightBoss(const std::string& id, Json& account) {
 Json arenaBody(const Json& account) {
     Json body = Json::object();
     const Json deck = starterDeck(account);
-    for (int slot = 1; slot <= 5; ++slot) body["c" + std::to_string(slot)] = deck[slot - 1];
+    for (int slot = 1; slot <= 5; ++slot) body[support::numbered("c", slot)] = deck[slot - 1];
     return body;
 }
 

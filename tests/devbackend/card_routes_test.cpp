@@ -11,6 +11,7 @@
 #include "devbackend/card_routes.h"
 #include "devbackend/command_support.h"
 #include "devbackend/player_routes.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(CardRoutesTest, ADeckOverManaGroupLimitOrLocksIsRefused) {
             ids[i] = c.sameGroup ? devbackend::addNewCard(account, templateId)["id"].get<std::string>()
                                  : account["cards"][i]["id"].get<std::string>();
         }
-        const Json body = {{"c1", ids[0]}, {"c2", ids[1]}, {"c" + std::to_string(c.lastSlot), ids[2]}};
+        const Json body = {{"c1", ids[0]}, {"c2", ids[1]}, {support::numbered("c", c.lastSlot), ids[2]}};
         const Json before = account["decks"][0]["cards"];
         ASSERT_TRUE(devbackend::cardCommand("user/me/deck/1/update/", body, account));
         const Json& after = account["decks"][0]["cards"];

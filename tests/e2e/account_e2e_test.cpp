@@ -17,6 +17,7 @@
 
 #include "build_flags.h"
 #include "support/client_process.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(AccountE2eTest, EveryDamagedProtectedStorageIsKeptAsideAndNeverOverwritte
         EXPECT_NE(output.find("protected storage protected_storage.json " + std::string(c.logged)), std::string::npos)
             << output;
         const std::size_t number = keptAside.size() + 1;
-        const fs::path aside = storage.string() + ".corrupt" + (number == 1 ? "" : "-" + std::to_string(number));
+        const fs::path aside = storage.string() + ".corrupt" + (number == 1 ? "" : support::numbered("-", number));
         EXPECT_NE(output.find("is kept as " + aside.filename().string()), std::string::npos) << output;
         keptAside.emplace_back(aside, damaged);
         // What the password was is still there to be recovered.

@@ -322,7 +322,9 @@ TEST_F(LifecycleE2eTest, ErrorCodesOnEachSyncPathLeadBackToTheSyncedGame) {
         EXPECT_EQ(client.getUserId() != account, c.newAccount);
         const std::string log = recorder.take();
         EXPECT_EQ(log.find("Ignoring not allowed Transition"), std::string::npos) << log;
-        if (c.contentUpdate) EXPECT_NE(log.find("LOGIN -> CONTENT_UPDATE"), std::string::npos) << log;
+        if (c.contentUpdate) {
+            EXPECT_NE(log.find("LOGIN -> CONTENT_UPDATE"), std::string::npos) << log;
+        }
         // The new account is what the game shows: the user record is its own.
         ASSERT_TRUE(client.getUserData());
         EXPECT_EQ((*client.getUserData())["id"], *client.getUserId());

@@ -52,9 +52,10 @@ Value startingRow(const std::vector<int>& slots, const std::vector<int>& attacke
 std::string shown(const DisplayEvent& event) {
     std::string line = event.type + " " + (event.from ? ref(*event.from) : "") + ">";
     for (std::size_t k = 0; k < event.to.size(); ++k) {
-        line += (k ? "," : "") + ref(event.to[k]) + (event.to[k].direction.empty() ? "" : "/" + event.to[k].direction);
+        line.append(k ? "," : "").append(ref(event.to[k]));
+        if (!event.to[k].direction.empty()) line.append("/").append(event.to[k].direction);
     }
-    for (std::size_t k = 0; k < event.strength.size(); ++k) line += (k ? "," : " ") + text(event.strength[k]);
+    for (std::size_t k = 0; k < event.strength.size(); ++k) line.append(k ? "," : " ").append(text(event.strength[k]));
     if (event.type == "attack" || event.type == "reflect") {
         line += " ";
         for (bool blocked : event.blocked) line += blocked ? "x" : "-";

@@ -212,7 +212,9 @@ TEST_F(UserManagerTest, UnlockLeagueOpensTheLeaguesOnceAndKeepsTheOtherFeatures)
         EXPECT_TRUE(user().leagueUnlocked());
         EXPECT_TRUE(game::GameFeatureManager::getInstance().isGameFeatureUnlocked("leagues"));
         EXPECT_EQ(updates, 1) << "the second call is harmless";
-        if (features.is_object()) EXPECT_EQ((*user().getUserData())["unlockedFeatures"]["pvp"], true);
+        if (features.is_object()) {
+            EXPECT_EQ((*user().getUserData())["unlockedFeatures"]["pvp"], true);
+        }
         listener.unsubscribeFrom(user(), "userDataUpdated");
     }
 }

@@ -63,7 +63,9 @@ TEST_P(KeyboardUtilTest, KeySequencesMakeTheLine) {
         press("enter");
         press("b");  // the line has ended
         ASSERT_EQ(done, std::vector<std::string>{c.line}) << c.line;
-        if (!changes.empty()) EXPECT_EQ(changes.back(), c.line);
+        if (!changes.empty()) {
+            EXPECT_EQ(changes.back(), c.line);
+        }
     }
 }
 

@@ -122,7 +122,7 @@ public:
             for (std::size_t k = 0; k < event.to.size(); ++k) {
                 Shown& target = shown(event.to[k]);
                 const long long amount = whole(strength(event, k));
-                text(event.to[k], "+" + std::to_string(amount), "heal_card", clock_);
+                text(event.to[k], std::string("+").append(std::to_string(amount)), "heal_card", clock_);
                 setHp(event.to[k], std::min(target.hp + amount, target.maxHp), clock_);
             }
             clock_ += buffStep;
@@ -143,7 +143,7 @@ public:
                 Shown& card = shown(event.to[k]);
                 card.attack = std::max(card.attack + amount, 0LL);
                 if (type == "increment_attack") card.baseAttack = std::max(card.baseAttack + amount, 0LL);
-                if (sign > 0) text(event.to[k], "+" + std::to_string(amount), "cardMagic", clock_);
+                if (sign > 0) text(event.to[k], std::string("+").append(std::to_string(amount)), "cardMagic", clock_);
                 add({{"type", "attribChange"}, {"delay", clock_}, {"cardId", targetRef(event.to[k])},
                      {"attribSetter", "setAttack"}, {"newAttrib", card.attack}});
             }
@@ -152,7 +152,7 @@ public:
             const int sign = type == "raise_hpOff" ? -1 : 1;
             for (std::size_t k = 0; k < event.to.size(); ++k) {
                 const long long amount = sign * whole(strength(event, k));
-                if (sign > 0) text(event.to[k], (amount < 0 ? "" : "+") + std::to_string(amount), "cardMagic", clock_);
+                if (sign > 0) text(event.to[k], std::string(amount < 0 ? "" : "+").append(std::to_string(amount)), "cardMagic", clock_);
                 setHp(event.to[k], std::max(shown(event.to[k]).hp + amount, 0LL), clock_);
             }
             clock_ += buffStep;
@@ -271,7 +271,7 @@ private:
                  {"relativeToTemplate", true}, {"relativeToPlayerPortrait", target.isPlayer()}, {"duration", 500}});
             const bool blocked = k < event.blocked.size() && event.blocked[k];
             const long long damage = blocked ? 0 : whole(strength(event, k));
-            text(target, "-" + std::to_string(damage), blocked ? "cardInvincible" : target.isPlayer() ? "attack" : "attack_card", lands);
+            text(target, std::string("-").append(std::to_string(damage)), blocked ? "cardInvincible" : target.isPlayer() ? "attack" : "attack_card", lands);
             if (!blocked) setHp(target, shown(target).hp - damage, lands);
         }
         clock_ += lunges ? attackStep : attackStep / 2;

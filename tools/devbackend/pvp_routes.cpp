@@ -169,7 +169,7 @@ Json fight(const Opponent& opponent, const Json& body, Json& account, const char
     std::set<std::string> seen;
     double mana = 0;
     for (int slot = 1; slot <= fightSlots; ++slot) {
-        const Json& id = member(body, ("c" + std::to_string(slot)).c_str());
+        const Json& id = member(body, std::string("c").append(std::to_string(slot)).c_str());
         if (id.is_null()) continue;
         Json* card = ownedCard(account, idText(id));
         if (!card || !seen.insert(idText(id)).second) return refused("fight with a card not owned or twice");

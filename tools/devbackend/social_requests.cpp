@@ -18,7 +18,7 @@ Json request(const std::string& host, const char* id, const char* state, const c
             {"text", std::string(friendName) + (std::string(state) == "pending" ? " has not joined yet." : " joined the game!")},
             {"rewardInfo",
              {{"img", image},
-              {"text", "+" + std::to_string(amount)},
+              {"text", std::string("+").append(std::to_string(amount))},
               {"color", {{"r", 255}, {"g", 215}, {"b", 0}}},
               {"items", Json::array({{{"type", type}, {"amount", amount}}})}}}};
 }

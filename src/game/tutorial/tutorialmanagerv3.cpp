@@ -95,7 +95,7 @@ std::string TutorialManagerV3::getContext() const {
     const auto method = current->instance->methods.find("getSubContext");
     if (method == current->instance->methods.end()) return context;
     const Value sub = method->second(Value());
-    if (sub.is_string()) context += "_" + sub.get<std::string>();
+    if (sub.is_string()) context.append("_").append(sub.get<std::string>());
     return context;
 }
 

@@ -56,7 +56,7 @@ std::string dateToString(const Value& date) {
 std::string timeToString(const Value& date, bool withSeconds) {
     std::string text =
         twoChars(std::max(0.0, field(date, "hour"))) + ":" + twoChars(std::max(0.0, field(date, "min")));
-    if (withSeconds) text += ":" + twoChars(std::max(0.0, field(date, "sec")));
+    if (withSeconds) text.append(":").append(twoChars(std::max(0.0, field(date, "sec"))));
     return text;
 }
 
@@ -78,7 +78,7 @@ std::string secToTime(double seconds, std::optional<double> dayThreshold, bool l
     const double s = wholeSeconds(seconds);
     if (atDays(s, dayThreshold)) return dayText(rnd(s / 8640) / 10, longForm);
     const double hours = std::floor(s / 3600);
-    const std::string hourText = (hours < 10 ? "0" : "") + numberText(hours);
+    const std::string hourText = std::string(hours < 10 ? "0" : "").append(numberText(hours));
     return hourText + ":" + twoChars(std::fmod(std::floor(s / 60), 60)) + ":" + twoChars(std::fmod(s, 60));
 }
 

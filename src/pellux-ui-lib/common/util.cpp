@@ -132,7 +132,7 @@ std::optional<std::string> periodToText(double seconds) {
     std::string text;
     if (days > 1) text = wholeText(days) + " " + _T("days");
     else if (days == 1) text = "1 " + _T("day");
-    if (days > 0 && hours > 0) text += " " + _T("and") + " ";
+    if (days > 0 && hours > 0) text.append(" ").append(_T("and")).append(" ");
     if (hours > 1) text += wholeText(hours) + " " + _T("hours");
     else if (hours == 1) text += "1 " + _T("hour");
     if (!text.empty()) return text;

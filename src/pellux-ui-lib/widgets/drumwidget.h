@@ -42,6 +42,7 @@ extern const DrumRenderer drumRenderer;
 
 class DrumWidget : public Widget {
 public:
+    using Widget::render;
     using Widget::update;
 
     // The faces' display objects, face 0 first; an empty place for a face with none.

@@ -54,7 +54,7 @@ double* Shutter::coordinate() const {
 void Shutter::init(const platform::display::GroupPtr& group, Options options) {
     exit();
     actionGrp = group;
-    property = options.orientation == "horizontal" ? "x" : "y";
+    property = std::string(options.orientation == "horizontal" ? "x" : "y");
     upSound = std::move(options.upSound);
     downSound = std::move(options.downSound);
     if (double* position = coordinate()) *position = options.wayPoint1;

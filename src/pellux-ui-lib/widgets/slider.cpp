@@ -131,7 +131,7 @@ bool Slider::handleTouch(const platform::display::TouchEvent& event) {
 SliderPtr createSlider(OptionsPtr options) {
     if (!options) options = std::make_shared<WidgetOptions>();
     SliderPtr slider(new Slider());
-    slider->direction = renderer::stringField(options->data, "direction") == "y" ? "y" : "x";
+    slider->direction = std::string(renderer::stringField(options->data, "direction") == "y" ? "y" : "x");
     slider->directionDimension = slider->direction == "y" ? "height" : "width";
     Widgets::getInstance().build(slider, options, sliderRenderer);
     slider->update(*options);

@@ -401,6 +401,11 @@ void InputScript::feedDue(double nowMs) {
         if (!moveDue || touchedAlready(moves_.front().touchId)) return;
         const Move move = moves_.front();
         moves_.pop_front();
+        // A finger lifted right after a late move would cut the rest written before it short.
+        if (const double lateMs = nowMs - move.atMs; lateMs > 0) {
+            const auto next = std::ranges::find(moves_, move.touchId, &Move::touchId);
+            if (next != moves_.end() && next->phase == TouchPhase::ended) next->atMs += lateMs;
+        }
         touched.push_back(move.touchId);
         Input::getInstance().touch(move.touchId, move.phase, move.point.x, move.point.y);
     }
@@ -477,12 +482,13 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
     const ScriptTargets* targets = ScriptTargets::installed();
     bool held = false;
     if (step.kind == ScriptStep::Kind::waitForScreen) held = targets && targets->isCurrent(step.target);
-    else if (step.kind == ScriptStep::Kind::waitForWidget) held = visibleWidgetCentre(step.target).has_value();
+    else if (step.kind == ScriptStep::Kind::waitForWidget) held = widgetShows(step);
     else held = std::ranges::find(logWaits_->seen, step.target) != logWaits_->seen.end();
     if (held) {
         originMs_ = nowMs;
         waitingSinceMs_.reset();
         lastTapMs_.reset();
+        swipedWidgetAt_.reset();
         return true;
     }
     if (!step.tapping.empty() && (!lastTapMs_ || nowMs - *lastTapMs_ >= step.everyMs)) {
@@ -492,7 +498,8 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
             Input::getInstance().touch(step.touchId, TouchPhase::ended, centre->x, centre->y);
         }
     }
-    if (step.swipe && (!lastTapMs_ || nowMs - *lastTapMs_ >= step.everyMs)) {
+    // No swipe while the widget shows, even moving: the next one could carry it past.
+    if (step.swipe && !swipedWidgetAt_ && (!lastTapMs_ || nowMs - *lastTapMs_ >= step.everyMs)) {
         lastTapMs_ = nowMs;
         queueSwipe(step, nowMs);
     }
@@ -505,11 +512,24 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
     return false;
 }
 
+// The wait's widget is visible; for a swiping wait it has also stood still since the last check,
+// so a slider still easing after a swipe does not count until it stops.
+bool InputScript::widgetShows(const ScriptStep& step) {
+    const auto centre = visibleWidgetCentre(step.target);
+    if (!step.swipe) return centre.has_value();
+    constexpr double stillWithin = 0.5;
+    const bool still = centre && swipedWidgetAt_ && std::abs(centre->x - swipedWidgetAt_->x) < stillWithin &&
+                       std::abs(centre->y - swipedWidgetAt_->y) < stillWithin;
+    swipedWidgetAt_ = centre;
+    return still;
+}
+
 // Down on the swipe's first point, a few moves to the second, a rest there, up. The wait is
 // checked again once the finger has lifted.
 void InputScript::queueSwipe(const ScriptStep& step, double nowMs) {
     const auto& [from, to] = *step.swipe;
     constexpr int moves = 5;
+    swipedWidgetAt_.reset();
     Input::getInstance().touch(step.touchId, TouchPhase::began, from.x, from.y);
     for (int i = 1; i <= moves; ++i) {
         const double part = static_cast<double>(i) / moves;

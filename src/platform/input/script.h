@@ -28,7 +28,9 @@
 //   {"kind": "waitFor", "widget": "slider_card_c3", "swiping": [240, 330, 140, 330], "every": 800}
 //                                                                     swipes from the first point to
 //                                                                     the second, resting before the
-//                                                                     finger lifts, until it holds
+//                                                                     finger lifts, while the widget
+//                                                                     is not visible, until it is
+//                                                                     visible and still
 //   {"kind": "read", "widget": "statusbar_stats"}                     logs the texts the widget
 //                                                                     shows, for a test to compare
 //   {"kind": "snapshot", "file": "deck.png"}                          photographs the frame drawn
@@ -40,7 +42,8 @@
 // touch, tap or drag step. A waitFor starts once every step before it has run and its own "t" has
 // come, and fails after "timeout" milliseconds (10000 when absent). Steps between two waits run
 // in time order; a finger gets at most one touch event a frame, so on a slow machine a gesture
-// comes later than its times but keeps its shape. Blank lines and lines starting with "#" are skipped; a line that is none of the
+// comes later than its times but keeps its shape, and the finger lifts no sooner after its last
+// move than written. Blank lines and lines starting with "#" are skipped; a line that is none of the
 // above is logged with its number and skipped. A widget that is not visible when its step runs,
 // or a wait that times out, is logged with the step, its line and the screen on top, and ends
 // the script as failed.
@@ -144,6 +147,7 @@ private:
     // True when the wait has held (the steps after it then count from `nowMs`).
     bool hold(const ScriptStep& step, double nowMs);
     void fail(const ScriptStep& step, const std::string& why);
+    bool widgetShows(const ScriptStep& step);
     void queueSwipe(const ScriptStep& step, double nowMs);
     std::optional<display::Point> centreOf(const ScriptStep& step, const std::string& id);
 
@@ -153,6 +157,7 @@ private:
     double originMs_ = 0;                   // where the "t" of the coming steps counts from
     std::optional<double> waitingSinceMs_;  // the wait at next_ began then
     std::optional<double> lastTapMs_;       // the wait's last tap on its "tapping" widget, or its last swipe
+    std::optional<display::Point> swipedWidgetAt_;  // a swiping wait's widget, where the last check saw it
     std::deque<Move> moves_;
     std::vector<std::string> snapshots_;
     bool failed_ = false;

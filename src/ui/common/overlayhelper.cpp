@@ -1,11 +1,22 @@
 #include "ui/common/overlayhelper.h"
 
+#include <algorithm>
+
 #include "ui/common/nav_controllerv3.h"
 
 namespace ui::common::overlayhelper {
 
-void pushLevelupOverlay() {
-    NavControllerV3::getInstance().queueOverlay("ui.screens.overlays.levelup", {{"replaceable", true}});
+namespace {
+constexpr const char* levelupPath = "ui.screens.overlays.levelup";
+}  // namespace
+
+void pushLevelupOverlay() { NavControllerV3::getInstance().queueOverlay(levelupPath, {{"replaceable", true}}); }
+
+bool levelupOverlayPending() {
+    const auto& nav = NavControllerV3::getInstance();
+    const auto& queue = nav.queuedOverlays();
+    return nav.getCurrentScreenName() == levelupPath ||
+           std::any_of(queue.begin(), queue.end(), [](const auto& queued) { return queued.first == levelupPath; });
 }
 
 void pushPieceStolenOverlay(const std::string& txt, const Value& templateId) {

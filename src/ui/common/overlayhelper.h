@@ -8,6 +8,8 @@
 namespace ui::common::overlayhelper {
 
 void pushLevelupOverlay();
+// Whether the level-up overlay is on top or waits in the overlay queue.
+bool levelupOverlayPending();
 void pushPieceStolenOverlay(const std::string& txt, const Value& templateId);
 
 }  // namespace ui::common::overlayhelper

@@ -185,7 +185,7 @@ void CompLevelup::update(const Value& data) {
         card_parts::setText(pointsLabel_.lock(), numberText(*points));
     }
     if (const auto total = qvlib::numberField(data, "pointsLeftFixedLabel")) {
-        card_parts::setText(totalLabel_.lock(), "/" + numberText(*total));
+        card_parts::setText(totalLabel_.lock(), std::string("/").append(numberText(*total)));
         pointsLeft_ = *total;
         if (*total <= 0)
             if (const auto button = proceed_.lock()) button->lock();

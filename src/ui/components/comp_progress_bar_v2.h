@@ -36,6 +36,8 @@ public:
     void update(const Value& params);
     double getCurrentValue() const { return target_.current; }
     std::pair<double, double> getRange() const { return {target_.min, target_.max}; }
+    // Whether a transition to the last values still runs.
+    bool isMoving() const { return lifetime_.holds(tween_); }
 
     void enter() {}
     void exit();

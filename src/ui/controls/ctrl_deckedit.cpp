@@ -62,7 +62,7 @@ CompProgressBar::Color CtrlDeckedit::poolCountColor(std::size_t count, std::opti
 
 std::string CtrlDeckedit::poolCountText(std::size_t count, std::optional<double> size) {
     std::string text = std::to_string(count);
-    if (size) text += "/" + qvlib::logging::textForm(Value(*size));
+    if (size) text.append("/").append(qvlib::logging::textForm(Value(*size)));
     return text;
 }
 

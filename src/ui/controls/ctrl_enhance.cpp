@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "factory/uifactory2.h"
+#include "game/cardmanager.h"
 #include "game/pricemanager.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
@@ -21,20 +21,6 @@ namespace ui::controls {
 namespace {
 
 using components::CompCardV3;
-
-// A slot label: fitted into its box on one line.
-void slotLabel(const pellux::widgets::WidgetPtr& parent, const std::string& layout, const char* text) {
-    pellux::widgets::WidgetOptions options;
-    options.parent = parent;
-    options.data = {{"layout", layout}, {"style", "defaultCenterBold"}, {"txt", _T(text)}, {"fitText", true}, {"lineSpacing", 9999}};
-    factory::uifactory2::createLabel(options);
-}
-
-void scaleView(const pellux::widgets::WidgetPtr& view, double scale) {
-    if (view) view->xScale = view->yScale = scale;
-}
-
-Value idOf(const game::CardPtr& record) { return record ? qvlib::member(*record, "id") : Value(); }
 
 }  // namespace
 
@@ -85,15 +71,15 @@ void CtrlEnhance::build() {
                                                     .eventid = "deck_enhance_sacrifice_slot",
                                                     .helpId = "deck_sacrificeslot",
                                                     .tutorialId = "deck_sacrificeslot"});
-    if (stack_) scaleView(stack_->getViewObject(), slotScale);
-    slotLabel(panel, entry("consumeLabel"), "Sacrifice stack");
+    if (stack_) scaleSlot(stack_->getViewObject());
+    slotLabel("consumeLabel", "Sacrifice stack");
     slot_ = components::CompCardslot::create({.parent = panel,
                                               .layout = entry("slot"),
                                               .eventid = "deck_enhance_enhance_slot",
                                               .helpId = "deck_enhanceslot",
                                               .tutorialId = "deck_enhanceslot"});
-    if (slot_) scaleView(slot_->getViewObject(), slotScale);
-    slotLabel(panel, entry("enhanceLabel"), "Training slot");
+    if (slot_) scaleSlot(slot_->getViewObject());
+    slotLabel("enhanceLabel", "Training slot");
     buildPriceAndButton();
     // Until the first renewal, a press shows the warning for both places empty.
     setButton(false, [] { warn(_T(bothEmptyText), slotImage); });
@@ -301,11 +287,6 @@ void CtrlEnhance::exit() {
     exitShine();
     if (stack_) stack_->exit();
     if (slot_) slot_->exit();
-}
-
-void CtrlEnhance::destroy() {
-    removeShine();
-    exit();
 }
 
 }  // namespace ui::controls

@@ -9,12 +9,8 @@
 // Owned by its view.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "game/cardmanager.h"
-#include "qvlib/eventlistener.h"
 #include "ui/components/comp_cardslot.h"
 #include "ui/components/comp_cardstackslot.h"
 #include "ui/controls/ctrl_mode_panel.h"
@@ -24,14 +20,12 @@ namespace ui::controls {
 class CtrlEnhance : public CtrlModePanel {
 public:
     static constexpr const char* title = "Training card";
-    static constexpr const char* slotImage = "assets/gfx/hud/deckedit/cardslot.png";
     static constexpr const char* skullImage = "assets/gfx/hud/deckedit/cardslotskull.png";
     static constexpr const char* noTrainingCardText = "Please add one card to the Training slot to do this.";
     static constexpr const char* noSacrificeText = "Add at least one card to the sacrifice stack to do this.";
     static constexpr const char* bothEmptyText = "Add one card to the Training slot and at least one card to the Sacrifice slot.";
     static constexpr const char* sacrificeImage = "assets/gfx/hud/commons/fx_alldieskull01.png";
     static constexpr const char* trainingOverlay = "ui.screens.overlays.enhanceanim2";
-    static constexpr double slotScale = 1.2;
     // A card whose rarity sells at this factor or more is valuable.
     static constexpr double valuableSellFactor = 4;
 
@@ -62,9 +56,8 @@ public:
 
     void update(const std::optional<Params>& params = std::nullopt);
     void updateComponents();
-    void enter();
-    void exit();
-    void destroy() override;
+    void enter() override;
+    void exit() override;
 
 private:
     void build() override;
@@ -85,8 +78,6 @@ private:
     std::shared_ptr<components::CompCardstackslot> stack_;
     std::shared_ptr<components::CompCardslot> slot_;
     Value answer_;
-    bool entered_ = false;
-    qvlib::EventListener listener_;
 };
 
 }  // namespace ui::controls

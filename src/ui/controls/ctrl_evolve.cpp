@@ -1,6 +1,6 @@
 #include "ui/controls/ctrl_evolve.h"
 
-#include "factory/uifactory2.h"
+#include "game/cardmanager.h"
 #include "game/hudmanager.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
@@ -20,7 +20,6 @@ using components::CompCardV3;
 
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("CTRL_EVOLVE"); }
 
-Value idOf(const game::CardPtr& record) { return record ? qvlib::member(*record, "id") : Value(); }
 Value templateOf(const game::CardPtr& record) { return record ? qvlib::member(*record, "card_template_id") : Value(); }
 
 }  // namespace
@@ -46,17 +45,10 @@ void CtrlEvolve::build() {
     const char* tutorialIds[] = {"deck_evolveSlotLeft", "deck_evolveSlotRight"};
     for (int i = 0; i < 2; ++i) {
         const std::string number = std::to_string(i + 1);
-        pellux::widgets::WidgetOptions label;
-        label.parent = panel;
-        label.data = {{"layout", entry(("evolveLabel" + number).c_str())},
-                      {"style", "defaultCenterBold"},
-                      {"txt", _T("Slot " + number)},
-                      {"fitText", true},
-                      {"lineSpacing", 9999}};
-        factory::uifactory2::createLabel(label);
+        slotLabel("evolveLabel" + number, "Slot " + number);
         slots_[i] = components::CompCardslot::create(
             {.parent = panel, .layout = entry(("slot" + number).c_str()), .helpId = "deck_evolveslot", .tutorialId = tutorialIds[i]});
-        if (const auto view = slots_[i] ? slots_[i]->getViewObject() : nullptr) view->xScale = view->yScale = slotScale;
+        if (slots_[i]) scaleSlot(slots_[i]->getViewObject());
     }
     buildPriceAndButton();
     setButton(false, [this] { fuse(); });
@@ -270,11 +262,6 @@ void CtrlEvolve::exit() {
     for (const auto& slot : slots_)
         if (slot) slot->exit();
     exitShine();
-}
-
-void CtrlEvolve::destroy() {
-    removeShine();
-    exit();
 }
 
 }  // namespace ui::controls

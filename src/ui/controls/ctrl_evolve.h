@@ -10,12 +10,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "game/cardmanager.h"
-#include "qvlib/eventlistener.h"
 #include "ui/components/comp_cardslot.h"
 #include "ui/controls/ctrl_mode_panel.h"
 
@@ -24,9 +20,7 @@ namespace ui::controls {
 class CtrlEvolve : public CtrlModePanel {
 public:
     static constexpr const char* title = "Fusing cards";
-    static constexpr const char* slotImage = "assets/gfx/hud/deckedit/cardslot.png";
     static constexpr const char* pairText = "You need two equal cards of the same evolution state to do this.";
-    static constexpr double slotScale = 1.2;
 
     static std::shared_ptr<CtrlEvolve> create(const Options& options) { return make<CtrlEvolve>(options); }
     static Look look();
@@ -42,9 +36,8 @@ public:
 
     void update(const std::optional<Params>& params = std::nullopt);
     void updateComponents();
-    void enter();
-    void exit();
-    void destroy() override;
+    void enter() override;
+    void exit() override;
 
 private:
     void build() override;
@@ -60,8 +53,6 @@ private:
     std::array<std::shared_ptr<components::CompCardslot>, 2> slots_;
     std::array<Value, 2> lastTemplate_;
     Value fused_;
-    bool entered_ = false;
-    qvlib::EventListener listener_;
 };
 
 }  // namespace ui::controls

@@ -4,7 +4,6 @@
 
 #include "game/cardmanager.h"
 #include "game/facebookmanager.h"
-#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/valuetext.h"
@@ -12,9 +11,6 @@
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
 #include "ui/common/nav_controllerv3.h"
-#include "ui/components/banner_stack.h"
-#include "ui/components/card_decoration.h"
-#include "ui/components/fade_in.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
 
@@ -46,44 +42,24 @@ std::string pictureOf(const Value& fbId) {
 }  // namespace
 
 std::shared_ptr<CtrlFighthistoryList> CtrlFighthistoryList::create(const Params& params) {
-    const auto parent = params.parent.lock();
-    if (!parent || params.threadManager.expired()) {
-        logger().error("The fight history needs a parent and the screen's thread manager");
-        return nullptr;
-    }
-    const auto view = components::card_parts::container(parent, params.layout);
-    if (!view) return nullptr;
-    const auto controller = view->own(std::shared_ptr<CtrlFighthistoryList>(new CtrlFighthistoryList()));
+    const auto controller = mount(std::unique_ptr<CtrlFighthistoryList>(new CtrlFighthistoryList()), params,
+                                  {.logger = "FIGHTHISTORY",
+                                   .name = "The fight history",
+                                   .emptyText = emptyText,
+                                   .list = [](double) {
+                                       return CompScrollList::Options{
+                                           .layout = {{"x", 0}, {"y", 0}, {"alignment", "center"}, {"width", itemWidth}, {"height", itemHeight}},
+                                           .margin = listMargin,
+                                           .ySpacing = itemHeight - entryHeight};
+                                   }});
+    if (!controller) return nullptr;
     controller->self_ = controller;
-    controller->view_ = view;
-    controller->threads_ = params.threadManager;
-    controller->lifetime_.bindTo(*view);
-    controller->fades_.bindTo(*view);
-    const auto group = std::dynamic_pointer_cast<platform::display::Group>(view);
-    const double areaHeight =
-        qvlib::numberField(pellux::layouts::LayoutManager::getInstance().getLayout(params.layout), "height").value_or(0);
-    controller->list_ = CompScrollList::create(
-        {.layout = {{"x", 0}, {"y", 0}, {"alignment", "center"}, {"width", itemWidth}, {"height", itemHeight}},
-         .parent = view,
-         .margin = listMargin,
-         .ySpacing = itemHeight - entryHeight});
-    if (const auto listView = controller->list_ ? controller->list_->getViewObject() : nullptr) {
-        listView->x = 0;
-        listView->y = -areaHeight / 2;
-    }
-    const auto empty = components::card_parts::boxLabel(group, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
-                                                     {{"txt", _T(emptyText)}});
-    if (empty) empty->isVisible = false;
-    controller->emptyLabel_ = empty;
-    controller->wait_ = components::CompServerWait::create({.parent = group});
-
+    controller->wait_ = components::CompServerWait::create(
+        {.parent = std::dynamic_pointer_cast<platform::display::Group>(controller->getViewObject())});
     const std::weak_ptr<CtrlFighthistoryList> weak = controller;
     auto& listener = controller->listener_;
     listener.setHandler("fightHistoryReceivedHandler", [weak](qvlib::EventDispatcher&, const Value& message) {
         if (const auto self = weak.lock()) self->onHistory(message);
-    });
-    listener.setHandler("showEnemyInfoHandler", [weak](qvlib::EventDispatcher&, const Value& data) {
-        if (const auto self = weak.lock()) self->openInfo(member(data, "enemyInfo"));
     });
     listener.setHandler("watchFightHandler", [weak](qvlib::EventDispatcher& sender, const Value& data) {
         const auto self = weak.lock();
@@ -91,11 +67,6 @@ std::shared_ptr<CtrlFighthistoryList> CtrlFighthistoryList::create(const Params&
         for (std::size_t i = 0; i < self->entries_.size(); ++i)
             if (self->entries_[i].lock().get() == &sender) self->watch(member(data, "data"), static_cast<int>(i) + 1);
     });
-    listener.setHandler("closeBtnPressedHandler", [weak](qvlib::EventDispatcher&, const Value&) {
-        if (const auto self = weak.lock())
-            if (const auto popup = self->infoPopup()) util::safeRemoveObject(popup->getViewObject());
-    });
-    util::destroyOnRemoval(*view, controller);
     return controller;
 }
 
@@ -120,18 +91,6 @@ void CtrlFighthistoryList::exit() {
     abortBuild();
 }
 
-std::vector<std::shared_ptr<CompPvpHistoryEntry>> CtrlFighthistoryList::entries() const {
-    std::vector<std::shared_ptr<CompPvpHistoryEntry>> shown;
-    for (const auto& weak : entries_)
-        if (const auto entry = weak.lock()) shown.push_back(entry);
-    return shown;
-}
-
-void CtrlFighthistoryList::abortBuild() {
-    if (const auto threads = threads_.lock(); threads && building_) threads->abortCoroutine(building_);
-    building_ = nullptr;
-}
-
 void CtrlFighthistoryList::onHistory(const Value& message) {
     if (wait_) wait_->abort();
     const Value& history = member(message, "history");
@@ -147,11 +106,7 @@ void CtrlFighthistoryList::onHistory(const Value& message) {
     }
     if (list_) list_->destroyAllItems();
     entries_.clear();
-    abortBuild();
-    if (const auto threads = threads_.lock()) {
-        building_ = std::make_shared<qvlib::utils::Coroutine>(build(self_, history));
-        threads->addCoroutine(building_);
-    }
+    startBuild(build(self_, history));
     if (const auto empty = emptyLabel()) empty->isVisible = history.empty();
 }
 
@@ -165,30 +120,10 @@ qvlib::utils::Coroutine CtrlFighthistoryList::build(std::weak_ptr<CtrlFighthisto
                                                         .width = util::gfxutil::getRealScreenWidth(),
                                                         .height = entryHeight,
                                                         .background = CompPvpHistoryEntry::defaultBackground});
-        if (entry) self->addEntry(entry);
+        if (entry) self->addEntry(entry, self->entries_, {CompPvpHistoryEntry::showInfoEvent, CompPvpHistoryEntry::watchEvent});
         self.reset();
         co_yield {};
     }
-}
-
-void CtrlFighthistoryList::addEntry(const std::shared_ptr<CompPvpHistoryEntry>& entry) {
-    const auto view = entry->getViewObject();
-    if (!view || !list_) return;
-    components::fadeIn(fades_, view, fadeInMs);
-    list_->addItem(components::entryItem(entry, view));
-    entries_.push_back(entry);
-    listener_.subscribeTo(*entry, CompPvpHistoryEntry::showInfoEvent);
-    listener_.subscribeTo(*entry, CompPvpHistoryEntry::watchEvent);
-}
-
-void CtrlFighthistoryList::openInfo(const Value& enemy) {
-    if (const auto open = infoPopup()) util::safeRemoveObject(open->getViewObject());
-    const auto popup = CtrlEnemyinfoPopup::create(
-        {.layout = "default.center", .parent = std::dynamic_pointer_cast<platform::display::Group>(getViewObject()), .userData = enemy});
-    if (!popup) return;
-    infoPopup_ = popup;
-    listener_.subscribeTo(*popup, "closeBtnPressed");
-    popup->enter();
 }
 
 Value CtrlFighthistoryList::replayParams(const Value& entry, int position) {

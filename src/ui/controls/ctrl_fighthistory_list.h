@@ -10,22 +10,15 @@
 #include <memory>
 #include <vector>
 
-#include "pellux-ui-lib/widgets/widget.h"
-#include "platform/runtime/lifetime.h"
-#include "qvlib/eventlistener.h"
-#include "qvlib/utils/threadmanager.h"
 #include "qvlib/value.h"
-#include "ui/components/comp_scrolllist.h"
 #include "ui/components/comp_server_wait.h"
 #include "ui/components/pvp/comp_pvp_history_entry.h"
-#include "ui/controls/ctrl_enemyinfo_popup.h"
+#include "ui/controls/pvp_list_tab.h"
 
 namespace ui::controls {
 
-class CtrlFighthistoryList {
+class CtrlFighthistoryList : public PvpListTab {
 public:
-    static constexpr double waitingDelayMs = 500;
-    static constexpr double fadeInMs = 500;
     static constexpr double itemWidth = 310;
     static constexpr double itemHeight = 160;  // a row: the entry and the gap below it
     static constexpr double entryHeight = 140;
@@ -34,12 +27,6 @@ public:
     static constexpr const char* emptyText = "Sorry, you don't have a fight history yet.";
     static constexpr const char* replayPath = "ui.screens.pvpreplay.pvpreplay_screen";
     static constexpr const char* defaultPicture = "assets/gfx/hud/icons/default_player.jpg";
-
-    struct Params {
-        std::weak_ptr<platform::display::Group> parent;
-        Value layout = "pvpLanding.listContainer";
-        std::weak_ptr<qvlib::utils::ThreadManager> threadManager;  // the landing screen's
-    };
 
     // nullptr without a parent or a thread manager.
     static std::shared_ptr<CtrlFighthistoryList> create(const Params& params);
@@ -50,37 +37,20 @@ public:
     void exit();
     void destroy() { exit(); }
 
-    pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
-    const std::shared_ptr<components::CompScrollList>& scrollList() const { return list_; }
-    std::vector<std::shared_ptr<components::pvp::CompPvpHistoryEntry>> entries() const;
-    pellux::widgets::WidgetPtr emptyLabel() const { return emptyLabel_.lock(); }
+    std::vector<std::shared_ptr<components::pvp::CompPvpHistoryEntry>> entries() const { return alive(entries_); }
     const std::shared_ptr<components::CompServerWait>& waitBanner() const { return wait_; }
-    std::shared_ptr<CtrlEnemyinfoPopup> infoPopup() const { return infoPopup_.lock(); }
     // The replay params of the entry at the 1-based position, as a watch sends them.
     static Value replayParams(const Value& entry, int position);
 
 private:
     CtrlFighthistoryList() = default;
     void onHistory(const Value& message);
-    void abortBuild();
-    void addEntry(const std::shared_ptr<components::pvp::CompPvpHistoryEntry>& entry);
-    void openInfo(const Value& enemy);
     void watch(const Value& entry, int position);
     static qvlib::utils::Coroutine build(std::weak_ptr<CtrlFighthistoryList> weak, Value history);
 
-    std::weak_ptr<pellux::widgets::Widget> view_;
     std::weak_ptr<CtrlFighthistoryList> self_;
-    std::shared_ptr<components::CompScrollList> list_;
     std::shared_ptr<components::CompServerWait> wait_;
-    std::weak_ptr<pellux::widgets::Widget> emptyLabel_;
     std::vector<std::weak_ptr<components::pvp::CompPvpHistoryEntry>> entries_;
-    std::weak_ptr<CtrlEnemyinfoPopup> infoPopup_;
-    std::weak_ptr<qvlib::utils::ThreadManager> threads_;
-    qvlib::utils::ThreadManager::CoroutinePtr building_;
-    bool subscribed_ = false;
-    qvlib::EventListener listener_;
-    platform::runtime::Lifetime lifetime_;
-    platform::runtime::Lifetime fades_;
 };
 
 }  // namespace ui::controls

@@ -59,6 +59,19 @@ pellux::widgets::WidgetPtr CtrlModePanel::container(const Options& options) {
 
 std::string CtrlModePanel::entry(const char* name) const { return std::string(look_.group) + "." + name; }
 
+void CtrlModePanel::slotLabel(const std::string& entryName, const std::string& text) const {
+    pellux::widgets::WidgetOptions options;
+    options.parent = getPanel();
+    options.data = {{"layout", entry(entryName.c_str())},
+                    {"style", "defaultCenterBold"},
+                    {"txt", _T(text)},
+                    {"fitText", true},
+                    {"lineSpacing", 9999}};
+    factory::uifactory2::createLabel(options);
+}
+
+Value CtrlModePanel::idOf(const game::CardPtr& record) { return record ? qvlib::member(*record, "id") : Value(); }
+
 void CtrlModePanel::buildFrame(const pellux::widgets::WidgetPtr& view, const Look& look) {
     look_ = look;
     view_ = view;

@@ -14,9 +14,11 @@
 #include <optional>
 #include <string>
 
+#include "game/deck.h"
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/runtime/lifetime.h"
 #include "qvlib/eventdispatcher.h"
+#include "qvlib/eventlistener.h"
 #include "ui/effects/fx_card_enhance_shine.h"
 #include "ui/widgets/defaultbutton.h"
 #include "util/synchronizer.h"
@@ -30,6 +32,9 @@ public:
     static constexpr const char* warningOverlay = "ui.screens.overlays.warning_popup";
     static constexpr const char* coinIcon = "assets/gfx/hud/icons/hud_coinsicon01.png";
     static constexpr const char* startSound = "ui_decksetup_card_enhance_pt0";
+    // The empty card slot, which the warnings about the slots show too, and the slots' scale.
+    static constexpr const char* slotImage = "assets/gfx/hud/deckedit/cardslot.png";
+    static constexpr double slotScale = 1.2;
 
     struct Options {
         platform::display::GroupPtr parent;
@@ -68,8 +73,14 @@ public:
 
     void fadeIn();
     void fadeOut(std::function<void()> onDone = nullptr);
-    // The removal hook runs it.
-    virtual void destroy() { removeShine(); }
+    // Listens to the slots and the backend's answer (from the first entry on) and enters the parts.
+    virtual void enter() = 0;
+    virtual void exit() = 0;
+    // The removal hook runs it: the shine goes and the panel exits.
+    void destroy() {
+        removeShine();
+        exit();
+    }
     virtual ~CtrlModePanel() = default;
 
 protected:
@@ -116,6 +127,14 @@ protected:
     // At completion: the waiting indicator and the shine end, the paid amounts leave the user
     // record.
     void settleRun();
+    // A slot's label in the panel at the entry of its layout group, fitted into its box on one line.
+    void slotLabel(const std::string& entryName, const std::string& text) const;
+    // A slot's view at the slots' scale.
+    static void scaleSlot(const pellux::widgets::WidgetPtr& view) {
+        if (view) view->xScale = view->yScale = slotScale;
+    }
+    // A card record's `id`; null without a record.
+    static Value idOf(const game::CardPtr& record);
     // An amount as the backend commands carry it: a whole number.
     static Value wholeAmount(double amount) { return static_cast<long long>(std::llround(amount)); }
     void setCompletion(std::function<void()> complete) { barrier_.setCallback(std::move(complete)); }
@@ -128,6 +147,8 @@ protected:
     const platform::runtime::Lifetime& lifetime() const { return lifetime_; }
 
     std::weak_ptr<CtrlModePanel> self_;
+    bool entered_ = false;
+    qvlib::EventListener listener_;
 
 private:
     static pellux::widgets::WidgetPtr container(const Options& options);

@@ -2,7 +2,6 @@
 
 #include "factory/uifactory2.h"
 #include "game/hudmanager.h"
-#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
@@ -10,7 +9,6 @@
 #include "server/server.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/components/banner_stack.h"
-#include "ui/components/card_decoration.h"
 #include "ui/components/fade_in.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
@@ -44,53 +42,27 @@ Difficulty difficultyOf(const Value& enemy, const Value& ownStrength) {
 }
 
 std::shared_ptr<CtrlPvpenemyList> CtrlPvpenemyList::create(const Params& params) {
-    const auto parent = params.parent.lock();
-    if (!parent || params.threadManager.expired()) {
-        logger().error("The arena list needs a parent and the screen's thread manager");
-        return nullptr;
-    }
-    const auto view = components::card_parts::container(parent, params.layout);
-    if (!view) return nullptr;
-    const auto controller = view->own(std::shared_ptr<CtrlPvpenemyList>(new CtrlPvpenemyList()));
+    const auto controller = mount(std::unique_ptr<CtrlPvpenemyList>(new CtrlPvpenemyList()), params,
+                                  {.logger = "PVPENEMYLIST",
+                                   .name = "The arena list",
+                                   .emptyText = emptyText,
+                                   .list = [](double areaHeight) {
+                                       return CompScrollList::Options{
+                                           .layout = {{"x", 0}, {"y", 0}, {"alignment", "center"}},
+                                           .margin = util::gfxutil::getRealScreenHeight() - areaHeight};
+                                   }});
+    if (!controller) return nullptr;
     controller->self_ = controller;
-    controller->view_ = view;
-    controller->threads_ = params.threadManager;
-    controller->lifetime_.bindTo(*view);
-    controller->fades_.bindTo(*view);
-    // The list fills the area of the tab's layout from its top edge; the view stands at its centre.
-    const double areaHeight =
-        qvlib::numberField(pellux::layouts::LayoutManager::getInstance().getLayout(params.layout), "height").value_or(0);
-    controller->list_ = CompScrollList::create({.layout = {{"x", 0}, {"y", 0}, {"alignment", "center"}},
-                                                .parent = view,
-                                                .margin = util::gfxutil::getRealScreenHeight() - areaHeight});
-    if (const auto listView = controller->list_ ? controller->list_->getViewObject() : nullptr) {
-        listView->x = 0;
-        listView->y = -areaHeight / 2;
-    }
-    const auto empty = components::card_parts::boxLabel(view, "pvpLanding.helperLabelAllEnemies", "defaultCenterBold",
-                                                     {{"txt", _T(emptyText)}});
-    if (empty) empty->isVisible = false;
-    controller->emptyLabel_ = empty;
-
-    const std::weak_ptr<CtrlPvpenemyList> weak = controller;
     auto& listener = controller->listener_;
-    listener.setHandler("enemiesReceivedHandler", [weak](qvlib::EventDispatcher&, const Value& message) {
+    listener.setHandler("enemiesReceivedHandler", [weak = controller->self_](qvlib::EventDispatcher&, const Value& message) {
         if (const auto self = weak.lock()) self->onEnemies(message);
-    });
-    listener.setHandler("showEnemyInfoHandler", [weak](qvlib::EventDispatcher&, const Value& data) {
-        if (const auto self = weak.lock()) self->openInfo(member(data, "enemyInfo"));
     });
     listener.setHandler("attackEnemyHandler", [](qvlib::EventDispatcher&, const Value& data) {
         common::NavControllerV3::getInstance().pushScreen(
             preparePath, {{"notStackableScreen", true}, {"data", member(data, "enemyInfo")}});
     });
-    listener.setHandler("closeBtnPressedHandler", [weak](qvlib::EventDispatcher&, const Value&) {
-        if (const auto self = weak.lock())
-            if (const auto popup = self->infoPopup()) util::safeRemoveObject(popup->getViewObject());
-    });
     listener.subscribeTo(backend(), "enemiesReceived");
     controller->subscribed_ = true;
-    util::destroyOnRemoval(*view, controller);
     return controller;
 }
 
@@ -123,23 +95,6 @@ void CtrlPvpenemyList::abortWaiting() {
     if (!waiting_) return;
     waiting_ = false;
     game::HudManager::getInstance().abortWaitingIndicator();
-}
-
-std::vector<std::shared_ptr<CompEnemyEntry>> CtrlPvpenemyList::entries() const {
-    std::vector<std::shared_ptr<CompEnemyEntry>> shown;
-    for (const auto& weak : entries_)
-        if (const auto entry = weak.lock()) shown.push_back(entry);
-    return shown;
-}
-
-bool CtrlPvpenemyList::isBuilding() const {
-    const auto threads = threads_.lock();
-    return building_ && threads && threads->statusOf(building_) == "suspended";
-}
-
-void CtrlPvpenemyList::abortBuild() {
-    if (const auto threads = threads_.lock(); threads && building_) threads->abortCoroutine(building_);
-    building_ = nullptr;
 }
 
 void CtrlPvpenemyList::clearList() {
@@ -177,10 +132,7 @@ void CtrlPvpenemyList::show(const Value& message) {
         if (!enemies.is_null()) logger().warn("the opponents are not a list:", enemies.dump());
         enemies = Value::array();
     }
-    if (const auto threads = threads_.lock()) {
-        building_ = std::make_shared<qvlib::utils::Coroutine>(build(self_, enemies, member(message, "ownstrength")));
-        threads->addCoroutine(building_);
-    }
+    startBuild(build(self_, enemies, member(message, "ownstrength")));
     if (const auto empty = emptyLabel()) empty->isVisible = enemies.empty();
 }
 
@@ -228,34 +180,10 @@ qvlib::utils::Coroutine CtrlPvpenemyList::build(std::weak_ptr<CtrlPvpenemyList> 
         self = weak.lock();
         const auto done = built.lock();
         if (!self || !done) co_return;
-        self->addEntry(done);
+        self->addEntry(done, self->entries_, {CompEnemyEntry::showInfoEvent, CompEnemyEntry::attackEvent});
         self.reset();
         co_yield {};
     }
-}
-
-void CtrlPvpenemyList::addEntry(const std::shared_ptr<CompEnemyEntry>& entry) {
-    const auto view = entry->getViewObject();
-    if (!view || !list_) return;
-    components::fadeIn(fades_, view, fadeInMs);
-    list_->addItem(components::entryItem(entry, view));
-    entries_.push_back(entry);
-    listenTo(entry);
-}
-
-void CtrlPvpenemyList::listenTo(const std::shared_ptr<CompEnemyEntry>& entry) {
-    listener_.subscribeTo(*entry, CompEnemyEntry::showInfoEvent);
-    listener_.subscribeTo(*entry, CompEnemyEntry::attackEvent);
-}
-
-void CtrlPvpenemyList::openInfo(const Value& enemy) {
-    if (const auto open = infoPopup()) util::safeRemoveObject(open->getViewObject());
-    const auto popup = CtrlEnemyinfoPopup::create(
-        {.layout = "default.center", .parent = std::dynamic_pointer_cast<platform::display::Group>(getViewObject()), .userData = enemy});
-    if (!popup) return;
-    infoPopup_ = popup;
-    listener_.subscribeTo(*popup, "closeBtnPressed");
-    popup->enter();
 }
 
 }  // namespace ui::controls

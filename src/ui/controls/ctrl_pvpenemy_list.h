@@ -10,15 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "pellux-ui-lib/widgets/widget.h"
-#include "platform/runtime/lifetime.h"
-#include "qvlib/eventlistener.h"
-#include "qvlib/utils/threadmanager.h"
 #include "qvlib/value.h"
 #include "ui/components/comp_promotion_banner.h"
-#include "ui/components/comp_scrolllist.h"
 #include "ui/components/pvp/comp_enemy_entry.h"
-#include "ui/controls/ctrl_enemyinfo_popup.h"
+#include "ui/controls/pvp_list_tab.h"
 
 namespace ui::controls {
 
@@ -32,19 +27,11 @@ struct Difficulty {
 // above is hard, more than 1000 below easy, anything else (either strength absent) medium.
 Difficulty difficultyOf(const Value& enemy, const Value& ownStrength);
 
-class CtrlPvpenemyList {
+class CtrlPvpenemyList : public PvpListTab {
 public:
-    static constexpr double waitingDelayMs = 500;
-    static constexpr double fadeInMs = 500;
     static constexpr const char* waitingText = "Matching enemies ...";
     static constexpr const char* emptyText = "Sorry, there are currently no enemies in your range.";
     static constexpr const char* preparePath = "ui.screens.pvpprepare.pvpprepare_screen";
-
-    struct Params {
-        std::weak_ptr<platform::display::Group> parent;
-        Value layout = "pvpLanding.listContainer";
-        std::weak_ptr<qvlib::utils::ThreadManager> threadManager;  // the landing screen's
-    };
 
     // nullptr without a parent or a thread manager.
     static std::shared_ptr<CtrlPvpenemyList> create(const Params& params);
@@ -56,15 +43,9 @@ public:
     // Stops listening to the backend, then `exit`.
     void destroy();
 
-    pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
-    const std::shared_ptr<components::CompScrollList>& scrollList() const { return list_; }
     // The entries built for the last answer, in order.
-    std::vector<std::shared_ptr<components::pvp::CompEnemyEntry>> entries() const;
+    std::vector<std::shared_ptr<components::pvp::CompEnemyEntry>> entries() const { return alive(entries_); }
     const std::vector<std::shared_ptr<components::CompPromotionBanner>>& banners() const { return banners_; }
-    // The text shown for an empty answer; hidden otherwise.
-    pellux::widgets::WidgetPtr emptyLabel() const { return emptyLabel_.lock(); }
-    std::shared_ptr<CtrlEnemyinfoPopup> infoPopup() const { return infoPopup_.lock(); }
-    bool isBuilding() const;
 
 private:
     CtrlPvpenemyList() = default;
@@ -73,28 +54,14 @@ private:
     void clearList();
     void removeBanners();
     void buildBanners(const Value& banners);
-    void addEntry(const std::shared_ptr<components::pvp::CompEnemyEntry>& entry);
-    void listenTo(const std::shared_ptr<components::pvp::CompEnemyEntry>& entry);
-    void openInfo(const Value& enemy);
     void abortWaiting();
-    void abortBuild();
     static qvlib::utils::Coroutine build(std::weak_ptr<CtrlPvpenemyList> weak, Value enemies, Value ownStrength);
 
-    std::weak_ptr<pellux::widgets::Widget> view_;
     std::weak_ptr<CtrlPvpenemyList> self_;
-    std::shared_ptr<components::CompScrollList> list_;
-    std::weak_ptr<pellux::widgets::Widget> emptyLabel_;
     std::vector<std::shared_ptr<components::CompPromotionBanner>> banners_;
     double bannersHeight_ = 0;
     std::vector<std::weak_ptr<components::pvp::CompEnemyEntry>> entries_;
-    std::weak_ptr<CtrlEnemyinfoPopup> infoPopup_;
-    std::weak_ptr<qvlib::utils::ThreadManager> threads_;
-    qvlib::utils::ThreadManager::CoroutinePtr building_;
     bool waiting_ = false;
-    bool subscribed_ = false;
-    qvlib::EventListener listener_;
-    platform::runtime::Lifetime lifetime_;
-    platform::runtime::Lifetime fades_;
 };
 
 }  // namespace ui::controls

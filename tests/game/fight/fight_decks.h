@@ -75,7 +75,7 @@ inline std::string ref(const game::fight::FightTarget& target) {
 // the fields the event carries.
 inline std::string summary(const FightEvent& event) {
     std::string line = event.type + " " + ref(event.from) + ">" + ref(event.to);
-    if (event.strength) line += " " + text(*event.strength);
+    if (event.strength) line.append(" ").append(text(*event.strength));
     if (!event.size.empty()) line += " " + event.size;
     if (event.blocked) line += " blocked";
     if (!event.direction.empty()) line += " dir=" + event.direction;

@@ -124,7 +124,9 @@ TEST_F(NavController2Test, OperationsChangeTheStackOrAreRefused) {
         EXPECT_EQ(scene(), c.scene) << c.what;
         EXPECT_EQ(overlay(), c.overlay) << c.what;
         EXPECT_EQ(static_cast<int>(changes.size()), c.sceneChanged) << c.what;
-        if (c.logged) EXPECT_TRUE(log.has(c.logged)) << c.what << "\n" << log.take();
+        if (c.logged) {
+            EXPECT_TRUE(log.has(c.logged)) << c.what << "\n" << log.take();
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "support/fixture.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -185,10 +186,12 @@ TEST_F(AudioEngineTest, GroupLoadsSwitchTheEffectsInMemory) {
 
 TEST_F(AudioEngineTest, StreamAutoKeepsTheTwentyFourMostRecentlyPlayedOpen) {
     Value table = Value::object();
-    for (int i = 1; i <= 25; ++i) table["s" + std::to_string(i)] = effect("s" + std::to_string(i) + ".mp3", {{"mode", "stream-auto"}});
+    for (int i = 1; i <= 25; ++i) {
+        table[support::numbered("s", i)] = effect(support::numbered("s", i) + ".mp3", {{"mode", "stream-auto"}});
+    }
     start(table);
     EXPECT_FALSE(engine().isEffectLoaded("s1"));
-    for (int i = 1; i <= 24; ++i) engine().playEffect("s" + std::to_string(i));
+    for (int i = 1; i <= 24; ++i) engine().playEffect(support::numbered("s", i));
     EXPECT_TRUE(engine().isEffectLoaded("s1"));
     engine().playEffect("s25");
     EXPECT_FALSE(engine().isEffectLoaded("s1"));

@@ -15,6 +15,7 @@
 #include "qvlib/display/popup.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
         return [this, title](const Value& data) {
             EXPECT_EQ(data["action"], "clicked");
             std::string call = title + ":" + std::to_string(data["index"].get<int>());
-            if (data.contains("text")) call += ":" + data["text"].get<std::string>();
+            if (data.contains("text")) call.append(":").append(data["text"].get<std::string>());
             calls.push_back(call);
         };
     }
@@ -140,7 +141,7 @@ TEST_F(AlertTest, AutomaticButtonsStandInARowAroundTheCentre) {
         for (const Placement& row : *m.rows) {
             SCOPED_TRACE(std::string(m.module->layout().name) + " " + std::to_string(row.labels));
             Value labels = Value::array();
-            for (std::size_t i = 0; i < row.labels; ++i) labels.push_back("B" + std::to_string(i + 1));
+            for (std::size_t i = 0; i < row.labels; ++i) labels.push_back(support::numbered("B", i + 1));
             auto alert = m.module->newAlert({"T", "M", labels});
             // The title stands on the horizontal centre.
             const double centre = alert->title->x;
@@ -150,7 +151,7 @@ TEST_F(AlertTest, AutomaticButtonsStandInARowAroundTheCentre) {
                 EXPECT_NEAR(view->x - centre, row.xs[i], 1e-9);
                 EXPECT_EQ(view->y, m.y);
                 EXPECT_EQ(view->xScale, m.scale);
-                EXPECT_EQ(alert->buttons()[i]->text(), "B" + std::to_string(i + 1));
+                EXPECT_EQ(alert->buttons()[i]->text(), support::numbered("B", i + 1));
             }
             alert->cleanup();
         }

@@ -179,7 +179,9 @@ TEST_F(AccountManagerTest, LoginAndRegistrationFlows) {
             for (const char* hidden : {"s3cr3t", "pw-new", "pw-2", "tok-1", "plain-pw"})
                 EXPECT_EQ(line.find(std::string("'") + hidden), std::string::npos) << line;
         }
-        if (extension) EXPECT_TRUE(extension->invalidated.empty());
+        if (extension) {
+            EXPECT_TRUE(extension->invalidated.empty());
+        }
     }
 }
 

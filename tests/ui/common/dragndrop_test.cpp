@@ -73,7 +73,7 @@ protected:
             return nullptr;
         };
         record->dragCancelled = [this, name](const DragItemPtr&, const Value& why) {
-            log.push_back("cancelled " + name + (why.is_null() ? "" : " " + why.dump()));
+            log.push_back("cancelled " + name + (why.is_null() ? "" : std::string(" ").append(why.dump())));
         };
         record->dragSucceeded = [this, name](const DragItemPtr&, const DragItemPtr&) {
             log.push_back("succeeded " + name);

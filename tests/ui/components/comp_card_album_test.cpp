@@ -121,7 +121,9 @@ TEST_F(CompCardAlbumTest, OnlyAShortStillTouchIsATap) {
         Runtime::getInstance().advance(c.heldMs);
         touch(c.end, 100, 100);
         ASSERT_EQ(clicked.size(), c.clicks);
-        if (c.clicks) EXPECT_EQ(clicked[0], card);
+        if (c.clicks) {
+            EXPECT_EQ(clicked[0], card);
+        }
     }
     item_->exit();
     clicked.clear();

@@ -10,6 +10,7 @@
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "platform/input/input.h"
 #include "support/audio.h"
+#include "support/numbered.h"
 #include "ui/components/card_widget_fixture.h"
 #include "ui/effects/fx_cardglow.h"
 
@@ -48,7 +49,7 @@ protected:
         Value limits = {{"cards", Value::array({templateId})}};
         if (!maxCount.is_null()) limits["maxCount"] = maxCount;
         const auto made = widget();
-        made->update(record({{"id", "c" + std::to_string(++cardCount)},
+        made->update(record({{"id", support::numbered("c", ++cardCount)},
                              {"manaCost", mana},
                              {"card_template_id", templateId},
                              {"deckLimits", limits}}));

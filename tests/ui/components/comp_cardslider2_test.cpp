@@ -11,6 +11,7 @@
 #include "platform/runtime/callback_count.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/eventlistener.h"
+#include "support/numbered.h"
 #include "ui/components/card_widget_fixture.h"
 
 namespace {
@@ -115,7 +116,7 @@ protected:
     void fill(int count) {
         for (int i = 1; i <= count; ++i) {
             const auto card = widget();
-            card->update(record({{"id", "c" + std::to_string(i)}, {"cid", "c" + std::to_string(i)}}));
+            card->update(record({{"id", support::numbered("c", i)}, {"cid", support::numbered("c", i)}}));
             slider->addCard(card);
         }
     }

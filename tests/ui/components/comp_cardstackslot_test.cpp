@@ -7,6 +7,7 @@
 
 #include "platform/input/input.h"
 #include "support/audio.h"
+#include "support/numbered.h"
 #include "ui/components/card_widget_fixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
 
     std::shared_ptr<CompCardV3> card() {
         const auto made = widget();
-        made->update(record({{"id", "c" + std::to_string(++cardCount)}}));
+        made->update(record({{"id", support::numbered("c", ++cardCount)}}));
         return made;
     }
     // Drops `count` new cards onto the stack as the manager would.

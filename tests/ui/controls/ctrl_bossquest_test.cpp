@@ -343,7 +343,9 @@ TEST_F(CtrlBossQuestTest, ThePlayersCardsShowInTheFirstFrameOfTheFight) {
         const auto indexOf = [&children](const platform::display::ObjectPtr& object) {
             return std::find(children.begin(), children.end(), object) - children.begin();
         };
-        if (const auto picture = slotView->renderer.get("img")) EXPECT_LT(indexOf(picture), indexOf(cardView));
+        if (const auto picture = slotView->renderer.get("img")) {
+            EXPECT_LT(indexOf(picture), indexOf(cardView));
+        }
         ++shownCards;
     }
     EXPECT_EQ(shownCards, 2);

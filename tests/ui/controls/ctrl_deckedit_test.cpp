@@ -8,6 +8,7 @@
 #include "game/cardmanager.h"
 #include "game/clientstatestore.h"
 #include "support/log_recorder.h"
+#include "support/numbered.h"
 #include "ui/components/card_widget_fixture.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(DeckEditTest, TheDeckReachesTheBackendTwoSecondsAfterTheLastChangeOrAtExi
             EXPECT_EQ(commands[1].path, "user/me/deck/1/setdefense/");
             for (int slot = 1; slot <= 5; ++slot) {
                 const Value id = cards().getDeck(1)->getCardId(slot);
-                EXPECT_EQ(commands[0].body.value("c" + std::to_string(slot), Value()), id) << slot;
+                EXPECT_EQ(commands[0].body.value(support::numbered("c", slot), Value()), id) << slot;
             }
         }
         panel->exit();

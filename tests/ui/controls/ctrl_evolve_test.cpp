@@ -155,7 +155,9 @@ TEST_F(EvolveTest, TheFusedCardTakesTheLastDeckPlaceOfThePairOnceAnsweredAndOpen
         for (auto& command : commands("user/me/deck/"))
             if (command.path.ends_with("/update/")) stored.push_back(command);
         EXPECT_EQ(stored.empty(), !c.placed);
-        if (c.placed) EXPECT_NE(stored.back().body.dump().find("c9"), std::string::npos) << stored.back().body.dump();
+        if (c.placed) {
+            EXPECT_NE(stored.back().body.dump().find("c9"), std::string::npos) << stored.back().body.dump();
+        }
         ui::common::NavControllerV3::getInstance().popOverlay();
     }
 }

@@ -2,10 +2,9 @@
 // one without a list), the empty text, and a watch that opens the replay of the entry's position.
 #include <gtest/gtest.h>
 
-#include "platform/display/stage.h"
-#include "ui/common/screenboard.h"
+#include "support/numbered.h"
 #include "ui/controls/ctrl_fighthistory_list.h"
-#include "ui/host_screen_fixture.h"
+#include "ui/controls/pvp_list_tab_fixture.h"
 
 namespace ui::controls {
 namespace {
@@ -28,32 +27,12 @@ Value entry(const std::string& enemy, const Value& fbId = Value()) {
 
 Value history(int count) {
     Value list = Value::array();
-    for (int i = 1; i <= count; ++i) list.push_back(entry("E" + std::to_string(i)));
+    for (int i = 1; i <= count; ++i) list.push_back(entry(support::numbered("E", i)));
     return list;
 }
 
-class CtrlFighthistoryListTest : public ui_tests::HostScreenTest {
+class CtrlFighthistoryListTest : public ui_tests::PvpListTabTest<CtrlFighthistoryList, CtrlFighthistoryList::replayPath> {
 protected:
-    void SetUp() override {
-        HostScreenTest::SetUp();
-        threads_ = qvlib::utils::ThreadManager::create();
-        threads_->enter();
-        const auto stage = std::static_pointer_cast<platform::display::Group>(
-            platform::display::Stage::getInstance().root().shared_from_this());
-        list_ = CtrlFighthistoryList::create({.parent = stage, .threadManager = threads_});
-        ASSERT_TRUE(list_);
-        ui::common::ScreenRegistry::getInstance().add(CtrlFighthistoryList::replayPath,
-                                                      [this](const Value& params, const ui::common::ScreenCallbacks&) {
-                                                          replayParams_ = params;
-                                                          return ui::common::screenhelper::createNewScreen();
-                                                      });
-    }
-    void TearDown() override {
-        if (list_) list_->getViewObject()->removeSelf();
-        list_ = nullptr;
-        threads_ = nullptr;
-        HostScreenTest::TearDown();
-    }
     static void arrive(const Value& message) {
         server::ServerInterface::getInstance().emit("fightHistoryReceived", message);
         Runtime::getInstance().advance(1000);
@@ -63,10 +42,6 @@ protected:
         for (const auto& shown : list_->entries()) names.push_back(shown->getHistoryData()["enemyId"].get<std::string>());
         return names;
     }
-
-    std::shared_ptr<qvlib::utils::ThreadManager> threads_;
-    std::shared_ptr<CtrlFighthistoryList> list_;
-    Value replayParams_;
 };
 
 TEST_F(CtrlFighthistoryListTest, RefreshAsksForTheHistoryAndShowsTheBannerAfterHalfASecondUntilTheAnswer) {
@@ -133,13 +108,13 @@ TEST_F(CtrlFighthistoryListTest, WatchingAnEntryOpensTheReplayOfItsPosition) {
     pellux::widgets::WidgetOptions press;
     third->watchButton()->button()->getCallback()(press);
     settleBoard();
-    ASSERT_TRUE(replayParams_.is_object()) << "the replay screen was not opened";
-    EXPECT_EQ(replayParams_["fightId"], 3);
-    EXPECT_EQ(replayParams_["notStackableScreen"], true);
-    EXPECT_EQ(replayParams_["enemyName"], "Third");
-    EXPECT_EQ(replayParams_["data"], list[2]);
-    EXPECT_EQ(replayParams_["player1Image"], CtrlFighthistoryList::defaultPicture) << "not logged in to the social network";
-    EXPECT_NE(replayParams_["player2Image"], CtrlFighthistoryList::defaultPicture) << "the opponent's profile picture";
+    ASSERT_TRUE(openedParams_.is_object()) << "the replay screen was not opened";
+    EXPECT_EQ(openedParams_["fightId"], 3);
+    EXPECT_EQ(openedParams_["notStackableScreen"], true);
+    EXPECT_EQ(openedParams_["enemyName"], "Third");
+    EXPECT_EQ(openedParams_["data"], list[2]);
+    EXPECT_EQ(openedParams_["player1Image"], CtrlFighthistoryList::defaultPicture) << "not logged in to the social network";
+    EXPECT_NE(openedParams_["player2Image"], CtrlFighthistoryList::defaultPicture) << "the opponent's profile picture";
     EXPECT_EQ(CtrlFighthistoryList::replayParams(list[0], 1)["player2Image"], CtrlFighthistoryList::defaultPicture);
 }
 

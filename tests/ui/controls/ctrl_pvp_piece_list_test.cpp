@@ -14,6 +14,7 @@
 #include "game/usermanager.h"
 #include "platform/display/stage.h"
 #include "support/audio.h"
+#include "support/numbered.h"
 #include "support/press.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/components/popup_fixture.h"
@@ -92,7 +93,7 @@ protected:
         model["version"] = ++version;
         Value templates = Value::array();
         for (int n = 1; n <= 9; ++n) {
-            templates.push_back({{"id", "t" + std::to_string(n)},
+            templates.push_back({{"id", support::numbered("t", n)},
                                  {"image", "cards/t.png"},
                                  {"longName", "Card " + std::to_string(n)},
                                  {"levelCurve", "c1"},

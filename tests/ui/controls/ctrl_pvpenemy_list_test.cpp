@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/hudmanager.h"
-#include "platform/display/stage.h"
-#include "ui/common/screenboard.h"
+#include "support/numbered.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/controls/ctrl_pvpenemy_list.h"
-#include "ui/host_screen_fixture.h"
+#include "ui/controls/pvp_list_tab_fixture.h"
 
 namespace ui::controls {
 namespace {
@@ -25,7 +24,7 @@ Value enemy(const std::string& name, const Value& strength = Value(), const Valu
 
 Value enemies(int count) {
     Value list = Value::array();
-    for (int i = 1; i <= count; ++i) list.push_back(enemy("E" + std::to_string(i), 5000));
+    for (int i = 1; i <= count; ++i) list.push_back(enemy(support::numbered("E", i), 5000));
     return list;
 }
 
@@ -57,30 +56,13 @@ TEST(DifficultyTest, StrengthsMoreThanAThousandApartAreHardOrEasy) {
     EXPECT_STREQ(difficultyOf(Value::object(), 0).name, "medium") << "a record without pvp";
 }
 
-class CtrlPvpenemyListTest : public ui_tests::HostScreenTest {
+class CtrlPvpenemyListTest : public ui_tests::PvpListTabTest<CtrlPvpenemyList, CtrlPvpenemyList::preparePath> {
 protected:
     void SetUp() override {
-        HostScreenTest::SetUp();
+        PvpListTabTest::SetUp();
         components::installWaitingIndicator();
         game::HudManager::resetForTests();
         game::HudManager::getInstance();
-        threads_ = qvlib::utils::ThreadManager::create();
-        threads_->enter();
-        const auto stage = std::static_pointer_cast<platform::display::Group>(
-            platform::display::Stage::getInstance().root().shared_from_this());
-        list_ = CtrlPvpenemyList::create({.parent = stage, .threadManager = threads_});
-        ASSERT_TRUE(list_);
-        ui::common::ScreenRegistry::getInstance().add(CtrlPvpenemyList::preparePath,
-                                                      [this](const Value& params, const ui::common::ScreenCallbacks&) {
-                                                          prepareParams_ = params;
-                                                          return ui::common::screenhelper::createNewScreen();
-                                                      });
-    }
-    void TearDown() override {
-        if (list_) list_->getViewObject()->removeSelf();
-        list_ = nullptr;
-        threads_ = nullptr;
-        HostScreenTest::TearDown();
     }
     int enemyRequests() {
         int count = 0;
@@ -101,9 +83,6 @@ protected:
     static void build() { Runtime::getInstance().advance(1000); }
     std::size_t spacers() const { return list_->scrollList()->getItems().size() - list_->entries().size(); }
 
-    std::shared_ptr<qvlib::utils::ThreadManager> threads_;
-    std::shared_ptr<CtrlPvpenemyList> list_;
-    Value prepareParams_;
 };
 
 TEST_F(CtrlPvpenemyListTest, RefreshAsksOnceAndShowsTheWaitingTextAfterHalfASecond) {
@@ -209,7 +188,7 @@ TEST_F(CtrlPvpenemyListTest, AttackOpensThePreparationAndInfoOpensThePopupUntilI
 
     entry->emit(CompEnemyEntry::attackEvent, {{"name", CompEnemyEntry::attackEvent}, {"enemyInfo", entry->getEnemyData()}});
     settleBoard();
-    EXPECT_EQ(prepareParams_, Value({{"notStackableScreen", true}, {"data", entry->getEnemyData()}}));
+    EXPECT_EQ(openedParams_, Value({{"notStackableScreen", true}, {"data", entry->getEnemyData()}}));
 }
 
 }  // namespace

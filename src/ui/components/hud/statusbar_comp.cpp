@@ -15,6 +15,7 @@
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/common/overlayhelper.h"
 #include "ui/components/comp_progress_bar_v2.h"
 #include "ui/components/hud/statusbar_def.h"
 #include "util/gfxutil.h"
@@ -116,6 +117,7 @@ void StatusBarComp::enter() {
     setHandler("userDataUpdatedAfterLevelUpHandler", [this](qvlib::EventDispatcher&, const Value&) {
         refreshCoins();
         refreshGems();
+        watchLevelUp();
     });
     subscribeTo(user, "userDataUpdated");
     subscribeTo(user, "userDataUpdatedAfterLevelUp");
@@ -139,6 +141,22 @@ void StatusBarComp::exit() {
     entered_ = false;
 }
 
+void StatusBarComp::watchLevelUp() {
+    if (lifetime_.holds(levelUpWatch_)) return;
+    levelUpWatch_ = lifetime_.performWithDelay(platform::runtime::Runtime::frameMs, [this] { checkLevelUpShown(); }, 0);
+}
+
+// The overlay credits the level-up's rewards before it closes; the counts and bar transitions
+// they started show the final figures when they end.
+void StatusBarComp::checkLevelUpShown() {
+    if (common::overlayhelper::levelupOverlayPending() || !counts_.empty()) return;
+    for (const auto& [name, made] : elements_) {
+        if (const auto bar = made.get<CompProgressBarV2>(); bar && bar->isMoving()) return;
+    }
+    lifetime_.cancel(levelUpWatch_);
+    qvlib::logging::getLogger("HUD").info(levelUpShownLine, "at level", game::UserManager::getInstance().getLevel());
+}
+
 void StatusBarComp::refreshCoins() {
     const Value coins = game::UserManager::getInstance().getCoins();
     refreshFigure("moneyLbl", coins_, coins.is_number() ? coins.get<double>() : 0);
@@ -159,7 +177,7 @@ void StatusBarComp::refreshFigure(const char* name, std::optional<double>& shown
         return;
     }
     if (*shown == now) return;
-    util::countLabel(lifetime_, label, now, *shown, ReferencePoint::CenterRight);
+    util::countLabel(counts_, label, now, *shown, ReferencePoint::CenterRight);
     shown = now;
 }
 

@@ -125,7 +125,7 @@ void CompLeagueFinishPopup::showRewards(const Value& definition) {
         icon->xScale = icon->yScale = scale;
         icon->x = iconX(i, count, width) - width / 2;
         const Value& amount = member(reward, "amount");
-        const std::string text = amount.is_null() ? "" : "x" + qvlib::utils::valueText(amount);
+        const std::string text = amount.is_null() ? "" : std::string("x").append(qvlib::utils::valueText(amount));
         amountTexts_[i - 1] = text;
         auto label = amounts_[i - 1].lock();
         const auto iconGroup = std::dynamic_pointer_cast<platform::display::Group>(icon);

@@ -29,7 +29,7 @@ constexpr double watchIconScale = 0.75;
 std::string place(const char* key) { return std::string("pvpHistoryEntry.") + key; }
 
 std::string twoDigits(int number) {
-    char text[8];
+    char text[12];  // any int with its sign
     std::snprintf(text, sizeof text, "%02d", number);
     return text;
 }

@@ -29,7 +29,7 @@ bool add(EditorScreen& editor, const Preset& preset, const std::string& type) {
     auto wrapper = std::make_shared<Value>(Value{{preset.prefix, definition}});
     const factory::Built elem = editor.createFromData(*wrapper)[preset.prefix];
     if (!elem) return false;
-    editor.addUIElement(preset.prefix, elem, wrapper, Value::json_pointer("/" + std::string(preset.prefix)), false, false);
+    editor.addUIElement(preset.prefix, elem, wrapper, Value::json_pointer(std::string("/").append(preset.prefix)), false, false);
     return true;
 }
 

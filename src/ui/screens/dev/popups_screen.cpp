@@ -193,7 +193,7 @@ const std::vector<PopupsScreen::Entry>& PopupsScreen::entries() {
                                           if (!self) return;
                                           const Value name = data.value("data", Value(""));
                                           self->answered("comp_name_input",
-                                                         std::string(event) + (name.is_string() ? " " + name.get<std::string>() : ""));
+                                                         name.is_string() ? std::string(event).append(" ").append(name.get<std::string>()) : std::string(event));
                                       });
                  listener->subscribeTo(*input, event);
              }

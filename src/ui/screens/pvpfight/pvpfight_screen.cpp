@@ -62,6 +62,35 @@ PvpfightScreen::Banners PvpfightScreen::makeBanners(const platform::display::Gro
     return banners;
 }
 
+void PvpfightScreen::endWithBanner(const Banners& banners, const Outcome& outcome, platform::runtime::Lifetime& lifetime,
+                                   std::function<void()> then) {
+    auto& audio = qvlib::audio::AudioEngine::getInstance();
+    audio.playEffect(outcome.sound);
+    audio.stopMusic();
+    if (const auto& banner = banners[outcome.banner]) {
+        banner->start(lifetime.guard(std::move(then)));
+    } else {
+        then();
+    }
+}
+
+void PvpfightScreen::exitBanners(const Banners& banners) {
+    for (const auto& banner : banners)
+        if (banner) banner->exit();
+}
+
+void PvpfightScreen::playSkippable(const std::shared_ptr<components::CompFightV3>& fight,
+                                   platform::runtime::Lifetime& lifetime, std::function<void()> done) {
+    hud().abortWaitingIndicator();
+    fight->enter();
+    fight->play(lifetime.guard(std::move(done)));
+    backKey().popFn();
+    backKey().pushCustomFn(lifetime.guard([weak = std::weak_ptr<components::CompFightV3>(fight)] {
+        if (const auto shown = weak.lock()) shown->skipFight();
+    }));
+    fight->enableSkipBtn();
+}
+
 std::shared_ptr<PvpfightScreen> PvpfightScreen::create(const Value& params) {
     auto screen = std::make_shared<PvpfightScreen>();
     screen->build(params);
@@ -176,16 +205,7 @@ void PvpfightScreen::showFight(const Value& message) {
                                                              lifetime_.guard([this] { startPlayback(); }));
 }
 
-void PvpfightScreen::startPlayback() {
-    hud().abortWaitingIndicator();
-    fight_->enter();
-    fight_->play(lifetime_.guard([this] { playbackDone(); }));
-    backKey().popFn();
-    backKey().pushCustomFn(lifetime_.guard([this] {
-        if (fight_) fight_->skipFight();
-    }));
-    fight_->enableSkipBtn();
-}
+void PvpfightScreen::startPlayback() { playSkippable(fight_, lifetime_, [this] { playbackDone(); }); }
 
 void PvpfightScreen::playbackDone() {
     Value payload = member(answer_, "trackingPayload");
@@ -211,24 +231,15 @@ void PvpfightScreen::applyOutcome(const Value& fightresult) {
     } else {
         user.addPvPMatchLost();
     }
-    auto& audio = qvlib::audio::AudioEngine::getInstance();
-    audio.playEffect(outcome.sound);
-    audio.stopMusic();
-    const auto openResult = [data] {
+    endWithBanner(banners_, outcome, lifetime_, [data] {
         common::NavControllerV3::getInstance().pushScreen(resultPath, {{"notStackableScreen", true}, {"data", data}});
-    };
-    if (const auto& banner = banners_[outcome.banner]) {
-        banner->start(lifetime_.guard(openResult));
-    } else {
-        openResult();
-    }
+    });
 }
 
 void PvpfightScreen::exit() {
     if (!entered_) return;
     entered_ = false;
-    for (const auto& banner : banners_)
-        if (banner) banner->exit();
+    exitBanners(banners_);
     if (fight_) fight_->exit();
     hud().unlockHud();
     lifetime_.cancelAll();

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "platform/runtime/lifetime.h"
@@ -45,6 +46,15 @@ public:
     using Banners = std::array<std::shared_ptr<effects::FxWonLost>, bannerCount>;
     // The three banners, by `Banner`, in the parent.
     static Banners makeBanners(const platform::display::GroupPtr& parent);
+    // The fight's end: the outcome's sound over the stopped music, then its banner and after it
+    // `then` (held by `lifetime`), or `then` at once when the banner could not be made.
+    static void endWithBanner(const Banners& banners, const Outcome& outcome, platform::runtime::Lifetime& lifetime,
+                              std::function<void()> then);
+    static void exitBanners(const Banners& banners);
+    // Ends the waiting indicator and plays the fight view back, `done` (held by `lifetime`) at its
+    // end; from now on the back key skips the playback.
+    static void playSkippable(const std::shared_ptr<components::CompFightV3>& fight, platform::runtime::Lifetime& lifetime,
+                              std::function<void()> done);
 
     static std::shared_ptr<PvpfightScreen> create(const Value& params);
     void enter() override;

@@ -101,36 +101,21 @@ void PvpreplayScreen::onReplay(const Value& message) {
 }
 
 void PvpreplayScreen::startPlayback() {
-    hud().abortWaitingIndicator();
     playing_ = true;
-    fight_->enter();
-    fight_->play(lifetime_.guard([this] { playbackDone(); }));
-    backKey().popFn();
-    backKey().pushCustomFn(lifetime_.guard([this] {
-        if (fight_) fight_->skipFight();
-    }));
-    fight_->enableSkipBtn();
+    PvpfightScreen::playSkippable(fight_, lifetime_, [this] { playbackDone(); });
 }
 
 void PvpreplayScreen::playbackDone() {
     playing_ = false;
     const PvpfightScreen::Outcome outcome = PvpfightScreen::outcomeOf(member(answer_, "fightResult"));
-    audio().playEffect(outcome.sound);
-    audio().stopMusic();
     shown_ = outcome.banner;
-    const auto back = [] { common::NavControllerV3::getInstance().popScreen(); };
-    if (const auto& banner = banners_[outcome.banner]) {
-        banner->start(lifetime_.guard(back));
-    } else {
-        back();
-    }
+    PvpfightScreen::endWithBanner(banners_, outcome, lifetime_, [] { common::NavControllerV3::getInstance().popScreen(); });
 }
 
 void PvpreplayScreen::exit() {
     if (!entered_) return;
     entered_ = false;
-    for (const auto& banner : banners_)
-        if (banner) banner->exit();
+    PvpfightScreen::exitBanners(banners_);
     if (fight_) fight_->exit();
     lifetime_.cancelAll();
     if (subscribed_) listener_.unsubscribeFrom(backend(), "fightReplayReceived");

@@ -50,7 +50,10 @@ Value markReward(const Value& reward) {
     marked["autosell"] = cardPoolFull();
     // Only a whole card becomes a card in the list; pieces and pool slots are counted elsewhere.
     if (type == "Card" && marked["autosell"] != true) {
-        pellux::widgets::UiEvents::getInstance().fire({.type = "game", .sourceRecord = {{"eventid", "quest_reward_card"}}});
+        pellux::widgets::UiEvent event{};
+        event.type = "game";
+        event.sourceRecord = {{"eventid", "quest_reward_card"}};
+        pellux::widgets::UiEvents::getInstance().fire(event);
         marked["tmpId"] = game::CardManager::getInstance().createNewCard(templateId);
     }
     if (type == "Cardpiece") marked["mergable"] = completesCard(templateId);

@@ -195,7 +195,7 @@ void SetDetailedScreen::showPage(int index) {
         items_[k]->update({{"templateId", id}, {"unlocked", isUnlocked(cards[k]) && !isNew}});
     }
     setText("headerLbl", textOf(member(set, "name")));
-    setText("setIndexLbl", "(" + std::to_string(index) + "/" + std::to_string(count) + ")");
+    setText("setIndexLbl", std::string("(").append(std::to_string(index)).append("/").append(std::to_string(count)).append(")"));
     setText("rewardLbl", textOf(member(member(set, "reward"), "txt")));
     drawReward(set);
     double unlocked = 0;

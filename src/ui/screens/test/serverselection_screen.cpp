@@ -41,6 +41,19 @@ void writeSetting(const std::string& key, const std::optional<std::string>& valu
     else settings.deleteValue(exactPattern(key));
 }
 
+// The name of the entry chosen last, kept beside "server.debug.url": entries may share one
+// address, and the address alone would file the account of each of them under the first.
+constexpr const char* chosenNameKey = "server.debug.name";
+
+// The entry the backend client is on: the one chosen last while the client is still on its
+// address, else the first entry with the client's address.
+std::optional<std::string> currentBackendName(const std::string& url) {
+    namespace staging = util::debug::stagingserver;
+    const auto chosen = textSetting(chosenNameKey);
+    if (chosen && staging::getServerURLByName(*chosen) == url) return chosen;
+    return staging::getServerNameFromURL(url);
+}
+
 }  // namespace
 
 bool DebugAccount::complete() const {
@@ -74,7 +87,7 @@ DebugAccount loadDebugAccount(const std::string& backendName) {
 
 bool switchAccount(const Value& entry) {
     auto& backend = server::ServerInterface::getInstance();
-    if (const auto current = util::debug::stagingserver::getServerNameFromURL(backend.getUrl())) {
+    if (const auto current = currentBackendName(backend.getUrl())) {
         saveDebugAccount(*current, {.userId = backend.getUserId(),
                                     .password = backend.getPassword(),
                                     .userName = backend.getUserName()});
@@ -84,6 +97,8 @@ bool switchAccount(const Value& entry) {
     if (!name.is_string() || !url.is_string()) return false;
     const DebugAccount chosen = loadDebugAccount(name.get<std::string>());
     if (!backend.setDebugServer(url.get<std::string>())) return false;
+    writeSetting(chosenNameKey, name.get<std::string>());
+    SettingsManager::getInstance().saveSettings();
     if (chosen.complete()) {
         backend.debugOverwriteUser(
             {{"userId", *chosen.userId}, {"password", *chosen.password}, {"userName", *chosen.userName}});

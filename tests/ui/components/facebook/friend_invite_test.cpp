@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/numbered.h"
 #include "ui/components/component_types.h"
 #include "ui/components/facebook/ctrl_invite_facebook_friends_popup.h"
 #include "ui/components/popup_fixture.h"
@@ -25,7 +26,7 @@ protected:
     }
     static std::shared_ptr<CtrlInviteFacebookFriendsPopup> make(std::size_t friends) {
         Value list = Value::array();
-        for (std::size_t i = 1; i <= friends; ++i) list.push_back({{"id", "f" + std::to_string(i)}, {"name", "Friend"}});
+        for (std::size_t i = 1; i <= friends; ++i) list.push_back({{"id", support::numbered("f", i)}, {"name", "Friend"}});
         CtrlInviteFacebookFriendsPopup::Create create;
         create.parent = platform::display::Stage::getInstance().rootPtr();
         create.friendList = list;

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "appversion.h"
 #include "hud_fixture.h"
 #include "pellux-ui-lib/widgets/container.h"
 #include "support/log_recorder.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/common/overlayhelper.h"
 #include "ui/components/comp_progress_bar_v2.h"
 #include "ui/renderer/iconbuttonrenderer.h"
 #include "ui/screens/landingpage/landingpage_screen.h"
+#include "ui/screens/overlays/levelup.h"
 #include "ui/screens/overlays/premiumshop.h"
 #include "ui/screens/playerinfo/playerinfo_screen.h"
 #include "util/util.h"
@@ -82,6 +86,42 @@ TEST_F(StatusBarCompTest, FiguresAreWrittenAtOnceThenCountedAndTheLevelUpLeavesT
     advance(CompProgressBarV2::defaultTransitionTime);
     EXPECT_EQ(shown(*bar, "staminaPotionLbl"), "3");
     EXPECT_DOUBLE_EQ(barValue(*bar, "staminaBar"), 10);
+}
+
+// The line a script waits for before it reads the figures: not while the level-up overlay is up
+// or waits, nor while a figure counts or a bar moves, and once.
+TEST_F(StatusBarCompTest, TheLevelUpsFinalFiguresAreLoggedOnceTheOverlayIsGoneAndNothingMoves) {
+    const auto bar = make();
+    bar->enter();
+    support::LogRecorder log;
+    const auto logged = [&log] {
+        return std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+            return line.find(StatusBarComp::levelUpShownLine) != std::string::npos;
+        });
+    };
+    auto& nav = ui::common::NavControllerV3::getInstance();
+    ui::screens::overlays::levelup::registerOverlay();
+    nav.blockOverlays();
+    ui::common::overlayhelper::pushLevelupOverlay();
+    ASSERT_EQ(nav.queuedOverlays().size(), 1u);
+    user().emit("userDataUpdatedAfterLevelUp");
+    advance(2000);
+    EXPECT_EQ(logged(), 0) << "the level-up overlay still waits";
+
+    nav.resetQueue();
+    user().addCoins(300);
+    (*user().getUserData())["stamina"] = 10;
+    user().emit("userDataUpdated");
+    advance(util::countStepMs * util::countSteps + Runtime::frameMs);
+    EXPECT_EQ(shown(*bar, "moneyLbl"), "800");
+    EXPECT_EQ(logged(), 0) << "the stamina bar still moves";
+    advance(CompProgressBarV2::defaultTransitionTime);
+    EXPECT_EQ(logged(), 1);
+    EXPECT_DOUBLE_EQ(barValue(*bar, "staminaBar"), 10);
+
+    user().addCoins(1);
+    advance(1000);
+    EXPECT_EQ(logged(), 1);
 }
 
 TEST_F(StatusBarCompTest, ARecordWithoutFiguresShowsNoughts) {

@@ -4,6 +4,7 @@
 
 #include "game/usermanager.h"
 #include "qvlib/settings/settingsmanager.h"
+#include "support/numbered.h"
 #include "support/press.h"
 #include "ui/host_screen_fixture.h"
 
@@ -58,7 +59,7 @@ protected:
         Value model = PlayerStateTest::model();
         Value templates = Value::array();
         for (int i = 0; i < cardCount; ++i) {
-            const std::string id = "c" + std::to_string(100 + i);
+            const std::string id = support::numbered("c", 100 + i);
             templates.push_back({{"id", id},
                                  {"image", "cards/" + id + ".png"},
                                  {"longName", id},

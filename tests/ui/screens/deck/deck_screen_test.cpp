@@ -6,6 +6,7 @@
 #include "game/hudmanager.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "platform/input/input.h"
+#include "support/numbered.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
@@ -33,8 +34,8 @@ protected:
             });
         std::vector<Value> owned;
         for (int i = 1; i <= 8; ++i) {
-            Value record = card("c" + std::to_string(i), i % 2 ? "orc" : "elf");
-            record["cid"] = "k" + std::to_string(i);
+            Value record = card(support::numbered("c", i), i % 2 ? "orc" : "elf");
+            record["cid"] = support::numbered("k", i);
             owned.push_back(record);
         }
         ownCards(owned);

@@ -62,12 +62,13 @@ protected:
     }
 
     // Plays the script frame by frame from 0 to `untilMs`; `during` runs before each frame.
-    InputScript play(const std::string& text, double untilMs, const std::function<void(double)>& during = {}) {
+    InputScript play(const std::string& text, double untilMs, const std::function<void(double)>& during = {},
+                     double frameLengthMs = frameMs) {
         InputScript script = InputScript::parse(text, "steps.jsonl");
-        for (clockMs = 0; clockMs <= untilMs; clockMs += frameMs) {
+        for (clockMs = 0; clockMs <= untilMs; clockMs += frameLengthMs) {
             if (during) during(clockMs);
             script.feedDue(clockMs);
-            Runtime::getInstance().advance(frameMs);
+            Runtime::getInstance().advance(frameLengthMs);
         }
         return script;
     }
@@ -274,24 +275,52 @@ TEST_F(ScriptTargetsTest, AWaitTapsItsTappingWidgetWhileItWaitsAndItIsVisible) {
     }
 }
 
-// A wait with "swiping" swipes every "every" ms while it waits: down, five moves, a rest, up; the
-// wait is checked again once the finger lifted, and no swipe comes after it held. A "swiping"
-// that is not four numbers skips its line.
-TEST_F(ScriptTargetsTest, AWaitSwipesWhileItWaitsAndABadSwipeSkipsTheLine) {
-    screen->title()->isVisible = false;
-    const InputScript script = play(R"({"kind": "waitFor", "widget": "tap_title", "swiping": [240, 330, 140, 330]})", 3000,
-                                    [&](double nowMs) { screen->title()->isVisible = nowMs >= 1000; });
-    EXPECT_TRUE(script.finished());
-    EXPECT_FALSE(script.failed());
-    ASSERT_EQ(touches.size(), 14u) << "two swipes, at 0 and 800 ms";
-    for (const std::size_t first : {std::size_t{0}, std::size_t{7}}) {
-        EXPECT_EQ(touches[first].phase, TouchPhase::began);
-        EXPECT_DOUBLE_EQ(touches[first].x, 240);
-        EXPECT_EQ(touches[first + 6].phase, TouchPhase::ended);
-        EXPECT_DOUBLE_EQ(touches[first + 6].x, 140);
-        EXPECT_GE(touches[first + 6].atMs - touches[first + 5].atMs, InputScript::swipeRestMs - frameMs);
+// A wait with "swiping" swipes every "every" ms while its widget is not visible: down, five moves,
+// a rest, up; the wait is checked again once the finger lifted and holds only once the widget is
+// visible and still. A widget seen moving gets no further swipe (it could be carried past). A
+// "swiping" that is not four numbers skips its line.
+TEST_F(ScriptTargetsTest, AWaitSwipesUntilItsWidgetShowsStillAndABadSwipeSkipsTheLine) {
+    struct Case {
+        const char* name;
+        double movesUntilMs;  // the title shows from 1000 ms and moves every frame until then
+        double heldByMs;
+    };
+    for (const Case& c : {Case{"the widget still once shown", 0, 1150}, Case{"the widget moving until 2000", 2000, 2150}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        screen->title()->isVisible = false;
+        const InputScript script = play(R"({"kind": "waitFor", "widget": "tap_title", "swiping": [240, 330, 140, 330]})"
+                                        "\n"
+                                        R"({"kind": "tap", "widget": "tap_button"})",
+                                        4000, [&](double nowMs) {
+                                            screen->title()->isVisible = nowMs >= 1000;
+                                            if (nowMs < c.movesUntilMs) screen->title()->x += 1;
+                                        });
+        EXPECT_TRUE(script.finished());
+        EXPECT_FALSE(script.failed());
+        ASSERT_EQ(touches.size(), 2 * 7 + 2) << "swipes at 0 and 800 ms, then the tap after the wait";
+        for (std::size_t first = 0; first < 14; first += 7) {
+            EXPECT_EQ(touches[first].phase, TouchPhase::began);
+            EXPECT_DOUBLE_EQ(touches[first].x, 240);
+            EXPECT_NEAR(touches[first].atMs, 800.0 * (first / 7), 2 * frameMs);
+            EXPECT_EQ(touches[first + 6].phase, TouchPhase::ended);
+            EXPECT_DOUBLE_EQ(touches[first + 6].x, 140);
+            EXPECT_GE(touches[first + 6].atMs - touches[first + 5].atMs, InputScript::swipeRestMs - frameMs);
+        }
+        EXPECT_GE(touches[14].atMs, c.movesUntilMs);
+        EXPECT_LE(touches[14].atMs, c.heldByMs);
+        EXPECT_EQ(screen->taps(), 1);
     }
-    EXPECT_NEAR(touches[7].atMs, 800, frameMs);
+
+    // On a slow machine (frames of 150 ms) each move comes a frame after the last, and the rest
+    // before the finger lifts stays as long as written.
+    SetUp();
+    screen->title()->isVisible = false;
+    play(R"({"kind": "waitFor", "widget": "tap_title", "swiping": [240, 330, 140, 330], "timeout": 1500})", 1200, {}, 150);
+    ASSERT_GE(touches.size(), 7u);
+    for (std::size_t i = 1; i < 6; ++i) EXPECT_DOUBLE_EQ(touches[i].atMs - touches[i - 1].atMs, 150) << i;
+    EXPECT_EQ(touches[6].phase, TouchPhase::ended);
+    EXPECT_GE(touches[6].atMs - touches[5].atMs, InputScript::swipeRestMs);
 
     for (const char* bad : {R"([240, 330, 140])", R"("left")", R"([240, 330, 140, 330], "tapping": "tap_button")"}) {
         SCOPED_TRACE(bad);

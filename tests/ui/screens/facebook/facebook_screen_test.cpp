@@ -174,9 +174,10 @@ TEST_F(FacebookScreenTest, EnteringAsksForTheListAndTracksOnlyWhileLoggedOut) {
         EXPECT_EQ(paths, c.paths);
         ASSERT_FALSE(commands.empty());
         EXPECT_EQ(commands[0].body.contains("qv_facebook_token"), *c.token != '\0');
-        if (commands.size() > 1)
+        if (commands.size() > 1) {
             EXPECT_EQ(trackingOf(commands[1]),
                       (Value{{"flow", "login"}, {"context", "settings"}, {"action", "display"}}));
+        }
         control->exit();
         control->getViewObject()->removeSelf();
         game::FacebookManager::getInstance().logout();

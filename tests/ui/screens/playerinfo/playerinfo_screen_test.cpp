@@ -51,7 +51,9 @@ TEST_F(PlayerInfoScreenTest, TheRenameBadgeShowsOnlyWhileRenameableAndTheButtons
         support::pressButtonIn(screen_->element(button));
         settleBoard();
         EXPECT_EQ(nav().history().back().name, path) << button;
-        if (std::string(path) == albumPath) EXPECT_TRUE(std::dynamic_pointer_cast<album::AlbumScreen>(nav().getCurrentBaseScreenInstance()));
+        if (std::string(path) == albumPath) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<album::AlbumScreen>(nav().getCurrentBaseScreenInstance()));
+        }
         nav().popToScreen(screenPath);
         settleBoard();
         // Going back makes the screen anew.

@@ -117,7 +117,9 @@ TEST_F(PvplandingScreenTest, TabsAreMadeOnFirstSelectionAndARefreshReloadsEveryO
         EXPECT_EQ(screen->getRestoreParams(), Value({{"activeTab", PvplandingScreen::nameOf(current)}}));
         for (int tab = PvplandingScreen::arena; tab < PvplandingScreen::tabCount; ++tab) {
             const auto& controller = screen->controller(static_cast<Tab>(tab));
-            if (controller) EXPECT_EQ(controller.view()->isVisible, tab == current) << tab;
+            if (controller) {
+                EXPECT_EQ(controller.view()->isVisible, tab == current) << tab;
+            }
             // The selected button stands in front of the ornament, the others behind it.
             const bool inFront = depthOf(screen->tabButton(static_cast<Tab>(tab))) > depthOf(screen->ornament());
             EXPECT_EQ(inFront, tab == current) << tab;

@@ -36,7 +36,9 @@ protected:
     }
 };
 
+// The shipped list puts both entries on the started backend: each still keeps its own account.
 TEST_F(ServerSelectionTest, GoingToABackendWithoutAnAccountAndBackLogsInToTheFirstAccountAgain) {
+    ASSERT_EQ(server(0)["server_url"], server(1)["server_url"]);
     startOnFirstServer();
     forgetSent();
     choose(1);

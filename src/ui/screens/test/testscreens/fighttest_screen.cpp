@@ -17,18 +17,6 @@ namespace {
 using components::CompFightV3;
 using qvlib::member;
 
-// The deck entries the backend fights with: {card_template_id, level, xp}, null where no card is.
-Value deckEntries(const CompFightV3::DeckCards& cards) {
-    Value entries = Value::array();
-    for (const auto& card : cards) {
-        entries.push_back(card ? Value{{"card_template_id", member(*card, "card_template_id")},
-                                       {"level", member(*card, "level")},
-                                       {"xp", member(*card, "xp")}}
-                               : Value());
-    }
-    return entries;
-}
-
 // The first template of the game data with that long name.
 std::optional<Value> templateNamed(const std::string& longName) {
     const auto model = server::MetadataManager::getInstance().getMetadata();
@@ -86,13 +74,11 @@ void FightTestScreen::enter() {
     auto& hud = game::HudManager::getInstance();
     hud.hideHud();
     hud.unlockHud({"statusBar"});
-    for (std::size_t slot = 0; slot < player1_.size(); ++slot) {
-        player1_[slot] = makeTestCard(deckB[slot], cardLevel);
-        player2_[slot] = makeTestCard(deckA[deckA.size() - 1 - slot], cardLevel);
+    for (std::size_t slot = 0; slot < simulated_.player1.size(); ++slot) {
+        simulated_.player1[slot] = makeTestCard(deckB[slot], cardLevel);
+        simulated_.player2[slot] = makeTestCard(deckA[deckA.size() - 1 - slot], cardLevel);
     }
-    auto& backend = server::ServerInterface::getInstance();
-    serverListener_.subscribeTo(backend, "fightSimulationReceived");
-    backend.simulateFight(deckEntries(player1_), playerHealth, deckEntries(player2_), playerHealth);
+    simulated_.request(serverListener_);
 }
 
 void FightTestScreen::exit() {
@@ -105,21 +91,12 @@ void FightTestScreen::exit() {
 
 void FightTestScreen::onSimulation(const Value& message) {
     if (!fight_) return;
-    const auto playback = game::fight::fromMessage(message);
-    fight_->update({.player1Name = "Player1", .player1Image = "assets/gfx/hud/rewardcards/card_money01_thumb.png"});
-    fight_->update({.player2Name = "Player2", .player2Image = "assets/gfx/hud/rewardcards/card_gem01_thumb.png"});
-    fight_->update({.player1Deck = player1_,
-                    .player2Deck = player2_,
-                    .player1Health = playerHealth,
-                    .player2Health = playerHealth});
+    simulated_.dress(*fight_);
     std::weak_ptr<FightTestScreen> self = std::static_pointer_cast<FightTestScreen>(shared_from_this());
-    fight_->fadeInHud([self, playback] {
+    fight_->fadeInHud([self, playback = game::fight::fromMessage(message)] {
         const auto screen = self.lock();
         if (!screen || !screen->entered_ || !screen->fight_) return;
-        screen->fight_->update({.visualizationData = playback.visualization, .finalState = playback.finalState});
-        screen->fight_->enter();
-        screen->fight_->enableSkipBtn();
-        screen->fight_->play([self] {
+        playSimulation(*screen->fight_, playback, [self] {
             qvlib::logging::getLogger("DEVSCREEN").info("Fight test played to its end");
             if (const auto done = self.lock()) done->played_ = true;
         });

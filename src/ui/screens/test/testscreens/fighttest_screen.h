@@ -11,6 +11,7 @@
 #include "qvlib/eventlistener.h"
 #include "ui/common/screenhelper.h"
 #include "ui/components/comp_fight_v3.h"
+#include "ui/screens/test/testscreens/fight_simulation.h"
 
 namespace ui::screens::test::testscreens {
 
@@ -42,8 +43,7 @@ private:
 
     std::shared_ptr<components::CompFightV3> fight_;
     qvlib::EventListener serverListener_;
-    components::CompFightV3::DeckCards player1_{};
-    components::CompFightV3::DeckCards player2_{};
+    SimulatedFight simulated_{.player1Health = playerHealth, .player2Health = playerHealth};
     bool entered_ = false;
     bool played_ = false;
 };
