@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/stage.h"
+#include "platform/draw/images.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "qvlib/display/spritesheetdata.h"
@@ -141,6 +142,17 @@ void AutoHD::chooseResolution() {
 }
 
 bool AutoHD::imageExists(const std::string& path) const { return index_.contains(path); }
+
+void AutoHD::decodeAhead(const std::vector<std::string>& paths) const {
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        const auto it = index_.find(path);
+        const bool sheet = imageLayer_ && it != index_.end() && it->is_object() && it->contains(sheetKey_) &&
+                           (*it)[sheetKey_].is_string();
+        files.push_back(sheet ? (*it)[sheetKey_].get<std::string>() : path);
+    }
+    platform::draw::decodeAhead(files);
+}
 
 Value AutoHD::getImageData(const std::string& path) const { return index_.value(path, Value()); }
 

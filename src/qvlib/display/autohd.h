@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/display/image.h"
 #include "platform/display/text.h"
@@ -90,6 +91,9 @@ public:
     std::optional<std::pair<platform::display::ImageSheetPtr, std::size_t>> getSheetInfoForImage(
         const std::string& path);
     bool imageExists(const std::string& path) const;
+    // Starts decoding the files the logical paths draw from (their sheets at this resolution, or
+    // their own files) off the main thread, for images about to be made.
+    void decodeAhead(const std::vector<std::string>& paths) const;
     Value getImageData(const std::string& path) const;
 
     // The image of a logical path: a sheet frame (or its own file) at the index's size, centred

@@ -66,6 +66,8 @@ Value ScreenBoard::gotoScreen(const std::string& name, const Value& params, bool
     }
     const std::uint64_t change = ++changes_;
     if (fade && !entries_.empty()) {
+        // The fade to black gives the new screen's pictures time to decode.
+        ScreenRegistry::getInstance().decodeAhead(name);
         fadeToBlack([this, change, name, params, callbacks, keep = std::move(keep)] {
             if (change != changes_) return;
             replaceAll(keep);

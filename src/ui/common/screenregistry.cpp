@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/singleton.h"
+#include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 
 namespace ui::common {
@@ -25,6 +26,15 @@ void ScreenRegistry::add(const std::string& path, ScreenFactory factory) {
 void ScreenRegistry::addStandIn(const std::string& path, ScreenFactory factory) {
     add(path, std::move(factory));
     standIns_.insert(path);
+}
+
+void ScreenRegistry::setPictures(const std::string& path, std::vector<std::string> pictures) {
+    pictures_[path] = std::move(pictures);
+}
+
+void ScreenRegistry::decodeAhead(const std::string& path) const {
+    if (const auto it = pictures_.find(path); it != pictures_.end())
+        qvlib::display::AutoHD::getInstance().decodeAhead(it->second);
 }
 
 bool ScreenRegistry::check(const std::string& path) const {

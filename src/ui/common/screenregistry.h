@@ -34,8 +34,14 @@ public:
     // Logs and answers false for a path nobody registered.
     bool check(const std::string& path) const;
 
+    // The pictures (logical image paths) the screen at `path` shows as it opens; `decodeAhead`
+    // starts decoding them off the main thread when it is about to open.
+    void setPictures(const std::string& path, std::vector<std::string> pictures);
+    void decodeAhead(const std::string& path) const;
+
 private:
     std::map<std::string, ScreenFactory> factories_;
+    std::map<std::string, std::vector<std::string>> pictures_;
     std::set<std::string> standIns_;
 };
 

@@ -28,6 +28,26 @@ namespace {
 using components::CompCardV3;
 namespace card_parts = components::card_parts;
 
+constexpr const char* backdropImage = "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg";
+constexpr const char* sliderImage = "assets/gfx/nosheet_backgrounds/fight_cardbackground01.jpg";
+constexpr const char* ornamentImages[] = {"assets/gfx/hud/commons/ornaments/ornament01.png",
+                                          "assets/gfx/hud/commons/ornaments/ornament02.png"};
+
+// The pictures of the screen's largest images as it opens: its backdrops and ornaments, its panels'
+// slots and frames, and the training and fusion shines, one of each image file.
+std::vector<std::string> openingPictures() {
+    return {backdropImage,
+            sliderImage,
+            ornamentImages[0],
+            controls::CtrlEnhance::slotImage,
+            "assets/gfx/hud/popupframe/smallframe/info_1.png",
+            "assets/gfx/hud/quest/fx_glow/glow02/fx_glow03.png",
+            "assets/gfx/hud/quest/resultanimations/enhance/parts/hud_enhance01.png",
+            "assets/gfx/hud/quest/resultanimations/enhance/blur/hud_enhance.png",
+            "assets/gfx/hud/quest/resultanimations/evolve/parts/hud_evolve01.png",
+            "assets/gfx/hud/quest/resultanimations/evolve/blur/hud_evolve.png"};
+}
+
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DECKSCREEN"); }
 
 struct ModeLook {
@@ -99,18 +119,16 @@ void DeckScreen::build() {
         answer([](DeckScreen& s) { return s.mode_ == "evolve" ? s.evolve_->getEvolveSlotRight() : Value(); });
     methods["getSacrificeStack"] = answer([](DeckScreen& s) { return s.mode_ == "enhance" ? s.enhance_->getSacrificeStack() : Value(); });
 
-    const auto root = card_parts::container(getView(), "quest.center",
-                                            std::string("assets/gfx/nosheet_backgrounds/fullscreen_background.jpg"), 1.25);
+    const auto root = card_parts::container(getView(), "quest.center", std::string(backdropImage), 1.25);
     if (!root) return;
     root_ = root;
     const auto backdrop = card_parts::container(root, "default.center");
-    if (const auto image = card_parts::container(backdrop, "deckModification.cardSlider",
-                                                 std::string("assets/gfx/nosheet_backgrounds/fight_cardbackground01.jpg")))
+    if (const auto image = card_parts::container(backdrop, "deckModification.cardSlider", std::string(sliderImage)))
         image->setWidgetId("helpId", "deck_lowercardslot");
     dragndrop_ = common::DragNDrop::getInstance(std::string(path));
     buildWorkingLayer(root);
-    card_parts::container(root, "deckModification.ornament", std::string("assets/gfx/hud/commons/ornaments/ornament01.png"));
-    card_parts::container(root, "deckModification.ornament2", std::string("assets/gfx/hud/commons/ornaments/ornament02.png"));
+    card_parts::container(root, "deckModification.ornament", std::string(ornamentImages[0]));
+    card_parts::container(root, "deckModification.ornament2", std::string(ornamentImages[1]));
 
     if (dragndrop_) {
         const auto layer = dragndrop_->getViewObject();
@@ -570,6 +588,7 @@ void registerScreens() {
     common::ScreenRegistry::getInstance().add(DeckScreen::path, [](const Value&, const common::ScreenCallbacks&) {
         return DeckScreen::create();
     });
+    common::ScreenRegistry::getInstance().setPictures(DeckScreen::path, openingPictures());
 }
 
 }  // namespace ui::screens::deck

@@ -13,6 +13,7 @@
 #include "server/metadatamanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
+#include "ui/components/comp_clouds.h"
 
 namespace ui::screens::map2 {
 
@@ -287,6 +288,8 @@ void registerScreen() {
     auto& registry = common::ScreenRegistry::getInstance();
     for (const char* path : {screenPath, promotionAlias}) {
         registry.add(path, [](const Value& params, const common::ScreenCallbacks&) { return Map2Screen::create(params); });
+        // The quest markers' glow and the clouds, one of each image file.
+        registry.setPictures(path, {Map2Screen::markerImage, components::CompClouds::cloudImgs[0]});
     }
 }
 
