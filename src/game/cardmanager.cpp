@@ -61,7 +61,10 @@ Value numberValue(double number) {
     return number;
 }
 
-std::string textOf(const Value& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+const std::string& textOf(const Value& value) {
+    static const std::string none;
+    return value.is_string() ? value.get_ref<const std::string&>() : none;
+}
 
 // The smallest whole number not below the value; a value that misses a whole number only by
 // rounding noise of the factors counts as that whole number.
@@ -115,7 +118,7 @@ bool comesBefore(const Value& a, const Value& b) {
     const double manaA = numberOf(member(a, "manaCost")), manaB = numberOf(member(b, "manaCost"));
     if (manaA != manaB) return manaA > manaB;
     for (const char* key : {"race", "evolutionLevel"}) {
-        const std::string textA = textOf(member(a, key)), textB = textOf(member(b, key));
+        const std::string &textA = textOf(member(a, key)), &textB = textOf(member(b, key));
         if (textA != textB) return textA > textB;
     }
     const double levelA = levelOf(a), levelB = levelOf(b);
@@ -204,18 +207,19 @@ void CardManager::setBases(Value& card, Bases bases) {
     }
 }
 
-Value CardManager::levelCurveOf(const Value& card) const {
+server::Record CardManager::levelCurveOf(const Value& card) const {
+    static const server::Record none = std::make_shared<const Value>(Value::array());
     const Value& curve = member(card, "levelCurve");
-    if (curve.is_null()) return Value();
-    const server::Record levels = metadata().getCardLevelData(idKey(curve));
-    return levels && levels->is_array() ? *levels : Value();
+    if (curve.is_null()) return none;
+    server::Record levels = metadata().getCardLevelData(idKey(curve));
+    return levels && levels->is_array() ? levels : none;
 }
 
 void CardManager::computeStats(Value& card) const {
     const double level = levelOf(card);
 
     double points = numberOf(member(card, "attribBonus"));
-    for (const Value& entry : levelCurveOf(card)) {
+    for (const Value& entry : *levelCurveOf(card)) {
         if (entry.is_object() && numberOf(member(entry, "level")) == level) {
             points += numberOf(member(entry, "attributePoints"));
             break;
@@ -441,7 +445,7 @@ void CardManager::checkLevelUpOfCard(const Value& cardId) {
     if (startLevel >= *maxLevel) return;
     const double xp = numberOf((*card)["xp"]);
     double level = startLevel;
-    for (const Value& entry : levelCurveOf(*card)) {
+    for (const Value& entry : *levelCurveOf(*card)) {
         if (xp < numberOf(member(entry, "xp"))) break;
         const double entryLevel = numberOf(member(entry, "level"));
         if (entryLevel > level) level = std::min<double>(entryLevel, *maxLevel);
@@ -899,6 +903,47 @@ std::optional<AssemblyPrice> CardManager::getCardPieceAssemblyPrice(const Value&
 
 // --- fusion and training ---
 
+namespace {
+
+// Whether an owned card can be fused: its template names a partner template of which the
+// collection holds another card. Every card of a template gets the same answer, so it is decided
+// once per template.
+class FusableTest {
+public:
+    explicit FusableTest(std::map<std::string, int> owned) : owned_(std::move(owned)) {}
+
+    bool operator()(const Value& card) {
+        std::string own = templateKey(card);
+        const auto known = decided_.find(own);
+        if (known != decided_.end()) return known->second;
+        const bool fusable = decide(card, own);
+        decided_.emplace(std::move(own), fusable);
+        return fusable;
+    }
+
+private:
+    bool decide(const Value& card, const std::string& own) const {
+        const server::Record cardTemplate = metadata().getCardTemplate(member(card, "card_template_id"));
+        const Value& entries = cardTemplate ? member(*cardTemplate, "fuse") : nothing();
+        if (!entries.is_array()) return false;
+        for (const Value& entry : entries) {
+            if (member(entry, "with").is_null()) continue;
+            const std::string partner = idKey(entry["with"]);
+            if (ownedCount(partner) >= (partner == own ? 2 : 1)) return true;
+        }
+        return false;
+    }
+    int ownedCount(const std::string& key) const {
+        const auto it = owned_.find(key);
+        return it == owned_.end() ? 0 : it->second;
+    }
+
+    std::map<std::string, int> owned_;
+    std::map<std::string, bool> decided_;
+};
+
+}  // namespace
+
 std::map<std::string, int> CardManager::ownedPerTemplate() const {
     std::map<std::string, int> counts;
     for (const auto& [id, card] : collection_) ++counts[templateKey(*card)];
@@ -906,23 +951,8 @@ std::map<std::string, int> CardManager::ownedPerTemplate() const {
 }
 
 std::vector<CardPtr> CardManager::getFusableCards() const {
-    const std::map<std::string, int> owned = ownedPerTemplate();
-    const auto ownedCount = [&owned](const std::string& key) {
-        const auto it = owned.find(key);
-        return it == owned.end() ? 0 : it->second;
-    };
-    return ownedExcept([&](const Value& card) {
-        const std::string own = templateKey(card);
-        const server::Record cardTemplate = metadata().getCardTemplate(member(card, "card_template_id"));
-        const Value& entries = cardTemplate ? member(*cardTemplate, "fuse") : nothing();
-        if (!entries.is_array()) return true;
-        for (const Value& entry : entries) {
-            if (member(entry, "with").is_null()) continue;
-            const std::string partner = idKey(entry["with"]);
-            if (ownedCount(partner) >= (partner == own ? 2 : 1)) return false;
-        }
-        return true;
-    });
+    FusableTest fusable(ownedPerTemplate());
+    return ownedExcept([&fusable](const Value& card) { return !fusable(card); });
 }
 
 std::vector<CardPtr> CardManager::getFusableCardsFor(const std::vector<CardPtr>& cards) const {
@@ -944,8 +974,11 @@ std::vector<CardPtr> CardManager::getFusableCardsFor(const std::vector<CardPtr>&
 }
 
 int CardManager::getFuseCount() const {
+    FusableTest fusable(ownedPerTemplate());
     std::map<std::string, int> perTemplate;
-    for (const CardPtr& card : getFusableCards()) ++perTemplate[templateKey(*card)];
+    for (const auto& [id, card] : collection_) {
+        if (fusable(*card)) ++perTemplate[templateKey(*card)];
+    }
     int pairs = 0;
     for (const auto& [key, count] : perTemplate) pairs += count / 2;
     return pairs;

@@ -173,7 +173,8 @@ private:
     bool completeWithTemplate(Value& card) const;
     static void setBases(Value& card, Bases bases);
     void computeStats(Value& card) const;
-    Value levelCurveOf(const Value& card) const;
+    // The card's level curve (shared with the model), an empty list when it has none.
+    std::shared_ptr<const Value> levelCurveOf(const Value& card) const;
     double rarityFactor(const Value& rarity, const char* factor, double fallback) const;
     const Value* fuseEntry(const Value& firstCardId, const Value& secondCardId) const;
     std::map<std::string, int> ownedPerTemplate() const;
