@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "game/notificationhelper.h"
 #include "game/usermanager.h"
@@ -178,9 +179,21 @@ bool CardManager::completeWithTemplate(Value& card) const {
         DebugLogger::getInstance().warn({"No cardtemplate for card! "});
         return false;
     }
-    // The template stays as the model holds it: the card takes copies of its fields.
-    for (const auto& [key, value] : cardTemplate->items()) {
-        if (member(card, key.c_str()).is_null()) card[key] = value;
+    // The template stays as the model holds it: the card takes copies of the fields it lacks or
+    // holds as null. Both records keep their fields in key order, so one walk through both finds
+    // them, and each new field goes in at the place the walk has reached.
+    const auto* fields = cardTemplate->get_ptr<const Value::object_t*>();
+    if (!fields) return true;
+    Value::object_t& own = card.get_ref<Value::object_t&>();
+    auto at = own.begin();
+    for (const auto& [key, value] : *fields) {
+        while (at != own.end() && at->first < key) ++at;
+        if (at == own.end() || at->first != key) {
+            at = std::next(own.emplace_hint(at, key, value));
+            continue;
+        }
+        if (at->second.is_null()) at->second = value;
+        ++at;
     }
     return true;
 }

@@ -8,7 +8,9 @@
 
 #include "game/cardmanager_fixture.h"
 #include "game/usermanager.h"
+#include "qvlib/logging/debuglogger.h"
 #include "server/metadatamanager.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -103,6 +105,50 @@ TEST_F(CardTest, ACardListBuildsTheCollectionAndLeavesOutUnknownTemplates) {
     EXPECT_EQ((*elf)["longName"], "elf");
     EXPECT_EQ((*elf)["hp"], 30);  // 10 points at level 2, all to the hit points
     EXPECT_TRUE(cards().hasCardOperations(elf));
+}
+
+TEST_F(CardTest, ACardListBecomesCompletedRecords) {
+    struct Case {
+        const char* name;
+        std::vector<Value> records;
+        std::vector<std::string> ids;  // in card order
+        int fuseCount;
+        bool warnsOfMissingTemplate;
+    };
+    Value ownFields = card("mine", "orc");
+    ownFields["longName"] = "Mine";
+    ownFields["race"] = nullptr;
+    const std::vector<Case> cases = {
+        {"empty", {}, {}, 0, false},
+        {"oneCard", {card("a", "orc", 2)}, {"a"}, 0, false},
+        {"manyOfOneTemplate", {card("o1", "orc"), card("o2", "orc"), card("o3", "orc"), card("o4", "orc")},
+         {"o1", "o2", "o3", "o4"}, 2, false},
+        {"missingTemplate", {card("x", "nosuch"), card("e", "elf")}, {"e"}, 0, true},
+        {"ownFieldsWinNullsAreFilled", {ownFields}, {"mine"}, 0, false},
+    };
+    support::LogRecorder recorded;
+    qvlib::logging::DebugLogger::getInstance().setDebugBuild(true);  // the missing template's line is a debug line
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorded.take();
+        ownCards(c.records);
+        EXPECT_EQ(idsOf(cards().getAllUserCards()), c.ids);
+        EXPECT_EQ(cards().getFuseCount(), c.fuseCount);
+        EXPECT_EQ(recorded.has("No cardtemplate for card!"), c.warnsOfMissingTemplate);
+        for (const CardPtr& built : cards().getAllUserCards()) {
+            const Value& own = *server::MetadataManager::getInstance().getCardTemplate((*built)["card_template_id"]);
+            for (const auto& [key, value] : own.items()) {
+                if (key == "longName" && (*built)["id"] == "mine") EXPECT_EQ((*built)[key], "Mine");
+                else if (key != "id" && key != "ability" && key != "attack" && key != "hp") EXPECT_EQ((*built)[key], value) << key;
+            }
+            EXPECT_EQ((*built)["originalAttack"], 10);
+            EXPECT_EQ((*built)["originalHP"], 20);
+            const bool levelTwo = (*built)["level"] == 2;
+            EXPECT_EQ((*built)["attack"], levelTwo ? 15 : 10);  // orc: half the level points to the attack
+            EXPECT_EQ((*built)["hp"], levelTwo ? 25 : 20);
+        }
+    }
+    qvlib::logging::DebugLogger::getInstance().setDebugBuild(false);
 }
 
 TEST_F(CardTest, ARebuildKeepsWhatTheRecordsAlreadyHave) {
