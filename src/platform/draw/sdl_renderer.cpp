@@ -308,8 +308,12 @@ void SdlRenderer::texturedQuad(const Affine& toPixels, SDL_Texture* texture, con
                   texture, color);
 }
 
-SdlRenderer::TextureSize SdlRenderer::textureLimit() const {
-    const int screen = screensPerTexture * std::max({pixelWidth(), pixelHeight(), 1});
+SdlRenderer::TextureSize SdlRenderer::textureLimit() const { return limitOf(screensPerTexture); }
+
+SdlRenderer::TextureSize SdlRenderer::labelLimit() const { return limitOf(1); }
+
+SdlRenderer::TextureSize SdlRenderer::limitOf(int screens) const {
+    const int screen = screens * std::max({pixelWidth(), pixelHeight(), 1});
     TextureSize limit{screen, screen};
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -388,7 +392,7 @@ const SdlRenderer::TextTexture* SdlRenderer::textTexture(const std::string& font
 }
 
 int SdlRenderer::fittedTextSize(const std::string& font, int pixelSize, const std::string& text) const {
-    const TextureSize limit = textureLimit();
+    const TextureSize limit = labelLimit();
     // A line is at least as tall as its pixel size.
     int size = std::min(pixelSize, limit.height);
     for (int attempt = 0; attempt < 8 && size > 0; ++attempt) {

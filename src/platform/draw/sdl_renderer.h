@@ -5,9 +5,9 @@
 // to the output before it is submitted (one with only upright and level edges to the clip of its
 // container too, which draws the same pixels SDL's own clipping keeps), a textured one that is large both on the output and in
 // texels is submitted in pieces (SDL's software rasteriser overflows on it), and no texture is made larger than the texture limit
-// (the renderer's own maximum, and at most `screensPerTexture` output sizes a side). A text
-// line past the limit is drawn from a texture at a smaller pixel size, an image past it from a
-// reduced copy.
+// (the renderer's own maximum, and at most `screensPerTexture` output sizes a side). A label's
+// texture is held to one output size a side (`labelLimit`): a text line scaled past the screen is
+// drawn from a texture at a smaller pixel size, an image past the texture limit from a reduced copy.
 #pragma once
 
 #include <map>
@@ -56,6 +56,8 @@ public:
     // renderer's maximum and the screen cap. {0, 0} leaves the renderer's and the cap's.
     void setTextureLimit(TextureSize limit) { ownLimit_ = limit; }
     TextureSize textureLimit() const;
+    // The largest texture of a text line: the texture limit, and at most one output size a side.
+    TextureSize labelLimit() const;
     // The widest and the tallest texture made so far.
     TextureSize largestTexture() const { return largest_; }
     // The output area of the polygons handed to SDL since the frame began, in pixels: what the
@@ -91,7 +93,9 @@ private:
                       Color color);
     SDL_Texture* imageTexture(const ImageFile& file);
     const TextTexture* textTexture(const std::string& font, int pixelSize, const std::string& text);
-    // The pixel size at which the line's texture fits the limit: `pixelSize`, or the largest
+    // The texture limit with the screen cap at that many output sizes a side.
+    TextureSize limitOf(int screens) const;
+    // The pixel size at which the line's texture fits the label limit: `pixelSize`, or the largest
     // smaller one found that fits; 0 when none does.
     int fittedTextSize(const std::string& font, int pixelSize, const std::string& text) const;
     int segmentsFor(const Affine& toPixels, double radius) const;

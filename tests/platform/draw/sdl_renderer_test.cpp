@@ -48,6 +48,26 @@ protected:
         return file;
     }
 
+    // A fresh process state and a headless output of 320 x 480 units at that scale.
+    static std::unique_ptr<headless::HeadlessDevice> freshDevice(int scale) {
+        support::resetProcessState();
+        return headless::HeadlessDevice::create(320 * scale, 480 * scale);
+    }
+
+    // Runs `check(case, scale, device, renderer)` for each case at the scales 1 to 3, each on a
+    // fresh output.
+    template <class Cases, class Check>
+    static void atEachScale(const Cases& cases, Check check) {
+        for (const int scale : {1, 2, 3}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+                auto device = freshDevice(scale);
+                ASSERT_NE(device, nullptr);
+                check(c, scale, *device, static_cast<draw::SdlRenderer&>(device->drawing()));
+            }
+        }
+    }
+
     // Draws one frame and reads it back.
     support::Picture draw(headless::HeadlessDevice& device) {
         const std::string file = (dir / "frame.png").string();
@@ -98,35 +118,28 @@ TEST_F(SdlRendererTest, LabelsAndImagesPastTheLimitDrawWithinIt) {
         {"a large image grown huge and turned", nullptr, 600, 300, 300, 40, 45},
     };
     constexpr draw::SdlRenderer::TextureSize limit{200, 100};
-    for (const int scale : {1, 2, 3}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
-            support::resetProcessState();
-            auto device = headless::HeadlessDevice::create(320 * scale, 480 * scale);
-            ASSERT_NE(device, nullptr);
-            auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
-            renderer.setTextureLimit(limit);
-            auto& root = display::Stage::getInstance().root();
-            std::shared_ptr<display::DisplayObject> object;
-            if (c.text) {
-                object = display::newText(&root, {.text = c.text, .fontSize = c.size});
-            } else {
-                object = display::newImageRect(&root, writeImage(c.pixelsW, c.pixelsH), c.size, c.size * c.pixelsH / c.pixelsW);
-            }
-            object->x = 160;
-            object->y = 240;
-            object->xScale = object->yScale = c.scale;
-            object->rotation = c.rotation;
-
-            const support::Picture frame = draw(*device);
-            ASSERT_FALSE(frame.empty());
-            EXPECT_TRUE(anyLit(frame));
-            const auto largest = renderer.largestTexture();
-            EXPECT_GT(largest.width, 0);
-            EXPECT_LE(largest.width, limit.width);
-            EXPECT_LE(largest.height, limit.height);
+    atEachScale(cases, [&](const Case& c, int, headless::HeadlessDevice& device, draw::SdlRenderer& renderer) {
+        renderer.setTextureLimit(limit);
+        auto& root = display::Stage::getInstance().root();
+        std::shared_ptr<display::DisplayObject> object;
+        if (c.text) {
+            object = display::newText(&root, {.text = c.text, .fontSize = c.size});
+        } else {
+            object = display::newImageRect(&root, writeImage(c.pixelsW, c.pixelsH), c.size, c.size * c.pixelsH / c.pixelsW);
         }
-    }
+        object->x = 160;
+        object->y = 240;
+        object->xScale = object->yScale = c.scale;
+        object->rotation = c.rotation;
+
+        const support::Picture frame = draw(device);
+        ASSERT_FALSE(frame.empty());
+        EXPECT_TRUE(anyLit(frame));
+        const auto largest = renderer.largestTexture();
+        EXPECT_GT(largest.width, 0);
+        EXPECT_LE(largest.width, limit.width);
+        EXPECT_LE(largest.height, limit.height);
+    });
 }
 
 TEST_F(SdlRendererTest, AHugeTurnedLabelAtTheRenderersOwnLimitDraws) {
@@ -134,8 +147,7 @@ TEST_F(SdlRendererTest, AHugeTurnedLabelAtTheRenderersOwnLimitDraws) {
     // rasteriser overflowed on such triangles.
     for (const int scale : {1, 2, 3}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
-        support::resetProcessState();
-        auto device = headless::HeadlessDevice::create(320 * scale, 480 * scale);
+        auto device = freshDevice(scale);
         ASSERT_NE(device, nullptr);
         auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
         auto label = display::newText(&display::Stage::getInstance().root(), {.text = "sheet46.png", .fontSize = 40});
@@ -153,6 +165,40 @@ TEST_F(SdlRendererTest, AHugeTurnedLabelAtTheRenderersOwnLimitDraws) {
         EXPECT_LE(renderer.largestTexture().width, cap.width);
         EXPECT_LE(renderer.largestTexture().height, cap.height);
     }
+}
+
+TEST_F(SdlRendererTest, ALabelsTextureIsNoLargerThanTheScreen) {
+    // A line that fits the screen keeps the pixel size it has on screen; one wider than the
+    // screen, or grown far past it, is drawn from a texture at most the screen's size.
+    struct Case {
+        const char* name;
+        int letters;   // of "W"
+        double grown;  // the label's scale
+        bool fits;     // whether its line fits the screen at its own pixel size
+    };
+    const Case cases[] = {
+        {"a line most of the screen wide", 15, 1, true},
+        {"a line wider than the screen", 60, 1, false},
+        {"a short line grown forty times", 4, 40, false},
+    };
+    atEachScale(cases, [&](const Case& c, int scale, headless::HeadlessDevice& device, draw::SdlRenderer& renderer) {
+        auto label = display::newText(&display::Stage::getInstance().root(),
+                                      {.text = std::string(c.letters, 'W'), .fontSize = 20});
+        label->x = 160;
+        label->y = 240;
+        label->xScale = label->yScale = c.grown;
+        const double onScreen = label->width() * c.grown * scale;
+        EXPECT_EQ(onScreen <= 480.0 * scale, c.fits) << "the case's line is " << onScreen << " px wide";
+
+        EXPECT_TRUE(anyLit(draw(device)));
+        const auto largest = renderer.largestTexture();
+        EXPECT_LE(largest.width, 480 * scale);
+        EXPECT_LE(largest.height, 480 * scale);
+        // The texture is as wide as the line on screen, give or take the font's own measure.
+        if (c.fits) {
+            EXPECT_NEAR(largest.width, onScreen, onScreen * 0.03);
+        }
+    });
 }
 
 TEST_F(SdlRendererTest, QuadsCutToTheScreenAndTheirClipDrawTheSamePixelsFromFewer) {

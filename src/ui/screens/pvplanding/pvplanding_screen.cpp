@@ -38,6 +38,10 @@ constexpr TabRow tabRows[PvplandingScreen::tabCount] = {
 };
 
 constexpr const char* listLayout = "pvpLanding.listContainer";
+constexpr const char* backgroundImage = "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg";
+constexpr const char* headerImage = "assets/gfx/nosheet_backgrounds/tab_background.jpg";
+constexpr const char* ornamentImage = "assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png";
+constexpr const char* tabIdleImage = "assets/gfx/hud/commons/hud_headeridle01.png";
 
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
 
@@ -72,15 +76,15 @@ void PvplandingScreen::build(const Value& params) {
     const auto& view = getView();
     WidgetOptions background;
     background.parent = view;
-    background.data = {{"layout", "default.center"}, {"img", "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg"}};
+    background.data = {{"layout", "default.center"}, {"img", backgroundImage}};
     if (const auto image = factory::uifactory2::createImage(background)) image->xScale = image->yScale = 1.25;
     const auto main = std::dynamic_pointer_cast<platform::display::Group>(
         components::card_parts::container(view, "pvpLanding.mainContainer"));
     listContainer_ = std::dynamic_pointer_cast<platform::display::Group>(components::card_parts::container(main, "default.center"));
     const auto header = components::card_parts::container(main, "pvpLanding.topbg",
-                                                          std::string("assets/gfx/nosheet_backgrounds/tab_background.jpg"));
+                                                          std::string(headerImage));
     const auto ornament = components::card_parts::container(
-        main, "pvpLanding.topbgorna", std::string("assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png"));
+        main, "pvpLanding.topbgorna", std::string(ornamentImage));
     if (const auto image = ornament ? ornament->renderer.get("img") : nullptr; image && header && image->width() > 0)
         image->xScale = header->contentWidth() / image->width();
     ornament_ = ornament;
@@ -111,7 +115,7 @@ void PvplandingScreen::buildTab(const platform::display::GroupPtr& parent, Tab t
     options->parent = parent;
     options->renderer = &renderer::imagesheetbuttonrenderer;
     options->data = {{"layout", row.layout},
-                     {"img", "assets/gfx/hud/commons/hud_headeridle01.png"},
+                     {"img", tabIdleImage},
                      {"centerImgOverlayActive", "assets/gfx/hud/commons/hud_headeractive01.png"},
                      {"scale", 0.98},
                      {"style", "defaultCenterBoldSmall"},
@@ -245,9 +249,13 @@ void PvplandingScreen::exit() {
 }
 
 void registerScreen() {
+    auto& registry = common::ScreenRegistry::getInstance();
     for (const char* path : {screenPath, promotionAlias}) {
-        common::ScreenRegistry::getInstance().add(
-            path, [](const Value& params, const common::ScreenCallbacks&) { return PvplandingScreen::create(params); });
+        registry.add(path, [](const Value& params, const common::ScreenCallbacks&) { return PvplandingScreen::create(params); });
+        // The backdrop, the header and its frame, the tabs, and the enemy entries' frames (one
+        // sheet holds the three difficulties').
+        registry.setPictures(path, {backgroundImage, headerImage, ornamentImage, tabIdleImage,
+                                    controls::difficultyOf(Value(), Value()).frame});
     }
 }
 
