@@ -20,7 +20,7 @@ protected:
         server_tests::enterInertState("UPDATE_USER");
         game::connectPlayerState();
         client().login();
-        ASSERT_TRUE(support::pumpUntil([this] { return client().isLoggedIn(); }));
+        ASSERT_TRUE(support::pumpUntil([] { return client().isLoggedIn(); }));
     }
     void TearDown() override {
         backend_.stop();
