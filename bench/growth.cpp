@@ -218,15 +218,9 @@ void replayAnswers(const std::string& baseUrl) {
 }
 
 int run() {
-    bench::freshProcess();
     support::LocalBackend backend;
-    if (!backend.start()) {
-        std::fprintf(stderr, "bench: the local backend did not start\n");
-        return 1;
-    }
-    support::useLocalBackend(backend);
-    auto device = platform::headless::HeadlessDevice::create(320, 480);
-    if (!device || !bench::runClientUntilSynced(backend.baseUrl())) return 1;
+    const auto device = bench::startSyncedClient(backend);
+    if (!device) return 1;
     Ticks ticks;
     if (!ticks.tickUntil(idle)) {
         std::fprintf(stderr, "bench: the synchronised client never came to rest\n");

@@ -193,15 +193,9 @@ bool measure(Ticks& ticks, const Screen& screen) {
 }
 
 int run() {
-    bench::freshProcess();
     support::LocalBackend backend;
-    if (!backend.start()) {
-        std::fprintf(stderr, "bench: the local backend did not start\n");
-        return 1;
-    }
-    support::useLocalBackend(backend);
-    auto device = platform::headless::HeadlessDevice::create(320, 480);
-    if (!device || !bench::runClientUntilSynced(backend.baseUrl())) return 1;
+    const auto device = bench::startSyncedClient(backend);
+    if (!device) return 1;
     Ticks ticks(*device);
     // The screen the client shows by itself once synchronised (the home screen or, for a new
     // player, the quest map) comes first.

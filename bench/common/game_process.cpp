@@ -28,4 +28,16 @@ bool runClientUntilSynced(const std::string& backendUrl) {
     return false;
 }
 
+std::unique_ptr<platform::headless::HeadlessDevice> startSyncedClient(support::LocalBackend& backend) {
+    freshProcess();
+    if (!backend.start()) {
+        std::fprintf(stderr, "bench: the local backend did not start\n");
+        return nullptr;
+    }
+    support::useLocalBackend(backend);
+    auto device = platform::headless::HeadlessDevice::create(320, 480);
+    if (!device || !runClientUntilSynced(backend.baseUrl())) return nullptr;
+    return device;
+}
+
 }  // namespace bench

@@ -20,10 +20,7 @@ public:
     void cacheInterstitial(const std::string& location) override {
         auto handler = handler_;
         if (!handler || !handler->shouldRequestInterstitial) return;
-        lifetime_.performWithDelay(500, [this, handler, location] {
-            if (!handler->shouldRequestInterstitial(location) || !handler->didCacheInterstitial) return;
-            lifetime_.performWithDelay(1000, [handler, location] { handler->didCacheInterstitial(location); });
-        });
+        lifetime_.performWithDelay(500, *this, &Substitute::cacheStep, std::move(handler), location);
     }
 
     bool hasCachedInterstitial(const std::string&) override { return true; }
@@ -31,12 +28,19 @@ public:
     void showInterstitial(const std::string& location) override {
         auto handler = handler_ ? handler_ : std::make_shared<ChartboostHandler>();
         if (!handler->shouldRequestInterstitial) return displayStep(handler, location);
-        lifetime_.performWithDelay(200, [this, handler, location] {
-            if (handler->shouldRequestInterstitial(location)) displayStep(handler, location);
-        });
+        lifetime_.performWithDelay(200, *this, &Substitute::requestStep, std::move(handler), location);
     }
 
 private:
+    void cacheStep(const std::shared_ptr<ChartboostHandler>& handler, const std::string& location) {
+        if (!handler->shouldRequestInterstitial(location) || !handler->didCacheInterstitial) return;
+        lifetime_.performWithDelay(1000, [handler, location] { handler->didCacheInterstitial(location); });
+    }
+
+    void requestStep(const std::shared_ptr<ChartboostHandler>& handler, const std::string& location) {
+        if (handler->shouldRequestInterstitial(location)) displayStep(handler, location);
+    }
+
     void displayStep(const std::shared_ptr<ChartboostHandler>& handler, const std::string& location) {
         if (!handler->shouldDisplayInterstitial) return show(handler);
         lifetime_.performWithDelay(200, [handler, location] {

@@ -22,11 +22,13 @@ class Simulated : public Store {
 public:
     bool isFrameworkAvailable() override { return true; }
     void initWithProductList(const std::vector<std::string>&) override {
-        lifetime_.performWithDelay(2000, [this] { currency_ = "EUR"; });
+        lifetime_.performWithDelay(2000, *this, &Simulated::answerCurrency);
     }
     std::optional<std::string> getISOCurrencyCode() override { return currency_; }
 
 private:
+    void answerCurrency() { currency_ = "EUR"; }
+
     std::optional<std::string> currency_;
     // The simulated store is the process's service: its answer is held by its own lifetime.
     platform::runtime::Lifetime lifetime_;

@@ -143,7 +143,7 @@ void StatusBarComp::exit() {
 
 void StatusBarComp::watchLevelUp() {
     if (lifetime_.holds(levelUpWatch_)) return;
-    levelUpWatch_ = lifetime_.performWithDelay(platform::runtime::Runtime::frameMs, [this] { checkLevelUpShown(); }, 0);
+    levelUpWatch_ = lifetime_.repeatWithDelay(platform::runtime::Runtime::frameMs, 0, *this, &StatusBarComp::checkLevelUpShown);
 }
 
 // The overlay credits the level-up's rewards before it closes; the counts and bar transitions
