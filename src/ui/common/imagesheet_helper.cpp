@@ -31,8 +31,6 @@ private:
 
 ImageGroup::ImageGroup(platform::display::ImageSheetPtr sheet) : sheet_(std::move(sheet)) {}
 
-ImageGroup::~ImageGroup() { exit(); }
-
 bool ImageGroup::containsImage(const std::string& path) const {
     const auto info = qvlib::display::AutoHD::getInstance().getSheetInfoForImage(path);
     if (info && info->first == sheet_) return true;
@@ -78,21 +76,20 @@ void ImageGroup::setAlphaHelper(const std::shared_ptr<platform::display::Display
 }
 
 void ImageGroup::enter() {
-    if (alphaWatcher_) return;
+    if (lifetime_.holds(alphaWatch_)) return;
     // Checked every frame; it changes something only when the source's opacity has moved.
-    alphaWatcher_ = platform::runtime::addFrameWatcher([this] {
-        const auto source = alphaSource_.lock();
-        if (!source || alpha == source->alpha) return false;
-        alpha = source->alpha;
-        return true;
-    });
+    const auto watcher = platform::runtime::addFrameWatcher([this] { return followAlpha(); });
+    alphaWatch_ = lifetime_.hold([watcher] { platform::runtime::removeFrameWatcher(watcher); });
 }
 
-void ImageGroup::exit() {
-    if (!alphaWatcher_) return;
-    platform::runtime::removeFrameWatcher(*alphaWatcher_);
-    alphaWatcher_.reset();
+bool ImageGroup::followAlpha() {
+    const auto source = alphaSource_.lock();
+    if (!source || alpha == source->alpha) return false;
+    alpha = source->alpha;
+    return true;
 }
+
+void ImageGroup::exit() { lifetime_.cancel(alphaWatch_); }
 
 std::shared_ptr<ImageGroup> createImageGroup(platform::display::ImageSheetPtr sheet) {
     auto group = std::make_shared<ImageGroup>(std::move(sheet));

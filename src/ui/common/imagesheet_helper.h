@@ -11,14 +11,13 @@
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/display/display_object.h"
 #include "platform/display/image.h"
-#include <cstdint>
+#include "platform/runtime/lifetime.h"
 
 namespace ui::common::imagesheet_helper {
 
 class ImageGroup : public platform::display::Group, public pellux::layouts::SizeProvider {
 public:
     explicit ImageGroup(platform::display::ImageSheetPtr sheet);
-    ~ImageGroup() override;
 
     // Whether the image of `path` lies on the group's sheet (debug builds log a warning if not).
     bool containsImage(const std::string& path) const;
@@ -38,11 +37,15 @@ public:
     void destroy() { exit(); }
 
 private:
+    // Takes the source's opacity; whether it changed.
+    bool followAlpha();
+
     platform::display::ImageSheetPtr sheet_;
     double width_ = 0;
     double height_ = 0;
     std::weak_ptr<platform::display::DisplayObject> alphaSource_;
-    std::optional<std::uint64_t> alphaWatcher_;
+    platform::runtime::Lifetime::Id alphaWatch_ = 0;
+    platform::runtime::Lifetime lifetime_;
 };
 
 // A new image group bound to `sheet`; its removal runs `destroy`.
