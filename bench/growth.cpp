@@ -25,7 +25,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common/game_process.h"
-#include "game/cardmanager.h"
 #include "platform/headless/headless_device.h"
 #include "platform/network/network.h"
 #include "platform/network/recorded_transport.h"
@@ -111,24 +110,31 @@ std::string goalNote(bool hasGoal, double longest) {
     return std::string("goal at most 33 ms: ") + (longest <= longestTickGoalMs ? "met" : "MISSED");
 }
 
+// The account's card records as the backend sends them in its card list.
+std::vector<Json> backendCards(support::LocalBackend& backend) {
+    std::vector<Json> cards;
+    for (const Json& account : backend.control("state").value("accounts", Json::array())) {
+        for (const Json& card : account.value("cards", Json::array())) cards.push_back(card);
+    }
+    return cards;
+}
+
 // The account's own card records, copied under new ids until there are `count`.
-Json collectionOf(const std::vector<Json>& own, int count) {
+server::MessagePtr collectionOf(const std::vector<Json>& own, int count) {
     Json cards = Json::array();
     for (int i = 0; i < count; ++i) {
         Json card = own[static_cast<std::size_t>(i) % own.size()];
         card["id"] = 5'000'000 + i;
         cards.push_back(std::move(card));
     }
-    return {{"_type", "playercards"}, {"cards", std::move(cards)}};
+    return std::make_shared<Json>(Json{{"_type", "playercards"}, {"cards", std::move(cards)}});
 }
 
-void takeCards(const Json& message) {
-    server::ServerInterface::getInstance().managerHooks().updateUserCards(std::make_shared<Json>(message));
-}
+void takeCards(const server::MessagePtr& message) { server::ServerInterface::getInstance().managerHooks().updateUserCards(message); }
 
 // One row of the collection's curve; false when a goal of the row is missed.
 bool measureCollection(Ticks& ticks, const std::vector<Json>& own, std::size_t heapBefore, int count) {
-    const Json message = collectionOf(own, count);
+    const server::MessagePtr message = collectionOf(own, count);
     ticks.resetLongest();
     const double takeStart = threadCpuMs();
     takeCards(message);
@@ -230,8 +236,7 @@ int run() {
     replayAnswers(backend.baseUrl());
     qvlib::utils::WorkerThread::getInstance().setThreaded(true);
 
-    std::vector<Json> own;
-    for (const auto& card : game::CardManager::getInstance().getAllUserCards()) own.push_back(*card);
+    const std::vector<Json> own = backendCards(backend);
     const auto metadata = server::MetadataManager::getInstance().getMetadata();
     if (own.empty() || !metadata) {
         std::fprintf(stderr, "bench: the synchronised account has no cards or no model\n");

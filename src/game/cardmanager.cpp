@@ -114,17 +114,29 @@ std::optional<std::string> withSuffix(const Value& card, const std::string& suff
 
 std::string plainImage(const Value& card) { return textOf(member(card, "image")); }
 
+// The fields of a card that its place in the card order depends on, read once per card.
+struct OrderKey {
+    double mana;
+    const std::string* race;
+    const std::string* evolutionLevel;
+    double level;
+    const std::string* longName;
+
+    explicit OrderKey(const Value& card)
+        : mana(numberOf(member(card, "manaCost"))),
+          race(&textOf(member(card, "race"))),
+          evolutionLevel(&textOf(member(card, "evolutionLevel"))),
+          level(levelOf(card)),
+          longName(&textOf(member(card, "longName"))) {}
+};
+
 // Card order: manaCost, race, evolutionLevel, level, longName, each descending.
-bool comesBefore(const Value& a, const Value& b) {
-    const double manaA = numberOf(member(a, "manaCost")), manaB = numberOf(member(b, "manaCost"));
-    if (manaA != manaB) return manaA > manaB;
-    for (const char* key : {"race", "evolutionLevel"}) {
-        const std::string &textA = textOf(member(a, key)), &textB = textOf(member(b, key));
-        if (textA != textB) return textA > textB;
-    }
-    const double levelA = levelOf(a), levelB = levelOf(b);
-    if (levelA != levelB) return levelA > levelB;
-    return textOf(member(a, "longName")) > textOf(member(b, "longName"));
+bool comesBefore(const OrderKey& a, const OrderKey& b) {
+    if (a.mana != b.mana) return a.mana > b.mana;
+    if (const int order = a.race->compare(*b.race)) return order > 0;
+    if (const int order = a.evolutionLevel->compare(*b.evolutionLevel)) return order > 0;
+    if (a.level != b.level) return a.level > b.level;
+    return *a.longName > *b.longName;
 }
 
 void sortByStrength(std::vector<CardPtr>& cards) {
@@ -387,7 +399,12 @@ std::vector<CardPtr> CardManager::getAllUserCards() const {
 }
 
 std::vector<CardPtr>& CardManager::sortCardList(std::vector<CardPtr>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const CardPtr& a, const CardPtr& b) { return comesBefore(*a, *b); });
+    // Sorting compares each card some log2(n) times: its fields are looked up once, beforehand.
+    std::vector<std::pair<OrderKey, CardPtr>> keyed;
+    keyed.reserve(list.size());
+    for (CardPtr& card : list) keyed.emplace_back(OrderKey(*card), std::move(card));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return comesBefore(a.first, b.first); });
+    for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);
     return list;
 }
 

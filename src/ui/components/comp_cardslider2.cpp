@@ -31,6 +31,7 @@ using platform::display::TouchPhase;
 using platform::transition::Property;
 
 constexpr double pi = 3.14;  // the arc is laid out with this value
+constexpr std::size_t cardsRemovedAFrame = 16;
 
 double now() { return platform::runtime::Runtime::getInstance().getTimer(); }
 
@@ -200,9 +201,21 @@ std::vector<std::shared_ptr<CompCardV3>> CompCardslider2::getAllCards() {
 }
 
 void CompCardslider2::destroyAllCards() {
-    for (const auto& card : getAllCards())
-        if (const auto view = card->getViewObject()) view->removeSelf();
+    for (auto& card : getAllCards()) {
+        if (const auto view = card->getViewObject()) view->hide();
+        retiring_.push_back(std::move(card));
+    }
     settle_ = 0;
+    removeRetiringCards();
+}
+
+void CompCardslider2::removeRetiringCards() {
+    const std::size_t count = std::min(retiring_.size(), cardsRemovedAFrame);
+    for (std::size_t i = 0; i < count; ++i)
+        if (const auto view = retiring_[i]->getViewObject()) view->removeSelf();
+    retiring_.erase(retiring_.begin(), retiring_.begin() + static_cast<std::ptrdiff_t>(count));
+    retirement_.cancelAll();
+    if (!retiring_.empty()) retirement_.performWithDelay(platform::runtime::Runtime::frameMs, *this, &CompCardslider2::removeRetiringCards);
 }
 
 bool CompCardslider2::isManagedBySlider(const std::shared_ptr<CompCardV3>& card) const {

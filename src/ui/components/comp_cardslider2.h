@@ -99,6 +99,8 @@ public:
     void addCardAnimated(const std::shared_ptr<CompCardV3>& card);
     // All cards in order; the slider is empty afterwards and the widgets stay where they are.
     std::vector<std::shared_ptr<CompCardV3>> getAllCards();
+    // Empties the slider and removes its cards' widgets: a few at once, the rest hidden at once
+    // and removed a few a frame (removing hundreds of cards in one frame holds it for tens of ms).
     void destroyAllCards();
     std::size_t getNumberOfCards() const { return cards_.size(); }
     // Card i (from 1), none out of range.
@@ -162,6 +164,8 @@ private:
     common::DragItemPtr onDropedItem(const common::DragItemPtr& item);
     void dragCancelled(const common::DragItemPtr& item, const Value& message);
     void dragSucceeded(const common::DragItemPtr& item, const common::DragItemPtr& replacement);
+    // Removes the widgets of up to `cardsRemovedAFrame` retiring cards; again next frame while any are left.
+    void removeRetiringCards();
 
     std::weak_ptr<CompCardslider2> self_;
     std::weak_ptr<pellux::widgets::Widget> view_;
@@ -169,6 +173,9 @@ private:
     common::DropContainerPtr container_;
     common::DropRegistration registration_;
     std::vector<Entry> cards_;
+    // Cards taken out by `destroyAllCards` whose hidden widgets are still to be removed.
+    std::vector<std::shared_ptr<CompCardV3>> retiring_;
+    platform::runtime::Lifetime retirement_;
     double offset_ = createdOffset;
     double velocity_ = 0;
     std::optional<int> front_;

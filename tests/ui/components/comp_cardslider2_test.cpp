@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -320,6 +321,24 @@ TEST_F(CardsliderTest, BlendingOutAnEmptySliderCallsBackAtOnce) {
     EXPECT_EQ(calls, 1);
     advance(CompCardslider2::blendOutMs);
     EXPECT_EQ(calls, 2) << "once, after the last fade";
+}
+
+TEST_F(CardsliderTest, DestroyedCardsLeaveAtOnceAndTheirWidgetsGoWithinAFewFrames) {
+    for (const int count : {3, 50}) {
+        fill(count);
+        std::vector<platform::display::ObjectPtr> views;
+        for (int i = 1; i <= count; ++i) views.push_back(cardView(i));
+        slider->destroyAllCards();
+        EXPECT_EQ(slider->getNumberOfCards(), 0u) << count << " cards";
+        const auto removed = [&views] {
+            return std::count_if(views.begin(), views.end(), [](const auto& view) { return view->parent() == nullptr; });
+        };
+        for (const auto& view : views) EXPECT_TRUE(view->parent() == nullptr || !view->isVisible) << count << " cards";
+        if (count <= 16) EXPECT_EQ(removed(), count) << "a few cards go at once";
+        else EXPECT_LT(removed(), count) << "many cards are not all removed in one frame";
+        advance(count * platform::runtime::Runtime::frameMs);
+        EXPECT_EQ(removed(), count) << count << " cards";
+    }
 }
 
 }  // namespace
