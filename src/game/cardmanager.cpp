@@ -11,6 +11,7 @@
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
+#include "qvlib/utils/workerthread.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
@@ -23,6 +24,9 @@ using qvlib::logging::DebugLogger;
 using qvlib::logging::textForm;
 
 using Slot = platform::Singleton<CardManager>;
+
+// Cards built in one go by either thread when the collection is rebuilt.
+constexpr std::size_t cardsASlice = 64;
 
 server::MetadataManager& metadata() { return server::MetadataManager::getInstance(); }
 server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
@@ -188,14 +192,21 @@ CardManager::CardManager() {
 bool CardManager::completeWithTemplate(Value& card) const {
     const server::Record cardTemplate = metadata().getCardTemplate(member(card, "card_template_id"));
     if (!cardTemplate) {
-        DebugLogger::getInstance().warn({"No cardtemplate for card! "});
+        warnNoTemplate();
         return false;
     }
+    fillFromTemplate(card, *cardTemplate);
+    return true;
+}
+
+void CardManager::warnNoTemplate() { DebugLogger::getInstance().warn({"No cardtemplate for card! "}); }
+
+void CardManager::fillFromTemplate(Value& card, const Value& cardTemplate) {
     // The template stays as the model holds it: the card takes copies of the fields it lacks or
     // holds as null. Both records keep their fields in key order, so one walk through both finds
     // them, and each new field goes in at the place the walk has reached.
-    const auto* fields = cardTemplate->get_ptr<const Value::object_t*>();
-    if (!fields) return true;
+    const auto* fields = cardTemplate.get_ptr<const Value::object_t*>();
+    if (!fields) return;
     Value::object_t& own = card.get_ref<Value::object_t&>();
     auto at = own.begin();
     for (const auto& [key, value] : *fields) {
@@ -207,7 +218,6 @@ bool CardManager::completeWithTemplate(Value& card) const {
         if (at->second.is_null()) at->second = value;
         ++at;
     }
-    return true;
 }
 
 bool CardManager::build(Value& card, Bases bases) const {
@@ -215,6 +225,21 @@ bool CardManager::build(Value& card, Bases bases) const {
     setBases(card, bases);
     computeStats(card);
     return true;
+}
+
+CardManager::Sources CardManager::sourcesOf(const Value& card) const {
+    server::Record cardTemplate = metadata().getCardTemplate(member(card, "card_template_id"));
+    if (!cardTemplate) return {};
+    // The card's own curve wins, as its own fields do when it is completed.
+    const Value& ownCurve = member(card, "levelCurve");
+    server::Record levels = levelCurveNamed(ownCurve.is_null() ? member(*cardTemplate, "levelCurve") : ownCurve);
+    return {std::move(cardTemplate), std::move(levels)};
+}
+
+void CardManager::buildFrom(Value& card, const Sources& sources, Bases bases) {
+    fillFromTemplate(card, *sources.cardTemplate);
+    setBases(card, bases);
+    computeStats(card, *sources.levels);
 }
 
 void CardManager::setBases(Value& card, Bases bases) {
@@ -232,19 +257,22 @@ void CardManager::setBases(Value& card, Bases bases) {
     }
 }
 
-server::Record CardManager::levelCurveOf(const Value& card) const {
+server::Record CardManager::levelCurveOf(const Value& card) const { return levelCurveNamed(member(card, "levelCurve")); }
+
+server::Record CardManager::levelCurveNamed(const Value& curve) const {
     static const server::Record none = std::make_shared<const Value>(Value::array());
-    const Value& curve = member(card, "levelCurve");
     if (curve.is_null()) return none;
     server::Record levels = metadata().getCardLevelData(idKey(curve));
     return levels && levels->is_array() ? levels : none;
 }
 
-void CardManager::computeStats(Value& card) const {
+void CardManager::computeStats(Value& card) const { computeStats(card, *levelCurveOf(card)); }
+
+void CardManager::computeStats(Value& card, const Value& levels) {
     const double level = levelOf(card);
 
     double points = numberOf(member(card, "attribBonus"));
-    for (const Value& entry : *levelCurveOf(card)) {
+    for (const Value& entry : levels) {
         if (entry.is_object() && numberOf(member(entry, "level")) == level) {
             points += numberOf(member(entry, "attributePoints"));
             break;
@@ -305,10 +333,21 @@ void CardManager::rebuild() {
     if (!metadata().isMetadataAvailable()) return;
     collection_.clear();
     rebuilt_.clear();
-    for (const CardPtr& card : rawList_) {
-        if (!build(*card, Bases::keepExisting)) continue;
-        collection_[idKey(member(*card, "id"))] = card;
-        rebuilt_.insert(card.get());
+    // The model's records are looked up here; the cards, each its own record, are then built on
+    // this thread and the worker thread together.
+    std::vector<Sources> sources;
+    sources.reserve(rawList_.size());
+    for (const CardPtr& card : rawList_) sources.push_back(sourcesOf(*card));
+    qvlib::utils::WorkerThread::getInstance().share(rawList_.size(), cardsASlice, [&](std::size_t i) {
+        if (sources[i].cardTemplate) buildFrom(*rawList_[i], sources[i], Bases::keepExisting);
+    });
+    for (std::size_t i = 0; i < rawList_.size(); ++i) {
+        if (!sources[i].cardTemplate) {
+            warnNoTemplate();
+            continue;
+        }
+        collection_[idKey(member(*rawList_[i], "id"))] = rawList_[i];
+        rebuilt_.insert(rawList_[i].get());
     }
     emit("cardsUpdated");
 }

@@ -165,16 +165,30 @@ private:
         double orderId = 0;
     };
 
+    // The model's records a card is built from: none when its template is missing; `levels` is
+    // its level curve, an empty list when it has none.
+    struct Sources {
+        std::shared_ptr<const Value> cardTemplate;
+        std::shared_ptr<const Value> levels;
+    };
+
     CardManager();
     void rebuild();
     // Completes the record with its template, sets the bases and computes the stats; false (with
     // a warning) when the template is missing.
     bool build(Value& card, Bases bases) const;
+    Sources sourcesOf(const Value& card) const;
+    // `build` from records looked up beforehand; touches nothing but the card.
+    static void buildFrom(Value& card, const Sources& sources, Bases bases);
     bool completeWithTemplate(Value& card) const;
+    static void fillFromTemplate(Value& card, const Value& cardTemplate);
+    static void warnNoTemplate();
     static void setBases(Value& card, Bases bases);
     void computeStats(Value& card) const;
+    static void computeStats(Value& card, const Value& levels);
     // The card's level curve (shared with the model), an empty list when it has none.
     std::shared_ptr<const Value> levelCurveOf(const Value& card) const;
+    std::shared_ptr<const Value> levelCurveNamed(const Value& curve) const;
     double rarityFactor(const Value& rarity, const char* factor, double fallback) const;
     const Value* fuseEntry(const Value& firstCardId, const Value& secondCardId) const;
     std::map<std::string, int> ownedPerTemplate() const;

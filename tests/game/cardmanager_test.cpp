@@ -9,8 +9,10 @@
 #include "game/cardmanager_fixture.h"
 #include "game/usermanager.h"
 #include "qvlib/logging/debuglogger.h"
+#include "qvlib/utils/workerthread.h"
 #include "server/metadatamanager.h"
 #include "support/log_recorder.h"
+#include "support/numbered.h"
 
 namespace {
 
@@ -138,8 +140,11 @@ TEST_F(CardTest, ACardListBecomesCompletedRecords) {
         for (const CardPtr& built : cards().getAllUserCards()) {
             const Value& own = *server::MetadataManager::getInstance().getCardTemplate((*built)["card_template_id"]);
             for (const auto& [key, value] : own.items()) {
-                if (key == "longName" && (*built)["id"] == "mine") EXPECT_EQ((*built)[key], "Mine");
-                else if (key != "id" && key != "ability" && key != "attack" && key != "hp") EXPECT_EQ((*built)[key], value) << key;
+                if (key == "longName" && (*built)["id"] == "mine") {
+                    EXPECT_EQ((*built)[key], "Mine");
+                } else if (key != "id" && key != "ability" && key != "attack" && key != "hp") {
+                    EXPECT_EQ((*built)[key], value) << key;
+                }
             }
             EXPECT_EQ((*built)["originalAttack"], 10);
             EXPECT_EQ((*built)["originalHP"], 20);
@@ -149,6 +154,28 @@ TEST_F(CardTest, ACardListBecomesCompletedRecords) {
         }
     }
     qvlib::logging::DebugLogger::getInstance().setDebugBuild(false);
+}
+
+TEST_F(CardTest, ALargeListBuiltBesideTheWorkerThreadEqualsOneBuiltOnTheMainThreadAlone) {
+    std::vector<Value> records;
+    for (int i = 0; i < 500; ++i) {
+        const char* kind = i % 50 == 7 ? "nosuch" : (i % 2 ? "orc" : "elf");
+        records.push_back(card(support::numbered("c", i), kind, 1 + i % 3));
+    }
+    const auto built = [&](bool threaded) {
+        qvlib::utils::WorkerThread::getInstance().setThreaded(threaded);
+        support::LogRecorder recorded;
+        ownCards(records);
+        Value all = Value::array();
+        for (const CardPtr& card : cards().getAllUserCards()) all.push_back(*card);
+        return std::make_pair(all, recorded.take());
+    };
+    const auto alone = built(false);
+    const auto shared = built(true);
+    EXPECT_EQ(alone.first.size(), 490u);
+    EXPECT_EQ(shared.first, alone.first);
+    EXPECT_EQ(shared.second, alone.second) << "the same lines, in the same order";
+    qvlib::utils::WorkerThread::getInstance().setThreaded(false);
 }
 
 TEST_F(CardTest, ARebuildKeepsWhatTheRecordsAlreadyHave) {

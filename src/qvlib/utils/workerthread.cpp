@@ -1,6 +1,9 @@
 #include "qvlib/utils/workerthread.h"
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "platform/runtime/runtime.h"
@@ -45,6 +48,50 @@ void WorkerThread::post(std::function<void()> job, std::function<void()> done) {
         wake_.notify_one();
     }
     startPolling();
+}
+
+namespace {
+
+// The slices of one `share`, taken in turn by whichever thread comes first.
+struct SharedLoop {
+    SharedLoop(std::size_t count, std::size_t slice, const std::function<void(std::size_t)>& body)
+        : count(count), slice(std::max<std::size_t>(slice, 1)), slices((count + this->slice - 1) / this->slice), body(body) {}
+
+    // Runs slices until none is left to take.
+    void work() {
+        for (std::size_t taken = next.fetch_add(1); taken < slices; taken = next.fetch_add(1)) {
+            std::exception_ptr failure;
+            try {
+                for (std::size_t i = taken * slice; i < std::min(count, (taken + 1) * slice); ++i) body(i);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            std::lock_guard lock(mutex);
+            if (failure && !error) error = failure;
+            if (++done == slices) allDone.notify_all();
+        }
+    }
+
+    const std::size_t count, slice, slices;
+    // Called only for slices taken while the caller of `share` waits for them.
+    const std::function<void(std::size_t)>& body;
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable allDone;
+    std::size_t done = 0;
+    std::exception_ptr error;
+};
+
+}  // namespace
+
+void WorkerThread::share(std::size_t count, std::size_t slice, const std::function<void(std::size_t)>& body) {
+    if (count == 0) return;
+    auto loop = std::make_shared<SharedLoop>(count, slice, body);
+    if (threaded_ && loop->slices > 1) post([loop] { loop->work(); }, nullptr);
+    loop->work();
+    std::unique_lock lock(loop->mutex);
+    loop->allDone.wait(lock, [&loop] { return loop->done == loop->slices; });
+    if (loop->error) std::rethrow_exception(loop->error);
 }
 
 void WorkerThread::startPolling() {

@@ -38,6 +38,13 @@ public:
     // Runs `job` off the main thread, then `done` on the main thread.
     void post(std::function<void()> job, std::function<void()> done);
 
+    // Runs `body(i)` for every i below `count` and returns once all have run: on the calling
+    // (main) thread, with the thread taking a share in slices of `slice` once it is free (a busy
+    // thread never holds the caller up beyond the slice it has begun). `body` may only touch
+    // what belongs to its index and what nothing changes meanwhile; its first exception is
+    // thrown here. On the virtual clock every index runs on the calling thread, in order.
+    void share(std::size_t count, std::size_t slice, const std::function<void(std::size_t)>& body);
+
     void setThreaded(bool threaded);
     bool threaded() const { return threaded_; }
     // Jobs posted whose completion has not run yet.

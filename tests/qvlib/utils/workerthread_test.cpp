@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -92,6 +94,43 @@ TEST_F(WorkerThreadTest, AResetWaitsForTheRunningJobAndDropsTheCompletions) {
     Runtime::getInstance().advance(100);
     EXPECT_TRUE(completed.empty());
     EXPECT_EQ(WorkerThread::getInstance().pendingCount(), 0u);
+}
+
+TEST_F(WorkerThreadTest, ASharedLoopRunsEveryIndexOnceAndReturnsWhenAllHaveRun) {
+    constexpr std::size_t count = 1000;
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "virtual clock");
+        worker().setThreaded(threaded);
+        std::vector<int> runs(count, 0);
+        std::vector<std::thread::id> where(count);
+        worker().share(count, 8, [&](std::size_t i) {
+            ++runs[i];
+            where[i] = std::this_thread::get_id();
+            // Slow enough that the thread, once started, takes slices too.
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        });
+        EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), static_cast<long>(count));
+        if (!threaded) {
+            EXPECT_EQ(std::count(where.begin(), where.end(), std::this_thread::get_id()), static_cast<long>(count));
+            EXPECT_EQ(worker().pendingCount(), 0u) << "nothing is posted on the virtual clock";
+        }
+        ASSERT_TRUE(advanceUntilDone());
+    }
+}
+
+TEST_F(WorkerThreadTest, ASharedLoopDoesNotWaitForABusyThreadAndPassesOnAFailure) {
+    worker().setThreaded(true);
+    std::mutex gate;
+    std::unique_lock held(gate);
+    worker().post([&gate] { std::lock_guard wait(gate); }, nullptr);
+    std::vector<std::thread::id> where(100);
+    worker().share(where.size(), 1, [&where](std::size_t i) { where[i] = std::this_thread::get_id(); });
+    EXPECT_EQ(std::count(where.begin(), where.end(), std::this_thread::get_id()), 100) << "the thread was busy";
+
+    EXPECT_THROW(worker().share(10, 1, [](std::size_t i) { if (i == 7) throw std::runtime_error("broken"); }),
+                 std::runtime_error);
+    held.unlock();
+    EXPECT_TRUE(advanceUntilDone());
 }
 
 }  // namespace
