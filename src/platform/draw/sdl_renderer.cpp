@@ -210,10 +210,19 @@ void SdlRenderer::submitPiece(const std::vector<Corner>& polygon, SDL_Texture* t
         twiceArea += a.x * b.y - b.x * a.y;
     }
     pixelsSubmitted_ += std::abs(twiceArea) / 2;
+    // SDL draws four upright and level edges as a rectangle, truncating its left edge and its
+    // width each, so that pieces meeting at a fractional pixel (the halves of a split, a picture
+    // cut at the screen's edge, tiles side by side) left a pixel uncovered between them. Its
+    // corners go down to whole pixels here, as SDL takes the left and top edges (the corners lie
+    // on the output, none below 0), so every piece sharing an edge ends where the next begins.
+    const bool rectangle = polygon.size() == 4 && upright(polygon);
     const SDL_Color c = sdlColor(color);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(polygon.size());
-    for (const Corner& corner : polygon) vertices.push_back(vertex(Affine{}, corner.pixel, c, corner.uv));
+    for (const Corner& corner : polygon) {
+        const Point at = rectangle ? Point{std::floor(corner.pixel.x), std::floor(corner.pixel.y)} : corner.pixel;
+        vertices.push_back(vertex(Affine{}, at, c, corner.uv));
+    }
     std::vector<int> indices;
     indices.reserve((polygon.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});

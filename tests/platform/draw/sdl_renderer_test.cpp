@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
@@ -265,6 +266,41 @@ TEST_F(SdlRendererTest, QuadsCutToTheScreenAndTheirClipDrawTheSamePixelsFromFewe
         } else {
             EXPECT_NEAR(cutPixels, wholePixels, 1e-6 * wholePixels);
         }
+    }
+}
+
+TEST_F(SdlRendererTest, UprightPicturesMeetingBetweenPixelsLeaveNoPixelUncovered) {
+    // White pictures on black: every pixel whose whole square lies inside their joint extent, or
+    // that the screen's edge cuts off, must be lit.
+    struct Case {
+        const char* name;
+        std::vector<draw::Bounds> pictures;  // content boxes
+        int firstX, lastX, firstY, lastY;    // pixels that must be lit, all included
+    };
+    const Case cases[] = {
+        {"two side by side at a fractional edge", {{10.6, 50, 100.3, 90}, {100.3, 50, 200.7, 90}}, 11, 199, 51, 89},
+        {"two stacked at a fractional edge", {{40, 20.4, 80, 70.55}, {40, 70.55, 80, 130.2}}, 40, 79, 21, 129},
+        {"one from a fractional left edge off the screen's right", {{300.4, 200, 400, 220}}, 301, 319, 200, 219},
+        // Large on the output and in a large picture: drawn in halves split at a fractional pixel.
+        {"one halved for the rasteriser", {{0.3, 0.3, 319.7, 479.7}}, 1, 318, 1, 478},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto device = freshDevice(1);
+        ASSERT_NE(device, nullptr);
+        auto& root = display::Stage::getInstance().root();
+        const std::string file = writeImage(2048, 2048);
+        for (const draw::Bounds& box : c.pictures) {
+            auto picture = display::newImageRect(&root, file, box.width(), box.height());
+            picture->x = (box.xMin + box.xMax) / 2;
+            picture->y = (box.yMin + box.yMax) / 2;
+        }
+        const support::Picture frame = draw(*device);
+        ASSERT_FALSE(frame.empty());
+        int unlit = 0;
+        for (int y = c.firstY; y <= c.lastY; ++y)
+            for (int x = c.firstX; x <= c.lastX; ++x) unlit += frame.pixel(x, y) == 0;
+        EXPECT_EQ(unlit, 0);
     }
 }
 
