@@ -213,14 +213,18 @@ void SdlRenderer::submitPiece(const std::vector<Corner>& polygon, SDL_Texture* t
     // SDL draws four upright and level edges as a rectangle, truncating its left edge and its
     // width each, so that pieces meeting at a fractional pixel (the halves of a split, a picture
     // cut at the screen's edge, tiles side by side) left a pixel uncovered between them. Its
-    // corners go down to whole pixels here, as SDL takes the left and top edges (the corners lie
-    // on the output, none below 0), so every piece sharing an edge ends where the next begins.
+    // corners go down to whole pixels here, as SDL takes the left and top edges, so every piece
+    // sharing an edge ends where the next begins. A corner a rounding error short of a whole pixel
+    // counts as on it, and none leaves the output (SDL would draw a rectangle reaching past it
+    // through a scaled copy of the whole picture).
     const bool rectangle = polygon.size() == 4 && upright(polygon);
+    const auto whole = [](double v, int limit) { return std::clamp(std::floor(v + 1e-6), 0.0, double(limit)); };
     const SDL_Color c = sdlColor(color);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(polygon.size());
     for (const Corner& corner : polygon) {
-        const Point at = rectangle ? Point{std::floor(corner.pixel.x), std::floor(corner.pixel.y)} : corner.pixel;
+        const Point at = rectangle ? Point{whole(corner.pixel.x, pixelWidth()), whole(corner.pixel.y, pixelHeight())}
+                                   : corner.pixel;
         vertices.push_back(vertex(Affine{}, at, c, corner.uv));
     }
     std::vector<int> indices;
