@@ -5,6 +5,7 @@
 #include "appversion.h"
 #include "audioassets_kestrune.h"
 #include "game/hudmanager.h"
+#include "game/states/bootup.h"
 #include "kestrune.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
@@ -28,6 +29,7 @@
 #include "qvlib/utils/util.h"
 #include "release.h"
 #include "server/http.h"
+#include "ui/common/screenregistry.h"
 #include "ui/layouts/ks_fonts.h"
 #include "ui/layouts/ks_styles.h"
 #include "ui/layouts/layouts.h"
@@ -62,6 +64,7 @@ std::string StaticInit::getName() const { return "STATIC_INIT"; }
 
 void StaticInit::enter(StateMachine& machine) {
     showLaunchImage();
+    decodeSyncPictures();
     lifetime_.performWithDelay(startDelayMs, *this, &StaticInit::start, std::ref(machine));
 }
 
@@ -106,6 +109,13 @@ void StaticInit::showLaunchImage() {
 }
 
 // Other apps' sound keeps playing.
+// The launch image's wait leaves the main thread idle: the skin's image index goes in now, and the
+// pictures shown while the client synchronises are decoded meanwhile, off the main thread.
+void StaticInit::decodeSyncPictures() {
+    qvlib::display::AutoHD::getInstance().setImageData(qvimage::skinImageIndex());
+    ui::common::ScreenRegistry::getInstance().decodeAhead(Bootup::serverSyncScreen);
+}
+
 void StaticInit::startAudioSession() { platform::audio::Audio::getInstance().setMixMode(true); }
 
 // A release build logs at INFO and silences the global log; live tracking is a release build
@@ -165,13 +175,12 @@ void StaticInit::initSocialClient() {
     qvlib::native::facebookmai().init(appId);
 }
 
-// The skin's image index, fonts and styles, the display layer's resolution handling with the
-// double-resolution image creation, the layout tables, the toolkit's renderers and widget factory
-// and the HUD layers.
+// The skin's fonts and styles, the display layer's resolution handling with the double-resolution
+// image creation, the layout tables, the toolkit's renderers and widget factory and the HUD layers
+// (the image index went in as the launch image showed).
 void StaticInit::initToolkit() {
     logger().info("Initializing UI-Lib ...");
     auto& display = qvlib::display::AutoHD::getInstance();
-    display.setImageData(qvimage::skinImageIndex());
     if (kestrune::enabled()) {
         ui::layouts::loadKsFonts();
         ui::layouts::loadKsStyles();

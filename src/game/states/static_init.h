@@ -28,6 +28,7 @@ private:
     // The start-up work after the launch image's delay; ends in BOOTUP.
     void start(StateMachine& machine);
     void showLaunchImage();
+    void decodeSyncPictures();
     void startAudioSession();
     void configureBuild();
     void initFramework();

@@ -9,6 +9,7 @@
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
+#include "ui/components/comp_server_wait.h"
 #include "util/util.h"
 
 namespace ui::screens::serversync {
@@ -67,10 +68,12 @@ void ServersyncScreen::exit() {
 void ServersyncScreen::destroy() { label_.reset(); }
 
 void registerScreens() {
-    common::ScreenRegistry::getInstance().add(
-        screenPath, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
-            return ServersyncScreen::create(params);
-        });
+    auto& registry = common::ScreenRegistry::getInstance();
+    registry.add(screenPath, [](const Value& params, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+        return ServersyncScreen::create(params);
+    });
+    // Its art and the waiting banner that shows over it while the client synchronises.
+    registry.setPictures(screenPath, {ServersyncScreen::backgroundImage, components::CompServerWait::iconPath, components::CompServerWait::barImg});
 }
 
 }  // namespace ui::screens::serversync
