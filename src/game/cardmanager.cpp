@@ -221,9 +221,12 @@ void CardManager::fillFromTemplate(Value& card, const Value& cardTemplate) {
 }
 
 bool CardManager::build(Value& card, Bases bases) const {
-    if (!completeWithTemplate(card)) return false;
-    setBases(card, bases);
-    computeStats(card);
+    const Sources sources = sourcesOf(card);
+    if (!sources.cardTemplate) {
+        warnNoTemplate();
+        return false;
+    }
+    buildFrom(card, sources, bases);
     return true;
 }
 

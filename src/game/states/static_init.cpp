@@ -108,7 +108,6 @@ void StaticInit::showLaunchImage() {
     launchImage_ = image;
 }
 
-// Other apps' sound keeps playing.
 // The launch image's wait leaves the main thread idle: the skin's image index goes in now, and the
 // pictures shown while the client synchronises are decoded meanwhile, off the main thread.
 void StaticInit::decodeSyncPictures() {
@@ -116,6 +115,7 @@ void StaticInit::decodeSyncPictures() {
     ui::common::ScreenRegistry::getInstance().decodeAhead(Bootup::serverSyncScreen);
 }
 
+// Other apps' sound keeps playing.
 void StaticInit::startAudioSession() { platform::audio::Audio::getInstance().setMixMode(true); }
 
 // A release build logs at INFO and silences the global log; live tracking is a release build

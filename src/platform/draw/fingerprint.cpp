@@ -57,10 +57,7 @@ void Fingerprint::add(const Stroke& stroke) {
 // A pixel of margin on top of what the shape's own edges need, so that no rounding on the way
 // to the pixels can bring a left-out shape back onto them.
 bool Fingerprint::unseen(const Affine& toPixels, const Bounds& box, double margin) const {
-    const Point corners[] = {toPixels.apply({box.xMin, box.yMin}), toPixels.apply({box.xMax, box.yMin}),
-                             toPixels.apply({box.xMax, box.yMax}), toPixels.apply({box.xMin, box.yMax})};
-    Bounds pixels{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Point& p : corners) pixels = pixels.united({p.x, p.y, p.x, p.y});
+    const Bounds pixels = toPixels.mapBounds(box);
     // The matrix's largest stretch is at most its Frobenius norm.
     const double stretch = std::hypot(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
     const double wide = margin * stretch + 1;

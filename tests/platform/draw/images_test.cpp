@@ -21,6 +21,7 @@
 #include "support/fixture.h"
 #include "support/log_recorder.h"
 #include "support/png.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -29,18 +30,6 @@ namespace fs = std::filesystem;
 
 class DecodeAheadTest : public support::GameTest {
 protected:
-    void SetUp() override {
-        support::GameTest::SetUp();
-        // The image cache lives as long as the program, so every test writes files of its own.
-        dir = fs::temp_directory_path() / ("decode_ahead_test_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        support::GameTest::TearDown();
-    }
-
     // A picture of that format with colours and see-through parts, written twice.
     std::pair<std::string, std::string> writeTwice(const std::string& name, Uint32 format) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 0, format);
@@ -104,7 +93,9 @@ protected:
         return support::readPng(file);
     }
 
-    fs::path dir;
+    // The image cache lives as long as the program, so every test writes files of its own.
+    const support::ScratchDir dir{std::string("decode_ahead_test_") +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(DecodeAheadTest, APictureDecodedAheadIsTheSurfaceAndDrawsThePixelsOfOneLoadedOnFirstUse) {

@@ -21,6 +21,7 @@
 #include "platform/headless/headless_device.h"
 #include "support/fixture.h"
 #include "support/png.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -29,16 +30,6 @@ namespace fs = std::filesystem;
 
 class SdlRendererTest : public support::GameTest {
 protected:
-    void SetUp() override {
-        support::GameTest::SetUp();
-        dir = fs::temp_directory_path() / ("sdl_renderer_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        support::GameTest::TearDown();
-    }
-
     // A white picture of that many pixels.
     std::string writeImage(int width, int height) {
         const std::string file = (dir / ("white_" + std::to_string(width) + "x" + std::to_string(height) + ".png")).string();
@@ -97,7 +88,7 @@ protected:
         return false;
     }
 
-    fs::path dir;
+    const support::ScratchDir dir{"sdl_renderer_test"};
 };
 
 TEST_F(SdlRendererTest, LabelsAndImagesPastTheLimitDrawWithinIt) {
