@@ -121,6 +121,7 @@ void CompCardslider2::build(const Options& options) {
     lifetime_.bindTo(*view);
     rotations_.bindTo(*view);
     blends_.bindTo(*view);
+    retirement_.bindTo(*view);
     view->isHitTestable = true;
     if (const auto rect = view->renderer.get("rect")) rect->isHitTestable = true;
     if (!options.eventid.is_null()) view->setEventId(options.eventid);
