@@ -2,8 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/singleton.h"
@@ -15,6 +18,10 @@ namespace {
 // The console table, plus the fastest real time per iteration of each benchmark.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+    // A reporter handed to the library ignores --benchmark_color, so the table is coloured only
+    // on a terminal, and never when NO_COLOR is set.
+    RecordingReporter() : ConsoleReporter(colourWanted() ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -29,6 +36,8 @@ public:
     std::map<Clock, std::map<std::string, double>> fastest;
 
 private:
+    static bool colourWanted() { return isatty(STDOUT_FILENO) && std::getenv("NO_COLOR") == nullptr; }
+
     static void keepFastest(std::map<std::string, double>& times, const std::string& name, double seconds) {
         const auto found = times.find(name);
         times[name] = found == times.end() ? seconds : std::min(found->second, seconds);

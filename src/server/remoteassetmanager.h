@@ -60,6 +60,10 @@ public:
 
     static const char* getPrefix() { return "remoteAsset://"; }
     static const char* getFbPrefix() { return "fbimg://"; }
+    // True for a name the cache downloads (either prefix); any other name is a shipped picture.
+    static bool isRemoteName(const std::string& name) {
+        return name.starts_with(getPrefix()) || name.starts_with(getFbPrefix());
+    }
 
     // The device's display scale S (0.25, 0.5 or 1) and resolution factor F = 1 / S.
     double displayScale() const { return scale_; }

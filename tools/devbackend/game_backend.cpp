@@ -362,6 +362,8 @@ Json GameBackend::userRecord(const std::string& userId) const {
     for (const char* field : playerFields) {
         if (account.contains(field)) record[field] = account[field];
     }
+    // The client draws quest rewards with these from its first wave on.
+    record["dices"] = drawDices();
     unlockFeaturesByLevel(record);
     return record;
 }

@@ -13,13 +13,7 @@ constexpr int dicesPerAnswer = 50;
 constexpr std::size_t maxClientStateKeys = 256;
 constexpr std::size_t maxClientStateBytes = 16 * 1024;
 
-Json dices() {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_real_distribution<double> draw(0.0, 1.0);
-    Json numbers = Json::array();
-    for (int i = 0; i < dicesPerAnswer; ++i) numbers.push_back(draw(generator));
-    return Json::array({message("dices", {{"dices", numbers}})});
-}
+Json dices() { return Json::array({message("dices", {{"dices", drawDices()}})}); }
 
 // Stores the JSON text under the key; the text "null" removes it.
 Json setClientState(const std::string& key, const Json& body, Json& account) {
@@ -40,6 +34,14 @@ Json setClientState(const std::string& key, const Json& body, Json& account) {
 }
 
 }  // namespace
+
+Json drawDices() {
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_real_distribution<double> draw(0.0, 1.0);
+    Json numbers = Json::array();
+    for (int i = 0; i < dicesPerAnswer; ++i) numbers.push_back(draw(generator));
+    return numbers;
+}
 
 Json newPlayer() {
     return {{"level", 1},

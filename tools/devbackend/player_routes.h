@@ -25,6 +25,10 @@ inline constexpr std::array playerFields = {
 // hand out the starter collection on first use).
 nlohmann::json newPlayer();
 
+// A fresh list of the backend's random numbers (from 0 to 1) for the client's reward draws, as the
+// `user` message and the answer to "user/me/dices" carry them.
+nlohmann::json drawDices();
+
 // The answer messages for a player-state command; nothing for any other path.
 std::optional<nlohmann::json> playerCommand(const std::string& path, const nlohmann::json& body,
                                             nlohmann::json& account);

@@ -44,7 +44,10 @@ void addName(std::vector<std::string>& names, const Value& name) {
     if (name.is_string() && !name.get<std::string>().empty()) names.push_back(name.get<std::string>());
 }
 
+// A shipped picture (a name that is not a remote image name) counts as held: there is nothing to
+// download for it.
 bool isCached(const std::string& name) {
+    if (!RemoteAssetManager::isRemoteName(name)) return true;
     auto& cache = RemoteAssetManager::getInstance();
     const auto image = cache.describe(name);
     return image && cache.fileExists(image->fileName);

@@ -93,6 +93,17 @@ TEST_F(ContentUpdateTest, ImagesDownloadFiveAtATimeEachOnceThenTheUpdateEnds) {
     EXPECT_EQ(downloads, 12u);
 }
 
+TEST_F(ContentUpdateTest, ShippedPicturesAreNeitherFetchedNorWarnedAbout) {
+    Value model = modelWithImages(2);
+    model["animations"][0]["images"].push_back({{"src", "assets/gfx/hud/icons/hud_coinsicon01.png"}});
+    model["questRegion2"][0]["tiles"] = Value::array({{{"img", "assets/gfx/maps/tile_1.png"}}});
+    deliver(model);
+    advance(100);
+    EXPECT_NE(log().find("Files to update: 2"), std::string::npos);
+    EXPECT_EQ(log().find("Not a remote image name"), std::string::npos);
+    EXPECT_EQ(downloadsOpen(), 2u);
+}
+
 TEST_F(ContentUpdateTest, LeavingDuringThePausedWalkKeepsTheUpdatePending) {
     deliver(modelWithImages(30));
     advance(1);  // the first eleven names
