@@ -144,7 +144,11 @@ bool TutorialManagerV3::stillHolds(const Step& step) const {
 void TutorialManagerV3::startStep(std::size_t index) {
     active_ = index;
     const Step& step = steps_[index];
-    logger().info("tutorial step started:", step.id);
+    if (startedSteps_.insert(step.id).second) {
+        logger().info("tutorial step started:", step.id);
+    } else {
+        logger().debug("tutorial step shown again:", step.id);
+    }
     for (const Value& action : step.actions) runAction(action);
     if (!presenter()) return;
     const std::string id = step.id;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ private:
     std::vector<Entry> triggers_;
     std::vector<Step> steps_;
     std::optional<std::size_t> active_;
+    // The steps started so far in this run: a step hidden while its screen is covered and shown
+    // again is not a new start.
+    std::set<std::string> startedSteps_;
     Value definition_;
     bool cheatMode_;
     qvlib::EventListener boardListener_;

@@ -1,5 +1,6 @@
 #include "game/tutorial/tutorialmanagerv3.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -220,6 +221,7 @@ TEST_F(TutorialTest, ATapFinishesTheStepForTheAccountAndTheArrowTargetsPressEnds
 }
 
 TEST_F(TutorialTest, AStepWhoseContextIsLeftIsTakenDownUnfinished) {
+    support::LogRecorder log;
     open(landing);
     manager().setTutorial(steps({welcome()}));
     manager().process();
@@ -230,6 +232,10 @@ TEST_F(TutorialTest, AStepWhoseContextIsLeftIsTakenDownUnfinished) {
     EXPECT_FALSE(manager().isStepFinished("welcome"));
     open(landing);
     EXPECT_EQ(activeId(), "welcome");
+    // Shown again, not started again.
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const std::string& line) { return line.find("tutorial step started: welcome") != std::string::npos; }),
+              1);
 }
 
 TEST_F(TutorialTest, TheEnabledCheckerLetsOnlyTheStepsButtonsReact) {
