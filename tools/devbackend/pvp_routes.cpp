@@ -220,7 +220,7 @@ Json fight(const Opponent& opponent, const Json& body, Json& account, const char
         reward = std::move(*piece);
     } else if (won) {
         addTo(account, "coins", pvp::wonCoins);
-        reward = {{"type", "Money"}, {"amount", pvp::wonCoins}};
+        reward = {{"type", "Money"}, {"amount", pvp::wonCoins}, {"animation", "reward_get_gold"}};
     }
     const Json result = {{"result", outcome.result},
                          {"myhp", player.hp},

@@ -127,7 +127,7 @@ TEST_F(ListView2Test, TheCooperativeBuildCreatesOneGroupAResume) {
     auto list = makeList();
     auto& runtime = platform::runtime::Runtime::getInstance();
     bool done = false;
-    list->updateModel(rows({"a", "b", "c"}), [&] { done = true; });
+    list->updateModel(rows({"a", "b", "c"}, "row", 300), [&] { done = true; });
     EXPECT_EQ(adapter->created, 1) << "updateModel returns after the first creation";
     EXPECT_EQ(list->getElements().size(), 1u);
     list->moveTo(-50);

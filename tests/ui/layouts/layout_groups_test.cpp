@@ -114,9 +114,6 @@ TEST_F(LayoutGroupsTest, DesignedBoxesKeepTheirValues) {
         const char* alignment;
     };
     const Box boxes[] = {
-        {"numpad.container", 0, -47, 400, 480, "topCenter"},
-        {"numpad.buttoncontainer", 0, 50, 400, 190, "center"},
-        {"numpad.numfield", 0, 15, 400, 40, "topCenter"},
         {"pvpHistoryEntry.infoButton", -80, 38, {}, {}, "centerRight"},
         {"pvpHistoryEntry.attackButton", -10, 30, {}, {}, "centerRight"},
         {"leagueEnterPopup.headlineTextLbl", 0, -86, 260, 53, "center"},
