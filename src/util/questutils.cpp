@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "qvlib/valuefields.h"
+
 namespace util::questutils {
 
 std::optional<Nearest> getNearestEnemyIdx(double x, double y, const std::vector<platform::display::Point>& enemies) {
@@ -17,6 +19,20 @@ TapRating getTapRatingCoins(double distance, double enemyWidth) {
     if (distance <= enemyWidth / 2) return {7, 1};
     if (distance <= enemyWidth) return {5, 0.5};
     return {3, 0};
+}
+
+Value getWaves(const Value& quest) {
+    const Value& waves = qvlib::member(quest, "waves");
+    return waves.is_array() ? waves : Value::array();
+}
+
+Value getEnemies(const Value& quest) {
+    Value enemies = Value::array();
+    for (const Value& wave : getWaves(quest)) {
+        const Value& listed = qvlib::member(wave, "enemies");
+        if (listed.is_array()) enemies.insert(enemies.end(), listed.begin(), listed.end());
+    }
+    return enemies;
 }
 
 }  // namespace util::questutils

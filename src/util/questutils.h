@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/display_object.h"
+#include "qvlib/value.h"
 
 namespace util::questutils {
 
@@ -26,5 +27,12 @@ std::optional<Nearest> getNearestEnemyIdx(double x, double y, const std::vector<
 // (7, 1) within half the enemy's own width (before its scale), (5, 0.5) within the whole width,
 // else (3, 0).
 TapRating getTapRatingCoins(double distance, double enemyWidth);
+
+// The most coins one tap shows (a perfect tap's figure).
+constexpr double getMaxCoinsDisplayed() { return 7; }
+// A copy of the quest definition's `waves`; an empty list when it holds none.
+Value getWaves(const Value& quest);
+// The entries of every wave's `enemies` list of the quest definition, wave after wave.
+Value getEnemies(const Value& quest);
 
 }  // namespace util::questutils

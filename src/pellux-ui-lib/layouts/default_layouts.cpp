@@ -99,29 +99,6 @@ Value defaultTab() {
     return group;
 }
 
-// Tab lines across the 320-point screen: lines of 2, 3 and 4 tabs spread evenly, each tab's
-// icon above its label.
-Value tabManager() {
-    Value group = {
-        {"bg", entry(0, 0, 320, 120, "topCenter")},
-        {"mainTabParent", entry(0, 0, 320, 176, "topCenter")},
-        {"subTabParent", entry(0, 60, 320, 176, "topCenter")},
-        {"mainIcon", entry(0, -8, 30, 30, "center")},
-        {"mainLabel", entry(0, 14, 0, 0, "center")},
-        {"mainBadge", entry(30, -20, "center")},
-        {"subIcon", entry(0, -6, 24, 24, "center")},
-        {"subLabel", entry(0, 10, 0, 0, "center")},
-        {"subBadge", entry(24, -14, "center")},
-    };
-    for (int count = 2; count <= 4; ++count) {
-        const double pitch = 320.0 / count;
-        for (int tab = 1; tab <= count; ++tab)
-            group["type" + std::to_string(count) + "btn" + std::to_string(tab)] =
-                entry(-160 + pitch * (tab - 0.5), 30, "center");
-    }
-    return group;
-}
-
 }  // namespace
 
 Value defaultLayouts(const LayoutManager& manager) {
@@ -151,7 +128,6 @@ Value defaultLayouts(const LayoutManager& manager) {
           {"elemValue", entry(0, 20, 180, 120, "topCenter")}}},
         {"parallaxscroller", {{"container", entry(0, 0, "center")}}},
         {"default_tab", defaultTab()},
-        {"tabManager", tabManager()},
         // The scaling label popup's underlay is twice the design screen, so that it covers the
         // screen wherever the popup stands.
         {"scalinglabelpopup",
@@ -159,6 +135,29 @@ Value defaultLayouts(const LayoutManager& manager) {
           {"underlay", entry(0, 0, 640, 960, "center")},
           {"background", entry(0, 0, "center")}}},
     };
+}
+
+// Tab lines across the 320-point screen: lines of 2, 3 and 4 tabs spread evenly, each tab's
+// icon above its label.
+Value tabManagerLayouts() {
+    Value group = {
+        {"bg", entry(0, 0, 320, 120, "topCenter")},
+        {"mainTabParent", entry(0, 0, 320, 176, "topCenter")},
+        {"subTabParent", entry(0, 60, 320, 176, "topCenter")},
+        {"mainIcon", entry(0, -8, 30, 30, "center")},
+        {"mainLabel", entry(0, 14, 0, 0, "center")},
+        {"mainBadge", entry(30, -20, "center")},
+        {"subIcon", entry(0, -6, 24, 24, "center")},
+        {"subLabel", entry(0, 10, 0, 0, "center")},
+        {"subBadge", entry(24, -14, "center")},
+    };
+    for (int count = 2; count <= 4; ++count) {
+        const double pitch = 320.0 / count;
+        for (int tab = 1; tab <= count; ++tab)
+            group["type" + std::to_string(count) + "btn" + std::to_string(tab)] =
+                entry(-160 + pitch * (tab - 0.5), 30, "center");
+    }
+    return group;
 }
 
 }  // namespace pellux::layouts

@@ -1,5 +1,5 @@
 // The toolkit's own layout groups (drag and drop, sliced box, labelled icon, numeric keypad,
-// table, performance display, font test, parallax scroller, tabs), merged into the program's
+// table, performance display, font test, parallax scroller, default tab), merged into the program's
 // table by `LayoutManager::setLayout`. Sizes computed from the screen are fixed at construction.
 #pragma once
 
@@ -10,5 +10,8 @@ namespace pellux::layouts {
 class LayoutManager;
 
 Value defaultLayouts(const LayoutManager& manager);
+// The group "tabManager" of the tab line and tab manager components. It is no default: an app
+// that uses those components puts it into its own table.
+Value tabManagerLayouts();
 
 }  // namespace pellux::layouts

@@ -89,6 +89,8 @@ void ListView::setupScrollbar() {
 
 void ListView::updateModel(const std::vector<Value>& model, const std::function<void()>& onDone) {
     if (!adapter_) return;
+    // A cooperative build still under way is abandoned.
+    if (const auto resume = std::exchange(resume_, std::nullopt)) lifetime_.cancel(*resume);
     numElems = 0;
     isDragged = false;
     upperBorder = lowerBorder = 0;
@@ -104,18 +106,32 @@ void ListView::updateModel(const std::vector<Value>& model, const std::function<
         if (!marked.count(id)) idle_[known.type].push_back(id);
         known.group->isVisible = false;
     }
-    for (const auto& element : model) {
+    build_ = {model, 0, onDone};
+    continueBuild();
+}
+
+void ListView::continueBuild() {
+    resume_.reset();
+    while (build_.next < build_.model.size()) {
+        const Value& element = build_.model[build_.next++];
         const Value id = adapter_->getElementId(element);
         const std::string type = adapter_->getElementType(element);
         bool rebound = false;
+        const std::size_t knownBefore = known_.size();
         const auto group = groupFor(element, id, type, rebound);
         adapter_->updateWidget(group->widget, element, type, rebound);
         group->isVisible = true;
         layOut(group);
         elements_.push_back(group);
+        // Cooperatively, each new group's creation is followed by a pause of its own.
+        if (USE_MULTI_THREADING && known_.size() > knownBefore) {
+            resume_ = lifetime_.performWithDelay(cooperativeResumeMs, *this, &ListView::continueBuild);
+            return;
+        }
     }
 
     building_ = false;
+    const auto onDone = std::exchange(build_, {}).onDone;
     if (const auto pending = std::exchange(pendingPosition_, std::nullopt)) moveTo(*pending);
     if (onDone) onDone();
 }
@@ -278,6 +294,7 @@ void ListView::placeScrollbar() {
 }
 
 void ListView::exit() {
+    if (const auto resume = std::exchange(resume_, std::nullopt)) lifetime_.cancel(*resume);
     hide();
     if (adapter_)
         for (const auto& group : elements_) adapter_->exitWidget(group->widget, group);

@@ -22,6 +22,10 @@ using platform::display::GroupPtr;
 using platform::display::ObjectPtr;
 using platform::display::TouchEvent;
 
+// Set: a list builds its model cooperatively, one new element group per resume of a 5 ms timer,
+// instead of within `updateModel`. Nothing in the game sets it.
+inline bool USE_MULTI_THREADING = false;
+
 // One group per element inside `actionGrp`; it holds what `getParent` gave for its widget.
 class ElementGroup : public platform::display::Group {
 public:
@@ -90,6 +94,9 @@ public:
     bool animated = false;
     bool locked = false;
 
+    // With `USE_MULTI_THREADING`, the build pauses this long after each group it creates.
+    static constexpr double cooperativeResumeMs = 5;
+
     void setAdapter(std::shared_ptr<Adapter> adapter) { adapter_ = std::move(adapter); }
     void updateModel(const std::vector<Value>& model, const std::function<void()>& onDone = nullptr);
     const std::vector<ElementGroupPtr>& getElements() const { return elements_; }
@@ -129,6 +136,8 @@ private:
 
     ListView() = default;
     void setupScrollbar();
+    // Places the model's elements from the next one on, pausing cooperatively after a creation.
+    void continueBuild();
     ElementGroupPtr groupFor(const Value& element, const Value& id, const std::string& type, bool& rebound);
     void layOut(const ElementGroupPtr& group);
     void drag(double coordinate);
@@ -141,6 +150,13 @@ private:
     std::vector<ElementGroupPtr> elements_;
     std::map<Value, Known> known_;
     std::map<std::string, std::vector<Value>> idle_;
+    struct Build {
+        std::vector<Value> model;
+        std::size_t next = 0;
+        std::function<void()> onDone;
+    };
+    Build build_;
+    std::optional<platform::runtime::Lifetime::Id> resume_;
     bool building_ = false;
     std::optional<double> pendingPosition_;
     std::optional<double> dragCoordinate_;

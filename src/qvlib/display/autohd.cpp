@@ -67,6 +67,19 @@ void FixedText::alignTo(const std::string& alignment) {
                                              : ReferencePoint::Center);
 }
 
+void AlignedText::setTextAligned(const std::string& newText, std::optional<double> maxWidth) {
+    changeText(newText);
+    if (!maxWidth || *maxWidth >= width()) return;
+    const double factor = *maxWidth / width();
+    logging::log().msg("text to long '" + newText + "' scaling down by factor", factor);
+    // Scaled about the reference point: the aligned edge moves with the narrower text.
+    const double anchor = platform::display::anchorOf(referencePoint()).x;
+    const double shrunk = width() * (xScale - factor);
+    xScale = yScale = factor;
+    if (align == "left") x -= anchor * shrunk;
+    else if (align == "right") x += (1 - anchor) * shrunk;
+}
+
 // --- counted images ---
 
 CountedImage::CountedImage(std::string logicalPath, std::string sheetPath, platform::display::ImageSheetPtr sheet,
@@ -258,7 +271,56 @@ platform::display::ObjectPtr AutoHD::newImage(Group* parent, const std::string& 
     }
     if (parent) parent->insert(image);
     ++spriteCount_;
+    if (trackReferences_) {
+        const int id = nextReference_++;
+        references_[id] = {path, "(no call stack kept)"};
+        image->_quorvel_remove = [id] {
+            if (AutoHD* layer = Slot::find()) layer->references_.erase(id);
+        };
+    }
     return image;
+}
+
+void AutoHD::useGroupRemoveSelf(bool on) {
+    if (on == groupRemoveSelf_ || on) return;
+    logging::getLogger("AUTOHD").warn("the removal walk of groups is the engine's own and stays on");
+}
+
+void AutoHD::dumpReferences(const std::vector<std::string>& filters) const {
+    const auto shown = [&filters](const std::string& line) {
+        return std::none_of(filters.begin(), filters.end(),
+                            [&line](const std::string& filter) { return line.find(filter) != std::string::npos; });
+    };
+    auto& log = logging::log();
+    for (const auto& [id, reference] : references_) {
+        log.msg(reference.img);
+        if (shown(reference.trace)) log.msg("  " + reference.trace);
+    }
+}
+
+std::shared_ptr<AlignedText> AutoHD::newText(Group* parent, const std::string& text, double x, double y,
+                                             std::optional<double> width, std::optional<double> height,
+                                             const std::string& font, double size, const std::string& align) {
+    platform::display::TextOptions options;
+    options.font = font;
+    options.fontSize = size;
+    options.align = align == "left"    ? platform::draw::TextAlign::left
+                    : align == "right" ? platform::draw::TextAlign::right
+                                       : platform::draw::TextAlign::center;
+    if (width && height) {
+        options.width = *width;
+        options.height = *height;
+    }
+    const bool layer = std::exchange(textLayer_, false);
+    auto object = std::make_shared<AlignedText>(options);
+    object->setText(text);
+    textLayer_ = layer;
+    object->align = align;
+    object->x = x + object->width() / 2;
+    object->y = y + object->height() / 2;
+    object->alignTo(align);
+    if (parent) parent->insert(object);
+    return object;
 }
 
 std::shared_ptr<FixedText> AutoHD::newTextFixed(Group* parent, const std::string& text, double x, double y,
@@ -302,6 +364,12 @@ std::shared_ptr<FixedText> newTextFixed(Group* parent, const std::string& text, 
                                         const std::string& font, std::optional<double> size,
                                         const std::string& align) {
     return AutoHD::getInstance().newTextFixed(parent, text, x, y, width, height, font, size, align);
+}
+
+std::shared_ptr<AlignedText> newText(Group* parent, const std::string& text, double x, double y,
+                                     std::optional<double> width, std::optional<double> height, const std::string& font,
+                                     double size, const std::string& align) {
+    return AutoHD::getInstance().newText(parent, text, x, y, width, height, font, size, align);
 }
 
 platform::display::Mask newMask(const std::string& path) {

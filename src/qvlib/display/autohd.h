@@ -32,6 +32,14 @@ public:
     void alignTo(const std::string& alignment);
 };
 
+// A text of `newText`: `setText` keeps the aligned edge like `changeText`; `setTextAligned` with a
+// maximum width also scales the text down to fit it.
+class AlignedText : public FixedText {
+public:
+    using FixedText::FixedText;
+    void setTextAligned(const std::string& text, std::optional<double> maxWidth = std::nullopt);
+};
+
 // An image drawn by `newImage` for a path of the index: it counts in the sprite count (and holds
 // a reference on its sheet) until it is removed.
 class CountedImage : public platform::display::Image {
@@ -80,6 +88,16 @@ public:
     void setImageData(Value index);
     void useImageAutoHD(bool on) { imageLayer_ = on; }
     void useTextAutoHD(bool on) { textLayer_ = on; }
+    // Whether removing a group walks its children's removal hooks first. The walk is the engine's
+    // own and every owner relies on it, so it stays on: switching it off is logged and refused.
+    void useGroupRemoveSelf(bool on);
+    bool groupRemoveSelf() const { return groupRemoveSelf_; }
+    // While on, every image `newImage` draws from the index is registered with its path until it
+    // is removed, for `dumpReferences`.
+    void trackReferences(bool on) { trackReferences_ = on; }
+    // Logs each live registered image's path and its trace lines (C++ keeps no call stack, so the
+    // trace says so), leaving out the lines that contain any of `filters`.
+    void dumpReferences(const std::vector<std::string>& filters = {}) const;
     // Drawn instead of blank paths and paths the index lacks.
     void setDummyImage(std::string path) { dummy_ = std::move(path); }
     // Replaces the plain image creation, which by default is the platform's with the image's
@@ -118,6 +136,11 @@ public:
                                             double y, std::optional<double> width, std::optional<double> height,
                                             const std::string& font, std::optional<double> size,
                                             const std::string& align);
+    // A text with its top-left corner at (x, y) whatever `align`, made with its content at once
+    // and without widening its box; the text layer is held off while the platform makes it.
+    std::shared_ptr<AlignedText> newText(platform::display::Group* parent, const std::string& text, double x, double y,
+                                         std::optional<double> width, std::optional<double> height,
+                                         const std::string& font, double size, const std::string& align);
     // The legacy sheet of `folder/path` (or `path`) at this resolution: the file's "." becomes the
     // file infix and the frames, of the given size or else the index entry's, are that size times
     // the resolution factor in pixels. Nothing (and a failed assertion) without a frame size or
@@ -166,6 +189,14 @@ private:
     bool allow2_ = true;
     std::map<std::string, SheetRecord> sheets_;
     int spriteCount_ = 0;
+    bool groupRemoveSelf_ = true;
+    bool trackReferences_ = false;
+    struct Reference {
+        std::string img;
+        std::string trace;
+    };
+    std::map<int, Reference> references_;
+    int nextReference_ = 0;
 };
 
 // The forms the toolkit calls: the same as the layer's operations.
@@ -175,6 +206,9 @@ std::shared_ptr<FixedText> newTextFixed(platform::display::Group* parent, const 
                                         std::optional<double> width, std::optional<double> height,
                                         const std::string& font, std::optional<double> size,
                                         const std::string& align = "center");
+std::shared_ptr<AlignedText> newText(platform::display::Group* parent, const std::string& text, double x, double y,
+                                     std::optional<double> width, std::optional<double> height, const std::string& font,
+                                     double size, const std::string& align = "center");
 // A mask of the size of the image of `path`.
 platform::display::Mask newMask(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/card_decoration.h"
+#include "ui/components/comp_card_v3.h"
 #include "util/util.h"
 
 namespace ui::components {
@@ -27,6 +28,7 @@ void fitIntoCell(const pellux::widgets::WidgetPtr& picture) {
 std::shared_ptr<CompCardAlbum> CompCardAlbum::create(const Options& options) {
     const auto view = card_parts::container(options.parent, options.layout);
     if (!view) return nullptr;
+    view->setEventId(CompCardV3::containerEventId);
     const auto item = view->own(std::shared_ptr<CompCardAlbum>(new CompCardAlbum()));
     item->view_ = view;
     item->self_ = item;

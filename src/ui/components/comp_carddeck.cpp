@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/cardmanager.h"
+#include "game/widgetmanager.h"
 #include "pellux-ui-lib/components/comp_slicedbox.h"
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "qvlib/audio/audioengine.h"
@@ -36,9 +37,10 @@ std::shared_ptr<CompCarddeck> CompCarddeck::create(const Options& options) {
                     {"horiBottom", framePiece("07")},
                     {"vertiLeft", framePiece("04")},
                     {"vertiRight", framePiece("05")}}}};
-    if (!options.helpId.is_null()) frame.data["helpId"] = options.helpId;
     const auto view = pellux::components::create(frame);
     if (!view) return nullptr;
+    if (!options.helpId.is_null()) view->setWidgetId(game::WidgetManager::helpKind, options.helpId);
+    if (!options.tutorialId.is_null()) view->setWidgetId(game::WidgetManager::tutorialKind, options.tutorialId);
     auto handle = view->own(std::make_shared<CompCarddeck>());
     handle->self_ = handle;
     handle->view_ = view;

@@ -245,7 +245,10 @@ void CompCardslider2::snapToEndFast() {
     snapFactor_ = 2;
 }
 
-void CompCardslider2::setDragAndDrop(bool on) { dnd_ = on; }
+void CompCardslider2::setDragAndDrop(bool on) {
+    dnd_ = on;
+    if (entered_) registration_.set(container_, on);
+}
 
 void CompCardslider2::refreshSlider() {
     wake();
@@ -580,7 +583,9 @@ common::DragItemPtr CompCardslider2::onDropedItem(const common::DragItemPtr& ite
     card->update();
     settle_ = settleMs;
     velocity_ = 0;
-    emit("cardDropped", {{"name", "cardDropped"}});
+    // The slider is the event's sender; the card is named by its record.
+    const auto& record = card->getCardData();
+    emit("cardDropped", {{"name", "cardDropped"}, {"card", record ? *record : Value()}});
     takeWidthFrom(card, true);
     hovered_.reset();
     return nullptr;
@@ -628,7 +633,8 @@ void CompCardslider2::enter() {
     entered_ = true;
     exited_ = false;
     for (const auto& entry : cards_) entry.card->enter();
-    registration_.set(container_, true);
+    // A slider without drag and drop takes no drops either.
+    registration_.set(container_, dnd_);
     const auto view = getViewObject();
     if (view && !touchListener_)
         touchListener_ = view->addTouchListener([weak = self_](const platform::display::TouchEvent&) {

@@ -43,6 +43,7 @@ void CompCardslot::build(const Options& options) {
     dnd_ = !options.nodnd;
     withoutBackground_ = options.withoutBackground;
     if (options.tutorialId.is_string()) game::WidgetManager::getInstance().registerWidget(options.tutorialId.get<std::string>(), view);
+    if (!options.helpId.is_null()) view->setWidgetId(game::WidgetManager::helpKind, options.helpId);
     buildContainer();
     lift_.attach({.view = view,
                   .layout = options.layout,

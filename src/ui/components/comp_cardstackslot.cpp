@@ -36,6 +36,7 @@ void CompCardstackslot::build(const Options& options) {
     layout_ = options.layout;
     dnd_ = !options.nodnd;
     if (options.tutorialId.is_string()) game::WidgetManager::getInstance().registerWidget(options.tutorialId.get<std::string>(), view);
+    if (!options.helpId.is_null()) view->setWidgetId(game::WidgetManager::helpKind, options.helpId);
     buildContainer();
     lift_.attach({.view = view,
                   .layout = options.layout,

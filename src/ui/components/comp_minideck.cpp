@@ -195,17 +195,33 @@ bool CompMiniDeck::receiveCard(const std::shared_ptr<CompCardV3>& card) {
         cardView->toFront();
         fly(cardView, target);
     }
-    if (flash_) {
-        const auto flashView = flash_->getViewObject();
-        flashView->x = target.x;
-        flashView->y = target.y;
-        flashView->toFront();
-        flash_->start(landingFlash, landingFlash, lifetime_.guard([this, slot = *slot] { landed(slot); }));
-    } else {
-        landed(*slot);
-    }
+    flashOnto(*slot, [this, slot = *slot] { landed(slot); });
     update();
     return true;
+}
+
+void CompMiniDeck::flashOnto(int slot, std::function<void()> atMidpoint) {
+    const auto& container = slots_[slot - 1];
+    if (!flash_ || !container) {
+        atMidpoint();
+        return;
+    }
+    const auto flashView = flash_->getViewObject();
+    flashView->x = container->x;
+    flashView->y = container->y;
+    flashView->toFront();
+    flash_->start(landingFlash, landingFlash, lifetime_.guard(std::move(atMidpoint)));
+}
+
+void CompMiniDeck::setTutorialCard(const std::string& image, int slot) {
+    if (slot < 1 || slot > game::Deck::slotCount) return;
+    flashOnto(slot, [this, image, slot] {
+        const auto& container = slots_[slot - 1];
+        if (!container) return;
+        card_parts::setImage(container, image);
+        if (const auto shown = container->renderer.get("img")) shown->isVisible = true;
+    });
+    toFlash_.push_back(slot);
 }
 
 void CompMiniDeck::fly(const WidgetPtr& card, platform::display::Point to) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ public:
     // Flies the card widget into its slot (the widget is removed at its end); false when the deck
     // does not hold the card, no usable slot is left or the mana budget would be exceeded.
     bool receiveCard(const std::shared_ptr<CompCardV3>& card);
+    // The tutorial's card: the landing flash on the slot (1 to 5), the image shown at its
+    // midpoint, and the slot among those the kills flash.
+    void setTutorialCard(const std::string& image, int slot);
 
     // The first usable slot in fill order: showing no card, its "cardslot" feature unlocked and
     // its "unlock_cardslot" state not set.
@@ -67,6 +71,8 @@ private:
     void showInSlot(int slot, const game::CardPtr& card);
     void fly(const pellux::widgets::WidgetPtr& card, platform::display::Point to);
     void landed(int slot);
+    // Flashes onto the slot; `atMidpoint` runs when the flash is brightest.
+    void flashOnto(int slot, std::function<void()> atMidpoint);
 
     std::weak_ptr<pellux::widgets::Widget> view_;
     std::array<pellux::widgets::WidgetPtr, game::Deck::slotCount> slots_;

@@ -26,6 +26,7 @@ namespace ui::components {
 class CompQuestClickable : public qvlib::EventDispatcher {
 public:
     static constexpr const char* clickEvent = "questClick";
+    static constexpr const char* updateEvent = "questClickUpdate";
     static constexpr const char* appearSound = "quest_enemy_appear";
     static constexpr const char* coinEffect = "assets/animations/fight_coineffect.json";
     static constexpr double coinEffectSpeed = 1.2;
@@ -82,6 +83,8 @@ public:
     void resetEnemies();
     // A tap was taken: the hint goes until the next group or kill.
     void receivedClick() { removeHint(); }
+    // Announces "questClickUpdate" {name}; the listeners hear the component as its sender.
+    void setQuestData() { emit(updateEvent, {{"name", updateEvent}}); }
     // Flies a label with the text from the place in the view to the HUD counter `kind` ("coins"),
     // which calls `onArrived` on arrival, also once this component is gone.
     void showMoneyFlying(const std::string& text, platform::display::Point place, std::function<void()> onArrived,

@@ -1,6 +1,7 @@
 #include "ui/components/reward_comp.h"
 
 #include <map>
+#include <utility>
 
 #include "game/cardmanager.h"
 #include "game/usermanager.h"
@@ -176,27 +177,34 @@ void RewardComp::start(Callback callback) {
         return;
     }
     const auto card = buildCard();
-    if (onlyTakenAnimation_ || !rewardAnimation_) {
+    // Without a catcher nothing could end an empty reveal.
+    if (onlyTakenAnimation_ || (!rewardAnimation_ && !catcher_)) {
         takenPhase(card, callback);
         return;
     }
     play(presentation->revealSound);
-    rewardAnimation_->getViewObject()->isVisible = true;
-    rewardAnimation_->clearReferenceTemplateList();
-    CompAnimPlayer::Bindings bindings;
-    if (card) bindings[cardTemplate] = card->getViewObject();
     startedAt_ = now();
     if (catcher_) {
         catcher_->update({.callback = lifetime_.guard([this] { onSkipTap(); })});
         catcher_->setActive(true);
     }
+    if (!rewardAnimation_) {
+        // An empty reveal never ends by itself: the card stands in the middle until the skip tap.
+        emptyRevealEnd_ = lifetime_.guard([this, card, callback] { revealEnded(card, callback); });
+        return;
+    }
+    rewardAnimation_->getViewObject()->isVisible = true;
+    rewardAnimation_->clearReferenceTemplateList();
+    CompAnimPlayer::Bindings bindings;
+    if (card) bindings[cardTemplate] = card->getViewObject();
     rewardAnimation_->start(lifetime_.guard([this, card, callback] { revealEnded(card, callback); }), bindings);
 }
 
 void RewardComp::onSkipTap() {
     if (now() - startedAt_ <= skipDelayMs) return;
     catcher_->setActive(false);
-    rewardAnimation_->stop();
+    if (rewardAnimation_) rewardAnimation_->stop();
+    else if (const auto end = std::exchange(emptyRevealEnd_, nullptr)) end();
 }
 
 void RewardComp::revealEnded(const std::shared_ptr<CompCardV3>& card, const Callback& callback) {

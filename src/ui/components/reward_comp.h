@@ -85,6 +85,8 @@ private:
     bool onlyTakenAnimation_ = false;
     bool entered_ = false;
     double startedAt_ = 0;
+    // The end of a reveal whose reward names no animation, which the skip tap runs.
+    std::function<void()> emptyRevealEnd_;
     std::shared_ptr<CompAnimPlayer> rewardAnimation_;
     std::shared_ptr<CompAnimPlayer> takenAnimation_;
     std::shared_ptr<CompClickCatcher> catcher_;

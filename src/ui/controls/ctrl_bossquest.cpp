@@ -887,8 +887,8 @@ void CtrlBossQuest::pushBackHandler(std::function<void()> handler) {
     backHandlerPushed_ = true;
 }
 
-std::pair<std::string, Value> CtrlBossQuest::returnScreen() const {
-    if (options_.eventMapId) return {eventMapScreen, {{"id", *options_.eventMapId}}};
+std::pair<std::string, Value> CtrlBossQuest::returnScreenFor(const std::optional<std::string>& eventMapId) {
+    if (eventMapId) return {eventMapScreen, {{"id", *eventMapId}}};
     return {mapScreen, Value::object()};
 }
 

@@ -93,7 +93,8 @@ public:
     // quest screen unless a host says otherwise).
     void setHostScreen(const std::string& path) { hostScreen_ = path; }
     // The screen the quest leads back to: the quest map, or the event map of `eventMapId`.
-    std::pair<std::string, Value> returnScreen() const;
+    std::pair<std::string, Value> returnScreen() const { return returnScreenFor(options_.eventMapId); }
+    static std::pair<std::string, Value> returnScreenFor(const std::optional<std::string>& eventMapId);
 
     // What the entrance and the fight have built, for the screens and tests that watch them.
     const std::shared_ptr<effects::FxLightning>& lightning() const { return lightning_; }

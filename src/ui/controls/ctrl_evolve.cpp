@@ -53,7 +53,13 @@ void CtrlEvolve::build() {
     buildPriceAndButton();
     setButton(false, [this] { fuse(); });
 
-    listener_.setHandler("cardChangedHandler", lifetime().guard([this](qvlib::EventDispatcher&, const Value&) { onSlotChanged(); }));
+    listener_.setHandler("cardChangedHandler", lifetime().guard([this](qvlib::EventDispatcher& sender, const Value&) {
+        // The place sound only for the slot that changed and now holds a card.
+        for (const auto& slot : slots_)
+            if (slot && slot.get() == &sender && slot->getCard())
+                qvlib::audio::AudioEngine::getInstance().playEffect("ui_decksetup_card_place");
+        onSlotChanged();
+    }));
     listener_.setHandler("fuseHandler", lifetime().guard([this](qvlib::EventDispatcher&, const Value& message) { onAnswer(message); }));
     setCompletion(lifetime().guard([this] { complete(); }));
 }
@@ -142,11 +148,6 @@ void CtrlEvolve::refresh() {
 }
 
 void CtrlEvolve::onSlotChanged() {
-    for (const auto& slot : slots_)
-        if (slot && slot->getCard()) {
-            qvlib::audio::AudioEngine::getInstance().playEffect("ui_decksetup_card_place");
-            break;
-        }
     refresh();
     game::tutorial::TutorialManagerV3::getInstance().process();
 }

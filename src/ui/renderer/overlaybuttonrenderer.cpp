@@ -15,17 +15,17 @@ double restScale(const OverlayButtonRenderer::Look& look, const WidgetOptions& o
     return look.restsAtDefaultScale ? options.number("defaultScale", 1) : 1;
 }
 
-// One blink of the highlight parts of the roles towards the state's next end ("idx"); the first
-// part's completion takes the next.
+// One blink of the highlight parts of the roles: towards 0.1, or towards 1 when the first part
+// stands below 0.5; the first part's completion takes the next.
 void pulseStep(const std::weak_ptr<Widget>& weakButton, const std::vector<std::string>& roles, double time) {
     const auto button = weakButton.lock();
     if (!button) return;
-    Value& state = button->renderer.state;
-    const double target = state.value("idx", 0.1);
     bool first = true;
+    double target = 0.1;
     for (const std::string& role : roles) {
         const auto part = button->renderer.get(role);
         if (!alive(part)) continue;
+        if (first) target = part->alpha < 0.5 ? 1.0 : 0.1;
         transition::Params params;
         params.time = time;
         params.to = {{transition::Property::alpha, target}};
@@ -33,7 +33,6 @@ void pulseStep(const std::weak_ptr<Widget>& weakButton, const std::vector<std::s
         first = false;
         startTween(*button, "pulseTweens", role, part, std::move(params));
     }
-    if (!first) state["idx"] = target == 1 ? 0.1 : 1.0;
 }
 
 }  // namespace
@@ -115,7 +114,6 @@ bool OverlayButtonRenderer::pulsingOn(Widget& button) const {
 bool OverlayButtonRenderer::pulsingOff(Widget& button) const {
     cancelTweens(button, "pulseTweens");
     button.renderer.state["isPulsing"] = false;
-    button.renderer.state["idx"] = 0.1;
     for (const auto& [role, part] : partsOf(button, overlays::highlight)) part->alpha = 1;
     return true;
 }

@@ -232,7 +232,6 @@ void SlicedButtonRenderer::init(Widget& button, WidgetOptions& options) const {
     }
     pellux::renderer::sizeByPartsOrLayout(button);
     pellux::renderer::placeWidget(button, options);
-    state["idx"] = 0.1;
     state["defaultScale"] = defaultPressScale;
     update(button, options);
     bringToFront(button, {"txt"});

@@ -2,6 +2,7 @@
 
 #include "pellux-ui-lib/components/comp_tabmanager.h"
 #include "pellux-ui-lib/components/comp_tabmanager2.h"
+#include "pellux-ui-lib/layouts/default_layouts.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "support/fixture.h"
 
@@ -13,7 +14,8 @@ protected:
     void SetUp() override {
         support::GameTest::SetUp();
         renderer::registerToolkitRenderers();
-        layouts::LayoutManager::getInstance().setLayout(Value::object());
+        // The tab components' group is the app's to supply.
+        layouts::LayoutManager::getInstance().setLayout({{"tabManager", layouts::tabManagerLayouts()}});
         root = platform::display::Group::create();
     }
     static void press(const widgets::ButtonPtr& tab) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pellux-ui-lib/layouts/default_layouts.h"
+
 #include "pellux-ui-lib/components/comp_table.h"
 #include "pellux-ui-lib/components/comp_tabline.h"
 #include "pellux-ui-lib/renderer/renderer.h"
@@ -18,7 +20,8 @@ protected:
         support::GameTest::SetUp();
         support::startAudioEngine();
         renderer::registerToolkitRenderers();
-        layouts::LayoutManager::getInstance().setLayout(Value::object());
+        // The tab components' group is the app's to supply.
+        layouts::LayoutManager::getInstance().setLayout({{"tabManager", layouts::tabManagerLayouts()}});
         root = platform::display::Group::create();
     }
     std::shared_ptr<Numpad> make(Value data) {

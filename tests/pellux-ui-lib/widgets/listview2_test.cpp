@@ -117,6 +117,44 @@ TEST_F(ListView2Test, GroupsAreReusedByIdThenByTypeAndNeverDestroyed) {
     EXPECT_TRUE(actionGrp->_quorvel_object_removed());
 }
 
+// The cooperative build creates one group per 5 ms resume; reused groups do not pause it, a move
+// waits for its end and a new model abandons it.
+TEST_F(ListView2Test, TheCooperativeBuildCreatesOneGroupAResume) {
+    struct Cooperative {
+        Cooperative() { USE_MULTI_THREADING = true; }
+        ~Cooperative() { USE_MULTI_THREADING = false; }
+    } cooperative;
+    auto list = makeList();
+    auto& runtime = platform::runtime::Runtime::getInstance();
+    bool done = false;
+    list->updateModel(rows({"a", "b", "c"}, "row", 300), [&] { done = true; });
+    EXPECT_EQ(adapter->created, 1) << "updateModel returns after the first creation";
+    EXPECT_EQ(list->getElements().size(), 1u);
+    list->moveTo(-50);
+    EXPECT_EQ(list->position(), 0) << "a move waits for the build";
+    runtime.advance(ListView::cooperativeResumeMs);
+    EXPECT_EQ(adapter->created, 2);
+    runtime.advance(2 * ListView::cooperativeResumeMs);
+    EXPECT_EQ(adapter->created, 3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(list->position(), -50);
+
+    // Known ids do not pause: the new id "d" is the build's only pause.
+    adapter->created = 0;
+    done = false;
+    list->updateModel(rows({"a", "b", "d", "c"}), [&] { done = true; });
+    EXPECT_EQ(list->getElements().size(), 3u);
+    EXPECT_EQ(adapter->created, 1);
+    // A new model abandons the build under way, whose callback never comes.
+    bool second = false;
+    list->updateModel(rows({"a"}), [&] { second = true; });
+    runtime.advance(100);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(list->getElements().size(), 1u);
+    list->exit();
+}
+
 TEST_F(ListView2Test, ElementsStackWithMarginsAndPadding) {
     Options options;
     options.marginTop = 10;

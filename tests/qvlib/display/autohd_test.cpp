@@ -7,6 +7,7 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/spritesheetdata.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -135,6 +136,52 @@ TEST_F(AutoHDTest, TextsPutTheEdgeTheirAlignmentKeepsAtX) {
     }
 }
 
+// newText puts the top-left corner at (x, y) for every alignment; a text wider than the maximum
+// is scaled down to it, logged, and keeps its aligned edge.
+TEST_F(AutoHDTest, NewTextsStartAtTheirTopLeftCornerAndScaleDownToAMaximumWidth) {
+    for (const char* align : {"left", "center", "right"}) {
+        SCOPED_TRACE(align);
+        const auto text = hd().newText(nullptr, "Kestrune", 100, 20, std::nullopt, std::nullopt, "", 12, align);
+        auto bounds = text->contentBounds();
+        EXPECT_NEAR(bounds.xMin, 100, 1e-6);
+        EXPECT_NEAR(bounds.yMin, 20, 1e-6);
+        const double edge = std::string(align) == "left" ? bounds.xMin : std::string(align) == "right" ? bounds.xMax : (bounds.xMin + bounds.xMax) / 2;
+        support::LogRecorder log;
+        text->setTextAligned("Kestrune is a much longer text", 60);
+        bounds = text->contentBounds();
+        EXPECT_NEAR(bounds.width(), 60, 1e-6);
+        const double after = std::string(align) == "left" ? bounds.xMin : std::string(align) == "right" ? bounds.xMax : (bounds.xMin + bounds.xMax) / 2;
+        EXPECT_NEAR(after, edge, 1e-6);
+        EXPECT_TRUE(log.has("text to long 'Kestrune is a much longer text' scaling down by factor"));
+        text->setTextAligned("K", 60);
+        EXPECT_EQ(log.take().find("text to long 'K'"), std::string::npos) << "a text within the maximum is not scaled";
+    }
+}
+
+TEST_F(AutoHDTest, TrackedImagesAreDumpedUntilRemovedAndFiltersDropTraceLines) {
+    hd().trackReferences(true);
+    auto first = hd().newImage(nullptr, glow);
+    auto second = hd().newImage(nullptr, background);
+    hd().trackReferences(false);
+    const auto untracked = hd().newImage(nullptr, background);
+    second->removeSelf();
+    support::LogRecorder log;
+    hd().dumpReferences();
+    std::string dumped = log.take();
+    EXPECT_NE(dumped.find(glow), std::string::npos);
+    EXPECT_EQ(dumped.find(background), std::string::npos) << "removed and untracked images are left out";
+    EXPECT_TRUE(untracked);
+    EXPECT_NE(dumped.find("  (no call stack kept)"), std::string::npos);
+    hd().dumpReferences({"call stack"});
+    dumped = log.take();
+    EXPECT_NE(dumped.find(glow), std::string::npos);
+    EXPECT_EQ(dumped.find("call stack"), std::string::npos);
+
+    hd().useGroupRemoveSelf(false);
+    EXPECT_TRUE(hd().groupRemoveSelf());
+    EXPECT_TRUE(log.has("stays on"));
+}
+
 struct FrameCase {
     const char* path;
     const char* sheet;
@@ -156,6 +203,9 @@ TEST_F(AutoHDTest, SkinRowsPointAtTheFramesOfTheirNames) {
         {"assets/gfx/hud/tutorial/tutorial_arrowline01.png", "sheet8", 5, 50, 50},
         {"assets/gfx/hud/shop/cards_rear/cardshop_promobanner_glow.jpg", "sheet13", 6, 300, 100},
         {"assets/gfx/hud/cardfx/orange_stripe.png", "sheet32", 18, 40.5, 194},
+        // The icons of a sheet number the catalogue leaves out stand on free numbers of their own.
+        {"assets/gfx/hud/icons/crown_icon.png", "sheet117", 1, 32, 32},
+        {"assets/gfx/hud/icons/energy_icon.png", "sheet122", 1, 32, 32},
     };
     const Value& index = imagedata_kestrune::getImageData();
     EXPECT_EQ(index["oneResolution"], true);
@@ -173,6 +223,7 @@ TEST_F(AutoHDTest, SkinRowsPointAtTheFramesOfTheirNames) {
         EXPECT_DOUBLE_EQ(image->width(), c.width) << c.path;
         EXPECT_DOUBLE_EQ(image->height(), c.height) << c.path;
     }
+    EXPECT_FALSE(qvlib::display::getSpriteSheetData("assets_kestrune.gfx.imagesheets.sheet86"));
 }
 
 TEST_F(AutoHDTest, DescriptorsAreFreshOnEveryCallAndInNameOrder) {

@@ -12,6 +12,7 @@
 #include "support/audio.h"
 #include "support/numbered.h"
 #include "ui/components/card_widget_fixture.h"
+#include "ui/components/comp_cardstackslot.h"
 #include "ui/effects/fx_cardglow.h"
 
 namespace {
@@ -274,6 +275,32 @@ TEST_F(CardDeckTest, AnUnlockCracksTheLockedPictureBeforeItsSound) {
     EXPECT_EQ(unlockSounds(), 0) << "the crack still shakes";
     advance(500);
     EXPECT_EQ(unlockSounds(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The help and tutorial ids given to the deck, a slot and the sacrifice stack find their widgets.
+TEST_F(CardDeckTest, TheDeckSlotAndStackCarryTheirHelpAndTutorialIds) {
+    auto& widgets = game::WidgetManager::getInstance();
+    const auto made = CompCarddeck::create({.parent = stage(), .layout = "default.center", .helpId = "deck_help", .tutorialId = "deck_tutorial"});
+    const auto slot = CompCardslot::create({.parent = stage(), .layout = "default.center", .helpId = "deck_enhanceslot"});
+    const auto stack = ui::components::CompCardstackslot::create(
+        {.parent = stage(), .layout = "default.center", .helpId = "deck_sacrificeslot", .tutorialId = "deck_sacrificeslot"});
+    ASSERT_TRUE(made && slot && stack);
+    const struct {
+        const char* id;
+        const char* kind;
+        platform::display::ObjectPtr view;
+    } cases[] = {
+        {"deck_help", game::WidgetManager::helpKind, made->getViewObject()},
+        {"deck_tutorial", game::WidgetManager::tutorialKind, made->getViewObject()},
+        {"deck_enhanceslot", game::WidgetManager::helpKind, slot->getViewObject()},
+        {"deck_sacrificeslot", game::WidgetManager::helpKind, stack->getViewObject()},
+        {"deck_sacrificeslot", game::WidgetManager::tutorialKind, stack->getViewObject()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(widgets.getWidgetById(c.id, c.kind), c.view) << c.id << " " << c.kind;
 }
 
 }  // namespace

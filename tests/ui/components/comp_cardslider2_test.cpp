@@ -246,8 +246,14 @@ TEST_F(CardsliderTest, AVerticalPullDragsACardOutAndADropBackInsertsIt) {
     advance(6000);
     qvlib::EventListener listener;
     int dropped = 0;
-    listener.setHandler("cardDroppedHandler", [&](qvlib::EventDispatcher&, const Value&) { ++dropped; });
+    Value heard;
+    listener.setHandler("cardDroppedHandler", [&](qvlib::EventDispatcher&, const Value& data) {
+        ++dropped;
+        heard = data;
+    });
     listener.subscribeTo(*slider, "cardDropped");
+    const game::CardPtr pulled = slider->getCard(2)->getCardData();
+    ASSERT_TRUE(pulled);
     const auto at = cardPoint(2);
     touch(TouchPhase::began, at.x, at.y);
     touch(TouchPhase::moved, at.x, at.y - 11);
@@ -260,6 +266,7 @@ TEST_F(CardsliderTest, AVerticalPullDragsACardOutAndADropBackInsertsIt) {
     EXPECT_FALSE(manager->isDragNDropActive());
     EXPECT_EQ(slider->getNumberOfCards(), 5u);
     EXPECT_EQ(dropped, 1) << "the slider takes its own card back as a drop";
+    EXPECT_EQ(heard["card"], *pulled) << "the dropped card rides along";
 }
 
 TEST_F(CardsliderTest, WithoutDragAndDropAPullScrollsNothingOut) {

@@ -191,5 +191,18 @@ TEST_F(MiniDeckTest, WithoutCardsOrDeckNothingFlashesAndTheCheckLogsTheMissingDe
     EXPECT_TRUE(log.has(CompMiniDeck::noDeckError));
 }
 
+// The tutorial's card: the landing flash on its slot, and the next kill flashes that slot.
+TEST_F(MiniDeckTest, ATutorialCardFlashesOntoItsSlotAndJoinsTheFlashes) {
+    player({{"w", "orc"}}, {}, {}, {}, 10);
+    const auto deck = strip();
+    deck->update();
+    deck->setTutorialCard("assets/gfx/hud/deckedit/cardslot.png", 2);
+    deck->setTutorialCard("ignored.png", 6);
+    EXPECT_NEAR(deck->flash()->getViewObject()->x, deck->slotView(2)->x, 1e-9);
+    EXPECT_EQ(support::playedEffects(), std::vector<std::string>{effects::FxFlash::sound});
+    deck->fire();
+    EXPECT_TRUE(deck->glow(2)->isFlashing());
+}
+
 }  // namespace
 }  // namespace ui::components

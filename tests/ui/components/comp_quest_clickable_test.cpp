@@ -162,6 +162,17 @@ TEST_F(CompQuestClickableTest, TheNearestEnemyIsRatedByHalfOrWholeWidth) {
     }
 }
 
+TEST_F(CompQuestClickableTest, SetQuestDataAnnouncesAnUpdateAndNoClick) {
+    const auto clickable = game();
+    std::vector<Value> updates;
+    listener_.setHandler(std::string(CompQuestClickable::updateEvent) + "Handler",
+                         [&updates](qvlib::EventDispatcher&, const Value& data) { updates.push_back(data); });
+    listener_.subscribeTo(*clickable, CompQuestClickable::updateEvent);
+    clickable->setQuestData();
+    EXPECT_EQ(updates, std::vector<Value>{Value({{"name", "questClickUpdate"}})});
+    EXPECT_TRUE(clicks_.empty());
+}
+
 TEST_F(CompQuestClickableTest, OnEqualDistancesTheEnemySpawnedFirstDies) {
     const auto clickable = game({0.5, 0.5, 0.5, 0.5});  // every height alike
     clickable->spawnEnemies(group(2));

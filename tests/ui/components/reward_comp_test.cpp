@@ -234,12 +234,13 @@ TEST_F(RewardCompTest, BadRecordsLogAndTheRevealStillEnds) {
         const char* line;
         Sounds sounds;
     };
+    // A reward without a named animation shows an empty reveal, which waits for the skip tap.
     const Case cases[] = {
         {"no type", {{"amount", 5}}, "unknown reward type", {}},
         {"an unknown type", {{"type", "Dragon"}, {"animation", "reward_get_gold"}}, "unknown reward type", {}},
         {"an animation the model lacks", {{"type", "Gems"}, {"animation", "reward_get_nothing"}},
-         "no reward animation", {"quest_reward_collect_gems"}},
-        {"no animation", {{"type", "BoosterToken"}}, "no reward animation", {}},
+         "no reward animation", {"quest_reward_gem", "quest_reward_collect_gems"}},
+        {"no animation", {{"type", "BoosterToken"}}, "no reward animation", {"quest_reward_token"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,6 +250,11 @@ TEST_F(RewardCompTest, BadRecordsLogAndTheRevealStillEnds) {
         const auto reveal = comp(c.reward);
         reveal->enter();
         reveal->start(record());
+        if (reveal->skipCatcher()) {
+            advance(RewardComp::skipDelayMs + 10000);
+            EXPECT_EQ(called_, 0) << "it never ends by itself";
+            tap(*reveal);
+        }
         advance(takenMs + 30);
         EXPECT_EQ(called_, 1);
         EXPECT_TRUE(log.has(c.line)) << log.take();

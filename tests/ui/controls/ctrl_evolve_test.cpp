@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/hudmanager.h"
+#include "support/audio.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
 #include "ui/components/card_widget_fixture.h"
@@ -86,11 +89,18 @@ TEST_F(EvolveTest, TheSlotsShowTheirPairAndTellTheHostWhenTheKindOfAHalfFilledPa
         {"one card dragged out", 2, nullptr, false, false, true},
         {"the same kind again", 2, "c4", true, true, false},
     };
+    const auto placeSounds = [] {
+        const auto played = support::playedEffects();
+        return std::count(played.begin(), played.end(), "ui_decksetup_card_place");
+    };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         heard.clear();
+        const auto soundsBefore = placeSounds();
         if (step.put) put(step.slot, step.put);
         else takeOut(step.slot);
+        // The place sound only when the slot that changed holds a card, not for the other slot's.
+        EXPECT_EQ(placeSounds() - soundsBefore, step.put ? 1 : 0);
         EXPECT_EQ(panel->isButtonHighlighted(), step.highlighted);
         EXPECT_EQ(panel->getShownPrice(), step.priced ? pairPrice() : 0);
         EXPECT_EQ(heardCount("cardOnSlotChanged"), step.event ? 1u : 0u);

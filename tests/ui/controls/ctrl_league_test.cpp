@@ -1,5 +1,7 @@
 // The league standings: the countdown text, the title's colour, the rows' rewards and fight
 // states, the lock after a fight press, and the controller's answers to the league manager.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "game/leaguemanager.h"
@@ -23,6 +25,8 @@ TEST(LeagueCountdownTest, DaysHoursMinutesAndSecondsOrFinished) {
     } cases[] = {
         {86400 + 3600 + 60 + 1, "1:01:01:01"}, {59, "0:00:00:59"}, {59.75, "0:00:00:59"}, {0, "0:00:00:00"},
         {12 * 86400 + 23 * 3600 + 59 * 60 + 59, "12:23:59:59"}, {-0.5, "FINISHED"}, {-3600, "FINISHED"},
+        // A backend end no whole number of seconds holds shows as unknown.
+        {1e300, "?"}, {std::numeric_limits<double>::infinity(), "?"}, {std::numeric_limits<double>::quiet_NaN(), "?"},
     };
     for (const auto& c : cases) EXPECT_EQ(CompLeagueTopBar::countdownText(c.remaining), c.text) << c.remaining;
 }

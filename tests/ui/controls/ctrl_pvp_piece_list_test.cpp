@@ -461,6 +461,17 @@ TEST_F(CtrlPvpPieceListTest, APurchaseWarnsWhenShortAndOtherwiseHoldsTheScreenUn
             EXPECT_EQ(game::UserManager::getInstance().getGems(), 0);
             EXPECT_EQ(game::UserManager::getInstance().getCardPieceCount("t4"), 1);
             Runtime::getInstance().advance(5000);
+            // A reward without a named animation waits for the player's tap after the skip delay.
+            EXPECT_TRUE(tab_->holdsBackKey());
+            const auto reveal = tab_->reveal();
+            ASSERT_TRUE(reveal && reveal->skipCatcher());
+            for (const auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+                platform::display::TouchEvent event;
+                event.phase = phase;
+                event.target = reveal->skipCatcher()->getViewObject();
+                reveal->skipCatcher()->getViewObject()->dispatchTouch(event);
+            }
+            Runtime::getInstance().advance(5000);
             EXPECT_FALSE(tab_->holdsBackKey()) << "released when the reveal ended";
             // The reward viewer shows the won piece; closing it shows the piece in its slot.
             const auto viewer = tab_->viewer();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "pellux-ui-lib/layouts/layoutmanager.h"
@@ -99,6 +100,47 @@ TEST_F(LayoutGroupsTest, GroupsHoldTheirEntries) {
     EXPECT_EQ(iphone::bossPrepareSceneLayout().size(), 5u);
     EXPECT_EQ(iphone::enhanceSceneLayout().size(), 13u);
     EXPECT_EQ(iphone::fullscreenViewLayout().size(), 2u);
+}
+
+// Boxes the game keeps as designed: where a text outgrows one, the text fits itself (scaled or
+// wrapped) and the box stays. A missing size is not checked.
+TEST_F(LayoutGroupsTest, DesignedBoxesKeepTheirValues) {
+    install(ScreenMetrics{});
+    const Value& table = LayoutManager::getInstance().table();
+    struct Box {
+        const char* id;
+        double x, y;
+        std::optional<double> width, height;
+        const char* alignment;
+    };
+    const Box boxes[] = {
+        {"pvpHistoryEntry.infoButton", -80, 38, {}, {}, "centerRight"},
+        {"pvpHistoryEntry.attackButton", -10, 30, {}, {}, "centerRight"},
+        {"leagueEnterPopup.headlineTextLbl", 0, -86, 260, 53, "center"},
+        {"leagueEnterPopup.description1TextLbl", 0, -44, 260, 60, "center"},
+        {"leagueEnterPopup.description2TextLbl", 0, 8, 260, 60, "center"},
+        {"leagueEnterPopup.nextleagueTextLbl", 0, 60, 260, 25, "center"},
+        {"ctrlLeague.topBar", 0, 87, {}, {}, "topCenter"},
+        {"compLeagueListEntry.rewardOneImg", 29, 7, {}, {}, "center"},
+        {"compLeagueListEntry.rewardOneAmmountLbl", 50, 6, 20, 22, "center"},
+        {"compLeagueListEntry.rewardTwoImg", 68, 7, {}, {}, "center"},
+        {"compLeagueListEntry.rewardTwoAmmountLbl", 90, 6, 20, 22, "center"},
+        {"compLeagueInfoLeagueRewards.txtLeftLbl", -115, 0, 60, 35, "center"},
+        {"compLeagueInfoRules.rulesTextBodyLbl", 0, 0, 280, 1000, "center"},
+        {"userinfo.serverLbl", 0, 150, 240, 30, "center"},
+    };
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.id);
+        const std::string id = box.id;
+        const Value& entry = table[id.substr(0, id.find('.'))][id.substr(id.find('.') + 1)];
+        ASSERT_TRUE(entry.is_object());
+        EXPECT_EQ(entry["x"], box.x);
+        EXPECT_EQ(entry["y"], box.y);
+        if (box.width) EXPECT_EQ(entry["width"], *box.width);
+        if (box.height) EXPECT_EQ(entry["height"], *box.height);
+        EXPECT_EQ(entry["alignment"], box.alignment);
+    }
+    EXPECT_FALSE(table.contains("tabManager")) << "the tab components' group is an app's own, not the game's";
 }
 
 TEST_F(LayoutGroupsTest, ImageAndButtonFieldsStandOnTheirEntries) {

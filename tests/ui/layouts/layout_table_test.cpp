@@ -31,7 +31,7 @@ protected:
 TEST_F(LayoutTableTest, HoldsTheScalarsTheGroupsAndTheToolkitGroups) {
     const Value& table = install(ScreenMetrics{}).table();
     EXPECT_EQ(iphone::layoutGroups().size(), 110u);
-    EXPECT_EQ(table.size(), 3u + 110u + 12u);
+    EXPECT_EQ(table.size(), 3u + 110u + 11u);
     EXPECT_EQ(table["imageSuffix"], "");
     EXPECT_EQ(table["imageScaleFactor"], 1);
     EXPECT_EQ(LayoutManager::getInstance().getLayout("fontSize"), 16);
@@ -40,7 +40,7 @@ TEST_F(LayoutTableTest, HoldsTheScalarsTheGroupsAndTheToolkitGroups) {
     EXPECT_EQ(names.size(), 110u);
     EXPECT_TRUE(names.count("playerinfo") && names.count("playerInfo"));
     for (const char* toolkit : {"labeledicon", "parallaxscroller", "performance", "dragndrop", "numpad", "slicedbox",
-                                "table", "fonttest", "default_tab", "tabManager", "scalinglabelpopup", "hud"})
+                                "table", "fonttest", "default_tab", "scalinglabelpopup", "hud"})
         EXPECT_TRUE(table.contains(toolkit) && !names.count(toolkit)) << toolkit;
 }
 

@@ -108,6 +108,12 @@ TEST_F(ImageSheetButtonRendererTest, TabPhaseTable) {
         EXPECT_EQ(highlight->isVisible, row.overlaysShown);
         EXPECT_TRUE(part(button, "main.centerImg")->isVisible);
     }
+    // A pulse that starts on a highlight below half its alpha first brightens it.
+    highlight->alpha = 0.2;
+    button->pulsingOn();
+    advance(375);
+    EXPECT_NEAR(highlight->alpha, 0.6, 0.06);
+    button->pulsingOff();
 }
 
 // Texts measure 10 points per byte at size 12, scaled with the size.

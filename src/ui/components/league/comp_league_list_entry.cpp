@@ -103,7 +103,7 @@ void CompLeagueListEntry::buildRewards(const Value& rewards) {
         }
         rewardIcons_.push_back(icon);
         card_parts::boxLabel(view, places[i].amount, "defaultBold",
-                          bold({{"fontSize", 15}, {"txtAlignHorizontal", "left"}, {"fitText", true},
+                          bold({{"fontSize", 15}, {"txtAlignHorizontal", "left"}, {"fitText", true}, {"noLineBreaks", true},
                                 {"txt", std::string("x").append(qvlib::utils::valueText(member(reward, "amount")))}}));
     }
 }

@@ -7,6 +7,8 @@
 #include "pellux-ui-lib/common/fonts.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/loca/localizationmanager.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/utils/flooredinteger.h"
 #include "qvlib/valuefields.h"
 #include "server/server.h"
 #include "ui/components/card_decoration.h"
@@ -24,7 +26,12 @@ const Value shadow = {{"shadowColor", {{"r", 0}, {"g", 0}, {"b", 0}}}, {"shadowO
 
 std::string CompLeagueTopBar::countdownText(double remainingSeconds) {
     if (remainingSeconds < 0) return _T("FINISHED");
-    const auto whole = static_cast<long long>(std::floor(remainingSeconds));
+    const auto checked = qvlib::utils::flooredInteger<long long>(remainingSeconds);
+    if (!checked) {
+        qvlib::logging::getLogger("LEAGUE").warn("the league's end lies out of range, its countdown shows as unknown:", std::to_string(remainingSeconds));
+        return unknownCountdown;
+    }
+    const long long whole = *checked;
     char text[48];
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld:%02lld", whole / 86400, whole / 3600 % 24, whole / 60 % 60,
                   whole % 60);

@@ -20,7 +20,10 @@ public:
     static constexpr double tickMs = 1000;
     static constexpr const char* infoEvent = "infoBtnClicked";
 
-    // "FINISHED" below 0 seconds, else days:hours:minutes:seconds ("%d:%02d:%02d:%02d").
+    static constexpr const char* unknownCountdown = "?";
+
+    // "FINISHED" below 0 seconds, else days:hours:minutes:seconds ("%d:%02d:%02d:%02d"); a time
+    // no whole number of seconds holds (not finite, beyond range) is `unknownCountdown`.
     static std::string countdownText(double remainingSeconds);
     // The title's colour for a league list: `leagueTitleColor`, else the palette colour of the
     // type ("bronze", "silver", "gold"), else `white`; none without `leagueType` (unchanged).

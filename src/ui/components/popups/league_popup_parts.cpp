@@ -20,6 +20,8 @@ Value shadowed(Value extra) {
 }
 
 pellux::widgets::WidgetPtr textBlock(const platform::display::GroupPtr& view, const std::string& layout, Value extra) {
+    // A text taller than its box shrinks until its lines fit.
+    extra["fitText"] = true;
     return card_parts::boxLabel(view, layout, "defaultCenterBold", bold(std::move(extra)));
 }
 

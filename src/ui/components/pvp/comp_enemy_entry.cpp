@@ -201,10 +201,9 @@ void CompEnemyEntry::dispatch(const char* name) { emit(name, {{"name", name}, {"
 void CompEnemyEntry::openCard() {
     if (cardTemplate_.is_null()) return;
     exit();
-    viewer_ = openTemplateViewer(std::dynamic_pointer_cast<platform::display::Group>(getViewObject()), cardTemplate_,
-                                 [weak = self_] {
-                                     if (const auto self = weak.lock()) self->exit();
-                                 });
+    viewer_ = openTemplateViewer(cardTemplate_, [weak = self_] {
+        if (const auto self = weak.lock()) self->exit();
+    });
 }
 
 void CompEnemyEntry::exit() {

@@ -8,6 +8,8 @@
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/components/comp_slicedbox.h"
 #include "qvlib/loca/localizationmanager.h"
+#include "qvlib/logging/logger.h"
+#include "qvlib/utils/flooredinteger.h"
 #include "qvlib/utils/valuetext.h"
 #include "qvlib/valuefields.h"
 #include "server/server.h"
@@ -74,9 +76,14 @@ HistoryRow historyRowOf(const Value& entry, double localSeconds) {
     const Value& enemy = member(entry, "enemyId");
     const bool defended = !attacker.is_null() && qvlib::utils::valueText(attacker) == qvlib::utils::valueText(enemy);
     row.icon = defended ? CompPvpHistoryEntry::defendedIcon : CompPvpHistoryEntry::attackedIcon;
-    const std::time_t seconds = static_cast<std::time_t>(localSeconds);
+    const auto seconds = qvlib::utils::flooredInteger<std::time_t>(localSeconds);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    if (!seconds || !localtime_r(&*seconds, &local)) {
+        qvlib::logging::getLogger("PVP").warn("a fight's time lies out of range, its date shows as unknown:",
+                                             std::to_string(localSeconds));
+        row.date = row.time = CompPvpHistoryEntry::unknownDate;
+        return row;
+    }
     row.date = twoDigits(local.tm_mday) + "." + twoDigits(local.tm_mon + 1) + "." + std::to_string(local.tm_year + 1900);
     row.time = twoDigits(local.tm_hour) + ":" + twoDigits(local.tm_min) + ":" + twoDigits(local.tm_sec);
     return row;
@@ -177,10 +184,9 @@ void CompPvpHistoryEntry::buildButtons(const platform::display::GroupPtr& view) 
 void CompPvpHistoryEntry::openCard() {
     if (cardTemplate_.is_null()) return;
     exit();
-    viewer_ = openTemplateViewer(std::dynamic_pointer_cast<platform::display::Group>(getViewObject()), cardTemplate_,
-                                 [weak = self_] {
-                                     if (const auto self = weak.lock()) self->exit();
-                                 });
+    viewer_ = openTemplateViewer(cardTemplate_, [weak = self_] {
+        if (const auto self = weak.lock()) self->exit();
+    });
 }
 
 void CompPvpHistoryEntry::exit() {

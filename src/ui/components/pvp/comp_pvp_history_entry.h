@@ -24,8 +24,8 @@ struct HistoryRow {
     std::string result;  // "Won", "Lost" or "Draw" (untranslated)
     Value color;         // the result's text colour
     std::string icon;    // the attack-direction icon
-    std::string date;    // dd.mm.yyyy
-    std::string time;    // hh:mm:ss
+    std::string date;    // dd.mm.yyyy, or `unknownDate` for a time beyond the calendar
+    std::string time;    // hh:mm:ss, or `unknownDate` likewise
 };
 HistoryRow historyRowOf(const Value& entry, double localSeconds);
 
@@ -36,6 +36,7 @@ public:
     static constexpr const char* defaultBackground = "assets/gfx/hud/popupframe/popup_fill.png";
     static constexpr const char* defendedIcon = "assets/gfx/hud/icons/defended_icon.png";
     static constexpr const char* attackedIcon = "assets/gfx/hud/icons/attacked_icon.png";
+    static constexpr const char* unknownDate = "?";
     static constexpr const char* questionThumb = "assets/gfx/hud/deckedit/cardslot_question01_thumb.png";
     static constexpr double cardWidth = 74;
     static constexpr double cardHeight = 104;

@@ -17,12 +17,11 @@ Value strongestTemplate(const Value& enemy) {
     return *found;
 }
 
-std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const platform::display::GroupPtr& parent, const Value& cardTemplate,
-                                                         std::function<void()> onClosed) {
+std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const Value& cardTemplate, std::function<void()> onClosed) {
     const auto card = game::CardManager::getInstance().createEnemyCard({{"card_template_id", member(cardTemplate, "id")}});
-    if (!card || !parent) return nullptr;
+    if (!card) return nullptr;
+    // No parent: the viewer stands in the HUD's effects layer, centred on the screen.
     FullCardParams params;
-    params.options.parent = parent;
     params.options.onlyZoomButton = true;
     return createFullCardWithDefaultScaleBehaviour(params, card, nullptr, std::move(onClosed));
 }

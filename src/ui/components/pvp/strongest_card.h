@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/display/display_object.h"
 #include "qvlib/value.h"
 
 namespace ui::components {
@@ -18,9 +17,8 @@ namespace ui::components::pvp {
 // holds it and it has an `image`; null otherwise.
 Value strongestTemplate(const Value& enemy);
 
-// Opens the zoom-only fullscreen viewer of the template's card in `parent`; `onClosed` runs when
-// the viewer closes. nullptr when the card cannot be made.
-std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const platform::display::GroupPtr& parent, const Value& cardTemplate,
-                                                         std::function<void()> onClosed);
+// Opens the zoom-only fullscreen viewer of the template's card in the HUD's effects layer, centred
+// on the screen; `onClosed` runs when the viewer closes. nullptr when the card cannot be made.
+std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const Value& cardTemplate, std::function<void()> onClosed);
 
 }  // namespace ui::components::pvp

@@ -11,8 +11,8 @@ Value pvpHistoryEntryLayout() {
         {"resultLabelData", box(-65, -15, 0, 0, "center")},
         {"dateLabelData", box(-65, 15, 0, 0, "center")},
         {"timeLabelData", box(-65, 40, 0, 0, "center")},
-        {"infoButton", box(-105, 30, 0, 0, "centerRight")},
-        {"attackButton", box(-45, 30, 0, 0, "centerRight")},
+        {"infoButton", box(-80, 38, 0, 0, "centerRight")},
+        {"attackButton", box(-10, 30, 0, 0, "centerRight")},
     };
 }
 

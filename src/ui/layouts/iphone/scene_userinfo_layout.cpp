@@ -20,7 +20,7 @@ Value userinfoSceneLayout() {
         {"testfontBtn", captionButton(80, 0)},
         {"testAccBtn", captionButton(0, 122)},
         {"testCloudBtn", captionButton(80, 60)},
-        {"serverLbl", box(0, 165, 240, 30, "center")},
+        {"serverLbl", box(0, 150, 240, 30, "center")},
     };
     for (int server = 1; server <= 9; ++server)
         group["serverBtn" + std::to_string(server)] = captionButton(0, -200 + 40 * server);

@@ -395,6 +395,7 @@ std::shared_ptr<CompCardV3> DeckScreen::builtCard(const qvlib::EventDispatcher& 
 // --- taps, pieces and prices ---
 
 void DeckScreen::removeViewer() {
+    releaseAssemblyBackKey();
     const auto viewer = std::exchange(viewer_, nullptr);
     if (const auto view = viewer ? viewer->getViewObject() : nullptr) view->removeSelf();
 }
@@ -453,10 +454,22 @@ void DeckScreen::assemble(const std::shared_ptr<CompCardV3>& card) {
     if (!viewer_) return;
     if (const auto view = viewer_->getViewObject()) view->toFront();
     viewer_->setCardData(record);
-    viewer_->scaleUpFrom(card);
     viewer_->enter();
-    util::cardutil::hostFullscreenCard(viewer_, card, "deck_management", lifetime_.guard([this] { removeViewer(); }));
-    util::cardutil::completeFullscreenCardAndAnimate(viewer_, nullptr, "deck_management");
+    // Until the viewer has grown and the assembly runs, neither its button nor the back key acts.
+    viewer_->completeBtnOff();
+    common::BackButtonManager::getInstance().pushNopFn();
+    assemblyHoldsBackKey_ = true;
+    util::cardutil::hostFullscreenCard(viewer_, util::cardutil::closeCardAndFadeOut, util::cardutil::closeCardAndFadeOut,
+                                       "deck_management", lifetime_.guard([this] { removeViewer(); }));
+    viewer_->scaleUpFrom(card, lifetime_.guard([this, grown = std::weak_ptr(viewer_)] {
+        util::cardutil::completeFullscreenCardAndAnimate(grown.lock(), nullptr, "deck_management");
+        releaseAssemblyBackKey();
+    }));
+}
+
+void DeckScreen::releaseAssemblyBackKey() {
+    if (!std::exchange(assemblyHoldsBackKey_, false)) return;
+    common::BackButtonManager::getInstance().popFn();
 }
 
 void DeckScreen::openNotEnoughGems() {

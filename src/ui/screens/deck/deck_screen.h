@@ -98,6 +98,8 @@ private:
     void onNotEnoughCoins(const Value& data, const controls::CtrlModePanel::PayWithGems& cbOk);
     void openNotEnoughGems();
     void removeViewer();
+    // Pops the back key's no-op that an assembly pushed while its viewer grows, if still pushed.
+    void releaseAssemblyBackKey();
     std::shared_ptr<components::CompCardV3> builtCard(const qvlib::EventDispatcher& sender) const;
 
     std::weak_ptr<DeckScreen> self_;
@@ -121,6 +123,7 @@ private:
     std::vector<std::weak_ptr<components::CompCardV3>> built_;
     std::vector<std::weak_ptr<components::CompCardV3>> unhanded_;
     std::shared_ptr<components::CompCardfullscreenV3> viewer_;
+    bool assemblyHoldsBackKey_ = false;
     std::weak_ptr<components::CompPieceAssembleMoneyPopup> piecePopup_;
     std::weak_ptr<components::CompNotEnoughGemsPopup> gemsPopup_;
     std::weak_ptr<components::CompNotEnoughCoinsPopup> coinsPopup_;

@@ -5,6 +5,8 @@
 #include "game/hudmanager.h"
 #include "pellux-ui-lib/common/nav_controller.h"
 #include "pellux-ui-lib/components/parts.h"
+#include "pellux-ui-lib/layouts/default_layouts.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
@@ -78,6 +80,13 @@ void ToolkitExtras::exit() {
 }
 
 void ToolkitExtras::buildTabs(const platform::display::GroupPtr& content) {
+    // The tab components' layout group is the app's to supply; the game has none, this screen does.
+    auto& layouts = pellux::layouts::LayoutManager::getInstance();
+    if (!layouts.table().contains("tabManager")) {
+        Value table = layouts.table();
+        table["tabManager"] = pellux::layouts::tabManagerLayouts();
+        layouts.setLayout(std::move(table));
+    }
     tabs_ = components::createTabLine({.data = {{"layout", at(0, -150, 320, 60)},
                                                 {"max", 3},
                                                 {"iconLayout", "tabManager.subIcon"},

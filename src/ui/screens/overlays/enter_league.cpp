@@ -1,6 +1,5 @@
 #include "ui/screens/overlays/enter_league.h"
 
-#include "qvlib/valuefields.h"
 #include "ui/controls/ctrl_league_enter.h"
 #include "ui/screens/overlays/hosting_overlay.h"
 
@@ -13,7 +12,8 @@ using controls::CtrlLeagueEnter;
 class EnterLeagueOverlay : public HostingOverlay {
 public:
     EnterLeagueOverlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
-        if (!qvlib::member(params, "text").is_object()) return;
+        // Every text is optional; without any params nothing shows.
+        if (!params.is_object() || params.empty()) return;
         control_ = CtrlLeagueEnter::create({.parent = getView(), .params = params});
         if (!control_) return;
         setHosting(true);

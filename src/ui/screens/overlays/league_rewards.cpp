@@ -1,6 +1,5 @@
 #include "ui/screens/overlays/league_rewards.h"
 
-#include "qvlib/valuefields.h"
 #include "ui/controls/ctrl_league_reward.h"
 #include "ui/screens/overlays/hosting_overlay.h"
 
@@ -13,7 +12,8 @@ using controls::CtrlLeagueReward;
 class LeagueRewardsOverlay : public HostingOverlay {
 public:
     LeagueRewardsOverlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
-        if (!qvlib::member(params, "rewards").is_array()) return;
+        // Data without rewards still shows the rank and the next league; without any, nothing shows.
+        if (!params.is_object() || params.empty()) return;
         control_ = CtrlLeagueReward::create({.parent = getView(), .params = params});
         if (!control_) return;
         setHosting(true);

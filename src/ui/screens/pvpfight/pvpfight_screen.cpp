@@ -9,6 +9,7 @@
 #include "game/usermanager.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/display/autohd.h"
+#include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "server/remoteassetmanager.h"
@@ -152,7 +153,7 @@ void PvpfightScreen::sendFight() {
                         : backend().sendDoFight(enemyId, cardIds(playerCards_), member(params_, "autodeck") == true,
                                                 member(params_, "cardPieceId"));
     sent_ = true;
-    hud().scheduleWaitingIndicator(loadingDelayMs, "Loading");
+    hud().scheduleWaitingIndicator(loadingDelayMs, _T("Loading"));
 }
 
 void PvpfightScreen::onAnswer(const Value& message) {

@@ -8,6 +8,7 @@
 #include "game/usermanager.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/display/autohd.h"
+#include "qvlib/loca/localizationmanager.h"
 #include "qvlib/utils/valuetext.h"
 #include "qvlib/valuefields.h"
 #include "server/remoteassetmanager.h"
@@ -86,7 +87,7 @@ void PvpreplayScreen::enter() {
     listener_.subscribeTo(backend(), "fightReplayReceived");
     subscribed_ = true;
     backend().requestFightReplay(member(params_, "fightId"));
-    hud().scheduleWaitingIndicator(loadingDelayMs, "Loading");
+    hud().scheduleWaitingIndicator(loadingDelayMs, _T("Loading"));
     audio().playMusic("music_fight_random");
 }
 

@@ -254,6 +254,11 @@ void QuestScreen::enter() {
 
 void QuestScreen::leaveForMap() { nav().pushScreen(mapPath, Value::object()); }
 
+void QuestScreen::leaveForQuestsMap() {
+    const auto [screen, params] = controls::CtrlBossQuest::returnScreenFor(textOf(member(params_, "eventMapId")));
+    nav().pushScreen(screen, params);
+}
+
 void QuestScreen::setBackground(const std::string& image) {
     removeView(backgroundImage_);
     backgroundImage_ = nullptr;
@@ -364,13 +369,14 @@ void QuestScreen::onQuestClick(const Value& click) {
         marked = markReward(reward);
         if (miniDeck_) miniDeck_->getViewObject()->toFront();
     }
-    const auto sequence = helper_->sendClickToServer(count, cost, xp, coins, marked);
     if (!marked.is_null()) {
         rewardDrawn_ = true;
-        rewardSequence_ = sequence;
         revealReward(marked);
         tapGame_->disableTouch(false);
     }
+    // Reported once the reveal has started; the reveal ends on a later step, after the report.
+    const auto sequence = helper_->sendClickToServer(count, cost, xp, coins, marked);
+    if (!marked.is_null()) rewardSequence_ = sequence;
     const double kills = helper_->getProgress();
     if (progressBar_ && progressBar_->getCurrentValue().value_or(0) <= kills) {
         setProgress(kills);
@@ -380,8 +386,8 @@ void QuestScreen::onQuestClick(const Value& click) {
     if (member(click, "allDead") == true && marked.is_null()) {
         if (clickPhaseEnd_) {
             continueQuest();
-        } else if (const auto next = helper_->getNextEnemies(); !next.empty()) {
-            tapGame_->spawnEnemies(next);
+        } else {
+            spawnNextEnemies();
         }
     }
     evaluateTutorial();
@@ -424,20 +430,24 @@ void QuestScreen::continueQuest(bool afterCardReward) {
     shownState_ = helper_->getStatus().getState();
     if (tapGame_) tapGame_->resetEnemies();
     if (!clickPhaseEnd_) {
-        auto enemies = helper_->getNextEnemies();
-        if (enemies.empty()) {
-            // Without an enemy to tap the quest could not go on: the player goes back to the map.
-            logger().error("Quest", *questId_, "draws no enemy to show; back to the quest map");
-            leaveForMap();
-            return;
-        }
-        if (tapGame_) tapGame_->spawnEnemies(std::move(enemies));
+        spawnNextEnemies();
     } else if (helper_->hasBoss()) {
         fireGameEvent("game.quest_before_boss");
         if (boss_) boss_->spawnBoss(*questId_);
     } else {
         winWithoutBoss();
     }
+}
+
+void QuestScreen::spawnNextEnemies() {
+    auto enemies = helper_->getNextEnemies();
+    if (enemies.empty()) {
+        // Without an enemy to tap the quest could not go on: the player goes back to its map.
+        logger().error("Quest", *questId_, "draws no enemy to show; back to the quest's map");
+        leaveForQuestsMap();
+        return;
+    }
+    if (tapGame_) tapGame_->spawnEnemies(std::move(enemies));
 }
 
 void QuestScreen::winWithoutBoss() {
@@ -472,7 +482,7 @@ void QuestScreen::revealReward(const Value& reward) {
         reveal = components::RewardComp::create({.parent = getView(), .reward = reward});
     }
     if (!reveal) {
-        rewardRevealed(nullptr, reward);
+        revealEndedEarly(nullptr, reward);
         return;
     }
     reveal_ = reveal;
@@ -482,10 +492,18 @@ void QuestScreen::revealReward(const Value& reward) {
         view->isVisible = true;
     }
     revealShowing_ = true;
+    revealStarting_ = true;
     reveal->start(lifetime_.guard([this, reward](const std::shared_ptr<components::CompCardV3>& card) {
-        rewardRevealed(card, reward);
+        if (revealStarting_) revealEndedEarly(card, reward);
+        else rewardRevealed(card, reward);
     }));
+    revealStarting_ = false;
     evaluateTutorial();
+}
+
+// A reveal that ends as it starts goes on at the next step, once the kill that drew it is reported.
+void QuestScreen::revealEndedEarly(const std::shared_ptr<components::CompCardV3>& card, const Value& reward) {
+    util::onNextTick(lifetime_, [this, card, reward] { rewardRevealed(card, reward); });
 }
 
 void QuestScreen::rewardRevealed(const std::shared_ptr<components::CompCardV3>& card, const Value& reward) {
@@ -554,13 +572,19 @@ void QuestScreen::placeWonCard(const std::shared_ptr<components::CompCardV3>& ca
 
 void QuestScreen::onQuestStatusUpdated() {
     if (!helper_ || isBossFightActive()) return;
-    // A quest without a boss completed on this visit: its kills are back at 0, and the victory
-    // banner leads to the map.
-    if (clickPhaseEnd_ && !helper_->hasBoss()) return;
     const game::QuestStatus status = quests().getQuestStatus(*questId_);
     const std::string state = status.getState();
     double progress = status.getProgress();
     const double total = helper_->getMaxEnemies();
+    // The backend's answer to the last kill of a quest without a boss holds its kills at the total
+    // or back at 0: that run is over and the victory banner leads to the map. Any other change is
+    // taken, and the run goes on from it.
+    const bool runEnded = clickPhaseEnd_ && !helper_->hasBoss();
+    if (runEnded && state == "click" && (progress == 0 || progress >= total)) {
+        shownState_ = state;
+        shownProgress_ = progress;
+        return;
+    }
     if (state == shownState_ && (state == "boss" || progress == shownProgress_)) return;
     if (state == "click" && shownState_ == "boss") {
         buildBossController();

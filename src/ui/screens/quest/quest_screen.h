@@ -85,6 +85,8 @@ private:
     void buildBossController();
     std::optional<std::string> chooseQuest();
     void leaveForMap();
+    // The map the quest was opened from: its event map, else the quest map.
+    void leaveForQuestsMap();
     void setBackground(const std::string& image);
     void prepareReveals();
     void removeReveals();
@@ -98,8 +100,11 @@ private:
     Value drawReward();
 
     void continueQuest(bool afterCardReward = false);
+    // The next group of enemies, or back to the quest's map when the draw holds none.
+    void spawnNextEnemies();
     void winWithoutBoss();
     void revealReward(const Value& reward);
+    void revealEndedEarly(const std::shared_ptr<components::CompCardV3>& card, const Value& reward);
     void rewardRevealed(const std::shared_ptr<components::CompCardV3>& card, const Value& reward);
     // The full-screen viewer of a card the player did not know; `owned`: a kept card.
     void showNewCard(const std::shared_ptr<components::CompCardV3>& card, const Value& reward, bool owned);
@@ -116,6 +121,7 @@ private:
     bool clickPhaseEnd_ = false;
     bool revealShowing_ = false;
     bool rewardDrawn_ = false;
+    bool revealStarting_ = false;
     server::Sequence rewardSequence_;
     std::string shownState_;
     double shownProgress_ = 0;

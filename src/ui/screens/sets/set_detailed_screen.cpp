@@ -312,6 +312,13 @@ void SetDetailedScreen::enter() {
 }
 
 void SetDetailedScreen::exit() {
+    // A reward still on its way is granted by the sets manager once it arrives; the wait ends here.
+    if (awaitingReward_) {
+        awaitingReward_ = false;
+        barrier_.reset();
+        barrier_.resetCallback();
+        game::HudManager::getInstance().hideWaitingIndicator();
+    }
     setsManager().processPendingRewards();
     setsManager().handleRewardsAutomatically(true);
     common::BackButtonManager::getInstance().popFn();

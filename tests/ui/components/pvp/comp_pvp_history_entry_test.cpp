@@ -1,14 +1,20 @@
 // A row of the fight history: the result's text and colour, the attack direction, and the
 // fight's date and time in local time with leading zeros.
 #include <ctime>
+#include <limits>
 
 #include <gtest/gtest.h>
 
+#include "game/hudmanager.h"
 #include "platform/display/stage.h"
+#include "platform/runtime/runtime.h"
+#include "server/metadatamanager.h"
 #include "pellux-ui-lib/common/styles.h"
 #include "platform/display/text.h"
 #include "qvlib/eventlistener.h"
+#include "support/log_recorder.h"
 #include "ui/components/card_decoration.h"
+#include "ui/components/comp_cardfullscreen_v3.h"
 #include "ui/components/pvp/comp_pvp_history_entry.h"
 #include "ui/host_screen_fixture.h"
 #include "ui/layouts/ks_styles.h"
@@ -80,6 +86,16 @@ TEST_F(CompPvpHistoryEntryTest, RowsShowResultDirectionAndLocalTime) {
         EXPECT_EQ(row.date, c.date);
         EXPECT_EQ(row.time, c.clock);
     }
+    // A time no calendar date holds is logged and shown as unknown.
+    for (const double time : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(time);
+        support::LogRecorder log;
+        const HistoryRow row = historyRowOf({{"status", 1}}, time);
+        EXPECT_EQ(row.date, CompPvpHistoryEntry::unknownDate);
+        EXPECT_EQ(row.time, CompPvpHistoryEntry::unknownDate);
+        EXPECT_EQ(row.result, "Won");
+        EXPECT_TRUE(log.has("out of range"));
+    }
 }
 
 TEST_F(CompPvpHistoryEntryTest, TheBuiltEntryShowsItsRowAndDispatchesTheWholeEntry) {
@@ -113,6 +129,32 @@ TEST_F(CompPvpHistoryEntryTest, TheBuiltEntryShowsItsRowAndDispatchesTheWholeEnt
     entry->infoButton()->button()->getCallback()(press);
     EXPECT_EQ(heard, Value({{"name", "showEnemyInfo"}, {"enemyInfo", data["enemy"]}}));
     entry->getViewObject()->removeSelf();
+}
+
+TEST_F(CompPvpHistoryEntryTest, TheStrongestCardsViewerStandsCentredInTheHudsEffectsLayer) {
+    ASSERT_TRUE(server::MetadataManager::getInstance().setVersion(
+        {{"_type", "metadatamodel"},
+         {"version", 1},
+         {"card_templates", Value::array({{{"id", 7}, {"name", "Ember"}, {"image", "cards/ember.png"}}})}}));
+    const auto& effects = game::HudManager::getInstance().getFXGroup();
+    const auto list = platform::display::Group::create(&platform::display::Stage::getInstance().root());
+    list->x = 40;
+    list->y = 300;
+    const Value data = {{"status", 1}, {"enemy", {{"name", "Rival"}, {"pvp", {{"strongestCard", {{"template", 7}}}}}}}};
+    const auto entry = CompPvpHistoryEntry::create({.parent = list, .data = data});
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->cardActive());
+    pellux::widgets::WidgetOptions press;
+    entry->cardButton()->button()->getCallback()(press);
+    const auto viewer = entry->openViewer();
+    ASSERT_TRUE(viewer);
+    const auto view = viewer->getViewObject();
+    EXPECT_EQ(view->parent(), effects.get()) << "not inside the entry, which a list scrolls and clips";
+    platform::runtime::Runtime::getInstance().advance(CompCardfullscreenV3::growMs + 200);
+    const auto card = viewer->getCardWidget()->getViewObject()->contentBounds();
+    EXPECT_NEAR((card.xMin + card.xMax) / 2, platform::display::Stage::contentWidth / 2, 1) << "centred on the screen";
+    list->removeSelf();
+    EXPECT_FALSE(entry->openViewer()) << "the viewer goes with its entry";
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ protected:
         CardWidgetTest::SetUp();
         game::HudManager::getInstance();
         Value model = cardModel({}, 2);
-        model["animations"] = {{{"id", "reward_get_gold"},
-                                {"duration", 1000},
-                                {"images", Value::array()},
-                                {"tweens", Value::array()},
-                                {"finish", Value::array()}}};
+        // An auto-sold card plays the game data's "reward_get_deckfull".
+        for (const char* id : {"reward_get_gold", "reward_get_deckfull"})
+            model["animations"].push_back({{"id", id},
+                                           {"duration", 1000},
+                                           {"images", Value::array()},
+                                           {"tweens", Value::array()},
+                                           {"finish", Value::array()}});
         loadModel(model);
         // c2 is common: level 2 is its maximum.
         ownCards({card("c1", "orc"), card("c2", "elf"), card("c3", "orc")});

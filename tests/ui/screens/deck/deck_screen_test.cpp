@@ -5,6 +5,7 @@
 #include "game/clientstatestore.h"
 #include "game/hudmanager.h"
 #include "game/tutorial/tutorialmanagerv3.h"
+#include "game/usermanager.h"
 #include "platform/input/input.h"
 #include "support/numbered.h"
 #include "ui/common/backbuttonmanager.h"
@@ -12,6 +13,7 @@
 #include "ui/common/screenboard.h"
 #include "ui/common/screenregistry.h"
 #include "ui/components/card_widget_fixture.h"
+#include "ui/components/comp_cardfullscreen_v3.h"
 #include "ui/components/popup_fixture.h"
 #include "ui/screens/deck/deck_cardlists.h"
 
@@ -253,13 +255,26 @@ TEST_F(DeckScreenTest, ADraggedPieceOffersItsAssemblyByItsPrice) {
             if (screen->slider()->getCard(i)->getDragNDropType() == "cardpiece") piece = screen->slider()->getCard(i);
         ASSERT_TRUE(piece);
         // Whatever the player let it go on, a piece's drag ends refused.
+        auto& back = ui::common::BackButtonManager::getInstance();
+        const std::size_t handlers = back.size();
         piece->dragEnded(false);
         ASSERT_TRUE(screen->piecePopup());
         press(screen->piecePopup()->frame()->okButton());
         EXPECT_FALSE(screen->piecePopup());
         EXPECT_EQ(screen->viewer() != nullptr, c.viewer);
         ASSERT_EQ(screen->gemsPopup() != nullptr, !c.viewer);
-        if (c.viewer) continue;
+        if (c.viewer) {
+            // While the viewer grows the back key does nothing and the assembly waits for it.
+            const auto viewer = screen->viewer();
+            back.onBackKey();
+            EXPECT_EQ(screen->viewer(), viewer);
+            EXPECT_EQ(game::UserManager::getInstance().getGems(), c.gems);
+            advance(ui::components::CompCardfullscreenV3::growMs + 20);
+            EXPECT_EQ(game::UserManager::getInstance().getGems(), c.gems - 30) << "assembled once grown";
+            EXPECT_EQ(back.size(), handlers + 1) << "the no-op is popped, the open viewer's own handler stays";
+            advance(5000);
+            continue;
+        }
         press(screen->gemsPopup()->frame()->okButton());
         EXPECT_FALSE(screen->gemsPopup());
         EXPECT_EQ(ui::common::ScreenBoard::getInstance().getTopScreenName(), DeckScreen::premiumShop);

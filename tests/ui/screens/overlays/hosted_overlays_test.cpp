@@ -144,6 +144,10 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
         nav().pushOverlay(rewardsPath, {{"currentLeague", "Bronze"}, {"currentLeagueColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
                                         {"rewards", {{{"type", "ManaPotion"}}}}, {"leagueRequestSequenceNumber", 1}});
     };
+    // A league end whose data has no rewards list: the rank and the next league still show.
+    const auto openRankOnly = [](HostedOverlaysTest&) {
+        nav().pushOverlay(rewardsPath, {{"rank", 3}, {"nextLeague", "Silver"}});
+    };
     const auto potions = [] { return game::UserManager::getInstance().getItemCount("mana_potion"); };
     const auto openEnterLeague = [](HostedOverlaysTest&) {
         nav().pushOverlay(enterLeaguePath, {{"text", {{"title", "Welcome"}, {"headline", "Bronze league"}, {"okbutton", "Go"}}}});
@@ -188,6 +192,12 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
         {"booster draw of three", drawPath, openDraw, nullptr, 0, [](auto&) { playOut(4); }, {"drawn"}},
         {"league rewards without rewards", rewardsPath, openRewards, "BRONZE", 1, [](auto&) { tapText("Enter League"); }, {}},
         {"league rewards back key", rewardsPath, openRewards, "BRONZE", 1, backKeyPress, {}},
+        {"league end without a rewards list closes at the button", rewardsPath, openRankOnly, "Silver", 1,
+         [](auto&) {
+             EXPECT_TRUE(shows("Your Rank: 3 "));
+             tapText("Enter League");
+         },
+         {}},
         {"league reward granted and closed 2000 ms after the button", rewardsPath, openPotionReward, "BRONZE", 1,
          [potions](auto&) {
              const double before = potions();
@@ -208,6 +218,8 @@ TEST_F(HostedOverlaysTest, EachOverlayShowsItsComponentAndOneActionClosesItOnce)
          },
          {}},
         {"enter league back key", enterLeaguePath, openEnterLeague, "Welcome", 1, backKeyPress, {}},
+        {"enter league without texts", enterLeaguePath, [](auto&) { nav().pushOverlay(enterLeaguePath, {{"text", Value::object()}}); },
+         nullptr, 1, backKeyPress, {}},
         {"enter league button", enterLeaguePath, openEnterLeague, "Bronze league", 1, [](auto&) { tapText("Go"); }, {}},
         {"card spawn tap after the reveal", cardspawn::overlayPath, openSpawn, nullptr, 1,
          [afterReveal](auto& t) {

@@ -18,6 +18,7 @@
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 #include "ui/components/card_widget_fixture.h"
+#include "ui/controls/ctrl_bossquest.h"
 
 namespace ui::screens::quest {
 namespace {
@@ -356,6 +357,69 @@ TEST_F(QuestScreenTest, KillsChangedByTheBackendBringTheirGroupAndARepeatChanges
     EXPECT_EQ(liveCount(), 2u);  // the group after the first four
     EXPECT_EQ(screen_->getQuestClicks(), 4);
     EXPECT_EQ(screen_->progressBar()->getCurrentValue(), 4);
+}
+
+// A group cleared mid-phase whose next draw holds no enemy leaves nothing to tap: the quest goes
+// back to the map it was opened from, an event map as well as the quest map.
+TEST_F(QuestScreenTest, AnEmptyDrawAfterAClearedGroupLeadsBackToTheQuestsOwnMap) {
+    constexpr const char* eventMap = controls::CtrlBossQuest::eventMapScreen;
+    recordOverlays({eventMap});
+    struct Case {
+        Value params;
+        const char* map;
+        Value mapParams;
+    };
+    double version = 20;
+    for (const Case& c : {Case{{{"id", "q2"}}, QuestScreen::mapPath, Value::object()},
+                          Case{{{"id", "q2"}, {"eventMapId", "ev1"}}, eventMap, {{"id", "ev1"}}}}) {
+        SCOPED_TRACE(c.map);
+        Value fresh = questModel();
+        fresh["version"] = ++version;
+        loadModel(fresh);
+        open(c.params);
+        advance(comingInMs);
+        ASSERT_EQ(liveCount(), 4u);
+        // The game data changes under the running quest: its enemies have no picture any more.
+        Value model = questModel();
+        model["version"] = ++version;
+        model["questEnemySets"][0]["enemies"][0]["enemy"] = 7;
+        loadModel(model);
+        shown.clear();
+        support::LogRecorder log;
+        for (int kill = 0; kill < 4; ++kill) tapEnemy();
+        advance(comingInMs);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].name, c.map);
+        EXPECT_EQ(shown[0].params, c.mapParams);
+        EXPECT_TRUE(log.has("draws no enemy to show"));
+        screen_->exit();
+        screen_->removeSelf();
+        screen_.reset();
+        game::QuestManager::getInstance().getQuestStatus("q2").markBossFight(false);
+    }
+}
+
+// After a quest without a boss is won, the backend's answer for that run changes nothing; a later
+// change of the quest's status is taken as on any visit.
+TEST_F(QuestScreenTest, AfterAWinWithoutABossOnlyTheRunsOwnStatusAnswerIsPassedOver) {
+    open({{"id", "q2"}});
+    for (const std::size_t group : {4u, 2u}) {
+        advance(comingInMs);
+        ASSERT_EQ(liveCount(), group);
+        for (std::size_t kill = 0; kill < group; ++kill) tapEnemy();
+    }
+    ASSERT_TRUE(game::QuestManager::getInstance().getQuestStatus("q2").isCompleted());
+    for (const int echoed : {0, 6}) {
+        receive({{{"_type", "queststatus"}, {"quests", {{"q2", {{"clicks", echoed}}}}}}});
+        advance(comingInMs);
+        EXPECT_EQ(liveCount(), 0u) << "the won run's own answer spawns nothing: " << echoed;
+        EXPECT_EQ(screen_->progressBar()->getCurrentValue(), 6);
+    }
+    receive({{{"_type", "queststatus"}, {"quests", {{"q2", {{"clicks", 2}}}}}}});
+    advance(comingInMs);
+    EXPECT_EQ(liveCount(), 2u) << "the group after the backend's two kills";
+    EXPECT_EQ(screen_->progressBar()->getCurrentValue(), 2);
+    game::QuestManager::getInstance().getQuestStatus("q2").markBossFight(false);
 }
 
 TEST_F(QuestScreenTest, CoinsInFlightArriveAfterTheScreenIsLeft) {

@@ -7,6 +7,7 @@
 #include "game/setsmanager.h"
 #include "platform/display/text.h"
 #include "support/hud.h"
+#include "ui/common/backbuttonmanager.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/host_screen_fixture.h"
 #include "ui/screens/sets/sets_presenter.h"
@@ -274,6 +275,26 @@ TEST_F(SetDetailedScreenTest, AClaimCompletesOnceTheAnimationHasEndedAndTheRewar
         nav().popScreen();
         Runtime::getInstance().advance(3000);
     }
+}
+
+TEST_F(SetDetailedScreenTest, LeavingWhileTheRewardIsOnItsWayEndsTheWaitAndTheRewardIsStillGranted) {
+    const Value list = Value::array({cardSet("s1", 2, 2)});
+    holdSets(list);
+    playedAll(list);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    Runtime::getInstance().advance(setAnimationMs + 1);
+    auto& hud = game::HudManager::getInstance();
+    ASSERT_TRUE(hud.isWaitingIndicatorShown());
+    common::BackButtonManager::getInstance().onBackKey();
+    Runtime::getInstance().advance(1000);
+    EXPECT_NE(nav().getCurrentBaseScreenInstance(), screen);
+    EXPECT_FALSE(hud.isWaitingIndicatorShown()) << "no wait, and no blocked touches, outlive the screen";
+    rewardAnswer(Value::array({cardSet("s1", 2, 2, true)}));
+    EXPECT_EQ(sets().getPendingRewards().size(), 1u) << "the manager keeps it for the next sets";
+    EXPECT_FALSE(hud.isWaitingIndicatorShown());
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(sets().getPendingRewards().empty()) << "played when the sets show again";
 }
 
 TEST_F(SetDetailedScreenTest, APageChangeDuringTheSetAnimationCancelsItAndTheRewardWaitsForTheNextPage) {

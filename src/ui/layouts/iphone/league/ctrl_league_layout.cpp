@@ -7,7 +7,7 @@ Value leagueControllerLayout() {
     return {
         {"background", box(0, 0, 0, 0, "center")},
         {"leagueList", box(0, 40, 0, 0, "center")},
-        {"topBar", box(0, 97, 0, 0, "topCenter")},
+        {"topBar", box(0, 87, 0, 0, "topCenter")},
     };
 }
 

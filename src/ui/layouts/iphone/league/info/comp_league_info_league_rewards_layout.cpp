@@ -9,7 +9,7 @@ Value leagueRewardsLayout() {
         {"header", box(0, -110, 0, 0, "center")},
         {"border", box(0, 0, 307, 280, "center")},
         {"pricesTextBodyContainer", box(0, 0, 280, 240, "center")},
-        {"txtLeftLbl", box(-110, 0, 60, 35, "center")},
+        {"txtLeftLbl", box(-115, 0, 60, 35, "center")},
         {"txtRightLbl", box(30, 0, 240, 35, "center")},
     };
 }
