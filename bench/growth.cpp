@@ -1,9 +1,12 @@
 // How the costs grow with the player's data: the client synchronises with the local backend on
 // the virtual clock, headless at 320 x 480, with the worker thread running beside the main thread
 // as in the app; then
-//   - the collection at 500, 2,000 and 4,000 cards: taking the card list (as the start-up's
-//     synchronisation hands it to the card manager), building the deck screen until it is on top
-//     and settled, and the heap memory per card held;
+//   - the collection at 500, 2,000, 4,000 and 10,000 cards: taking the card list (as the
+//     start-up's synchronisation hands it to the card manager), building the deck screen until it
+//     is on top and settled, and the heap memory per card held; then, on the deck screen, the
+//     longest tick of its opening, of a flick of its card slider and of its closing, and the heap
+//     memory per card the shown screen holds (goals at every size: 33 ms to open or close and 8 ms
+//     a flick; 15 KB a card at 10,000 cards);
 //   - the game-data model at 1, 5 and 10 MB, with the account's own cards and with 2,000 cards
 //     held: the model answer goes through
 //     the backend client as it comes from the network and is taken as the content update takes it;
@@ -36,7 +39,10 @@
 #include "server/metadatamanager.h"
 #include "server/server.h"
 #include "support/local_backend.h"
+#include "game/widgetmanager.h"
+#include "platform/input/input.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/components/comp_cardslider2.h"
 #include "ui/screens/dev/script_targets.h"
 
 namespace {
@@ -45,6 +51,10 @@ using Json = nlohmann::json;
 using platform::runtime::Runtime;
 
 constexpr double longestTickGoalMs = 33;
+constexpr double flickTickGoalMs = 8;
+constexpr double deckBytesPerCardGoal = 15'000;
+constexpr int flicks = 3;
+constexpr int largestCollection = 10000;
 constexpr int goalCards = 2000;
 constexpr int goalModelMb = 5;
 constexpr double budgetMs = 60000;  // virtual time a step may take
@@ -132,6 +142,34 @@ server::MessagePtr collectionOf(const std::vector<Json>& own, int count) {
 
 void takeCards(const server::MessagePtr& message) { server::ServerInterface::getInstance().managerHooks().updateUserCards(message); }
 
+std::string met(bool ok) { return ok ? "met" : "MISSED"; }
+
+// The longest tick of a few flicks of the deck screen's slider, each from the touch until the
+// slider is still again; negative when the slider is not found.
+double flickSlider(Ticks& ticks) {
+    const auto slider =
+        ui::components::CompCardslider2::fromView(game::WidgetManager::getInstance().getWidget("deck_slider"));
+    const auto view = slider ? slider->getViewObject() : nullptr;
+    if (!view) return -1;
+    auto& input = platform::input::Input::getInstance();
+    using platform::display::TouchPhase;
+    double longest = 0;
+    for (int flick = 0; flick < flicks; ++flick) {
+        const auto at = view->localToContent({0, 0});
+        ticks.resetLongest();
+        input.touch(1, TouchPhase::began, at.x, at.y);
+        ticks.tick();
+        for (int step = 1; step <= 4; ++step) {
+            input.touch(1, TouchPhase::moved, at.x - 30 * step, at.y);
+            ticks.tick();
+        }
+        input.touch(1, TouchPhase::ended, at.x - 120, at.y);
+        ticks.tickUntil([&slider] { return slider->getVelocity() == 0; });
+        longest = std::max(longest, ticks.longest());
+    }
+    return longest;
+}
+
 // One row of the collection's curve; false when a goal of the row is missed.
 bool measureCollection(Ticks& ticks, const std::vector<Json>& own, std::size_t heapBefore, int count) {
     const server::MessagePtr message = collectionOf(own, count);
@@ -142,19 +180,37 @@ bool measureCollection(Ticks& ticks, const std::vector<Json>& own, std::size_t h
     ticks.ticks(settleTicks);
     const double perCard = (static_cast<double>(heapBytes()) - static_cast<double>(heapBefore)) / count;
 
+    const double longest = std::max(ticks.longest(), takeMs);
+
+    const std::size_t heapBeforeDeck = heapBytes();
+    ticks.resetLongest();
     const double deckStart = wallMs();
     ui::common::NavControllerV3::getInstance().pushScreen(deckScreen);
     const bool shown = ticks.tickUntil([] { return ui::screens::dev::isOnTop(deckScreen); });
     const double deckMs = wallMs() - deckStart;
     ticks.ticks(settleTicks);
-    const double longest = std::max(ticks.longest(), takeMs);
+    const double openMs = ticks.longest();
+    const double deckPerCard = (static_cast<double>(heapBytes()) - static_cast<double>(heapBeforeDeck)) / count;
+    const double flickMs = shown ? flickSlider(ticks) : -1;
+    ticks.resetLongest();
     ui::common::NavControllerV3::getInstance().popScreen();
     ticks.ticks(settleTicks);
+    const double closeMs = ticks.longest();
 
     const bool hasGoal = count == goalCards;
     std::printf("  %6d cards   %9.1f ms   %9s   %9.0f B   %9.1f ms   (%s)\n", count, takeMs,
                 shown ? format("%.0f ms", deckMs).c_str() : "never", perCard, longest, goalNote(hasGoal, longest).c_str());
-    return shown && (!hasGoal || longest <= longestTickGoalMs);
+    const bool openMet = openMs <= longestTickGoalMs, closeMet = closeMs <= longestTickGoalMs;
+    // The screen's own parts weigh more than a small collection's cards, so the memory goal holds
+    // at the largest size.
+    const bool flickMet = flickMs >= 0 && flickMs <= flickTickGoalMs;
+    const bool memoryMet = count != largestCollection || deckPerCard <= deckBytesPerCardGoal;
+    std::printf("  %6d cards   deck screen: open %.1f ms (goal at most 33 ms: %s), flick %s (goal at most 8 ms: %s), "
+                "close %.1f ms (goal at most 33 ms: %s), %.0f B a card (%s)\n",
+                count, openMs, met(openMet).c_str(), flickMs >= 0 ? format("%.1f ms", flickMs).c_str() : "never",
+                met(flickMet).c_str(), closeMs, met(closeMet).c_str(), deckPerCard,
+                count == largestCollection ? ("goal at most 15 KB: " + met(memoryMet)).c_str() : "no goal");
+    return shown && (!hasGoal || longest <= longestTickGoalMs) && openMet && flickMet && closeMet && memoryMet;
 }
 
 // The model answer the replayed "model/" command gets, and the model it carries grown to size.
@@ -250,7 +306,7 @@ int run() {
     takeCards(collectionOf(own, static_cast<int>(own.size())));
     ticks.ticks(settleTicks);
     const std::size_t heapBefore = heapBytes();
-    for (const int count : {500, 2000, 4000}) allMet = measureCollection(ticks, own, heapBefore, count) && allMet;
+    for (const int count : {500, 2000, 4000, largestCollection}) allMet = measureCollection(ticks, own, heapBefore, count) && allMet;
 
     const Json base = *metadata;
     long long version = static_cast<long long>(server::MetadataManager::getInstance().getCurrentVersion().value_or(0));

@@ -12,6 +12,9 @@ public:
     virtual draw::Backend& drawing() = 0;
     // Hands pending input and window events to the input layer, the stage and the runtime.
     virtual void pollEvents() = 0;
+    // Sleeps until an input or window event is pending or `maxMs` have passed; a device without
+    // input only sleeps.
+    virtual void waitForEvent(int maxMs);
 };
 
 }  // namespace platform::app

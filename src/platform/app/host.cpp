@@ -20,6 +20,7 @@
 #include "platform/network/network.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/window_device.h"
+#include "platform/transition/transition.h"
 
 namespace platform::app {
 
@@ -103,6 +104,23 @@ void Host::waitForFrame(Clock::time_point frameDue) {
     }
 }
 
+bool Host::mayRest() const {
+    // An input script steps on frames, a tween may wait out its delay on them, and a running
+    // transfer is watched on its connections.
+    return framesUndrawn_ >= framesBeforeRest && !script_ && transition::activeCount() == 0 &&
+           network::Network::getInstance().pendingCount() == 0;
+}
+
+void Host::rest() {
+    const double nowMs = elapsedMs();
+    double wakeMs = nowMs + maxRestMs;
+    if (const auto timerDue = Runtime::getInstance().nextTimerDue()) wakeMs = std::min(wakeMs, *timerDue);
+    if (nextSnapshot_ < options_.timedSnapshots.size())
+        wakeMs = std::min(wakeMs, options_.timedSnapshots[nextSnapshot_].atMs);
+    if (options_.quitAfterMs) wakeMs = std::min(wakeMs, *options_.quitAfterMs);
+    if (wakeMs > nowMs) device_->waitForEvent(static_cast<int>(std::ceil(wakeMs - nowMs)));
+}
+
 bool Host::quitDue(double nowMs) const {
     return signalled || Runtime::getInstance().quitRequested() || (options_.quitAfterMs && nowMs >= *options_.quitAfterMs);
 }
@@ -137,6 +155,7 @@ int Host::run() {
     const auto frame = std::chrono::duration<double, std::milli>(Runtime::frameMs);
 
     Runtime& runtime = Runtime::getInstance();
+    runtime.setWallClock([this] { return elapsedMs(); });
     runtime.dispatchSystemEvent(AppEvent::start);
     bool snapshotsOk = true;
     auto nextFrame = started_;
@@ -155,12 +174,21 @@ int Host::run() {
         const draw::Backend& drawing = device_->drawing();
         if (gate_.due(drawing.pixelWidth(), drawing.pixelHeight()) || !snapshots.empty()) {
             snapshotsOk = drawFrame(snapshots) && snapshotsOk;
+            framesUndrawn_ = 0;
+        } else if (framesUndrawn_ < framesBeforeRest) {
+            ++framesUndrawn_;
         }
         nextFrame += std::chrono::duration_cast<Clock::duration>(frame);
         if (nextFrame < Clock::now()) nextFrame = Clock::now();  // never run to catch up
-        waitForFrame(nextFrame);
+        if (mayRest()) {
+            rest();
+            nextFrame = Clock::now();
+        } else {
+            waitForFrame(nextFrame);
+        }
     }
     runtime.dispatchSystemEvent(AppEvent::exit);
+    runtime.setWallClock(nullptr);
 
     for (std::size_t i = nextSnapshot_; i < options_.timedSnapshots.size(); ++i) {
         const TimedSnapshot& missed = options_.timedSnapshots[i];

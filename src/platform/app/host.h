@@ -3,7 +3,9 @@
 // runtime's timers and frame listeners, then the display list is drawn when what it shows has
 // changed (platform/app/frame_gate) or a snapshot is due, and the snapshots that are due are
 // written. Between frames it waits on the network's connections, so an answer is
-// completed when it arrives and a timer runs when it falls due, not at the next frame.
+// completed when it arrives and a timer runs when it falls due, not at the next frame. Once
+// several frames in a row drew nothing and no transfer runs, it rests: it sleeps until an input
+// event, the next due timer or snapshot, or at most `maxRestMs`, rather than waking each frame.
 // SIGTERM and SIGINT end the loop like closing the window.
 #pragma once
 
@@ -36,11 +38,17 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    // Frames in a row that drew nothing before the loop rests, and the longest rest.
+    static constexpr int framesBeforeRest = 10;
+    static constexpr double maxRestMs = 250;
 
     double elapsedMs() const;
     bool quitDue(double nowMs) const;
     // Handles network completions and due timers until `frameDue`.
     void waitForFrame(Clock::time_point frameDue);
+    bool mayRest() const;
+    // Sleeps until an event, the next due timer or snapshot, the quit time or `maxRestMs`.
+    void rest();
     // Runs main-loop work; an error that escapes is reported and the loop goes on.
     void guarded(const std::function<void()>& work);
     // Draws a frame and writes it to each of the files; false when one could not be written.
@@ -57,6 +65,7 @@ private:
     std::optional<input::InputScript> script_;
     FrameGate gate_{&Host::drawOver};
     std::size_t nextSnapshot_ = 0;  // options_.timedSnapshots is kept in time order
+    int framesUndrawn_ = 0;
 };
 
 }  // namespace platform::app

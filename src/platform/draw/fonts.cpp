@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include "build_flags.h"
@@ -57,9 +59,7 @@ std::vector<std::string> splitWords(const std::string& paragraph) {
     return words;
 }
 
-}  // namespace
-
-std::string resolveFontFile(const std::string& name) {
+std::string findFontFile(const std::string& name) {
     namespace fs = std::filesystem;
     const fs::path folder = build_flags::fontDir;
     if (!name.empty()) {
@@ -70,6 +70,19 @@ std::string resolveFontFile(const std::string& name) {
         }
     }
     return (folder / (std::string(systemFont) + ".ttf")).string();
+}
+
+}  // namespace
+
+// The font files do not change while the game runs, so each name is looked up on disk once and
+// text layout never waits on the file system.
+std::string resolveFontFile(const std::string& name) {
+    static std::mutex guard;
+    static std::unordered_map<std::string, std::string> found;
+    const std::lock_guard lock(guard);
+    auto it = found.find(name);
+    if (it == found.end()) it = found.emplace(name, findFontFile(name)).first;
+    return it->second;
 }
 
 std::vector<std::string> installedFontNames() {

@@ -41,6 +41,19 @@ void Runtime::resetForTests() {
     Slot::install(std::unique_ptr<Runtime>(new Runtime(true)));
 }
 
+void Runtime::resetForTestsOnWallClock(std::function<double()> wallMs) {
+    clearFrameWatchers();
+    auto runtime = std::unique_ptr<Runtime>(new Runtime(false));
+    runtime->setWallClock(std::move(wallMs));
+    Slot::install(std::move(runtime));
+}
+
+double Runtime::wallMs() const {
+    if (virtualClock_ || !wallClock_) return now_;
+    const double wall = wallClock_();
+    return wall > now_ ? wall : now_;
+}
+
 std::int64_t Runtime::wallClockSeconds() const {
     if (virtualClock_) return virtualEpoch_ + static_cast<std::int64_t>(now_ / 1000.0);
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -51,9 +64,10 @@ std::int64_t Runtime::wallClockSeconds() const {
 TimerId Runtime::performWithDelay(double delayMs, std::function<void()> callback, int iterations) {
     Timer timer;
     timer.delay = delayMs < 0 ? 0 : delayMs;
-    timer.due = now_ + timer.delay;
+    timer.due = wallMs() + timer.delay;
     timer.remaining = iterations < 0 ? 1 : iterations;
     timer.order = nextOrder_++;
+    timer.armedInPass = pass_;
     timer.callback = std::move(callback);
     const TimerId id = nextTimerId_++;
     timers_.emplace(id, std::move(timer));
@@ -86,12 +100,13 @@ bool Runtime::resume(TimerId id) {
 }
 
 void Runtime::runTimersUntil(double time) {
+    ++pass_;
     for (;;) {
         // The earliest due timer; ties go to the one created first.
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
             const Timer& t = it->second;
-            if (t.paused || t.due > time) continue;
+            if (t.paused || t.due > time || (!virtualClock_ && t.armedInPass == pass_)) continue;
             if (next == timers_.end() || t.due < next->second.due ||
                 (t.due == next->second.due && t.order < next->second.order)) {
                 next = it;
@@ -99,24 +114,37 @@ void Runtime::runTimersUntil(double time) {
         }
         if (next == timers_.end()) return;
 
+        const TimerId id = next->first;
         Timer& timer = next->second;
         if (timer.due > now_) now_ = timer.due;
         auto callback = timer.callback;
-        if (timer.remaining == 1) {
+        const bool repeats = timer.remaining != 1;
+        if (!repeats) {
             timers_.erase(next);
         } else {
             if (timer.remaining > 1) --timer.remaining;
             // A repeating timer with no delay fires once per pass, never in a busy loop.
             timer.due = timer.delay > 0 ? timer.due + timer.delay : time + Runtime::frameMs;
             timer.order = nextOrder_++;
+            timer.armedInPass = pass_;
         }
         countCallback();
         callback();
+        // On the real clock a repeating timer that fell behind counts its next delay from the
+        // present once its callback is done, so a callback slower than its delay never fires
+        // again and again to catch up.
+        if (repeats && !virtualClock_) {
+            const auto again = timers_.find(id);
+            if (again == timers_.end() || again->second.paused) continue;
+            const double wall = wallMs();
+            if (again->second.due < wall) again->second.due = wall + again->second.delay;
+        }
     }
 }
 
 void Runtime::runFrame() {
     ++frames_;
+    frameWorkSpent_ = 0;
     if (!frameListeners_.empty()) {
         countCallback();
         frameListeners_.call();

@@ -3,6 +3,11 @@
 //
 // The app runs on the real clock and calls `pump` once per frame. Tests run on the virtual clock
 // and call `advance(ms)`, which runs every due timer and every frame in time order.
+//
+// On the real clock the runtime's clock stands at the due time of the timer that runs, behind the
+// wall clock while callbacks work; so timers count their delay from the wall clock, and a pass of
+// the due timers runs each timer at most once (one that is re-armed or made within it waits for
+// the next pass).
 #pragma once
 
 #include <cstdint>
@@ -45,10 +50,15 @@ struct SystemInfo {
 class Runtime {
 public:
     static constexpr double frameMs = 1000.0 / 60.0;
+    // The wall-clock time that work which yields (the cooperative scheduler) may take a frame.
+    static constexpr double frameWorkBudgetMs = 8;
 
     static Runtime& getInstance();
     // Gives the process a fresh runtime on the virtual clock (the test fixture calls this).
     static void resetForTests();
+    // Gives the process a fresh runtime on the real clock whose wall clock reads `wallMs`, for
+    // tests that play pumps on a fake wall clock.
+    static void resetForTestsOnWallClock(std::function<double()> wallMs);
 
     // --- clock ---
     // Milliseconds since the runtime started (the engine's millisecond clock).
@@ -56,6 +66,11 @@ public:
     // Wall-clock time in seconds since the epoch; on the virtual clock it moves with `advance`.
     std::int64_t wallClockSeconds() const;
     bool isVirtualClock() const { return virtualClock_; }
+    // The present on the wall clock, on the scale of `getTimer` (the milliseconds `pump` is given);
+    // never behind `getTimer`. On the virtual clock, and before the host sets a wall clock, it is
+    // `getTimer`.
+    double wallMs() const;
+    void setWallClock(std::function<double()> wallMs) { wallClock_ = std::move(wallMs); }
     // Runs every timer and frame that falls due within the next `ms` milliseconds, in order.
     // Only on the virtual clock.
     void advance(double ms);
@@ -82,6 +97,9 @@ public:
     ListenerId addFrameListener(std::function<void()> listener) { return frameListeners_.add(std::move(listener)); }
     bool removeFrameListener(ListenerId id) { return frameListeners_.remove(id); }
     std::uint64_t frameCount() const { return frames_; }
+    // The part of `frameWorkBudgetMs` not yet spent since the last frame, and spending it.
+    double frameWorkLeft() const { return frameWorkBudgetMs - frameWorkSpent_; }
+    void spendFrameWork(double ms) { frameWorkSpent_ += ms; }
 
     // --- application events and memory warnings ---
     ListenerId addSystemListener(std::function<void(AppEvent)> listener) {
@@ -145,6 +163,7 @@ private:
         bool paused = false;
         double pausedLeft = 0;
         std::uint64_t order = 0;
+        std::uint64_t armedInPass = 0;
         std::function<void()> callback;
     };
 
@@ -154,6 +173,9 @@ private:
     bool virtualClock_;
     double now_ = 0;
     double nextFrame_ = frameMs;
+    std::function<double()> wallClock_;
+    std::uint64_t pass_ = 0;
+    double frameWorkSpent_ = 0;
     std::int64_t virtualEpoch_ = 1'800'000'000;
     std::int64_t realEpochAtStart_ = 0;
     std::uint64_t frames_ = 0;

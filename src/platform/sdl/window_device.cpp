@@ -90,6 +90,11 @@ void WindowDevice::pollEvents() {
     }
 }
 
+void WindowDevice::waitForEvent(int maxMs) {
+    // A null event leaves the event in the queue for `pollEvents`.
+    if (maxMs > 0) SDL_WaitEventTimeout(nullptr, maxMs);
+}
+
 // A focused field takes the editing keys (repeats too) and the keys that type; the rest, such
 // as Escape, stay keys of the game.
 bool WindowDevice::editFocusedField(const SDL_KeyboardEvent& key) {

@@ -33,6 +33,7 @@ public:
 
     draw::Backend& drawing() override { return *drawing_; }
     void pollEvents() override;
+    void waitForEvent(int maxMs) override;
 
 private:
     WindowDevice(SDL_Window* window, SDL_Renderer* renderer);

@@ -1,7 +1,6 @@
 #include "qvlib/utils/threadmanager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <numeric>
 
@@ -24,12 +23,10 @@ ThreadManager::ThreadManager(const Options& options)
       interval_(options.interval.value_or(5)),
       timing_(!build_flags::release) {}
 
-// The runtime's clock stands still within one callback, so the budget is measured on the
-// steady clock in the app; on the virtual clock the runtime's own time is used.
+// The runtime's clock stands still within one callback, so the budget is measured on the wall
+// clock (on the virtual clock that is the runtime's own time).
 double ThreadManager::clockMs() const {
-    if (Runtime::getInstance().isVirtualClock()) return Runtime::getInstance().getTimer();
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    return Runtime::getInstance().wallMs();
 }
 
 void ThreadManager::abortCoroutine(const CoroutinePtr& co) {
@@ -88,16 +85,23 @@ void ThreadManager::onTickTimer() {
 
 void ThreadManager::tick() {
     if (!started_) return;
-    if (!coroutines_.empty()) {
-        const bool virtualClock = Runtime::getInstance().isVirtualClock();
+    Runtime& runtime = Runtime::getInstance();
+    // Every scheduler shares the frame's budget: a tick ends at whichever comes first, and waits
+    // for the next frame once the frame's budget is spent.
+    const double frameLeft = runtime.frameWorkLeft();
+    const double budget = std::min(maxRunTime_, frameLeft);
+    if (!coroutines_.empty() && frameLeft > 0) {
+        const bool virtualClock = runtime.isVirtualClock();
         const std::size_t turns = coroutines_.size();
         const double begin = clockMs();
         std::size_t steps = 0;
         do {
             step();
             ++steps;
-        } while (!coroutines_.empty() && clockMs() - begin < maxRunTime_ && !(virtualClock && steps >= turns));
-        if (timing_) samples_.push_back(clockMs() - begin);
+        } while (!coroutines_.empty() && clockMs() - begin < budget && !(virtualClock && steps >= turns));
+        const double spent = clockMs() - begin;
+        runtime.spendFrameWork(spent);
+        if (timing_) samples_.push_back(spent);
     }
     if (!coroutines_.empty()) scheduleTick(interval_);
 }

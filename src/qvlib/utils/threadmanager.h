@@ -1,5 +1,7 @@
 // A cooperative scheduler: each tick resumes the added coroutines in turn until the tick's time
-// budget (`maxRunTime`, 25 ms) is spent, then waits `interval` (5 ms) for the next tick. A
+// budget (`maxRunTime`, 25 ms) is spent, then waits `interval` (5 ms) for the next tick. All
+// schedulers together take at most the runtime's work budget a frame (`frameWorkBudgetMs`, on the
+// wall clock), so a long job never holds a frame. A
 // coroutine that fails is logged and treated as finished. Screens call `enter` and `exit` with
 // their own lifecycle.
 //

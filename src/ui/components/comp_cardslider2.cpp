@@ -141,9 +141,11 @@ void CompCardslider2::buildContainer() {
     container_ = std::make_shared<common::DropContainer>();
     container_->view = view_;
     container_->eventid = getViewObject()->eventid;
-    container_->getContentQuad = [weak = view_] {
-        const auto view = weak.lock();
-        return view ? common::quadOf(view->getContentQuad()) : common::ContentQuad{};
+    container_->getContentQuad = [weak = self_] {
+        const auto self = weak.lock();
+        if (!self) return common::ContentQuad{};
+        const platform::draw::Bounds box = self->frameBounds();
+        return common::ContentQuad{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2, box.width() / 2, box.height() / 2};
     };
     container_->acceptsDropable = [](const common::DragItemPtr& item, const common::DropContainer&) {
         return common::Acceptance{item && item->getDragNDropType && item->getDragNDropType() == "card", Value()};
@@ -172,8 +174,31 @@ void CompCardslider2::addCard(const std::shared_ptr<CompCardV3>& card) {
     if (!view || !layer) return;
     view->changeParent(layer);
     view->hide();
-    cards_.push_back({card, false});
+    cards_.push_back({card, false, nullptr});
     w_ = card->getWidth();
+}
+
+void CompCardslider2::addCardRecord(const game::CardPtr& record) {
+    if (!record) return;
+    wake();
+    cards_.push_back({nullptr, false, record});
+}
+
+std::size_t CompCardslider2::getNumberOfBuiltCards() const {
+    std::size_t built = 0;
+    forEachWidget([&built](CompCardV3&) { ++built; });
+    return built;
+}
+
+void CompCardslider2::forEachWidget(const std::function<void(CompCardV3&)>& action) const {
+    for (const auto& entry : cards_)
+        if (entry.card) action(*entry.card);
+    for (const auto& [kind, widgets] : spare_)
+        for (const auto& card : widgets) action(*card);
+}
+
+std::string CompCardslider2::kindOf(const game::CardPtr& record) const {
+    return maker_.kind ? maker_.kind(record) : std::string();
 }
 
 void CompCardslider2::addCardAnimated(const std::shared_ptr<CompCardV3>& card) {
@@ -186,7 +211,7 @@ void CompCardslider2::addCardAnimated(const std::shared_ptr<CompCardV3>& card) {
     view->changeParent(layer);
     // This one takes list position k (the first for 0), unlike a drop, which takes k + 1.
     const auto position = std::min<std::size_t>(static_cast<std::size_t>(std::max(index, 1) - 1), cards_.size());
-    cards_.insert(cards_.begin() + static_cast<std::ptrdiff_t>(position), {card, true});
+    cards_.insert(cards_.begin() + static_cast<std::ptrdiff_t>(position), {card, true, nullptr});
     settle_ = settleMs;
     velocity_ = 0;
     if (w_ <= 0) w_ = card->getWidth();
@@ -195,14 +220,18 @@ void CompCardslider2::addCardAnimated(const std::shared_ptr<CompCardV3>& card) {
 std::vector<std::shared_ptr<CompCardV3>> CompCardslider2::getAllCards() {
     std::vector<std::shared_ptr<CompCardV3>> all;
     all.reserve(cards_.size());
-    for (const auto& entry : cards_) all.push_back(entry.card);
+    for (const auto& entry : cards_)
+        if (entry.card) all.push_back(entry.card);
     cards_.clear();
     front_.reset();
     return all;
 }
 
 void CompCardslider2::destroyAllCards() {
-    for (auto& card : getAllCards()) {
+    auto cards = getAllCards();
+    for (auto& [kind, widgets] : std::exchange(spare_, {}))
+        cards.insert(cards.end(), widgets.begin(), widgets.end());
+    for (auto& card : cards) {
         if (const auto view = card->getViewObject()) view->hide();
         retiring_.push_back(std::move(card));
     }
@@ -281,11 +310,20 @@ void CompCardslider2::blendCardsOut(std::function<void()> onDone) {
 std::vector<double> CompCardslider2::cardXs() const {
     std::vector<double> xs;
     xs.reserve(cards_.size());
-    for (const auto& entry : cards_) {
-        const auto view = viewOf(entry.card);
-        xs.push_back(view ? view->x : 0);
+    for (std::size_t index = 0; index < cards_.size(); ++index) {
+        const auto view = viewOf(cards_[index].card);
+        // A card without a widget stands where the arc puts it.
+        xs.push_back(view ? view->x : arcPose(angleOf(static_cast<int>(index) + 1, offset_), w_).x);
     }
     return xs;
+}
+
+platform::draw::Bounds CompCardslider2::frameBounds() const {
+    const auto view = getViewObject();
+    if (!view) return {};
+    if (const auto rect = view->renderer.get("rect")) return rect->contentBounds();
+    const Point centre = view->localToContent({0, 0});
+    return {centre.x, centre.y, centre.x, centre.y};
 }
 
 Point CompCardslider2::toSliderLocal(Point content) const {
@@ -319,7 +357,7 @@ void CompCardslider2::insertAt(const std::shared_ptr<CompCardV3>& card, bool man
     if (!view || !layer) return;
     const int index = insertionIndexAt(view->localToContent({0, 0})).value_or(0);
     std::dynamic_pointer_cast<pellux::widgets::Widget>(view)->changeParent(layer);
-    cards_.insert(cards_.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(index, cards_.size())), {card, managed});
+    cards_.insert(cards_.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(index, cards_.size())), {card, managed, nullptr});
 }
 
 void CompCardslider2::straighten(const std::shared_ptr<CompCardV3>& card) {
@@ -423,16 +461,76 @@ void CompCardslider2::followHover(double t, bool& holding) {
     gapIndex_ = k;
 }
 
+bool CompCardslider2::recycle() {
+    const Window window = searchWindow(offset_);
+    const int n = static_cast<int>(cards_.size());
+    const int lo = std::max(window.first - keptBeyondArc, 1);
+    const int hi = std::min(window.last + keptBeyondArc, n);
+    bool changed = false;
+    // Widgets of cards that went beyond the kept range wait, hidden, for a card that comes in.
+    for (int i = 1; i <= n; ++i) {
+        Entry& entry = cards_[static_cast<std::size_t>(i - 1)];
+        if (!entry.record || !entry.card || (i >= lo && i <= hi)) continue;
+        if (const auto view = entry.card->getViewObject()) view->isVisible = false;
+        spare_[kindOf(entry.record)].push_back(std::exchange(entry.card, nullptr));
+        entry.managed = false;
+        changed = true;
+    }
+    const auto layer = getCardLayer();
+    if (!layer || !maker_.build) return changed;
+    std::vector<int> missing;
+    for (int i = lo; i <= hi; ++i)
+        if (cards_[static_cast<std::size_t>(i - 1)].record && !cards_[static_cast<std::size_t>(i - 1)].card) missing.push_back(i);
+    const auto fromMiddle = [this](int i) { return std::abs(angleOf(i, offset_)); };
+    std::stable_sort(missing.begin(), missing.end(), [&](int a, int b) { return fromMiddle(a) < fromMiddle(b); });
+    if (missing.size() > static_cast<std::size_t>(cardsBuiltAFrame)) {
+        missing.resize(cardsBuiltAFrame);
+        changed = true;  // more come next frame
+    }
+    for (const int i : missing) {
+        Entry& entry = cards_[static_cast<std::size_t>(i - 1)];
+        auto& spare = spare_[kindOf(entry.record)];
+        std::shared_ptr<CompCardV3> card;
+        if (!spare.empty()) {
+            card = std::move(spare.back());
+            spare.pop_back();
+            card->update(entry.record);
+        } else if ((card = maker_.build(entry.record))) {
+            if (const auto view = card->getViewObject()) {
+                view->changeParent(layer);
+                view->isVisible = false;
+            }
+            if (w_ <= 0) w_ = card->getWidth();
+        }
+        entry.card = card;
+        changed = true;
+    }
+    return changed;
+}
+
 bool CompCardslider2::layout(double t) {
     if (const auto hovered = hovered_.lock()) gapWidth_ = toward(gapWidth_, hovered->contentWidth() + gapMargin, t);
     const bool still = std::abs(velocity_) < restVelocity;
     std::optional<double> previousScale;
-    bool moved = false;
-    for (std::size_t index = 0; index < cards_.size(); ++index) {
-        auto& entry = cards_[index];
+    bool moved = recycle();
+    // Only cards near the arc can show; those further away were hidden as they left it.
+    const Window window = searchWindow(offset_);
+    const int n = static_cast<int>(cards_.size());
+    const int lo = std::max(window.first - keptBeyondArc, 1);
+    const int hi = std::min(window.last + keptBeyondArc, n);
+    for (int i = 1; i <= n; ++i) {
+        if (i >= lo && i <= hi) continue;
+        // A widget given by the caller that is far off the arc is hidden.
+        const auto view = viewOf(cards_[static_cast<std::size_t>(i - 1)].card);
+        if (view && view->isVisible) {
+            view->isVisible = false;
+            moved = true;
+        }
+    }
+    for (int i = lo; i <= hi; ++i) {
+        auto& entry = cards_[static_cast<std::size_t>(i - 1)];
         const auto view = viewOf(entry.card);
         if (!view) continue;
-        const int i = static_cast<int>(index) + 1;
         const double angle = angleOf(i, offset_);
         const std::array<double, 4> before{view->x, view->y, view->xScale, view->yScale};
         const bool wasVisible = view->isVisible;
@@ -632,7 +730,7 @@ void CompCardslider2::enter() {
     if (entered_) return;
     entered_ = true;
     exited_ = false;
-    for (const auto& entry : cards_) entry.card->enter();
+    forEachWidget([](CompCardV3& card) { card.enter(); });
     // A slider without drag and drop takes no drops either.
     registration_.set(container_, dnd_);
     const auto view = getViewObject();
@@ -648,7 +746,7 @@ void CompCardslider2::enter() {
                                              if (!self) return;
                                              const auto view = self->getViewObject();
                                              if (event.phase == TouchPhase::began &&
-                                                 !(view && view->isVisible && view->isInside(event.x, event.y)))
+                                                 !(view && view->isVisible && self->frameBounds().contains({event.x, event.y})))
                                                  return;
                                              if (event.phase != TouchPhase::began && !self->touchStart_) return;
                                              self->onTouch(event);
@@ -676,7 +774,7 @@ void CompCardslider2::exit() {
         if (manager) manager->cleanup();
     }
     rotations_.cancelAll();
-    for (const auto& entry : cards_) entry.card->exit();
+    forEachWidget([](CompCardV3& card) { card.exit(); });
     if (const auto view = getViewObject(); view && touchListener_) view->removeTouchListener(*touchListener_);
     touchListener_.reset();
     if (touchObserver_) lifetime_.cancel(*std::exchange(touchObserver_, std::nullopt));

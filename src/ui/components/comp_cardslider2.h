@@ -5,9 +5,15 @@
 // go. As the source of its drags it shows a refusing container's message in the warning popup.
 // Dispatches "cardDropped" {card, sender} after a card was dropped into it. The rotation tweens
 // that straighten returning cards belong to the slider. Owned by its view.
+//
+// Cards come as widgets (`addCard`) or as records (`addCardRecord`). For records the slider builds
+// widgets through its card maker only for the cards on the arc and `keptBeyondArc` either side, a
+// few a frame, and hands the widgets of cards that scrolled further away to cards that come in,
+// as a recycling list does: a large collection costs a record each, not a widget each.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +57,8 @@ public:
     static constexpr double liftRotation = -10;
     static constexpr double emptyWidthFactor = 0.85;
     static constexpr const char* warningOverlay = "ui.screens.overlays.warning_popup";
+    static constexpr int keptBeyondArc = 2;
+    static constexpr int cardsBuiltAFrame = 4;
 
     // --- the arc's arithmetic (cards are numbered from 1) ---
 
@@ -87,6 +95,12 @@ public:
     struct Update {
         bool nodnd = false;
     };
+    // Builds the widget of a card given as a record; a widget is reused only for a card of the same
+    // kind (an empty kind when none is given).
+    struct CardMaker {
+        std::function<std::shared_ptr<CompCardV3>(const game::CardPtr&)> build;
+        std::function<std::string(const game::CardPtr&)> kind;
+    };
 
     static std::shared_ptr<CompCardslider2> create(const Options& options);
     // The live slider whose view this is; none for any other object.
@@ -97,13 +111,18 @@ public:
 
     void addCard(const std::shared_ptr<CompCardV3>& card);
     void addCardAnimated(const std::shared_ptr<CompCardV3>& card);
-    // All cards in order; the slider is empty afterwards and the widgets stay where they are.
+    void setCardMaker(CardMaker maker) { maker_ = std::move(maker); }
+    void addCardRecord(const game::CardPtr& record);
+    // The widgets of all cards in order (cards given as records have one only while near the
+    // arc); the slider is empty afterwards and the widgets stay where they are.
     std::vector<std::shared_ptr<CompCardV3>> getAllCards();
-    // Empties the slider and removes its cards' widgets: a few at once, the rest hidden at once
+    // Empties the slider and removes the widgets it holds: a few at once, the rest hidden at once
     // and removed a few a frame (removing hundreds of cards in one frame holds it for tens of ms).
     void destroyAllCards();
     std::size_t getNumberOfCards() const { return cards_.size(); }
-    // Card i (from 1), none out of range.
+    // The widgets the slider holds: those of its cards and the spare ones kept for reuse.
+    std::size_t getNumberOfBuiltCards() const;
+    // Card i (from 1), none out of range or while a card given as a record has no widget.
     std::shared_ptr<CompCardV3> getCard(int i) const {
         return i >= 1 && i <= static_cast<int>(cards_.size()) ? cards_[static_cast<std::size_t>(i - 1)].card : nullptr;
     }
@@ -133,6 +152,8 @@ private:
     struct Entry {
         std::shared_ptr<CompCardV3> card;
         bool managed = false;
+        // A card given as a record, whose widget the slider builds, reuses and gives back.
+        game::CardPtr record;
     };
     struct Sample {
         double x = 0, y = 0, time = 0;
@@ -145,6 +166,13 @@ private:
     std::optional<int> insertionIndexAt(platform::display::Point content) const;
     std::optional<int> cardUnder(platform::display::Point content) const;
     platform::display::Point toSliderLocal(platform::display::Point content) const;
+    // The slider's own box in content coordinates (its layout box, not the bounds of its cards).
+    platform::draw::Bounds frameBounds() const;
+    // Gives the cards given as records within `keptBeyondArc` of the arc their widgets (a few a
+    // frame, the middle first) and takes back those of the cards further away; whether any changed.
+    bool recycle();
+    std::string kindOf(const game::CardPtr& record) const;
+    void forEachWidget(const std::function<void(CompCardV3&)>& action) const;
     double hoverWidth() const;
     void insertAt(const std::shared_ptr<CompCardV3>& card, bool managed);
     void straighten(const std::shared_ptr<CompCardV3>& card);
@@ -173,6 +201,9 @@ private:
     common::DropContainerPtr container_;
     common::DropRegistration registration_;
     std::vector<Entry> cards_;
+    CardMaker maker_;
+    // Widgets of cards given as records that scrolled away, hidden in the card layer, by kind.
+    std::map<std::string, std::vector<std::shared_ptr<CompCardV3>>> spare_;
     // Cards taken out by `destroyAllCards` whose hidden widgets are still to be removed.
     std::vector<std::shared_ptr<CompCardV3>> retiring_;
     platform::runtime::Lifetime retirement_;

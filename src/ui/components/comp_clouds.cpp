@@ -1,8 +1,10 @@
 #include "ui/components/comp_clouds.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 
+#include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
@@ -11,8 +13,6 @@
 namespace ui::components {
 
 namespace {
-
-using platform::transition::Property;
 
 double randomFraction() { return std::uniform_real_distribution<double>(0, 1)(qvlib::utils::randomEngine()); }
 
@@ -69,15 +69,32 @@ void CompClouds::exit() {
     lifetime_.cancelAll();
 }
 
-// Each strip moves right by half the width; the last one's arrival wraps it around.
+// The strips move right together by half the width; their arrival wraps the last one around.
+// They move by whole output pixels and only when the drift has come to the next one, so the
+// frames between show nothing new and are not drawn.
 void CompClouds::drift() {
-    for (std::size_t k = 0; k < strips_.size(); ++k) {
-        platform::transition::Params params;
-        params.time = options_.speed;
-        params.to = {{Property::x, strips_[k]->x + options_.width / 2}};
-        if (k + 1 == strips_.size()) params.onComplete = [this] { wrap(); };
-        lifetime_.to(strips_[k], std::move(params));
-    }
+    starts_.clear();
+    for (const auto& strip : strips_) starts_.push_back(strip->x);
+    shown_ = 0;
+    const double half = options_.width / 2;
+    platform::transition::ValueParams params;
+    params.time = options_.speed;
+    params.from = {{"shift", 0}};
+    params.to = {{"shift", half}};
+    params.onUpdate = [this](const platform::transition::Values& values) { shiftTo(values.at("shift")); };
+    params.onComplete = [this, half] {
+        for (std::size_t k = 0; k < strips_.size() && k < starts_.size(); ++k) strips_[k]->x = starts_[k] + half;
+        wrap();
+    };
+    lifetime_.tweenValues(std::move(params));
+}
+
+void CompClouds::shiftTo(double shift) {
+    const double pixelsPerUnit = platform::display::Stage::getInstance().contentToPixels().a;
+    const double whole = pixelsPerUnit > 0 ? std::floor(shift * pixelsPerUnit) / pixelsPerUnit : std::floor(shift);
+    if (whole == shown_) return;
+    shown_ = whole;
+    for (std::size_t k = 0; k < strips_.size() && k < starts_.size(); ++k) strips_[k]->x = starts_[k] + whole;
 }
 
 // The strip on the right goes to the left end; the others are set exactly where they arrive, so

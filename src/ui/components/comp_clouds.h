@@ -43,11 +43,15 @@ public:
 private:
     void build(platform::display::Group& view, platform::display::ImageSheetPtr sheet);
     void drift();
+    // Puts the strips `shift` right of where the drift began, rounded down to whole pixels.
+    void shiftTo(double shift);
     void wrap();
 
     std::weak_ptr<platform::display::Group> view_;
     Options options_;
     std::vector<std::shared_ptr<common::imagesheet_helper::ImageGroup>> strips_;
+    std::vector<double> starts_;  // where each strip stood when the drift began
+    double shown_ = 0;           // the shift the strips show
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -116,3 +116,53 @@ TEST_F(RuntimeTest, WallClockMovesWithTheVirtualClock) {
 }
 
 }  // namespace
+
+// The real clock, read from a fake wall clock that the callbacks move as they work.
+class WallClockRuntimeTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        support::GameTest::SetUp();
+        Runtime::resetForTestsOnWallClock([this] { return wall_; });
+    }
+    Runtime& rt() { return Runtime::getInstance(); }
+    void pumpAt(double ms) {
+        wall_ = ms;
+        rt().pump(ms);
+    }
+    double wall_ = 0;
+};
+
+TEST_F(WallClockRuntimeTest, RepeatingTimerSlowerThanItsDelayFiresOncePerPump) {
+    std::vector<double> firedAt;
+    rt().performWithDelay(5, [&] { firedAt.push_back(wall_); wall_ += 25; }, 0);
+    pumpAt(100);  // 95 ms behind: a catch-up would fire it nineteen times here
+    EXPECT_EQ(firedAt, (std::vector<double>{100}));
+    // The next delay counts from the wall clock after the slow callback began (125 + 5).
+    pumpAt(129);
+    EXPECT_EQ(firedAt.size(), 1u);
+    pumpAt(130);
+    EXPECT_EQ(firedAt, (std::vector<double>{100, 130}));
+}
+
+TEST_F(WallClockRuntimeTest, TimersMadeInACallbackCountFromTheWallClock) {
+    std::vector<std::string> fired;
+    rt().performWithDelay(10, [&] {
+        wall_ += 30;
+        rt().performWithDelay(5, [&] { fired.push_back("later"); });
+        rt().performWithDelay(0, [&] { fired.push_back("next pass"); });
+        fired.push_back("slow");
+    });
+    pumpAt(50);
+    EXPECT_EQ(fired, (std::vector<std::string>{"slow"}));
+    rt().runDueTimers(80);
+    EXPECT_EQ(fired, (std::vector<std::string>{"slow", "next pass"}));
+    rt().runDueTimers(85);
+    EXPECT_EQ(fired, (std::vector<std::string>{"slow", "next pass", "later"}));
+}
+
+TEST_F(WallClockRuntimeTest, RepeatingTimerOnTimeKeepsItsCadence) {
+    std::vector<double> firedAt;
+    rt().performWithDelay(100, [&] { firedAt.push_back(rt().getTimer()); wall_ += 3; }, 0);
+    for (double ms : {100.0, 205.0, 300.0, 410.0}) pumpAt(ms);
+    EXPECT_EQ(firedAt, (std::vector<double>{100, 200, 300, 400}));
+}

@@ -194,6 +194,48 @@ TEST_F(PriorityQueueTest, Order) {
     EXPECT_EQ(drain(queue), (std::vector<std::string>{"neg", "low", "ten"}));
 }
 
+// The real clock on a fake wall clock: every step of `costly` takes 3 ms of it.
+class ThreadManagerWallClockTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        support::GameTest::SetUp();
+        Runtime::resetForTestsOnWallClock([this] { return wall_; });
+    }
+    Coroutine costly(int& steps) {
+        for (;;) {
+            wall_ += 3;
+            ++steps;
+            co_yield {};
+        }
+    }
+    void runTimersAt(double ms) {
+        wall_ = ms;
+        Runtime::getInstance().runDueTimers(ms);
+    }
+    double wall_ = 0;
+};
+
+TEST_F(ThreadManagerWallClockTest, SchedulersShareTheFrameBudget) {
+    int stepsA = 0, stepsB = 0;
+    auto a = ThreadManager::create();
+    auto b = ThreadManager::create();
+    a->addCoroutine(std::make_shared<Coroutine>(costly(stepsA)));
+    b->addCoroutine(std::make_shared<Coroutine>(costly(stepsB)));
+    a->start();
+    b->start();
+    // Both ticks fall due in one pass: together they stop once 8 ms are spent (three steps),
+    // not at 25 ms each, and their next ticks wait for the interval on the wall clock.
+    runTimersAt(10);
+    EXPECT_EQ(stepsA + stepsB, 3);
+    runTimersAt(40);
+    EXPECT_EQ(stepsA + stepsB, 3) << "the frame's budget is spent";
+    wall_ = 50;
+    Runtime::getInstance().pump(50);
+    EXPECT_EQ(stepsA + stepsB, 3);
+    runTimersAt(60);
+    EXPECT_EQ(stepsA + stepsB, 6) << "a new frame brings a new budget";
+}
+
 using SuccTest = support::GameTest;
 
 TEST_F(SuccTest, RunsStepsInOrderAndCancels) {

@@ -348,4 +348,100 @@ TEST_F(CardsliderTest, DestroyedCardsLeaveAtOnceAndTheirWidgetsGoWithinAFewFrame
     }
 }
 
+// --- cards given as records ---
+
+class CardsliderRecordsTest : public CardsliderTest {
+protected:
+    void fillRecords(int count) {
+        slider->setCardMaker({.build = [this](const game::CardPtr& card) {
+                                  ++built;
+                                  const auto made = widget();
+                                  made->update(card);
+                                  return made;
+                              },
+                              .kind = nullptr});
+        for (int i = 1; i <= count; ++i) slider->addCardRecord(record({{"id", support::numbered("c", i)}}));
+    }
+    // The cards that show, as (number, id of the record shown), left to right.
+    std::vector<std::pair<int, std::string>> shown() const {
+        std::vector<std::pair<int, std::string>> cards;
+        for (int i = 1; i <= static_cast<int>(slider->getNumberOfCards()); ++i) {
+            const auto card = slider->getCard(i);
+            if (card && card->getViewObject()->isVisible) cards.emplace_back(i, card->getCardData()->value("id", ""));
+        }
+        return cards;
+    }
+    static void expectInOrder(const std::vector<std::pair<int, std::string>>& cards) {
+        ASSERT_FALSE(cards.empty());
+        for (std::size_t k = 0; k < cards.size(); ++k) {
+            EXPECT_EQ(cards[k].second, support::numbered("c", cards[k].first)) << "card " << cards[k].first;
+            if (k > 0) {
+                EXPECT_EQ(cards[k].first, cards[k - 1].first + 1) << "no gap on the arc";
+            }
+        }
+    }
+    int built = 0;
+};
+
+TEST_F(CardsliderRecordsTest, OnlyCardsNearTheArcGetWidgetsAndTheyAreReusedWhileScrolling) {
+    fillRecords(500);
+    slider->enter();
+    advance(6000);
+    const auto window = CompCardslider2::searchWindow(slider->getOffset());
+    const auto bound = static_cast<std::size_t>(window.last - window.first + 1 + 2 * CompCardslider2::keptBeyondArc);
+    EXPECT_LE(slider->getNumberOfBuiltCards(), bound);
+    EXPECT_EQ(slider->getFrontIndex(), 2);
+    EXPECT_FALSE(slider->getCard(100)) << "a card far off the arc has no widget";
+    expectInOrder(shown());
+
+    // A run along the collection, a jump far into it and a run back hand the widgets on rather
+    // than building new ones.
+    const auto arrive = [&](int target) {
+        for (int frame = 0; frame < 3000 && slider->getFrontIndex() != target; ++frame) {
+            advance(platform::runtime::Runtime::frameMs);
+            ASSERT_LE(slider->getNumberOfBuiltCards(), bound + 1) << "on the way to " << target;
+        }
+        advance(3000);
+        EXPECT_EQ(slider->getFrontIndex(), target);
+        const auto cards = shown();
+        expectInOrder(cards);
+        EXPECT_TRUE(std::any_of(cards.begin(), cards.end(), [target](const auto& card) { return card.first == target; }));
+    };
+    slider->snapTo(40);
+    arrive(40);
+    slider->selectCard(400);
+    slider->snapTo(400);
+    arrive(400);
+    slider->snapTo(385);
+    arrive(385);
+    EXPECT_LE(static_cast<std::size_t>(built), bound + 1) << "widgets are reused, not built anew";
+}
+
+TEST_F(CardsliderRecordsTest, WidgetsAreBuiltAFewAFrameFromTheMiddleOut) {
+    fillRecords(40);
+    slider->setOffset(0);
+    slider->enter();
+    slider->setOffset(0);
+    advance(platform::runtime::Runtime::frameMs);
+    EXPECT_EQ(built, CompCardslider2::cardsBuiltAFrame);
+    EXPECT_TRUE(slider->getCard(1)) << "the card in the middle comes first";
+    advance(20 * platform::runtime::Runtime::frameMs);
+    EXPECT_GT(built, CompCardslider2::cardsBuiltAFrame);
+}
+
+TEST_F(CardsliderRecordsTest, DestroyingRemovesOnlyTheWidgetsBuilt) {
+    fillRecords(2000);
+    slider->enter();
+    advance(3000);
+    const auto held = slider->getNumberOfBuiltCards();
+    ASSERT_GT(held, 0u);
+    const auto layer = slider->getCardLayer();
+    EXPECT_EQ(layer->numChildren(), held) << "the layer holds no widget for cards far away";
+    slider->destroyAllCards();
+    EXPECT_EQ(slider->getNumberOfCards(), 0u);
+    EXPECT_EQ(slider->getNumberOfBuiltCards(), 0u);
+    advance(held * platform::runtime::Runtime::frameMs);
+    EXPECT_EQ(layer->numChildren(), 0u);
+}
+
 }  // namespace

@@ -81,10 +81,6 @@ std::vector<std::string> unlockKeys() {
 
 bool isSet(const Value& value) { return !value.is_null() && value != false; }
 
-void removeView(const std::shared_ptr<CompCardV3>& card) {
-    if (const auto view = card ? card->getViewObject() : nullptr) view->removeSelf();
-}
-
 template <typename Popup>
 void removePopup(const std::weak_ptr<Popup>& weak) {
     if (const auto popup = weak.lock())
@@ -149,6 +145,14 @@ void DeckScreen::buildWorkingLayer(const pellux::widgets::WidgetPtr& root) {
     layer_ = layer;
     slider_ = components::CompCardslider2::create(
         {.parent = layer, .layout = "deckModification.cardSlider", .eventid = "deck_slider", .tutorialId = "deck_slider"});
+    if (slider_)
+        slider_->setCardMaker({.build = [weak = self_](const game::CardPtr& record) {
+                                   const auto self = weak.lock();
+                                   return self ? self->makeSliderCard(record) : nullptr;
+                               },
+                               .kind = [](const game::CardPtr& record) {
+                                   return std::string(qvlib::member(*record, "isCardPiece") == true ? "piece" : "card");
+                               }});
     scheduler_ = qvlib::utils::ThreadManager::create();
     scheduler_->start();
     deckedit_ = controls::CtrlDeckedit::create({.parent = layer});
@@ -332,11 +336,8 @@ void DeckScreen::refill(const std::string& mode) {
     slider_->blendCardsOut(lifetime_.guard([this, mode, taken = std::move(from)] {
         ModeCards from = taken;
         abortFill();
+        // The widgets of cards since dragged into a slot stay there.
         slider_->destroyAllCards();
-        // Cards an aborted job built but had not handed to the slider yet go too; those handed over
-        // and since dragged into a slot stay there.
-        for (const auto& weak : std::exchange(unhanded_, {}))
-            if (const auto card = weak.lock(); card && card->getViewObject() && card->getViewObject()->parent()) removeView(card);
         std::erase_if(built_, [](const auto& weak) { return weak.expired(); });
         game::tutorial::TutorialManagerV3::getInstance().process();
         if (mode == "deckedit" && deckedit_) from.deck = deckedit_->getSelectedDeck();
@@ -348,42 +349,32 @@ void DeckScreen::refill(const std::string& mode) {
     slider_->refreshSlider();
 }
 
+// The slider builds widgets only for the cards near its arc, so the job hands it records.
 qvlib::utils::Coroutine DeckScreen::fill(std::weak_ptr<DeckScreen> weak, std::vector<game::CardPtr> cards) {
     for (const auto& record : cards) {
-        std::shared_ptr<CompCardV3> card;
-        {
-            const auto self = weak.lock();
-            const auto root = self ? self->root_.lock() : nullptr;
-            if (!root) co_return;
-            const bool piece = qvlib::member(*record, "isCardPiece") == true;
-            Value options = {{"stats", true}, {"showArrows", true}, {"deckIcon", true}, {"tutorialIdPrefix", "slider_"}};
-            if (piece) options.update({{"cardPiece", true}, {"pieceOverlay", true}});
-            card = CompCardV3::create(options, root);
-            if (!card) continue;
-            card->getViewObject()->hide();
-            self->built_.push_back(card);
-            self->unhanded_.push_back(card);
-        }
-        co_yield {};
-        card->update(record);
-        co_yield {};
-        {
-            const auto self = weak.lock();
-            if (!self) co_return;
-            self->tapsAllowed_ = true;
-            self->cards_.subscribeTo(*card, "cardClicked");
-            self->cards_.subscribeTo(*card, "cardDraged");
-        }
-        co_yield {};
         {
             const auto self = weak.lock();
             if (!self || !self->slider_) co_return;
-            self->slider_->addCard(card);
-            std::erase_if(self->unhanded_, [&card](const auto& weak) { return weak.lock() == card; });
-            card->enter();
+            self->tapsAllowed_ = true;
+            self->slider_->addCardRecord(record);
         }
         co_yield {};
     }
+}
+
+std::shared_ptr<CompCardV3> DeckScreen::makeSliderCard(const game::CardPtr& record) {
+    const auto root = root_.lock();
+    if (!root) return nullptr;
+    Value options = {{"stats", true}, {"showArrows", true}, {"deckIcon", true}, {"tutorialIdPrefix", "slider_"}};
+    if (qvlib::member(*record, "isCardPiece") == true) options.update({{"cardPiece", true}, {"pieceOverlay", true}});
+    const auto card = CompCardV3::create(options, root);
+    if (!card) return nullptr;
+    card->update(record);
+    cards_.subscribeTo(*card, "cardClicked");
+    cards_.subscribeTo(*card, "cardDraged");
+    built_.push_back(card);
+    card->enter();
+    return card;
 }
 
 std::shared_ptr<CompCardV3> DeckScreen::builtCard(const qvlib::EventDispatcher& sender) const {

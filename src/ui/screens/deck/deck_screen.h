@@ -91,6 +91,8 @@ private:
     void refill(const std::string& mode);
     void abortFill();
     qvlib::utils::Coroutine fill(std::weak_ptr<DeckScreen> weak, std::vector<game::CardPtr> cards);
+    // The slider's card maker: a card widget whose taps and drags the screen hears.
+    std::shared_ptr<components::CompCardV3> makeSliderCard(const game::CardPtr& record);
     void onCardClicked(const std::shared_ptr<components::CompCardV3>& card);
     void onCardDragged(const std::shared_ptr<components::CompCardV3>& card, bool success);
     void offerAssembly(const std::shared_ptr<components::CompCardV3>& card);
@@ -118,10 +120,8 @@ private:
     std::shared_ptr<components::CompClickCatcher> catcher_;
     std::vector<std::shared_ptr<effects::FxCrack>> cracks_;
     std::shared_ptr<qvlib::utils::Coroutine> fillJob_;
-    // Every card the fill jobs built (their taps and drags are heard), and those of them not yet
-    // handed to the slider.
+    // Every card widget the slider had built (their taps and drags are heard).
     std::vector<std::weak_ptr<components::CompCardV3>> built_;
-    std::vector<std::weak_ptr<components::CompCardV3>> unhanded_;
     std::shared_ptr<components::CompCardfullscreenV3> viewer_;
     bool assemblyHoldsBackKey_ = false;
     std::weak_ptr<components::CompPieceAssembleMoneyPopup> piecePopup_;
