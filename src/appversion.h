@@ -38,6 +38,15 @@ struct AppVersion {
     std::string googleCheatAchievementId;
     std::string gameCenterCheatLeaderboardId;
     std::string gameCenterCheatAchievementId;
+    // The advertising and attribution SDKs' identities of a device build; empty when the product
+    // has none configured (the desktop starts none of the SDKs).
+    std::string playheavenToken;
+    std::string playheavenSecret;
+    std::string chartboostAppId;
+    std::string chartboostSignature;
+    std::string hasoffersKey;
+    std::string hasoffersAdvertiserId;
+    std::string appsflyerApiKey;
 };
 
 // The record of the given skin and build kind (the three building steps).

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <random>
 
+#include "game/cardmanager.h"
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
+#include "game/rewardhelper.h"
 #include "game/usermanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
@@ -194,6 +196,82 @@ std::string QuestHelper::getLongName() const {
 std::string QuestHelper::getOutroText(bool won) const {
     const Value text = field(won ? "outroWonText" : "outroLostText");
     return text.is_string() ? text.get<std::string>() : std::string();
+}
+
+bool QuestHelper::isCardPoolFull() {
+    const auto user = UserManager::getInstance().getUserData();
+    const double poolSize = user ? numberOr(member(*user, "cardpoolSize"), 0) : 0;
+    return poolSize <= static_cast<double>(CardManager::getInstance().getAllUserCardsCount());
+}
+
+namespace {
+
+// The kind marks of the image cards that show coins, gems and potions.
+const char* imageCardMark(const std::string& type) {
+    if (type == "Money") return "isCoins";
+    if (type == "Gems") return "isGems";
+    if (type == "ManaPotion") return "isManaPotion";
+    if (type == "StaminaPotion") return "isStaminaPotion";
+    return nullptr;
+}
+
+CardPtr templateCard(const Value& templateId) {
+    const server::Record cardTemplate = server::MetadataManager::getInstance().getCardTemplate(templateId);
+    if (!cardTemplate) {
+        qvlib::logging::getLogger("QUESTS").warn("No card template for the reward card", templateId);
+        return nullptr;
+    }
+    return std::make_shared<Value>(*cardTemplate);
+}
+
+}  // namespace
+
+CardPtr QuestHelper::createRewardCard(Value& reward) const {
+    auto& cards = CardManager::getInstance();
+    const std::string type = qvlib::stringField(reward, "type");
+    CardPtr card;
+    if (const auto image = rewardhelper::getRewardCardImage(reward)) {
+        card = cards.createImageCard(*image);
+        (*card)[imageCardMark(type)] = true;
+        (*card)["isNoCard"] = true;
+    } else if (isCardPoolFull()) {
+        // A copy: the game-data model's template stays as it is.
+        card = templateCard(member(reward, "card"));
+        if (!card) return nullptr;
+        (*card)["autosell"] = true;
+        reward["autosell"] = true;
+        (*card)["isNoCard"] = false;
+    } else {
+        Value id = cards.createNewCard(member(reward, "card"));
+        if (const Value& cardId = member(reward, "cardid"); !cardId.is_null()) {
+            cards.updateTemporaryCardId(id, cardId);
+            id = cardId;
+        }
+        card = cards.getCard(id);
+        if (!card) return nullptr;
+        (*card)["isNoCard"] = false;
+    }
+    (*card)["amount"] = member(reward, "amount");
+    return card;
+}
+
+std::vector<CardPtr> QuestHelper::getRewardCards() const {
+    std::vector<CardPtr> shown;
+    const Value rewards = getRewardList();
+    if (!rewards.is_array()) return shown;
+    for (const Value& reward : rewards) {
+        if (qvlib::stringField(reward, "type") == "Card") {
+            if (CardPtr card = templateCard(member(reward, "card"))) {
+                (*card)["card_template_id"] = member(*card, "id");
+                shown.push_back(std::move(card));
+            }
+        } else if (const auto image = rewardhelper::getRewardCardImage(reward)) {
+            CardPtr card = CardManager::getInstance().createImageCard(*image);
+            (*card)["isRewardCard"] = true;
+            shown.push_back(std::move(card));
+        }
+    }
+    return shown;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/deck.h"
 #include "game/queststatus.h"
 #include "qvlib/value.h"
 #include "server/metadatamanager.h"
@@ -78,6 +79,18 @@ public:
     std::vector<Value> getBossCards() const;
     std::string getLongName() const;
     std::string getOutroText(bool won) const;
+    // The card that shows a drawn reward: for coins, gems and potions an image card marked with
+    // the kind (`isCoins`, `isGems`, `isManaPotion`, `isStaminaPotion`); for a card a new card of
+    // the collection (under the reward's `cardid` when it has one), or, when the card pool is
+    // full, a copy of the template, and the reward is marked `autosell` then. The card carries the
+    // reward's `amount` and `isNoCard`. Null for a card whose template is unknown.
+    CardPtr createRewardCard(Value& reward) const;
+    // One card per reward of the quest: a copy of the template of a Card reward (with its
+    // `card_template_id`), an image card marked `isRewardCard` for coins, gems and potions;
+    // other types show none.
+    std::vector<CardPtr> getRewardCards() const;
+    // Whether the player's cards fill the card pool (`cardpoolSize` of the user record).
+    static bool isCardPoolFull();
 
 private:
     Value field(const char* key) const;

@@ -82,11 +82,16 @@ Value chooseReward(const Value& rewards, const Value& counts, double dice) {
     return chooseReward(rewards, counts, dice, PromotionManager::getInstance().getGoldModifier());
 }
 
+std::optional<std::string> getRewardCardImage(const Value& reward) {
+    if (auto it = rewardImages().find(typeOf(reward)); it != rewardImages().end()) return it->second.card;
+    return std::nullopt;
+}
+
 CardPtr getCardDataFromReward(const Value& reward) {
     const std::string type = typeOf(reward);
     auto& cards = CardManager::getInstance();
     if (isCardType(reward)) return cards.createEnemyCard({{"card_template_id", member(reward, "card")}, {"level", 1}});
-    if (auto it = rewardImages().find(type); it != rewardImages().end()) return cards.createImageCard(it->second.card);
+    if (const auto image = getRewardCardImage(reward)) return cards.createImageCard(*image);
     if (type == "BoosterToken") return cards.createImageCard(member(reward, "img"));
     return nullptr;
 }

@@ -3,6 +3,7 @@
 // that shows a reward.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/deck.h"
@@ -21,6 +22,8 @@ Value chooseReward(const Value& rewards, const Value& counts, double dice, doubl
 // The same with the gold modifier of the running promotions.
 Value chooseReward(const Value& rewards, const Value& counts, double dice);
 
+// The card picture of a Money, Gems, ManaPotion or StaminaPotion reward; none for other types.
+std::optional<std::string> getRewardCardImage(const Value& reward);
 // The card that shows a reward; null for a type without one.
 CardPtr getCardDataFromReward(const Value& reward);
 // The thumbnail of a reward; "" for a type without one.

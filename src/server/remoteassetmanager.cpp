@@ -123,6 +123,12 @@ RemoteAssetManager::RemoteAssetManager() {
     const double contentScale = std::round(platform::display::Stage::getInstance().contentScaleX() * 1e6) / 1e6;
     scale_ = qvlib::utils::MathUtil::match(contentScale, {0.25, 0.5, 1}).value_or(1);
     factor_ = static_cast<int>(std::lround(1 / scale_));
+    // The first iPad takes the single-resolution files and shows them at half their pixel size
+    // (the desktop's model option stands for the device's architecture info).
+    if (platform::runtime::Runtime::getInstance().system().model == firstIPad) {
+        factor_ = 1;
+        scale_ = 0.5;
+    }
 }
 
 std::optional<RemoteImage> RemoteAssetManager::describe(const std::string& name) const {

@@ -47,6 +47,8 @@ public:
     static constexpr int imageReady = 0;
     static constexpr int imageMissing = 1;
     static constexpr double profilePictureMaxAgeSeconds = 86400;
+    // The device whose pictures are taken at factor 1 and shown at scale 0.5.
+    static constexpr const char* firstIPad = "iPad1,1";
 
     // Called once the download has ended, whether or not the file is there.
     using Done = std::function<void()>;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "game/quest_fixture.h"
+#include "game/cardmanager.h"
 #include "game/usermanager.h"
 
 namespace quest_tests {
@@ -142,6 +143,106 @@ TEST_F(QuestHelperTest, BossCardsDrawOnePerSlot) {
     EXPECT_TRUE(cards[2].is_null());
     EXPECT_EQ(helper("q1")->getLongName(), "q1");
     EXPECT_EQ(helper("q1")->getOutroText(true), "");
+}
+
+TEST_F(QuestHelperTest, AnAbsentOrZeroLimitMeansNoLimitWithinTheFourSpawnPlaces) {
+    struct Case {
+        Value ownLimit, defaultLimit;
+        std::vector<double> groupEnds;
+    };
+    // One wave of 6 enemies.
+    const Case cases[] = {
+        {0, 2, {4, 6}},            // 0: no limit, not the default
+        {Value(), 2, {2, 4, 6}},   // absent: the default
+        {Value(), 0, {4, 6}},      // a default of 0: no limit
+        {Value(), Value(), {4, 6}},
+        {3, Value(), {3, 6}},
+        {9, 2, {4, 6}},            // at most four at once
+    };
+    int version = 2;
+    for (const Case& c : cases) {
+        Value model = questModel();
+        model["version"] = version++;
+        Value wave = {{"waveCount", 1}, {"enemiesPerWave", 6}};
+        if (!c.ownLimit.is_null()) wave["enemiesOnScreen"] = c.ownLimit;
+        model["quests"][1]["waves"] = Value::array({wave});
+        if (c.defaultLimit.is_null()) model.erase("questConfig");
+        else model["questConfig"] = {{"enemiesOnScreen", c.defaultLimit}};
+        loadModel(model);
+        std::vector<double> ends;
+        const auto quest = helper("q2");
+        for (auto group = quest->getGroupAt(0); group; group = quest->getGroupAt(group->end)) ends.push_back(group->end);
+        EXPECT_EQ(ends, c.groupEnds) << c.ownLimit << " / " << c.defaultLimit;
+    }
+}
+
+class RewardCardTest : public QuestHelperTest {
+protected:
+    void SetUp() override {
+        QuestHelperTest::SetUp();
+        game::CardManager::installHooks();
+        Value model = questModel();
+        model["version"] = 2;
+        model["card_templates"] = {{{"id", "orc"}, {"image", "cards/orc.png"}}};
+        model["quests"].push_back(
+            {{"id", "q4"},
+             {"cid", "Quest 1-4"},
+             {"rewards",
+              {{{"type", "Card"}, {"card", "orc"}}, {{"type", "Money"}, {"amount", 100}}, {{"type", "Gems"}, {"amount", 2}},
+               {{"type", "ManaPotion"}, {"amount", 1}}, {{"type", "StaminaPotion"}, {"amount", 1}},
+               {{"type", "Cardpiece"}, {"card", "orc"}}}}});
+        loadModel(model);
+    }
+    static game::CardManager& cards() { return game::CardManager::getInstance(); }
+    static constexpr const char* pictures = "assets/gfx/hud/rewardcards/";
+};
+
+TEST_F(RewardCardTest, TheQuestListsOneCardPerShownReward) {
+    const auto shown = helper("q4")->getRewardCards();
+    ASSERT_EQ(shown.size(), 5u);  // a card piece shows none
+    EXPECT_EQ((*shown[0])["card_template_id"], "orc");
+    EXPECT_EQ((*shown[0])["image"], "cards/orc.png");
+    const char* images[] = {"card_money01.png", "card_gem01.png", "card_potionblue01.png", "card_potionred01.png"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ((*shown[i + 1])["image"], std::string(pictures) + images[i]);
+        EXPECT_EQ((*shown[i + 1])["isRewardCard"], true);
+    }
+    EXPECT_EQ(cards().getAllUserCardsCount(), 0u);
+}
+
+TEST_F(RewardCardTest, ADrawnCardJoinsTheCollectionUntilThePoolIsFull) {
+    const auto quest = helper("q4");
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Money", "isCoins"}, {"Gems", "isGems"}, {"ManaPotion", "isManaPotion"}, {"StaminaPotion", "isStaminaPotion"}};
+    for (const auto& [type, mark] : kinds) {
+        Value reward = {{"type", type}, {"amount", 150}};
+        const auto card = quest->createRewardCard(reward);
+        ASSERT_TRUE(card) << type;
+        EXPECT_EQ((*card)[mark], true) << type;
+        EXPECT_EQ((*card)["amount"], 150) << type;
+        EXPECT_EQ((*card)["isNoCard"], true) << type;
+    }
+
+    receive({{{"_type", "user"}, {"id", "42"}, {"cardpoolSize", 1}}});
+    Value drawn = {{"type", "Card"}, {"card", "orc"}, {"amount", 1}, {"cardid", "c-77"}};
+    const auto kept = quest->createRewardCard(drawn);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(cards().getCard("c-77"), kept);
+    EXPECT_EQ((*kept)["isNoCard"], false);
+    EXPECT_FALSE(drawn.contains("autosell"));
+
+    // The pool of one is full now: the template shows the card, which is sold.
+    Value second = {{"type", "Card"}, {"card", "orc"}, {"amount", 1}};
+    const auto sold = quest->createRewardCard(second);
+    ASSERT_TRUE(sold);
+    EXPECT_EQ((*sold)["id"], "orc");
+    EXPECT_EQ((*sold)["autosell"], true);
+    EXPECT_EQ(second["autosell"], true);
+    EXPECT_EQ(cards().getAllUserCardsCount(), 1u);
+    EXPECT_FALSE(server::MetadataManager::getInstance().getCardTemplate("orc")->contains("autosell"));
+
+    Value unknown = {{"type", "Card"}, {"card", "dragon"}};
+    EXPECT_FALSE(quest->createRewardCard(unknown));
 }
 
 }  // namespace

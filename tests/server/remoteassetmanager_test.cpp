@@ -83,6 +83,14 @@ TEST_F(RemoteAssetManagerTest, TheContentScaleGivesTheResolutionFactor) {
         EXPECT_EQ(cache().displayScale(), c.scale) << c.width << "x" << c.height;
         EXPECT_EQ(cache().resolutionFactor(), c.factor) << c.width << "x" << c.height;
     }
+    // The first iPad takes the single-resolution files at half their size, whatever its screen.
+    platform::runtime::Runtime::getInstance().system().model = "iPad1,1";
+    for (const int width : {320, 1280}) {
+        useScreen(width, width * 3 / 2);
+        EXPECT_EQ(cache().displayScale(), 0.5) << width;
+        EXPECT_EQ(cache().resolutionFactor(), 1) << width;
+        EXPECT_EQ(cache().describe("remoteAsset://cdn.example/card.png?w=4&h=4")->fileName, "card@1.png");
+    }
 }
 
 TEST_F(RemoteAssetManagerTest, NamesGiveAddressCacheFileAndBox) {

@@ -1,5 +1,6 @@
 #include "game/states/bootup.h"
 
+#include "adnetworks.h"
 #include "appversion.h"
 #include "factory/loadingspinnerfactory.h"
 #include "game/loamanager.h"
@@ -9,7 +10,6 @@
 #include "game/widgetmanager.h"
 #include "qvlib/logging/crashlogger.h"
 #include "qvlib/logging/logger.h"
-#include "qvlib/settings/settingsmanager.h"
 #include "qvlib/tracking/init.h"
 #include "qvlib/tracking/tracker.h"
 #include "qvlib/utils/util.h"
@@ -33,7 +33,10 @@ std::string Bootup::getName() const { return "BOOTUP"; }
 void Bootup::enter(StateMachine& machine) {
     initTracking();
 
-    if (release::enabled()) logger().info("Initializing Ad Networks ...");
+    if (release::enabled()) {
+        logger().info("Initializing Ad Networks ...");
+        adnetworks::init();
+    }
     if (!release::enabled() && !qvlib::utils::Util::isWindows()) qvlib::logging::CrashLogger::activate();
 
     logger().info("Configuring Remote Asset Loading ...");
@@ -72,11 +75,7 @@ void Bootup::initTracking() {
     const auto& identity = appversion::get();
     qvlib::tracking::startGameTracking(identity.trackingName, identity.version, identity.gameid);
 
-    auto& settings = qvlib::settings::SettingsManager::getInstance();
-    const Value hadFirstStart = settings.getValue("tracking.hadfirststart");
-    const Value numStarts = settings.getValue("tracking.numstarts", 0);
-    const bool firstStart = hadFirstStart.is_null() ? numStarts == 0 : hadFirstStart == true;
-    if (firstStart) {
+    if (qvlib::tracking::isFirstStart()) {
         Value data = {{"status", "firststart"}};
         util::tracking_util::trackEvent("session", data);
     }

@@ -1,5 +1,6 @@
 #include "game/states/server_synced.h"
 
+#include "adnetworks.h"
 #include "appversion.h"
 #include "game/clientstatestore.h"
 #include "game/gamefeaturemanager.h"
@@ -70,6 +71,7 @@ void ServerSynced::enter(StateMachine& machine) {
 
     chooseScreen(context);
     for (const char* key : {"content_update_done", "force_home_scene", "supressTutorialInit"}) context.erase(key);
+    adnetworks::onServerSynced();
 
     util::onNextTick(lifetime_, [this, &machine] {
         UserManager::getInstance().checkLevelUp();

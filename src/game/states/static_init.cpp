@@ -7,6 +7,7 @@
 #include "game/hudmanager.h"
 #include "game/states/bootup.h"
 #include "kestrune.h"
+#include "pellux-ui-lib/common/textfit.h"
 #include "pellux-ui-lib/renderer/renderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/audio/audio.h"
@@ -153,6 +154,7 @@ void StaticInit::resetNotifications() {
     logger().info("Reseting scheduled Notifictaions ...");
     auto& notifications = platform::native::Notifications::getInstance();
     notifications.setBadge(0);
+    if (Util::isWindows()) Runtime::getInstance().setProperty("NOTIFICATION_ENABLED", true);
     notifications.cancelAll();
 }
 
@@ -236,11 +238,20 @@ void StaticInit::probeConnection() {
     ping_->pingHost(appversion::get().server_url + "ping/");
 }
 
+// What a memory warning frees: the caches that are built again on demand. Textures go with the
+// last image that holds them, so there is nothing else to collect.
+void StaticInit::collectGarbage() {
+    auto& fitted = pellux::common::TextFitCache::getInstance();
+    logger().debug("Dropping fitted texts:", static_cast<long long>(fitted.size()));
+    fitted.clear();
+}
+
 void StaticInit::watchMemoryWarnings() {
     if (memoryListener_) return;
     const auto listener = Runtime::getInstance().addMemoryWarningListener([] {
         logger().warn("Received moemory warning");
         logger().debug("Texture memory used before:", Runtime::getInstance().textureMemoryUsed());
+        collectGarbage();
         logger().debug("Texture memory used after:", Runtime::getInstance().textureMemoryUsed());
     });
     memoryListener_ = lifetime_.hold([listener] { Runtime::getInstance().removeMemoryWarningListener(listener); });

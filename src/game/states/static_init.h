@@ -41,6 +41,7 @@ private:
     void configureSettings();
     void configureLoca();
     void probeConnection();
+    static void collectGarbage();
     void watchMemoryWarnings();
 
     platform::display::ObjectPtr launchImage_;

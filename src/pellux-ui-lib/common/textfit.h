@@ -77,6 +77,8 @@ public:
 
     FitResult fit(const FitRequest& request);
     std::size_t size() const { return entries_.size(); }
+    // Forgets every fitted text (a memory warning drops them; each is fitted again when asked).
+    void clear() { entries_.clear(); }
 
 private:
     TextFitCache() = default;

@@ -67,6 +67,12 @@ public:
     // Runs once when the object or an ancestor is removed, before the hooks of `addRemovalHook`.
     std::function<void()> _quorvel_remove;
     std::map<std::string, Tag> tags;
+    // The touch and tap listeners that a caller recorded to remove them all at once.
+    struct RecordedListener {
+        std::string name;  // "touch" or "tap"
+        HandlerId id;
+    };
+    std::vector<RecordedListener> eventListeners;
 
     void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
     void setStrokeColor(float r, float g, float b, float a = 1) { stroke.color = {r, g, b, a}; }

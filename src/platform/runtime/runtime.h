@@ -139,6 +139,12 @@ public:
     // Texture memory in use, in bytes, as the display layer reports it.
     std::int64_t textureMemoryUsed() const { return textureMemory_; }
     void setTextureMemoryUsed(std::int64_t bytes) { textureMemory_ = bytes; }
+    // The platform's named properties ("NOTIFICATION_ENABLED"); null for one never set.
+    void setProperty(const std::string& name, nlohmann::json value) { properties_[name] = std::move(value); }
+    nlohmann::json getProperty(const std::string& name) const {
+        const auto it = properties_.find(name);
+        return it == properties_.end() ? nlohmann::json() : it->second;
+    }
     bool idleTimerEnabled() const { return idleTimer_; }
     void setIdleTimer(bool enabled) { idleTimer_ = enabled; }
     // The platform's activity indicator (a spinner over the screen); the desktop only records it.
@@ -190,6 +196,7 @@ private:
     ListenerList<const UnhandledError&> errorListeners_;
     SystemInfo system_;
     std::int64_t textureMemory_ = 0;
+    std::map<std::string, nlohmann::json> properties_;
     bool idleTimer_ = true;
     bool activityIndicator_ = false;
     std::vector<std::string> openedUrls_;

@@ -3,6 +3,7 @@
 #include "platform/singleton.h"
 #include "qvlib/native/appevents.h"
 #include "qvlib/native/facebookmai.h"
+#include "qvlib/utils/util.h"
 
 namespace qvlib::native {
 
@@ -26,6 +27,14 @@ GlobalCallbacks& GlobalCallbacks::getInstance() {
 }
 
 void GlobalCallbacks::resetForTests() { Slot::reset(); }
+
+void GlobalCallbacks::define(const std::string& name, Function function) {
+    utils::Util::globals().set(name, [function](const Value& arguments) {
+        function(arguments);
+        return Value();
+    });
+    functions_[name] = std::move(function);
+}
 
 void GlobalCallbacks::call(const std::string& name, const Value& arguments) {
     const auto it = functions_.find(name);

@@ -62,7 +62,8 @@ public:
     static GlobalCallbacks& getInstance();
     static void resetForTests();
 
-    void define(const std::string& name, Function function) { functions_[name] = std::move(function); }
+    // The function is also the global namespace's entry of the name (`Util::findfunction`).
+    void define(const std::string& name, Function function);
     bool isDefined(const std::string& name) const { return functions_.count(name) != 0; }
     // `arguments` is the list of the call's values.
     void call(const std::string& name, const Value& arguments = Value::array());

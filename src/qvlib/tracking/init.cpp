@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "qvlib/logging/debuglogger.h"
+#include "qvlib/settings/settingsmanager.h"
 #include "qvlib/tracking/remotetrackinginterface.h"
 #include "qvlib/tracking/remoteusermgmtinterface.h"
 #include "qvlib/tracking/tracker.h"
@@ -19,6 +20,12 @@ void startGameTracking(const std::string& appName, const std::string& appVersion
     tracker.setUserManagementInterface(std::make_shared<RemoteUserMgmtInterface>(userServiceAddress(gameId)));
     tracker.init(appName, appVersion, false, false, true);
     tracker.flush();
+}
+
+bool isFirstStart() {
+    auto& store = settings::SettingsManager::getInstance();
+    const Value hadFirstStart = store.getValue("tracking.hadfirststart");
+    return hadFirstStart.is_null() ? store.getValue("tracking.numstarts", 0) == 0 : hadFirstStart == true;
 }
 
 }  // namespace qvlib::tracking

@@ -13,4 +13,8 @@ void init();
 // started with its own session events suppressed (which logs the device in), and is flushed.
 void startGameTracking(const std::string& appName, const std::string& appVersion, const std::string& gameId);
 
+// Whether this start is the installation's first: the setting "tracking.hadfirststart", or, when
+// that is absent, whether "tracking.numstarts" is 0 (absent counts as 0).
+bool isFirstStart();
+
 }  // namespace qvlib::tracking

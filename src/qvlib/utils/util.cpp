@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "build_flags.h"
+#include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
 
@@ -237,6 +238,81 @@ std::optional<Util::Best> Util::findMax(const Value& map, const std::function<do
     return findBest(map, score, std::greater<double>());
 }
 
+// --- records with operations ---
+
+void Util::Record::set(const std::string& key, Entry entry) {
+    for (auto& [name, value] : entries) {
+        if (name == key) {
+            value = std::move(entry);
+            return;
+        }
+    }
+    entries.emplace_back(key, std::move(entry));
+}
+
+const Util::Record::Entry* Util::Record::get(const std::string& key) const {
+    for (const auto& [name, value] : entries) {
+        if (name == key) return &value;
+    }
+    return nullptr;
+}
+
+Util::Record& Util::globals() { return platform::Singleton<Record>::get(); }
+
+std::optional<std::string> Util::checkFunc(const Record& record) {
+    for (const auto& [key, entry] : record.entries) {
+        if (std::holds_alternative<Record::Operation>(entry)) return key;
+        if (const auto* nested = std::get_if<std::shared_ptr<Record>>(&entry); nested && *nested) {
+            if (auto found = checkFunc(**nested)) return found;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The kind of a value as the messages of `findfunction` name it.
+std::string kindOf(const Value* value) {
+    if (!value || value->is_null()) return "nil";
+    if (value->is_boolean()) return "boolean";
+    if (value->is_number()) return "number";
+    if (value->is_string()) return "string";
+    return "table";
+}
+
+}  // namespace
+
+Util::FoundFunction Util::findfunction(const std::string& path) {
+    // One step of the walk: a record, a plain value (a JSON object is a table too), an operation,
+    // or nothing (a missing key).
+    const Record* record = &globals();
+    const Value* value = nullptr;
+    const Record::Operation* operation = nullptr;
+    const auto kind = [&] { return record ? std::string("table") : operation ? std::string("function") : kindOf(value); };
+    for (const std::string& name : split(path, ".")) {
+        if (name.empty()) continue;
+        if (record) {
+            const Record::Entry* entry = record->get(name);
+            record = nullptr;
+            value = nullptr;
+            operation = nullptr;
+            if (!entry) continue;
+            if (const auto* nested = std::get_if<std::shared_ptr<Record>>(entry)) record = nested->get();
+            operation = std::get_if<Record::Operation>(entry);
+            value = std::get_if<Value>(entry);
+        } else if (value && value->is_object()) {
+            const auto it = value->find(name);
+            value = it == value->end() ? nullptr : &*it;
+        } else if (value && value->is_array()) {
+            value = nullptr;
+        } else {
+            return {nullptr, "looking for '" + name + "' expected table, not " + kind()};
+        }
+    }
+    if (operation) return {*operation, ""};
+    return {nullptr, "expected function, not " + kind()};
+}
+
 // --- transforming ---
 
 Value Util::map(const Value& map, const Transform& fn) {
@@ -390,12 +466,13 @@ std::vector<std::string> Util::split(const std::string& text, const std::string&
 }
 
 std::vector<std::string> Util::seperate(const std::string& text, std::size_t width) {
+    static constexpr const char* blank = " \t\n\r\v\f";
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t wordStart = text.find_first_not_of(' ', pos);
+        const std::size_t wordStart = text.find_first_not_of(blank, pos);
         if (wordStart == std::string::npos) break;
-        const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+        const std::size_t wordEnd = std::min(text.find_first_of(blank, wordStart), text.size());
         const std::string blanks = text.substr(pos, wordStart - pos);
         const std::string word = text.substr(wordStart, wordEnd - wordStart);
         if (!lines.empty() && lines.back().size() + blanks.size() + word.size() <= width) {
@@ -566,6 +643,29 @@ bool Util::isIOS7OrHigher() {
 std::string Util::getLocale() { return Runtime::getInstance().system().language; }
 
 // --- registries ---
+
+platform::display::HandlerId Util::addEventListenerTo(
+    platform::display::DisplayObject& object,
+    platform::display::HandlerList<platform::display::TouchEvent>::Handler listener) {
+    const auto id = object.addTouchListener(std::move(listener));
+    object.eventListeners.push_back({"touch", id});
+    return id;
+}
+
+platform::display::HandlerId Util::addEventListenerTo(
+    platform::display::DisplayObject& object,
+    platform::display::HandlerList<platform::display::TapEvent>::Handler listener) {
+    const auto id = object.addTapListener(std::move(listener));
+    object.eventListeners.push_back({"tap", id});
+    return id;
+}
+
+void Util::removeEventListenersFrom(platform::display::DisplayObject& object) {
+    for (const auto& [name, id] : object.eventListeners) {
+        if (name == "touch") object.removeTouchListener(id);
+        else object.removeTapListener(id);
+    }
+}
 
 platform::ListenerId Util::addEventListener(ListenerRegistry& registry,
                                             std::function<void(platform::runtime::AppEvent)> listener) {

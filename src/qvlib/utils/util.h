@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "platform/display/display_object.h"
 #include "platform/runtime/lifetime.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/value.h"
@@ -28,6 +31,20 @@ public:
     using Transform = std::function<Value(const Value&)>;
     using KeyFilter = std::function<bool(const Value& map, const std::string& key)>;
     using Folder = std::function<Value(const Value& accumulator, const Value& element)>;
+
+    // A record that may hold operations beside plain values: entries in the order set, each a
+    // value, an operation or a nested record. The framework's global namespace is one.
+    struct Record {
+        using Operation = std::function<Value(const Value& arguments)>;
+        using Entry = std::variant<Value, Operation, std::shared_ptr<Record>>;
+        std::vector<std::pair<std::string, Entry>> entries;
+
+        // Replaces the entry of the key, or appends it.
+        void set(const std::string& key, Entry entry);
+        const Entry* get(const std::string& key) const;
+    };
+    // The process's global namespace, where operations are found by their dotted path.
+    static Record& globals();
 
     // --- copying and comparing ---
     // A deep copy of source; with a target, source is merged into it (nested maps already in
@@ -64,6 +81,17 @@ public:
                                         const std::function<bool(double, double)>& better);
     static std::optional<Best> findMin(const Value& map, const std::function<double(const Value&)>& score);
     static std::optional<Best> findMax(const Value& map, const std::function<double(const Value&)>& score);
+
+    // The key of the first operation met, depth-first (a nested record is searched completely
+    // before the next key); none when the record holds no operation.
+    static std::optional<std::string> checkFunc(const Record& record);
+    // The operation at the dotted path from the global namespace; without one, the message says
+    // where the path broke off.
+    struct FoundFunction {
+        Record::Operation function;
+        std::string message;
+    };
+    static FoundFunction findfunction(const std::string& path);
 
     // --- transforming ---
     static Value map(const Value& map, const Transform& fn);
@@ -143,7 +171,8 @@ public:
 
     // --- texts ---
     static std::vector<std::string> split(const std::string& text, const std::string& separator);
-    // Word wrap at `width` bytes (the name is spelled so).
+    // Word wrap at `width` bytes (the name is spelled so); blanks are spaces, tabs, line and
+    // page breaks.
     static std::vector<std::string> seperate(const std::string& text, std::size_t width);
     static std::string join(const Value& map, const std::string& separator);
     static std::string strFirstToUpper(std::string text);
@@ -184,6 +213,16 @@ public:
     static std::string getLocale();
 
     // --- registries owned by the caller ---
+    // Touch and tap listeners of a display object, recorded in the object's `eventListeners`
+    // (as "touch" and "tap", the listener's kind names the event) and all removed at once; the
+    // record stays.
+    static platform::display::HandlerId addEventListenerTo(
+        platform::display::DisplayObject& object,
+        platform::display::HandlerList<platform::display::TouchEvent>::Handler listener);
+    static platform::display::HandlerId addEventListenerTo(
+        platform::display::DisplayObject& object,
+        platform::display::HandlerList<platform::display::TapEvent>::Handler listener);
+    static void removeEventListenersFrom(platform::display::DisplayObject& object);
     // Application-event listeners added to the runtime, all removed at once.
     struct ListenerRegistry {
         std::vector<platform::ListenerId> ids;

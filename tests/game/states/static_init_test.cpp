@@ -5,6 +5,7 @@
 #include "appversion.h"
 #include "build_flags.h"
 #include "game/states/startup_fixture.h"
+#include "pellux-ui-lib/common/textfit.h"
 #include "platform/display/stage.h"
 #include "platform/native/alerts.h"
 #include "platform/native/notifications.h"
@@ -125,12 +126,28 @@ TEST_F(StaticInitTest, TheProbeShowsTheBannerOnlyWhenTheBackendIsUnreachable) {
     }
 }
 
-TEST_F(StaticInitTest, MemoryWarningsAreLogged) {
+TEST_F(StaticInitTest, AMemoryWarningDropsTheFittedTexts) {
     lifecycle().start();
     advance(500);
+    auto& fitted = pellux::common::TextFitCache::getInstance();
+    fitted.fit({.text = "Fitted once", .fontSize = 20});
+    ASSERT_GT(fitted.size(), 0u);
     log();
     platform::runtime::Runtime::getInstance().dispatchMemoryWarning();
     EXPECT_NE(log().find("Received moemory warning"), std::string::npos);
+    EXPECT_EQ(fitted.size(), 0u);
+}
+
+TEST_F(StaticInitTest, OnlyWindowsPhoneEnablesNotifications) {
+    for (const std::string platformName : {"Windows Phone", "Android"}) {
+        SetUp();
+        platform::runtime::Runtime::getInstance().system().platformName = platformName;
+        lifecycle().start();
+        advance(500);
+        EXPECT_EQ(platform::runtime::Runtime::getInstance().getProperty("NOTIFICATION_ENABLED"),
+                  platformName == "Windows Phone" ? Value(true) : Value())
+            << platformName;
+    }
 }
 
 }  // namespace

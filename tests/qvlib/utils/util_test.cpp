@@ -5,7 +5,9 @@
 #include <regex>
 
 #include "build_flags.h"
+#include "platform/display/shapes.h"
 #include "platform/runtime/runtime.h"
+#include "qvlib/native/bridge.h"
 #include "qvlib/utils/random.h"
 #include "support/fixture.h"
 
@@ -41,6 +43,9 @@ TEST_F(UtilTest, Seperate) {
         {std::string(75, 'a') + " bbbb cc", 80, {std::string(75, 'a') + " bbbb", "cc"}},
         {"a " + hundred + " b", 80, {"a", hundred, "b"}},
         {eighty + " z", 80, {eighty, "z"}},
+        // Tabs, line and page breaks are blanks like spaces.
+        {"one\ttwo\nthree\r\nfour\vfive\fsix", 80, {"one\ttwo\nthree\r\nfour\vfive\fsix"}},
+        {"\n\tone\ntwo\t\n", 3, {"one", "two"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Util::seperate(c.text, c.width), c.lines) << c.text;
 }
@@ -184,6 +189,84 @@ TEST_F(UtilTest, TimerRegistry) {
     Runtime::getInstance().advance(100);
     EXPECT_EQ(fired, 1);
     EXPECT_TRUE(registry->empty());
+}
+
+TEST_F(UtilTest, CheckFuncFindsTheFirstOperationDepthFirst) {
+    using Record = Util::Record;
+    const Record::Operation operation = [](const Value&) { return Value(1); };
+    auto nested = std::make_shared<Record>();
+    nested->set("plain", Value(3));
+    nested->set("inner", operation);
+    Record record;
+    record.set("a", Value{{"looks", "like a map"}});
+    record.set("b", nested);
+    record.set("c", operation);
+    EXPECT_EQ(Util::checkFunc(record), "inner");
+    nested->set("inner", Value("no longer"));
+    EXPECT_EQ(Util::checkFunc(record), "c");
+    EXPECT_FALSE(Util::checkFunc(Record{}));
+}
+
+TEST_F(UtilTest, FindfunctionFollowsADottedPathFromTheGlobals) {
+    auto package = std::make_shared<Util::Record>();
+    package->set("run", [](const Value& arguments) { return Value(arguments.size()); });
+    package->set("count", Value(7));
+    package->set("config", Value{{"mode", "fast"}});
+    Util::globals().set("tools", package);
+
+    const auto found = Util::findfunction("tools.run");
+    ASSERT_TRUE(found.function);
+    EXPECT_EQ(found.function(Value::array({1, 2})), 2);
+    struct Case { std::string path, message; };
+    const Case cases[] = {
+        {"tools.count", "expected function, not number"},
+        {"tools.count.more", "looking for 'more' expected table, not number"},
+        {"tools.config.mode", "expected function, not string"},
+        {"tools.missing", "expected function, not nil"},
+        {"tools.missing.run", "looking for 'run' expected table, not nil"},
+        {"tools.run.again", "looking for 'again' expected table, not function"},
+        {"tools", "expected function, not table"},
+    };
+    for (const auto& c : cases) {
+        const auto result = Util::findfunction(c.path);
+        EXPECT_FALSE(result.function) << c.path;
+        EXPECT_EQ(result.message, c.message) << c.path;
+    }
+    // The functions that native extensions call are in the global namespace too.
+    int calls = 0;
+    qvlib::native::GlobalCallbacks::getInstance().define("onTestDelegate", [&](const Value&) { ++calls; });
+    Util::findfunction("onTestDelegate").function(Value::array());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(UtilTest, ListenersRecordedOnADisplayObjectAreRemovedTogether) {
+    const auto object = platform::display::newRect(nullptr, 0, 0, 10, 10);
+    int touches = 0, taps = 0;
+    Util::addEventListenerTo(*object, [&](const platform::display::TouchEvent&) {
+        ++touches;
+        return false;
+    });
+    Util::addEventListenerTo(*object, [&](const platform::display::TapEvent&) {
+        ++taps;
+        return false;
+    });
+    ASSERT_EQ(object->eventListeners.size(), 2u);
+    EXPECT_EQ(object->eventListeners[0].name, "touch");
+    EXPECT_EQ(object->eventListeners[1].name, "tap");
+    object->dispatchTouch({});
+    object->dispatchTap({});
+    // A listener added without the registry stays.
+    object->addTapListener([&](const platform::display::TapEvent&) {
+        ++taps;
+        return false;
+    });
+
+    Util::removeEventListenersFrom(*object);
+    object->dispatchTouch({});
+    object->dispatchTap({});
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(object->eventListeners.size(), 2u);
 }
 
 TEST_F(UtilTest, ChangeViewRect) {

@@ -33,6 +33,25 @@ TEST_F(CryptTest, DecodingDropsForeignCharactersAndAnIncompleteByte) {
     EXPECT_EQ(crypt::base64dec("*!"), "");
 }
 
+TEST_F(CryptTest, ShiftCipherShiftsByPositionWithinThePrintablesAndAppendsFillers) {
+    const crypt::ShiftKey key{{1, 2, 3, 94}, 3};
+    // Positions 1, 2, 3, 4 take the second, third, fourth and first amount; '~' wraps round to '!'.
+    const std::string encoded = crypt::shiftEncode("abcd~", key);
+    ASSERT_EQ(encoded.size(), 8u);
+    EXPECT_EQ(encoded.substr(0, 5), "cebe!");
+    for (const char filler : encoded.substr(5)) EXPECT_TRUE(filler >= 32 && filler <= 126);
+    EXPECT_EQ(crypt::shiftDecode(encoded, key), "abcd~");
+    // A negative amount wraps downwards.
+    EXPECT_EQ(crypt::shiftEncode(" ", {{0, -1, 0, 0}, 0}), "~");
+
+    const std::string printable = "The quick brown fox, 42 {jumps} ~ over!";
+    EXPECT_EQ(crypt::shiftDecode(crypt::shiftEncode(printable, key), key), printable);
+    // Only the printable codes come back.
+    EXPECT_NE(crypt::shiftDecode(crypt::shiftEncode("a\nb", key), key), "a\nb");
+    // A text shorter than the fillers decodes to nothing.
+    EXPECT_EQ(crypt::shiftDecode("ab", key), "");
+}
+
 using MathUtilTest = support::GameTest;
 
 TEST_F(MathUtilTest, CapLerpAndMatch) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/cardmanager.h"
+#include "game/questhelper.h"
 #include "game/usermanager.h"
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "qvlib/valuefields.h"
@@ -18,12 +19,6 @@ using qvlib::numberOr;
 std::string typeOf(const Value& reward) { return qvlib::stringField(reward, "type"); }
 
 std::string keyOf(const Value& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
-
-bool cardPoolFull() {
-    const auto user = game::UserManager::getInstance().getUserData();
-    const double poolSize = user ? numberOr(member(*user, "cardpoolSize"), 0) : 0;
-    return poolSize <= static_cast<double>(game::CardManager::getInstance().getAllUserCardsCount());
-}
 
 bool completesCard(const Value& templateId) {
     const auto cardTemplate = server::MetadataManager::getInstance().getCardTemplate(templateId);
@@ -47,7 +42,7 @@ Value markReward(const Value& reward) {
     if (marked["isCard"] != true) return marked;
     const Value templateId = rewardTemplate(reward);
     marked["isNewCard"] = !game::UserManager::getInstance().knowsCard(templateId);
-    marked["autosell"] = cardPoolFull();
+    marked["autosell"] = game::QuestHelper::isCardPoolFull();
     // Only a whole card becomes a card in the list; pieces and pool slots are counted elsewhere.
     if (type == "Card" && marked["autosell"] != true) {
         pellux::widgets::UiEvent event{};
