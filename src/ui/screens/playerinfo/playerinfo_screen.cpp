@@ -101,8 +101,9 @@ void PlayerInfoScreen::build() {
         components::CompButtonBadge::create({.layout = centred(40, -18), .parent = rename->getViewObject(), .txt = "!"});
     }
 
+    // A developer's door, shown only in debug builds: its text is not translated.
     if constexpr (!build_flags::release) {
-        button("optionsBtn", centred(0, 160), _T("Options"),
+        button("optionsBtn", centred(0, 160), "Options",
                [] { common::NavControllerV3::getInstance().pushScreen(debugPagePath); });
     }
 
