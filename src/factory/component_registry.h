@@ -23,6 +23,10 @@ namespace factory {
 struct Built {
     std::weak_ptr<platform::display::Group> view;
     std::any component;  // a std::weak_ptr<T> to the component, or empty
+    // The component's own `enter` and `exit`, when it has them (the view editor starts and stops
+    // the components it shows so); they do nothing once the component is gone.
+    std::function<void()> enter{};
+    std::function<void()> exit{};
 
     platform::display::GroupPtr getView() const { return view.lock(); }
     pellux::widgets::WidgetPtr getWidget() const {
@@ -40,7 +44,20 @@ struct Built {
 template <typename T>
 Built built(const std::shared_ptr<T>& component) {
     if (!component) return {};
-    return {component->getViewObject(), std::weak_ptr<T>(component)};
+    Built made{component->getViewObject(), std::weak_ptr<T>(component)};
+    if constexpr (requires(T& running) {
+                      running.enter();
+                      running.exit();
+                  }) {
+        const std::weak_ptr<T> weak = component;
+        made.enter = [weak] {
+            if (const auto running = weak.lock()) running->enter();
+        };
+        made.exit = [weak] {
+            if (const auto running = weak.lock()) running->exit();
+        };
+    }
+    return made;
 }
 
 // Where a definition comes from: shipped with the app, or received from the backend.

@@ -96,7 +96,8 @@ void Profiler::startProfile(const std::optional<std::string>& game, const std::o
 
 void Profiler::coroutineTurn(const utils::Coroutine& coroutine, bool starting) {
     if (starting) {
-        const auto [it, added] = tasks_.try_emplace(&coroutine, static_cast<int>(tasks_.size()) + 1);
+        const auto [it, added] = tasks_.try_emplace(&coroutine, nextTask_);
+        if (added) ++nextTask_;
         running_.push_back(it->second);
         return;
     }

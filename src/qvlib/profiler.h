@@ -87,9 +87,11 @@ private:
     std::optional<std::string> game_;
     std::optional<std::string> version_;
     std::vector<Event> events_;
-    // The coroutines met so far by their number, the running ones innermost last, and each task's
-    // open calls (the function a yield is charged to).
+    // The live coroutines by their number (numbers are never reused, so an ended task's tree
+    // stays its own), the running ones innermost last, and each task's open calls (the function a
+    // yield is charged to).
     std::map<const utils::Coroutine*, int> tasks_;
+    int nextTask_ = 1;
     std::vector<int> running_;
     std::map<int, std::vector<Function>> open_;
     platform::runtime::Lifetime lifetime_;

@@ -122,6 +122,30 @@ TEST_F(ProfilerTest, AYieldInsideACallTakesTheGapOutOnlyBeforeAReturn) {
               (Value{{{"text", "outer() 6ms (1) a.cpp:1"}, {"nodes", {{{"text", "inner() 5ms (1) a.cpp:2"}}}}}}));
 }
 
+TEST_F(ProfilerTest, ACoroutineStartedAfterAnotherEndedGetsANumberOfItsOwn) {
+    Coroutine first = worker(), second = worker();
+    ASSERT_TRUE(first.resume());
+    ASSERT_TRUE(second.resume());  // stays open in "worker" across the others
+    ASSERT_TRUE(first.resume());
+    ASSERT_TRUE(first.isDead());
+    Coroutine third = worker();
+    ASSERT_TRUE(third.resume());
+    ASSERT_TRUE(third.resume());
+    ASSERT_TRUE(third.isDead());
+    ASSERT_TRUE(second.resume());
+    ASSERT_TRUE(second.isDead());
+    const Value document = profiler().stopProfile();
+    ASSERT_EQ(document[0]["nodes"].size(), 3u) << document.dump();
+    for (std::size_t task = 0; task < 3; ++task) {
+        SCOPED_TRACE(task);
+        EXPECT_EQ(document[0]["nodes"][task]["text"], "coroutine " + std::to_string(task + 1));
+        const Value calls = taskTree(document, task);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_TRUE(calls[0]["text"].get<std::string>().starts_with("worker() ")) << calls.dump();
+        EXPECT_TRUE(calls[0]["text"].get<std::string>().find("(1)") != std::string::npos) << calls.dump();
+    }
+}
+
 TEST_F(ProfilerTest, TheEndOfAProtectedCallClosesWhatAnErrorLeftOpen) {
     const Profiler::Function outer{"outer", "a.cpp", 1}, inner{nullptr, "a.cpp", 2};
     profiler().record(Profiler::Kind::call, outer);

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
-#include "platform/json/json.h"
+#include "../../src/compat.h"  // the general shim, whose name this one shares
 #include "runner.h"
 
 namespace selftest::compat {
@@ -15,9 +16,11 @@ double round(double x) {
 }
 
 Value decode(const std::string& text) {
-    auto result = platform::json::parse(text);
-    if (!result) throw Failure("not JSON: " + result.error);
-    return std::move(*result.value);
+    try {
+        return ::compat::decodeOffline(text);
+    } catch (const std::runtime_error& error) {
+        throw Failure(error.what());
+    }
 }
 
 Value decodeFile(const std::string& path) {

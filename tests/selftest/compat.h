@@ -11,7 +11,8 @@ namespace selftest::compat {
 // To the nearest whole number, a tie upward: 1.5 gives 2, -1.5 gives -1.
 double round(double x);
 
-// The decoded document; throws Failure with the parser's reason for text that is not JSON.
+// The decoded document, without object members that are null (the offline decoder of the
+// general shim); throws Failure with the parser's reason for text that is not JSON.
 Value decode(const std::string& text);
 // The decoded file; throws Failure when it cannot be read or decoded.
 Value decodeFile(const std::string& path);

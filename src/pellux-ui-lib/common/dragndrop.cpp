@@ -20,6 +20,8 @@ namespace {
 
 struct Module {
     std::map<std::string, std::unique_ptr<Manager>> managers;
+    // Managers destroyed from inside their own touch dispatch, deleted when it is done.
+    std::vector<std::unique_ptr<Manager>> retired;
     std::function<bool(const std::string&)> allowedChecker;
 };
 
@@ -211,6 +213,16 @@ void Manager::stopHovering() {
 }
 
 bool Manager::touchHandler(const platform::display::TouchEvent& event) {
+    ++dispatching_;
+    const bool taken = handleTouch(event);
+    if (--dispatching_ > 0 || !retired_) return taken;
+    // A callback destroyed the manager: it goes now that nothing of it runs any more.
+    auto& retired = module().retired;
+    std::erase_if(retired, [this](const std::unique_ptr<Manager>& manager) { return manager.get() == this; });
+    return taken;
+}
+
+bool Manager::handleTouch(const platform::display::TouchEvent& event) {
     if (target_ && overlap(quadFor(target_), itemQuad()) == 0) stopHovering();
     if (!dragging_) return false;
     using platform::display::TouchPhase;
@@ -313,9 +325,15 @@ void Manager::destroy() {
     auto& managers = module().managers;
     const auto found = managers.find(sceneName_);
     if (found == managers.end() || found->second.get() != this) return;
-    // The manager goes once this call is done with it.
+    // The manager goes once this call is done with it, or, when a callback of its own touch
+    // dispatch destroys it, once that dispatch has ended (the drop still finishes on it).
     auto self = std::move(found->second);
     managers.erase(found);
+    if (dispatching_ > 0) {
+        retired_ = true;
+        module().retired.push_back(std::move(self));
+        return;
+    }
     self->cleanup();
 }
 

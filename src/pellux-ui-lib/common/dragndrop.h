@@ -95,6 +95,8 @@ public:
     void enter();
     void exit();
     // Forgets the containers and leaves the module's map: the next `getInstance` builds anew.
+    // Called from a callback of the manager's own touch dispatch, the manager lives on until that
+    // dispatch has ended.
     void destroy();
 
     const widgets::WidgetPtr& layer() const { return layer_; }
@@ -105,6 +107,7 @@ private:
     friend Manager& getInstance(const std::optional<std::string>& sceneName);
     explicit Manager(std::string sceneName);
 
+    bool handleTouch(const platform::display::TouchEvent& event);
     bool isRegistered(const DropContainerPtr& container) const;
     const Quad& quadFor(const DropContainerPtr& container);
     Quad itemQuad() const;
@@ -133,6 +136,8 @@ private:
     Value lastRefusal_;
     platform::display::HandlerId touchListener_ = 0;
     platform::runtime::Lifetime::Id frames_ = 0;
+    int dispatching_ = 0;   // touch dispatches running on this manager
+    bool retired_ = false;  // destroyed during one of them
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -1,9 +1,9 @@
 #include "pellux-ui-lib/common/helper.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ctime>
-#include <regex>
 
 #include "platform/display/stage.h"
 #include "qvlib/loca/localizationmanager.h"
@@ -117,12 +117,19 @@ Value trimValue(const Value& value) {
 std::string thousandsSeparate(const Value& value) {
     std::string separator = _T("THOUSANDS_SEPARATOR");
     if (separator == "THOUSANDS_SEPARATOR") separator = _T(".");
-    std::string text = value.is_null() ? "0" : qvlib::utils::valueText(value);
-    static const std::regex leading("^(-?[0-9]+)([0-9]{3})");
-    std::smatch match;
-    while (std::regex_search(text, match, leading))
-        text = match[1].str() + separator + match[2].str() + match.suffix().str();
-    return text;
+    return groupThousands(value.is_null() ? "0" : qvlib::utils::valueText(value), separator);
+}
+
+std::string groupThousands(const std::string& text, const std::string& separator) {
+    const std::size_t first = text.starts_with('-') ? 1 : 0;
+    std::size_t end = first;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    std::string grouped = text.substr(0, first);
+    for (std::size_t at = first; at < end; ++at) {
+        if (at > first && (end - at) % 3 == 0) grouped += separator;
+        grouped += text[at];
+    }
+    return grouped + text.substr(end);
 }
 
 }  // namespace pellux::common::helper

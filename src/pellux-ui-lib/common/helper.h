@@ -48,5 +48,8 @@ Value trimValue(const Value& value);
 // digits: 1234567 → "1.234.567", -1234 → "-1.234", 1234.5 → "1.234.5". The separator is the text
 // of "THOUSANDS_SEPARATOR" when the string tables have one, else the text of ".".
 std::string thousandsSeparate(const Value& value);
+// The leading run of digits of `text` (after a minus) grouped by threes from its right end with
+// `separator`, in one pass: an empty separator leaves the text as it is.
+std::string groupThousands(const std::string& text, const std::string& separator);
 
 }  // namespace pellux::common::helper

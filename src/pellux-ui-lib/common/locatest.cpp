@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/singleton.h"
+
 namespace pellux::common {
 
 std::string LocaTest::filler(const std::string& text) const {
@@ -24,6 +26,25 @@ void LocaTest::locatest2(Value& update) const {
     } else {
         update["txt"] = remembered_;
     }
+}
+
+namespace {
+struct LocaTestSlot {
+    std::shared_ptr<LocaTest> hook;
+};
+}  // namespace
+
+std::shared_ptr<LocaTest>& locaTestHook() { return platform::Singleton<LocaTestSlot>::get().hook; }
+
+LocaTestPass::LocaTestPass(const Value& update, std::string text) : hook_(locaTestHook()), text_(std::move(text)) {
+    if (!hook_) return;
+    update_ = update;
+    hook_->locatest1(update_);
+    if (const auto it = update_.find("txt"); it != update_.end() && it->is_string()) text_ = it->get<std::string>();
+}
+
+LocaTestPass::~LocaTestPass() {
+    if (hook_) hook_->locatest2(update_);
 }
 
 }  // namespace pellux::common

@@ -1,10 +1,18 @@
 #include "pellux-ui-lib/common/util.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <regex>
 
 #include "pellux-ui-lib/common/animationdata.h"
+#include "pellux-ui-lib/widgets/widget.h"
+#include "platform/display/stage.h"
+#include "platform/files/files.h"
+#include "platform/headless/headless_device.h"
+#include "platform/runtime/runtime.h"
+#include "qvlib/logging/logger.h"
 #include "imagedata_kestrune.h"
 #include "kestrune.h"
 #include "qvlib/loca/localizationmanager.h"
@@ -177,5 +185,84 @@ std::string getSafeImage(const std::string& name, const std::string& fallback) {
 std::string getSafeAnimation(const std::string& path, const std::string& fallback) {
     return hasAnimationData(path) ? path : fallback;
 }
+
+std::string getPlatform(bool sim) {
+    const auto& system = platform::runtime::Runtime::getInstance().system();
+    if (system.platformName == "iPhone OS") return "ios";
+    if (system.platformName == "Android") return "android";
+    const std::string os = system.model.starts_with("iP") ? "ios" : "android";
+    return sim ? os + "_sim" : os;
+}
+
+Value copyArrayReferences(const Value& list) { return list.is_array() ? list : Value::array(); }
+
+Value toArray(const Value& map, const std::function<bool(const Value& a, const Value& b)>& less) {
+    Value values = Value::array();
+    if (map.is_object() || map.is_array()) {
+        for (const Value& value : map) values.push_back(value);
+    }
+    if (less) std::stable_sort(values.begin(), values.end(), less);
+    return values;
+}
+
+namespace {
+
+// The first entry whose key passes, replaced by each later passing entry that `better` prefers.
+std::optional<Value> chooseElem(const Value& t, const KeyOf& key, const std::function<bool(double)>& passes,
+                                const std::function<bool(double, double)>& better) {
+    if (!(t.is_object() || t.is_array()) || !key) return std::nullopt;
+    std::optional<Value> chosen;
+    double chosenKey = 0;
+    for (const Value& entry : t) {
+        const double k = key(entry);
+        if (!passes(k) || (chosen && !better(k, chosenKey))) continue;
+        chosen = entry;
+        chosenKey = k;
+    }
+    return chosen;
+}
+
+void printTree(const platform::display::DisplayObject& object, int level) {
+    std::string type = "obj";
+    if (const auto* widget = dynamic_cast<const widgets::Widget*>(&object)) {
+        if (const auto it = widget->layoutData.find("widgetType"); it != widget->layoutData.end() && it->is_string())
+            type = it->get<std::string>();
+    }
+    qvlib::logging::log().msg(std::string(2 * static_cast<std::size_t>(level), ' ') + type);
+    if (const auto* group = dynamic_cast<const platform::display::Group*>(&object)) {
+        for (const auto& child : group->children()) printTree(*child, level + 1);
+    }
+}
+
+}  // namespace
+
+std::optional<Value> minElem(const Value& t, const KeyOf& key, double threshold) {
+    return chooseElem(t, key, [threshold](double k) { return k >= threshold; }, std::less<double>());
+}
+
+std::optional<Value> maxElem(const Value& t, const KeyOf& key, double threshold) {
+    return chooseElem(t, key, [threshold](double k) { return k <= threshold; }, std::greater<double>());
+}
+
+bool makeScreenshot(const std::string& name) {
+    auto& stage = platform::display::Stage::getInstance();
+    const auto capture = platform::headless::HeadlessDevice::create(stage.pixelWidth(), stage.pixelHeight());
+    const auto file = platform::files::Files::getInstance().pathFor(platform::files::BaseDir::documents, name + ".png");
+    if (!capture || !file) {
+        qvlib::logging::log().err("makeScreenshot: no capture for", name);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file->parent_path(), error);
+    auto& drawing = capture->drawing();
+    drawing.beginFrame({0, 0, 0, 1});
+    stage.render(drawing);
+    const bool written = drawing.savePng(file->string());
+    drawing.endFrame();
+    if (!written) qvlib::logging::log().err("makeScreenshot: could not write", file->string());
+    return written;
+}
+
+void printGroupTree(const platform::display::DisplayObject& group) { printTree(group, 1); }
 
 }  // namespace pellux::common::util

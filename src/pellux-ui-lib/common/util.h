@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/display_object.h"
 #include "platform/draw/geometry.h"
 #include "qvlib/value.h"
 
@@ -29,7 +30,13 @@ double getAngleDistance(double a, double b);
 double getDistance(const Point& p1, const Point& p2);
 double distance(double x1, double y1, double x2, double y2);
 
+// "ios" on "iPhone OS", "android" on "Android"; in the development simulator by the device model
+// (one beginning "iP" is iOS), with "_sim" appended when `sim` is set.
+std::string getPlatform(bool sim);
+
 bool arrayContains(const Value& list, const Value& v);
+// A new list of the same elements (an empty one for anything but a list).
+Value copyArrayReferences(const Value& list);
 // A uniformly chosen element; null for an empty or missing list.
 Value chooseRandomOf(const Value& list);
 
@@ -59,6 +66,21 @@ void mapMax(Value& a, double limit);
 // without one.
 Value filter(const Value& map, const std::function<bool(const Value&)>& pred = {});
 inline Value flatCopy(const Value& map) { return filter(map); }
+
+// The values of a map (the elements of a list), sorted by `less` when one is given.
+Value toArray(const Value& map, const std::function<bool(const Value& a, const Value& b)>& less = {});
+// The entry of `t` with the smallest key at least `threshold` (minElem) or the largest key at most
+// `threshold` (maxElem), the first one on a tie; nothing when `t` is missing or none passes.
+using KeyOf = std::function<double(const Value& entry)>;
+std::optional<Value> minElem(const Value& t, const KeyOf& key, double threshold);
+std::optional<Value> maxElem(const Value& t, const KeyOf& key, double threshold);
+
+// Draws the stage into a capture of the screen's size, writes it as `name` + ".png" in the
+// documents directory and drops the capture; false (logged) when it could not be written.
+bool makeScreenshot(const std::string& name);
+// One log line per object of the group's tree, depth first in display order: two blanks per level
+// (the group at level 1), then the `widgetType` of the object's layout entry, or "obj".
+void printGroupTree(const platform::display::DisplayObject& group);
 
 // The pieces between occurrences of the one-character separator; empty pieces are dropped.
 std::vector<std::string> split(const std::string& text, char sep);

@@ -1,5 +1,6 @@
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
 
+#include "pellux-ui-lib/common/locatest.h"
 #include "pellux-ui-lib/renderer/rendering.h"
 
 namespace pellux::renderer {
@@ -22,7 +23,8 @@ void TextfieldLabelRenderer::update(Widget& widget, const WidgetOptions& call) c
     const auto text = textPart(widget, "txt");
     if (!text) return;
     if (carriesText(call)) {
-        text->changeText(textOf(call));
+        const common::LocaTestPass pass(call.data, textOf(call));
+        text->changeText(pass.text());
         text->x = text->y = 0;
         text->align = stringField(widget.initOptions->data, "txtAlign");
         if (!call.has("noUpdateLayout")) placeWidget(widget, call);

@@ -1,5 +1,6 @@
 #include "pellux-ui-lib/widgets/label.h"
 
+#include "pellux-ui-lib/common/locatest.h"
 #include "pellux-ui-lib/renderer/rendering.h"
 
 namespace pellux::widgets {
@@ -35,7 +36,8 @@ void LabelRenderer::update(Widget& widget, const WidgetOptions& call) const {
     const auto text = renderer::textPart(widget, "txt");
     if (!text) return;
     if (renderer::carriesText(call)) {
-        text->changeText(renderer::textOf(call));
+        const common::LocaTestPass pass(call.data, renderer::textOf(call));
+        text->changeText(pass.text());
         text->x = text->y = 0;
         renderer::placeWidget(widget, call);
         const Value anchor = renderer::textAlignment(widget, call);

@@ -78,14 +78,27 @@ TcpConnection::TcpConnection(int descriptor) : descriptor_(descriptor) {}
 
 TcpConnection::~TcpConnection() { ::close(descriptor_); }
 
-bool TcpConnection::readable() const { return closed_ || !pending_.empty() || waitReadable(descriptor_, 0); }
+bool TcpConnection::readable() const { return waitReadable(0); }
+
+bool TcpConnection::waitReadable(int timeoutMs) const {
+    return closed_ || pending_.size() > pendingFront_ || network::waitReadable(descriptor_, timeoutMs);
+}
 
 TcpConnection::Received TcpConnection::receiveLine() {
+    // Lines are taken by moving the front offset; the taken text is dropped once a chunk's worth
+    // of it has gathered, so taking many short lines stays linear.
     const auto takeLine = [this]() -> std::optional<std::string> {
-        const auto end = pending_.find('\n');
+        const auto end = pending_.find('\n', pendingFront_);
         if (end == std::string::npos) return std::nullopt;
-        std::string line = pending_.substr(0, end);
-        pending_.erase(0, end + 1);
+        std::string line = pending_.substr(pendingFront_, end - pendingFront_);
+        pendingFront_ = end + 1;
+        if (pendingFront_ == pending_.size()) {
+            pending_.clear();
+            pendingFront_ = 0;
+        } else if (pendingFront_ >= maxChunk) {
+            pending_.erase(0, pendingFront_);
+            pendingFront_ = 0;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return line;
     };
@@ -98,17 +111,40 @@ TcpConnection::Received TcpConnection::receiveLine() {
         if (got > 0) {
             pending_.append(chunk, static_cast<std::size_t>(got));
             if (auto line = takeLine()) return {.line = std::move(line)};
-            return {.partial = std::exchange(pending_, {}), .error = "timeout"};
+            return {.partial = takePending(), .error = "timeout"};
         }
         if (got == 0) {
             closed_ = true;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            return {.partial = std::exchange(pending_, {}), .error = "timeout"};
+            return {.partial = takePending(), .error = "timeout"};
         } else {
-            return {.partial = std::exchange(pending_, {}), .error = systemError()};
+            return {.partial = takePending(), .error = systemError()};
         }
     }
-    return {.partial = std::exchange(pending_, {}), .error = "closed"};
+    return {.partial = takePending(), .error = "closed"};
+}
+
+std::string TcpConnection::takePending() {
+    std::string rest = pending_.substr(pendingFront_);
+    pending_.clear();
+    pendingFront_ = 0;
+    return rest;
+}
+
+TcpConnection::Received TcpConnection::receiveAvailable() {
+    if (pending_.size() > pendingFront_) return {.partial = takePending()};
+    if (closed_) return {.error = "closed"};
+    char chunk[maxChunk];
+    ssize_t got = 0;
+    do got = ::recv(descriptor_, chunk, sizeof chunk, MSG_DONTWAIT);
+    while (got < 0 && errno == EINTR);
+    if (got > 0) return {.partial = std::string(chunk, static_cast<std::size_t>(got))};
+    if (got == 0) {
+        closed_ = true;
+        return {.error = "closed"};
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return {.error = "timeout"};
+    return {.error = systemError()};
 }
 
 TcpConnection::Sent TcpConnection::send(std::string_view data) {

@@ -37,8 +37,13 @@ public:
 
     // Whether a read would find something (data, or the peer's close).
     bool readable() const;
+    // The same, waiting up to `timeoutMs` for it (for callers outside the frame loop).
+    bool waitReadable(int timeoutMs) const;
     // Takes at most `maxChunk` bytes from the connection per call.
     Received receiveLine();
+    // Takes what has arrived, as it came (no lines): in `partial`, with no error; else the error
+    // ("timeout" when nothing has arrived yet, "closed", ...).
+    Received receiveAvailable();
     // Sends what the connection takes now; a partial send reports "timeout".
     Sent send(std::string_view data);
     // Ends both directions; reads and sends answer "closed" from then on.
@@ -47,9 +52,12 @@ public:
     static constexpr std::size_t maxChunk = 64 * 1024;
 
 private:
+    std::string takePending();
+
     int descriptor_;
     bool closed_ = false;
-    std::string pending_;  // received and not yet handed out
+    std::string pending_;          // received; handed out up to `pendingFront_`
+    std::size_t pendingFront_ = 0;
 };
 
 class TcpListener {

@@ -9,6 +9,7 @@
 #include "qvlib/eventlistener.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/native/appevents.h"
+#include "qvlib/native/bridge.h"
 #include "qvlib/native/icloud.h"
 #include "qvlib/settings/settingsmanager.h"
 
@@ -130,27 +131,37 @@ public:
         const Value all = getAll();
         return textOf(all.value(key, Value()));
     }
-    Value getAll() override {
-        Value all = cloud_.getValue(AccountManager::cloudRecord);
-        if (!all.is_object()) {
-            all = Value::object();
-            cloud_.setValue(AccountManager::cloudRecord, all);
-        }
-        return all;
-    }
+    Value getAll() override { return accounts().value_or(Value::object()); }
     void set(const std::string& key, const std::string& value) override {
-        Value all = getAll();
-        all[key] = value;
-        cloud_.setValue(AccountManager::cloudRecord, all);
+        auto all = accounts();
+        if (!all) return;
+        (*all)[key] = value;
+        cloud_.setValue(AccountManager::cloudRecord, *all);
     }
     void remove(const std::string& key) override {
-        Value all = getAll();
-        all.erase(key);
-        cloud_.setValue(AccountManager::cloudRecord, all);
+        auto all = accounts();
+        if (!all) return;
+        all->erase(key);
+        cloud_.setValue(AccountManager::cloudRecord, *all);
     }
     void save() override { cloud_.synchronize(); }
 
 private:
+    // The account map; an absent one is created empty. A value of another kind under the map's
+    // name is not ours to overwrite: it is left as it is and no account is read or written.
+    std::optional<Value> accounts() {
+        Value all = cloud_.getValue(AccountManager::cloudRecord);
+        if (all.is_object()) return all;
+        if (!all.is_null()) {
+            logging::getLogger("ACCOUNT").error("AccountManager: the cloud value", AccountManager::cloudRecord,
+                                                "is no record; it is left as it is");
+            return std::nullopt;
+        }
+        all = Value::object();
+        cloud_.setValue(AccountManager::cloudRecord, all);
+        return all;
+    }
+
     ICloud& cloud_;
 };
 
@@ -161,6 +172,16 @@ std::unique_ptr<AccountStore> makeStore() {
 }
 
 }  // namespace
+
+std::shared_ptr<AccountExtension> accountmanager() {
+    using Held = std::shared_ptr<AccountExtension>;
+    auto& slot = BridgeCache::slot("accountmanager");
+    if (!slot) {
+        slot = std::make_shared<Held>(
+            std::dynamic_pointer_cast<AccountExtension>(platform::native::Extensions::getInstance().load("accountmanager")));
+    }
+    return *std::static_pointer_cast<Held>(slot);
+}
 
 AccountManager& AccountManager::getInstance() {
     return Slot::get([] { return new AccountManager(); });
@@ -173,7 +194,7 @@ std::string AccountManager::typeKey(const std::string& user) { return entryPrefi
 
 AccountManager::AccountManager()
     : store_(makeStore()),
-      extension_(std::dynamic_pointer_cast<AccountExtension>(platform::native::Extensions::getInstance().load("accountmanager"))) {
+      extension_(accountmanager()) {
     auto& settings = SettingsManager::getInstance();
     user_ = textOf(settings.getValue(userKey));
     if (const auto mode = textOf(settings.getValue(modeKey)); mode == Mode::DEFAULT || mode == Mode::GOOGLE) {

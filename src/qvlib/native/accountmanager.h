@@ -42,6 +42,10 @@ public:
     virtual void invalidateUserToken(const std::string& token, std::function<void()> callback) = 0;
 };
 
+// The account-manager bridge: the extension itself, or nothing when the app carries none (it has
+// no substitute). Loaded once per process.
+std::shared_ptr<AccountExtension> accountmanager();
+
 // Where the account entries are kept: texts by key.
 class AccountStore {
 public:

@@ -1,5 +1,6 @@
 #include "qvlib/native/icloud.h"
 
+#include "qvlib/cloud/localcloudfake.h"
 #include "qvlib/native/bridge.h"
 
 namespace qvlib::native {
@@ -28,6 +29,13 @@ public:
 };
 }  // namespace
 
-ICloud& icloud() { return loadBridgeOrSubstitute<ICloud, Substitute>("icloud"); }
+// Without the extension, the developer's `_FAKECLOUD` puts the simulated cloud in the substitute's place.
+ICloud& icloud() {
+    return loadBridge<ICloud>("icloud", [](std::shared_ptr<ICloud> loaded) -> std::shared_ptr<ICloud> {
+        if (loaded) return loaded;
+        if (cloud::fakeCloud()) return std::make_shared<cloud::LocalCloudFake>();
+        return std::make_shared<Substitute>();
+    });
+}
 
 }  // namespace qvlib::native

@@ -3,7 +3,7 @@
 namespace qvlib::native {
 
 Package init() {
-    return Package{androidconnectivity(), flurry(),     tapjoy(),      chartboost(),      store(),
+    return Package{accountmanager(),        androidconnectivity(), flurry(),     tapjoy(),      chartboost(),      store(),
                    androidfilepath(),     androidpush(), softkeyboard(), nativetouch(),     nativeiospushregister(),
                    playheaven(),          heyzap(),     vungle(),      icloud(),          gcloud(),
                    swrve(),               hasoffers(),  googleplaystore(), facebookmai(), crashreporting(),

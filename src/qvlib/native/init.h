@@ -1,7 +1,11 @@
 // The native package: every bridge, loaded at once, under its fixed key. The account-manager
-// bridge belongs to the account manager and is not part of this record.
+// bridge (the account manager's extension, which has no substitute) is held as it loaded: empty
+// when the app carries none.
 #pragma once
 
+#include <memory>
+
+#include "qvlib/native/accountmanager.h"
 #include "qvlib/native/androidconnectivity.h"
 #include "qvlib/native/androidfilepath.h"
 #include "qvlib/native/androidpush.h"
@@ -29,6 +33,7 @@
 namespace qvlib::native {
 
 struct Package {
+    std::shared_ptr<AccountExtension> accountmanager;
     AndroidConnectivity& connectivity;
     Flurry& flurry;
     Tapjoy& tapjoy;

@@ -43,6 +43,10 @@ std::optional<Value> numberOfText(const std::string& text) {
     return Value(real);
 }
 
+// The JSON text of a value; bytes that are not UTF-8 (a file edited by hand) become U+FFFD here
+// instead of failing, so such a file still loads and its hash simply no longer matches.
+std::string encoded(const Value& value) { return value.dump(-1, ' ', false, Value::error_handler_t::replace); }
+
 Value decodedJsonOr(const std::string& text) {
     auto parsed = platform::json::parse(text);
     return parsed ? std::move(*parsed.value) : Value(text);
@@ -87,7 +91,7 @@ bool hasTypeColumn(Database& db) {
 void bindValue(platform::sqlite::Statement& statement, int index, const Value& value) {
     if (value.is_number_integer()) statement.bind(index, value.get<std::int64_t>());
     else if (value.is_number()) statement.bind(index, value.get<double>());
-    else statement.bind(index, value.is_string() ? value.get<std::string>() : value.dump());
+    else statement.bind(index, value.is_string() ? value.get<std::string>() : encoded(value));
 }
 
 }  // namespace
@@ -158,7 +162,7 @@ std::string SaveGameDB::getHashForSavetable(Value& record, const std::string& ha
     content.erase(timeKeyName);
     content.erase(hashKeyName);
     // The object's keys are kept sorted, so the same content always encodes alike.
-    return platform::crypto::hmacSha512Hex(hashKey + time, content.dump());
+    return platform::crypto::hmacSha512Hex(hashKey + time, encoded(content));
 }
 
 void SaveGameDB::generateHash() {
@@ -260,7 +264,7 @@ SaveGameDB::Row SaveGameDB::getValueTypeChecked(const Value& value) {
     if (value.is_boolean()) return {value.get<bool>() ? "true" : "false", "boolean"};
     if (value.is_number()) return {value, "number"};
     if (value.is_string()) return {value, "text"};
-    return {value.dump(), "json"};
+    return {encoded(value), "json"};
 }
 
 bool SaveGameDB::writeRows(const std::vector<std::string>& replaced, const std::vector<std::string>& deleted) {

@@ -97,11 +97,14 @@ void Socket::enterFrame() {
 
 bool Socket::readArrived() {
     bool appended = false;
+    std::size_t bytes = 0;
     // Past the cap, the frames are taken out first; what is left then decides.
-    while (buffer_.size() <= maxBufferedBytes) {
+    for (int lines = 0; lines < maxLinesPerPoll && bytes < maxBytesPerPoll && buffer_.size() <= maxBufferedBytes;
+         ++lines) {
         auto received = connection_->receiveLine();
         const std::string& text = received.line ? *received.line : received.partial;
         appended = appended || !text.empty();
+        bytes += text.size() + 1;
         buffer_ += text;
         if (!received.line) break;
     }

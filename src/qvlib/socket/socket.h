@@ -7,8 +7,9 @@
 //
 // A frame is a start marker followed by an end marker: text before a frame's start marker is
 // dropped with it, an end marker with no start marker before it is such text, and a frame that
-// does not decode is logged and dropped. A peer that sends more than `maxBufferedBytes` that
-// never completes a frame is disconnected with a log line. A peer's close is noticed at the next
+// does not decode is logged and dropped. Each poll reads a bounded number of lines and bytes. A
+// peer that sends more than `maxBufferedBytes` that never completes a frame is disconnected with
+// a log line. A peer's close is noticed at the next
 // send, which fails and disconnects.
 #pragma once
 
@@ -29,6 +30,10 @@ public:
     static constexpr double pollMs = 1000;
     static constexpr int progressPolls = 11;
     static constexpr std::size_t maxBufferedBytes = 1024 * 1024;
+    // What one poll reads at most; the rest waits for the next poll. A line counts with its line
+    // end, so a flood of empty lines is bounded too.
+    static constexpr std::size_t maxBytesPerPoll = 256 * 1024;
+    static constexpr int maxLinesPerPoll = 4096;
 
     using StatusCallback = std::function<void()>;
     using MessageCallback = std::function<void(const Value& message)>;

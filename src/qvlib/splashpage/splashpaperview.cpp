@@ -1,5 +1,6 @@
 #include "qvlib/splashpage/splashpaperview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -34,6 +35,12 @@ double numberOf(const Value& record, const std::string& key) {
     char* end = nullptr;
     const double number = std::strtod(text.c_str(), &end);
     return end != text.c_str() && std::isfinite(number) ? number : 0;
+}
+
+// A text box side: half the document's size rounded up to fours, within the screen (the document
+// comes from outside, and a box larger than the screen shows nothing more).
+double boxSize(const Value& record, const std::string& key, double screenSide) {
+    return std::clamp(4 * std::ceil(numberOf(record, key) / 8), 0.0, screenSide);
 }
 
 const Value& listField(const Value& record, const std::string& key) {
@@ -182,10 +189,11 @@ ObjectPtr SplashPaperView::createElementFromTable(const Value& element, int colu
         auto text = platform::display::newText(nullptr, {.text = stringField(element, "text"),
                                                          .left = x / 2,
                                                          .top = y / 2,
-                                                         .width = 4 * std::ceil(numberOf(element, "width") / 8),
-                                                         .height = 4 * std::ceil(numberOf(element, "height") / 8),
+                                                         .width = boxSize(element, "width", Stage::contentWidth),
+                                                         .height = boxSize(element, "height", Stage::contentHeight),
                                                          .font = font,
-                                                         .fontSize = std::max(1.0, numberOf(element, "size") / 2)});
+                                                         .fontSize = std::clamp(numberOf(element, "size") / 2, 1.0,
+                                                                                Stage::contentHeight)});
         const auto rgb = utils::Util::hex2rgb(stringField(element, "color")).value_or(std::array<int, 3>{0, 0, 0});
         text->setFillColor(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f);
         return text;

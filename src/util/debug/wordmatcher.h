@@ -11,6 +11,11 @@ public:
     static WordMatcher create(std::string word) { return WordMatcher(std::move(word)); }
     bool onChar(const std::string& key);
     void reset() { matched_ = 0; }
+    // How many characters of the word the typed ones have matched so far, those characters, and
+    // the whole word.
+    std::size_t getMatchingLength() const { return matched_; }
+    std::string getMatchedString() const { return word_.substr(0, matched_); }
+    const std::string& getText() const { return word_; }
 
 private:
     explicit WordMatcher(std::string word) : word_(std::move(word)) {}

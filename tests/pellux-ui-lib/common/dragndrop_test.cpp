@@ -144,6 +144,22 @@ TEST_F(DragNDropTest, ADropGivesTheItemToTheTargetAndFiresItsType) {
     EXPECT_FALSE(manager().layer()->isVisible);
 }
 
+TEST_F(DragNDropTest, AManagerDestroyedByItsDropCallbackFinishesTheDropFirst) {
+    inner->onDropedItem = [this](const DragItem&) {
+        events.push_back("inner took");
+        manager().destroy();
+        return DropResult{"inner result", nullptr};
+    };
+    dragTo(245, 245);
+    events.clear();
+    EXPECT_FALSE(touch(TouchPhase::ended, 245, 245));
+    EXPECT_EQ(events, (std::vector<std::string>{"inner took", "source succeeded inner result", "item ended true",
+                                                "inner left"}));
+    // The manager asked for now is a new one, without the containers.
+    EXPECT_EQ(manager().depthOf(inner), std::nullopt);
+    EXPECT_FALSE(manager().isDragNDropActive());
+}
+
 TEST_F(DragNDropTest, TheAllowedCheckerIsAskedForTheItemThenForTheSource) {
     const struct {
         const char* what;

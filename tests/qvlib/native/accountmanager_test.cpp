@@ -283,4 +283,17 @@ TEST_F(AccountManagerTest, OnIosTheAccountsLiveInTheDeviceCloud) {
     EXPECT_EQ(changes, (std::vector<Value>{{{"name", "accountmanager"}, {"type", "accountsChanged"}}}));
 }
 
+TEST_F(AccountManagerTest, ACloudValueThatIsNoRecordIsLeftAsItIs) {
+    support::LogRecorder log;
+    auto cloud = std::make_shared<FakeCloud>();
+    cloud->values["accountmanager"] = "written by another app";
+    platform::native::Extensions::getInstance().add("icloud", cloud);
+    platform::runtime::Runtime::getInstance().system().platformName = "iPhone OS";
+    auto& manager = AccountManager::getInstance();
+    EXPECT_TRUE(manager.getRegisteredUsers().empty());
+    manager.registerUser("u1", "pw");
+    EXPECT_EQ(cloud->values["accountmanager"], "written by another app");
+    EXPECT_TRUE(log.has("is no record; it is left as it is"));
+}
+
 }  // namespace

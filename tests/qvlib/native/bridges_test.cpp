@@ -8,11 +8,13 @@
 #include "platform/native/alerts.h"
 #include "platform/native/extensions.h"
 #include "platform/runtime/runtime.h"
+#include "qvlib/cloud/localcloudfake.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/sinks.h"
 #include "qvlib/native/appevents.h"
 #include "qvlib/native/bridge.h"
 #include "qvlib/native/init.h"
+#include "qvlib/settings/settingsmanager.h"
 #include "support/fixture.h"
 
 namespace {
@@ -86,6 +88,31 @@ TEST_F(BridgesTest, EveryCallerGetsTheSameBridgeAndThePackageHoldsIt) {
     EXPECT_EQ(&package.hasoffers, &hasoffers());
     EXPECT_EQ(&package.facebookmai, &facebookmai());
     EXPECT_EQ(&store(), &store());
+    EXPECT_EQ(package.accountmanager, nullptr) << "the account extension has no substitute";
+}
+
+TEST_F(BridgesTest, WithoutTheExtensionTheFakeCloudFlagGivesTheSimulatedCloud) {
+    qvlib::cloud::setFakeCloud(true);
+    ICloud& cloud = icloud();
+    EXPECT_TRUE(cloud.isFrameworkAvailable());
+    EXPECT_TRUE(cloud.isICloudAvailable());
+    EXPECT_EQ(cloud.getAccount(), qvlib::cloud::LocalCloudFake::testAccounts[0]);
+    cloud.setValue("deck", {{"cards", 5}});
+    EXPECT_EQ(cloud.getValue("deck"), (Value{{"cards", 5}}));
+
+    // Each test account has a store of its own; the setting chooses the active one.
+    auto& settings = qvlib::settings::SettingsManager::getInstance();
+    settings.setValue(qvlib::cloud::LocalCloudFake::accountSetting, qvlib::cloud::LocalCloudFake::testAccounts[1]);
+    EXPECT_EQ(cloud.getAccount(), qvlib::cloud::LocalCloudFake::testAccounts[1]);
+    EXPECT_EQ(cloud.getAllValues(), Value::object());
+    settings.setValue(qvlib::cloud::LocalCloudFake::accountSetting, "nobody");
+    EXPECT_EQ(cloud.getAccount(), qvlib::cloud::LocalCloudFake::testAccounts[0]);
+    cloud.removeValue("deck");
+    EXPECT_EQ(cloud.getValue("deck"), Value());
+
+    resetForTests();
+    qvlib::cloud::setFakeCloud(false);
+    EXPECT_FALSE(icloud().isFrameworkAvailable());
 }
 
 // A registered extension that offers the bridge's operations replaces the substitute.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/stage.h"
 #include "platform/display/text.h"
 #include "platform/files/files.h"
 #include "platform/input/input.h"
@@ -96,6 +97,15 @@ TEST_F(NewsPageTest, TextBoxesAreHalfSizeRoundedUpToFours) {
         EXPECT_DOUBLE_EQ(text->fontSize(), 12);
     }
     EXPECT_EQ(view->createElementFromTable({{"type", "video"}}, 0), nullptr);
+
+    // The document comes from outside: its boxes and fonts stay within the screen.
+    Value huge = textElement(0, 1e12, -50);
+    huge["size"] = 1e9;
+    auto text = std::dynamic_pointer_cast<platform::display::Text>(view->createElementFromTable(huge, 0));
+    ASSERT_TRUE(text);
+    EXPECT_DOUBLE_EQ(text->width(), platform::display::Stage::contentWidth);
+    EXPECT_GE(text->height(), 0);
+    EXPECT_LE(text->fontSize(), platform::display::Stage::contentHeight);
 }
 
 TEST_F(NewsPageTest, StaticElementsShowTodayAndTheTeasers) {

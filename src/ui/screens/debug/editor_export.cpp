@@ -72,7 +72,20 @@ std::optional<double> displayPosition(const platform::display::Group& view) {
     return std::nullopt;
 }
 
-void writeBlock(std::string& text, const std::vector<Entry>& registry, const Entry& entry, const std::string& indent) {
+// The names from a top-level element down to the one being written. A definition can name
+// itself or one of its parents as a child; following that would nest without end, so the child is
+// left out with a log line.
+using Path = std::vector<std::string>;
+
+bool closesCycle(const Path& path, const std::string& child) {
+    if (std::find(path.begin(), path.end(), child) == path.end()) return false;
+    qvlib::logging::log().warn("editor export: the child", child, "of", path.back(),
+                               "is that element or one of its parents; it is left out");
+    return true;
+}
+
+void writeBlock(std::string& text, const std::vector<Entry>& registry, const Entry& entry, const std::string& indent,
+                Path& path) {
     Value& data = entry.data();
     if (const auto view = entry.view()) {
         if (const auto position = displayPosition(*view)) data["zOrder"] = *position;
@@ -94,9 +107,14 @@ void writeBlock(std::string& text, const std::vector<Entry>& registry, const Ent
             text += indent + "txt = " + kTextLookup + "(" + literal(value) + "),\n";
         } else if (key == "children" && value.is_object()) {
             text += indent + "children = {\n";
+            path.push_back(entry.name);
             for (const auto& [child, definition] : value.items()) {
-                if (const Entry* found = firstNamed(registry, child)) writeBlock(text, registry, *found, indent + "    ");
+                if (closesCycle(path, child)) continue;
+                if (const Entry* found = firstNamed(registry, child)) {
+                    writeBlock(text, registry, *found, indent + "    ", path);
+                }
             }
+            path.pop_back();
             text += indent + "},\n";
         } else {
             text += indent + key + " = " + literal(value) + ",\n";
@@ -105,21 +123,24 @@ void writeBlock(std::string& text, const std::vector<Entry>& registry, const Ent
     text += outer + "},\n";
 }
 
-Value element(const std::vector<Entry>& registry, const Entry& entry);
+Value element(const std::vector<Entry>& registry, const Entry& entry, Path& path);
 
-Value childList(const std::vector<Entry>& registry, const Value& children) {
+Value childList(const std::vector<Entry>& registry, const Value& children, Path& path) {
     qvlib::logging::log().msg("children is", children.dump());
     Value list = Value::array();
     for (const auto& [child, definition] : children.items()) {
-        if (const Entry* found = firstNamed(registry, child)) list.push_back(element(registry, *found));
+        if (closesCycle(path, child)) continue;
+        if (const Entry* found = firstNamed(registry, child)) list.push_back(element(registry, *found, path));
     }
     return list;
 }
 
-Value element(const std::vector<Entry>& registry, const Entry& entry) {
+Value element(const std::vector<Entry>& registry, const Entry& entry, Path& path) {
     Value copy = entry.data();
     if (const Value& children = qvlib::member(copy, "children"); children.is_object()) {
-        copy["children"] = childList(registry, children);
+        path.push_back(entry.name);
+        copy["children"] = childList(registry, children, path);
+        path.pop_back();
     }
     if (const auto view = entry.view(); view && (copy["layout"].is_object() || copy["layout"].is_null())) {
         copy["layout"]["x"] = view->x;
@@ -156,7 +177,8 @@ std::string moduleText(const std::vector<Entry>& registry) {
     }
     std::string text = "\nreturn {\n";
     for (const Entry& entry : registry) {
-        if (!entry.isChild) writeBlock(text, registry, entry, "    ");
+        Path path;
+        if (!entry.isChild) writeBlock(text, registry, entry, "    ", path);
     }
     return text + "}\n";
 }
@@ -164,7 +186,8 @@ std::string moduleText(const std::vector<Entry>& registry) {
 Value loaData(const std::vector<Entry>& registry) {
     Value layout = Value::array();
     for (const Entry& entry : registry) {
-        if (!entry.isChild) layout.push_back(element(registry, entry));
+        Path path;
+        if (!entry.isChild) layout.push_back(element(registry, entry, path));
     }
     return {{"actions", Value::object()}, {"layout", layout}};
 }

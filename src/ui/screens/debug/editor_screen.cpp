@@ -307,10 +307,20 @@ platform::display::GroupPtr EditorScreen::getSelectedUIElem() const {
 Value& EditorScreen::getSelectedUIData() const { return registry_.at(selection_.value()).data(); }
 
 void EditorScreen::enterSelectedUIElem() {
-    if (selection_) disableMoveableContainer(*selection_);
+    if (!selection_) return;
+    disableMoveableContainer(*selection_);
+    if (const auto& enter = registry_[*selection_].elem.enter) enter();
 }
 
-void EditorScreen::exitUIElems() { switchEditmode(); }
+void EditorScreen::exitUIElems() {
+    switchEditmode();
+    // A copy: an element's exit may change the registry.
+    std::vector<std::function<void()>> exits;
+    for (const Entry& entry : registry_) {
+        if (entry.elem.exit) exits.push_back(entry.elem.exit);
+    }
+    for (const auto& exit : exits) exit();
+}
 
 void EditorScreen::switchViewmode() {
     for (std::size_t i = 0; i < registry_.size(); ++i) disableMoveableContainer(i);

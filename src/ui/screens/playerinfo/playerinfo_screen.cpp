@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "build_flags.h"
 #include "factory/uifactory2.h"
 #include "game/usermanager.h"
 #include "platform/display/shapes.h"
@@ -98,6 +99,12 @@ void PlayerInfoScreen::build() {
     if (const auto rename = button("changeNameBtn", "playerinfo.changeNameBadge", _T("Rename"),
                                    [] { common::NavControllerV3::getInstance().pushOverlay(changeNamePath); })) {
         components::CompButtonBadge::create({.layout = centred(40, -18), .parent = rename->getViewObject(), .txt = "!"});
+    }
+
+    // A developer's door, shown only in debug builds: its text is not translated.
+    if constexpr (!build_flags::release) {
+        button("optionsBtn", centred(0, 160), "Options",
+               [] { common::NavControllerV3::getInstance().pushScreen(debugPagePath); });
     }
 
     userListener_.setHandler("userDataUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) { showRecord(); });

@@ -20,6 +20,8 @@ constexpr const char* screenPath = "ui.screens.playerinfo.playerinfo_screen";
 constexpr const char* albumPath = "ui.screens.album.album_screen";
 constexpr const char* settingsPath = "ui.screens.settings.settings_screen";
 constexpr const char* changeNamePath = "ui.screens.overlays.changename";
+// The debug user page, which the options button opens in debug builds.
+constexpr const char* debugPagePath = "ui.screens.test.userinfopage_screen";
 
 // The lines the screen shows for a user record, in reading order.
 struct PlayerLines {
@@ -39,7 +41,7 @@ public:
     void exit() override;
 
     // The element by name: "name", "level", "resources", "quests", "cardPool", "pvpRatio",
-    // "albumBtn", "settingsBtn", "changeNameBtn".
+    // "albumBtn", "settingsBtn", "changeNameBtn" and, in debug builds only, "optionsBtn".
     pellux::widgets::WidgetPtr element(const std::string& name) const;
 
 private:

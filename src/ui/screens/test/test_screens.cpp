@@ -8,6 +8,7 @@
 #include "ui/editor/booster_template.h"
 #include "ui/editor/package_template.h"
 #include "ui/screens/debug/def_editor.h"
+#include "ui/screens/test/cardpiece_loa_test.h"
 #include "ui/screens/debug/editor_screen.h"
 #include "ui/screens/test/animation_screen.h"
 #include "ui/screens/test/loa_screen.h"
@@ -38,6 +39,7 @@ void registerScreens() {
     if constexpr (build_flags::release) return;
     testscreens::cheat::cheatmenu_def::registerDefinition();
     debug::def_editor::registerDefinition();
+    cardpiece_loa_test::registerDefinition();
     editor::banner_template::registerDefinition();
     editor::booster_pre_template::registerDefinition();
     editor::booster_template::registerDefinition();

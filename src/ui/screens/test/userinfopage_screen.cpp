@@ -6,6 +6,7 @@
 #include "game/lifecyclemanager.h"
 #include "game/questmanager.h"
 #include "platform/display/stage.h"
+#include "platform/singleton.h"
 #include "server/server.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
@@ -64,7 +65,7 @@ void UserInfoPageScreen::build() {
              server::ServerInterface::getInstance().cheatXp();
              lifetime_.performWithDelay(levelUpResetMs, [] { game::LifecycleManager::getInstance().reset(); });
          })},
-        {"Activate Memory Logging", "userinfo.performanceBtn", true, lifetime_.guard([this] { showPerformance(); })},
+        {"Activate Memory Logging", "userinfo.performanceBtn", true, lifetime_.guard([] { togglePerformance(); })},
         {"Delete Debug User", "userinfo.testBtn2", true,
          [] {
              server::ServerInterface::getInstance().deleteUser();
@@ -93,16 +94,33 @@ void UserInfoPageScreen::build() {
     factory::uifactory2::createLabel(label);
 }
 
+namespace {
+// The readout the button shows, one for the module: a later page switches the same one off.
+struct PerformanceSlot {
+    std::weak_ptr<pellux::components::CompPerformance> shown;
+};
+PerformanceSlot& performanceSlot() { return platform::Singleton<PerformanceSlot>::get(); }
+}  // namespace
+
+std::shared_ptr<pellux::components::CompPerformance> UserInfoPageScreen::performance() {
+    return performanceSlot().shown.lock();
+}
+
 // Made without a parent, the readout's layout is resolved on the screen; it then goes on top of
-// the stage.
-void UserInfoPageScreen::showPerformance() {
-    if (performance()) return;
+// the stage, and stays there after the page until the button is pressed again.
+void UserInfoPageScreen::togglePerformance() {
+    if (const auto shown = performance()) {
+        shown->disable();
+        if (const auto view = shown->container()) view->removeSelf();
+        performanceSlot().shown.reset();
+        return;
+    }
     const auto readout = pellux::components::CompPerformance::create({});
     if (!readout) return;
     if (const auto view = readout->container(); !view->parent()) platform::display::Stage::getInstance().root().insert(view);
     readout->enable();
     readout->toFront();
-    performance_ = readout;
+    performanceSlot().shown = readout;
 }
 
 void UserInfoPageScreen::enter() {

@@ -28,14 +28,13 @@ public:
     void refresh() override;
     void exit() override;
 
-    std::shared_ptr<pellux::components::CompPerformance> performance() const { return performance_.lock(); }
-    // What "Activate Memory Logging" does.
-    void showPerformance();
+    // What "Activate Memory Logging" toggles: the one readout of the module, shown or not.
+    static std::shared_ptr<pellux::components::CompPerformance> performance();
+    static void togglePerformance();
 
 private:
     void build();
 
-    std::weak_ptr<pellux::components::CompPerformance> performance_;
     platform::runtime::Lifetime lifetime_;
 };
 

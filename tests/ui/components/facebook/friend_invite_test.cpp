@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pellux-ui-lib/components/comp_slicedbox.h"
 #include "support/numbered.h"
 #include "ui/components/component_types.h"
 #include "ui/components/facebook/ctrl_invite_facebook_friends_popup.h"
@@ -39,6 +40,18 @@ protected:
         return popup;
     }
 };
+
+TEST_F(FriendInviteTest, TheHeaderStandsOnAnIronPlate) {
+    const auto popup = make(2);
+    ASSERT_TRUE(popup && popup->frame() && popup->frame()->header());
+    const auto header = popup->frame()->header()->getViewObject();
+    ASSERT_TRUE(header);
+    bool plate = false;
+    for (const auto& child : header->children()) {
+        plate = plate || std::dynamic_pointer_cast<pellux::components::SlicedBox>(child) != nullptr;
+    }
+    EXPECT_TRUE(plate);
+}
 
 TEST_F(FriendInviteTest, TheSelectionFollowsTheTaps) {
     const struct Case {

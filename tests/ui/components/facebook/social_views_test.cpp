@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "pellux-ui-lib/widgets/container.h"
 #include "qvlib/eventlistener.h"
 #include "ui/components/component_types.h"
 #include "ui/components/facebook/view_facebook_login.h"
+#include "ui/components/facebook/view_facebook_popup.h"
 #include "ui/components/facebook/view_facebook_request_list_entry.h"
 #include "ui/components/popup_fixture.h"
 
@@ -162,6 +164,36 @@ TEST_F(SocialViewsTest, AnEnteredEntryDispatchesItsRewardId) {
     entry->exit();
     press(entry->acceptButton());
     EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(SocialViewsTest, TheOfferPopupStandsOnTheTwoContainerPopupAndTakesItsUpdatesFieldByField) {
+    std::vector<std::string> journal;
+    auto leftOptions = std::make_shared<pellux::widgets::WidgetOptions>();
+    leftOptions->data = {{"layout", {{"x", 0}, {"y", 0}, {"width", 60}, {"height", 60}, {"alignment", "center"}}}};
+    const auto left = pellux::widgets::createContainer(leftOptions);
+    const auto popup = ViewFacebookPopup::create(
+        {.parent = stage(),
+         .params = {.leftContainer = left,
+                    .closeXBtnCallback = [&journal] { journal.push_back("close"); },
+                    .textRight = ViewFacebookPopup::Text{.txt = "Invite three friends"},
+                    .faceBookBtn = ViewFacebookPopup::Button{.txt = "Invite", .callback = [&journal] { journal.push_back("invite"); }}}});
+    ASSERT_TRUE(popup && popup->popup());
+    EXPECT_EQ(left->parent(), popup->popup()->leftBox().get());
+    EXPECT_EQ(popup->popup()->frame()->header()->text(), ViewFacebookPopup::headerText);
+    EXPECT_TRUE(shows(popup->getViewObject(), "Invite three friends"));
+    EXPECT_EQ(buttonText(popup->button()), "Invite");
+
+    popup->enter();
+    press(popup->button());
+    popup->update({.headerTxt = std::string("Get gems"), .faceBookBtn = ViewFacebookPopup::Button{.txt = "Share"}});
+    EXPECT_EQ(popup->popup()->frame()->header()->text(), "Get gems");
+    EXPECT_EQ(buttonText(popup->button()), "Share");
+    EXPECT_TRUE(shows(popup->getViewObject(), "Invite three friends")) << "an absent text stays";
+    press(popup->button());  // keeps the callback it had
+    press(popup->popup()->frame()->closeXButton());
+    EXPECT_EQ(journal, (std::vector<std::string>{"invite", "invite", "close"}));
+    popup->exit();
+    popup->getViewObject()->removeSelf();
 }
 
 }  // namespace

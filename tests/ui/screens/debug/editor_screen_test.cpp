@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/display/stage.h"
@@ -12,6 +13,7 @@
 #include "ui/host_screen_fixture.h"
 #include "ui/screens/debug/def_editor.h"
 #include "ui/screens/debug/editor_export.h"
+#include "ui/screens/test/cardpiece_loa_test.h"
 
 namespace ui::screens::debug {
 namespace {
@@ -181,6 +183,41 @@ TEST_F(EditorScreenTest, ThePromptShowsItsParameterAndNamesCountOnAfterClear) {
     EXPECT_EQ(editor_->registry().back().name, "label_3");
 }
 
+// A component that counts how often the editor started and stopped it.
+struct CountingComponent {
+    platform::display::GroupPtr view;
+    int entered = 0;
+    int exited = 0;
+    platform::display::GroupPtr getViewObject() const { return view; }
+    void enter() { ++entered; }
+    void exit() { ++exited; }
+};
+
+TEST_F(EditorScreenTest, StartComponentEntersTheSelectionAndStopComponentsExitsThemAll) {
+    std::vector<std::shared_ptr<CountingComponent>> made;
+    factory::ComponentRegistry::getInstance().add("test.counting", [&](const pellux::widgets::WidgetOptions& options) {
+        auto component = std::make_shared<CountingComponent>();
+        component->view = platform::display::Group::create(options.parent.lock().get());
+        made.push_back(component);
+        return factory::built(component);
+    });
+    for (int i = 0; i < 2; ++i) {
+        line("addComponent");
+        line("test.counting");
+    }
+    ASSERT_EQ(made.size(), 2u);
+    line("startComponent");
+    EXPECT_EQ(commandColor(), EditorScreen::failedColor) << "nothing is selected";
+    editor_->select(1);
+    line("startComponent");
+    EXPECT_FALSE(editor_->registry()[1].marker.lock()->isVisible);
+    EXPECT_EQ(made[0]->entered + made[1]->entered, 1);
+    line("stopComponents");
+    EXPECT_TRUE(editor_->registry()[1].marker.lock()->isVisible);
+    EXPECT_EQ(made[0]->exited, 1);
+    EXPECT_EQ(made[1]->exited, 1);
+}
+
 TEST_F(EditorScreenTest, TemplateLoadsAndExportsUnchanged) {
     line("loadView");
     line("ui.editor.booster_template");
@@ -209,6 +246,21 @@ TEST_F(EditorScreenTest, TemplateLoadsAndExportsUnchanged) {
     EXPECT_EQ(editor_export::moduleText(editor_->registry()), once);
     EXPECT_NE(once.find("discountTimerLbl = {"), std::string::npos);
     EXPECT_NE(once.find("txt = _T(\"%DEBUG_ONLY TIMEOUT\"),"), std::string::npos);
+}
+
+TEST_F(EditorScreenTest, TheCardPieceSampleLayoutOpensWithEveryNestedElement) {
+    test::cardpiece_loa_test::registerDefinition();
+    line("loadView");
+    line("ui.screens.test.cardpiece_loa_test");
+    EXPECT_EQ(commandColor(), EditorScreen::knownColor);
+    std::vector<std::string> names;
+    for (const auto& entry : editor_->registry()) names.push_back(entry.name);
+    for (const char* name : {"replayBtn", "border", "tutorialGuy", "topNineSlice", "smallHeaderFrame", "vicotryLabel",
+                             "coinIcon", "coinLabel", "defeatLabel", "continueBtn"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+    const std::string text = editor_export::moduleText(editor_->registry());
+    EXPECT_NE(text.find("txt = _T(\"Victory: 3\"),"), std::string::npos) << text;
 }
 
 TEST_F(EditorScreenTest, CentringViewModeAndALoadedModuleKeepingItsEdits) {

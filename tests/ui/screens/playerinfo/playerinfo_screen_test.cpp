@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "build_flags.h"
 #include "game/usermanager.h"
 #include "support/press.h"
 #include "ui/screens/album/album_screen.h"
@@ -60,6 +61,19 @@ TEST_F(PlayerInfoScreenTest, TheRenameBadgeShowsOnlyWhileRenameableAndTheButtons
         screen_ = std::dynamic_pointer_cast<PlayerInfoScreen>(nav().getCurrentBaseScreenInstance());
         ASSERT_TRUE(screen_);
     }
+}
+
+TEST_F(PlayerInfoScreenTest, TheOptionsButtonOpensTheDebugPageInDebugBuildsOnly) {
+    if constexpr (build_flags::release) {
+        EXPECT_FALSE(screen_->element("optionsBtn"));
+        return;
+    }
+    common::ScreenRegistry::getInstance().add(debugPagePath, [](const Value&, const common::ScreenCallbacks&) {
+        return common::screenhelper::createNewScreen();
+    });
+    support::pressButtonIn(screen_->element("optionsBtn"));
+    settleBoard();
+    EXPECT_EQ(nav().history().back().name, debugPagePath);
 }
 
 TEST_F(PlayerInfoScreenTest, TheLinesReadTheRecordAndAnEmptyRecordReadsAsZeros) {

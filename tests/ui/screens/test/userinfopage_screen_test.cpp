@@ -18,22 +18,30 @@ TEST(UserInfoPageTest, TheServerLineNamesAListedBackendAndShowsAnyOtherAddress) 
 
 class UserInfoPageScreenTest : public ui_tests::HostScreenTest {};
 
-// "Activate Memory Logging" brings the running readout up once, on top, and it stays after the
-// page.
-TEST_F(UserInfoPageScreenTest, MemoryLoggingShowsOneRunningReadoutThatOutlivesThePage) {
+// "Activate Memory Logging" toggles one running readout on top, which outlives the page; a later
+// page switches that same readout off.
+TEST_F(UserInfoPageScreenTest, MemoryLoggingTogglesOneReadoutThatOutlivesThePage) {
     auto page = UserInfoPageScreen::create();
-    page->showPerformance();
+    page->togglePerformance();
     const auto readout = page->performance();
     ASSERT_TRUE(readout);
     EXPECT_TRUE(readout->isEnabled());
-    page->showPerformance();
-    EXPECT_EQ(page->performance(), readout);
     const auto& root = platform::display::Stage::getInstance().root();
     EXPECT_EQ(root.children().back(), readout->container());
     page.reset();
     platform::runtime::Runtime::getInstance().advance(100);
+    ASSERT_TRUE(readout->container());
     EXPECT_TRUE(readout->container()->parent());
-    readout->container()->removeSelf();
+
+    auto later = UserInfoPageScreen::create();
+    later->togglePerformance();
+    EXPECT_FALSE(later->performance());
+    EXPECT_FALSE(readout->isEnabled());
+    EXPECT_TRUE(!readout->container() || !readout->container()->parent());
+    later->togglePerformance();
+    ASSERT_TRUE(later->performance());
+    EXPECT_NE(later->performance(), readout);
+    later->togglePerformance();
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ std::shared_ptr<ViewInviteFacebookFriendsPopup> ViewInviteFacebookFriendsPopup::
     options.headerTxt = create.header.txt;
     options.headerTxtColor = colourOr(create.header.txtColor, paletteColour("facebook"));
     options.headerFontSize = create.header.fontSize;
+    // The header stands on an iron plate; it has no parent of its own: the frame's header adopts it.
+    if (const WidgetPtr plate = createIronFrame(nullptr, "viewInviteFacebookFriendsPopup.header")) {
+        options.headerBackground = small::Background(plate);
+    }
     options.content = content;
     // The frame's standard oval button: the factory offers no long social-network button.
     options.buttons = {{.txt = inviteText, .callback = [callback = create.inviteCallback] {

@@ -67,6 +67,9 @@ void CheatMenuScreen::build() {
 void CheatMenuScreen::enter() {
     if (entered_) return;
     entered_ = true;
+    for (const auto& [name, element] : elements_) {
+        if (element.enter) element.enter();
+    }
     replyListener_.subscribeTo(server::ServerInterface::getInstance(), "cheatCodeReplyReceived");
 }
 
@@ -75,6 +78,9 @@ void CheatMenuScreen::exit() {
     entered_ = false;
     submitted_ = false;
     replyListener_.unsubscribeFrom(server::ServerInterface::getInstance(), "cheatCodeReplyReceived");
+    for (const auto& [name, element] : elements_) {
+        if (element.exit) element.exit();
+    }
 }
 
 void CheatMenuScreen::typeDigit(char digit) {
