@@ -198,11 +198,14 @@ double CompLevelupCard::showCard() {
     WidgetOptions call;
     call.data = {{"img", image_}};
     cardButton_->update(call);
-    // A remote picture is scaled by the box its name gives: until its download ends the button
-    // shows only a small loading placeholder, which the scale would blow up far past the screen.
+    // A remote picture still downloading is scaled by the box its name gives: until then the
+    // button shows only a small loading placeholder, which the scale would blow up far past the
+    // screen. A picture already in the cache is measured as it is drawn.
+    auto& pictures = server::RemoteAssetManager::getInstance();
     const bool isRemote = image_.rfind(server::RemoteAssetManager::getPrefix(), 0) == 0 ||
                           image_.rfind(server::RemoteAssetManager::getFbPrefix(), 0) == 0;
-    const auto remote = isRemote ? server::RemoteAssetManager::getInstance().describe(image_) : std::nullopt;
+    auto remote = isRemote ? pictures.describe(image_) : std::nullopt;
+    if (remote && pictures.fileExists(remote->fileName)) remote.reset();
     cardButton_->xScale = cardButton_->yScale = 1;
     const double width = remote ? remote->width : cardButton_->contentWidth();
     const double height = remote ? remote->height : cardButton_->contentHeight();
