@@ -203,6 +203,14 @@ Json bossDeck(int region, int n) {
     return deck;
 }
 
+// A boss's own name, by region and quest number (the bosses stand at quests 2, 4 and 5).
+std::string bossName(int region, int n) {
+    static const char* const names[regionCount][questsPerRegion] = {
+        {"", "Grisk the Warlord", "", "Morwen of the Ashen Veil", "Tharok Ironmaw"},
+        {"", "Sylla the Frost Witch", "", "Kargan the Devourer", "Vael, Lord of Thorns"}};
+    return names[region - 1][n - 1];
+}
+
 // The boss's own health grows with its tier.
 int bossHp(int region, int n) { return 20 * bossTier(region, n); }
 
@@ -230,7 +238,7 @@ Json quests(const Images& image) {
                  {"staminaCost", region},
                  {"xpGain", 2 * region},
                  {"money", {{"min", 10 * region}, {"max", 20 * region}}},
-                 {"boss", boss ? "Warlord " + id : ""},
+                 {"boss", boss ? bossName(region, n) : ""},
                  {"bossImage", boss ? Json(image("bosses/boss_" + id + ".png", 160, 200)) : Json()},
                  {"bossHp", boss ? Json(bossHp(region, n)) : Json()},
                  {"deck", boss ? bossDeck(region, n) : Json()},

@@ -201,7 +201,8 @@ def classify(name, folder=""):
                "discount_bg", "albumreward_bg") or low.startswith("ligaboard_") or low.startswith("pvp_bg_"):
         tint = ("gold" if "gold" in low else "green" if "green" in low else "orange" if "orange" in low else
                 "red" if "red" in low or "discount" in low else "night")
-        return "panel", {"tint": tint, "translucent": low in ("resourcebg_overlay", "popup_fill")}
+        # A popup frame's middle is opaque: a panel never shows the screen through it.
+        return "panel", {"tint": tint, "translucent": low == "resourcebg_overlay"}
     if low in ("popup_bg", "popup_header_grey", "drum_background", "league_not_available", "tab_background"):
         return "panel", {"tint": "grey" if "grey" in low else "night", "translucent": False}
     if low.startswith("drum_"):

@@ -287,7 +287,7 @@ def panel_picture(w, h, tint, translucent, name="", tile=None):
         c = COLOURS[tint]
         f = (darker(c, 0.5), darker(c, 0.75))
     if w <= 4 or h <= 4:
-        out = Image.new("RGBA", (w, h), rgba(f[1], 200))
+        out = Image.new("RGBA", (w, h), rgba(f[1], 170 if translucent else 255))
         return out
     if tile:
         # The top, middle and bottom of a tiled panel: edges only where the panel ends.

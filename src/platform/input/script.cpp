@@ -217,10 +217,43 @@ bool shown(const display::DisplayObject& object) {
     return object.isVisible && object.alpha > 0 && !object._quorvel_object_removed();
 }
 
+bool encloses(const display::DisplayObject& outer, const display::DisplayObject& inner) {
+    for (const display::DisplayObject* each = &inner; each; each = each->parent())
+        if (each == &outer) return true;
+    return false;
+}
+
+// The least opacity of a layer that hides what lies under it from the player.
+constexpr double coveringOpacity = 0.05;
+
+// How opaque the object is drawn: its fill's alpha times its own and every ancestor's.
+double drawnOpacity(const display::DisplayObject& object) {
+    double opacity = object.fill.a;
+    for (const display::DisplayObject* each = &object; each; each = each->parent())
+        opacity *= each->isVisible ? each->alpha : 0;
+    return opacity;
+}
+
+// Whether the point is hidden from the player's finger: above the object lies a drawn layer over
+// the whole screen (a popup's veil, another screen's backdrop) that is neither the object, inside
+// it, nor one of its parents. A transparent catcher does not hide: it may pass the tap on.
+bool underFullScreenLayer(const display::DisplayObject& object, Point point, const display::Bounds& screen) {
+    for (const display::ObjectPtr& hit : display::Stage::getInstance().hitTest(point)) {
+        if (encloses(object, *hit)) return false;
+        if (encloses(*hit, object) || dynamic_cast<const display::Group*>(hit.get())) continue;
+        if (drawnOpacity(*hit) < coveringOpacity) continue;
+        const display::Bounds box = hit->contentBounds();
+        if (box.xMin <= screen.xMin && box.yMin <= screen.yMin && box.xMax >= screen.xMax && box.yMax >= screen.yMax)
+            return true;
+    }
+    return false;
+}
+
 // The centre of the object's content box while a player can see it there: the object is on the
 // stage, it and every ancestor are shown (visible, not fully transparent), and the centre lies
-// on the screen and inside every ancestor's mask. None otherwise.
-std::optional<Point> visibleCentre(const display::DisplayObject& object) {
+// on the screen and inside every ancestor's mask; for a `reachable` centre also no full-screen
+// layer lies over it. None otherwise.
+std::optional<Point> visibleCentre(const display::DisplayObject& object, bool reachable = false) {
     const display::Stage& stage = display::Stage::getInstance();
     const display::DisplayObject* top = &object;
     for (const display::DisplayObject* each = &object; each; each = each->parent()) {
@@ -243,13 +276,14 @@ std::optional<Point> visibleCentre(const display::DisplayObject& object) {
             std::abs((local.y - mask->y) / mask->yScale) > mask->height / 2)
             return std::nullopt;
     }
+    if (reachable && underFullScreenLayer(object, centre, screen)) return std::nullopt;
     return centre;
 }
 
-std::optional<Point> visibleWidgetCentre(const std::string& id) {
+std::optional<Point> visibleWidgetCentre(const std::string& id, bool reachable = false) {
     const ScriptTargets* targets = ScriptTargets::installed();
     const display::ObjectPtr widget = targets ? targets->widget(id) : nullptr;
-    return widget ? visibleCentre(*widget) : std::nullopt;
+    return widget ? visibleCentre(*widget, reachable) : std::nullopt;
 }
 
 void tapAt(int touchId, Point point) {
@@ -540,7 +574,8 @@ void InputScript::queueSwipe(const ScriptStep& step, double nowMs) {
 }
 
 std::optional<Point> InputScript::centreOf(const ScriptStep& step, const std::string& id) {
-    const auto centre = visibleWidgetCentre(id);
+    // A tap or a drag needs its widget within the finger's reach, a read only in sight.
+    const auto centre = visibleWidgetCentre(id, step.kind != ScriptStep::Kind::read);
     if (!centre) fail(step, "no widget \"" + id + "\" is visible");
     return centre;
 }

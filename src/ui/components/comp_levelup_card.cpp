@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
@@ -173,10 +174,10 @@ void CompLevelupCard::updateLabel(RowParts& row, bool from, const std::string& t
 void CompLevelupCard::enter(const Value& oldCard, const Value& newCard) {
     old_ = oldCard;
     new_ = newCard;
-    showCard();
+    const double pictureWidth = showCard();
+    // The row's own width, whatever scale an earlier presentation left it at.
     const auto& levelRow = rows_[level].group;
-    const double rowWidth = levelRow ? levelRow->contentWidth() : 0;
-    const double pictureWidth = cardButton_ ? cardButton_->contentWidth() * cardButton_->xScale : 0;
+    const double rowWidth = levelRow && levelRow->xScale != 0 ? levelRow->contentWidth() / std::abs(levelRow->xScale) : 0;
     rowScale_ = rowWidth > 0 && pictureWidth > 20 ? (pictureWidth - 20) / rowWidth : 1;
     for (const RowParts& row : rows_) {
         if (!row.group) continue;
@@ -191,23 +192,28 @@ void CompLevelupCard::enter(const Value& oldCard, const Value& newCard) {
     qvlib::audio::AudioEngine::getInstance().playEffect("ui_card_levelup");
 }
 
-void CompLevelupCard::showCard() {
+double CompLevelupCard::showCard() {
     image_ = qvlib::stringField(new_, "image");
-    if (!cardButton_ || image_.empty()) return;
+    if (!cardButton_ || image_.empty()) return 0;
     WidgetOptions call;
     call.data = {{"img", image_}};
     cardButton_->update(call);
-    // A remote picture is scaled by the box its name gives: until its download ends the button
-    // shows only a small loading placeholder, which the scale would blow up far past the screen.
+    // A remote picture still downloading is scaled by the box its name gives: until then the
+    // button shows only a small loading placeholder, which the scale would blow up far past the
+    // screen. A picture already in the cache is measured as it is drawn.
+    auto& pictures = server::RemoteAssetManager::getInstance();
     const bool isRemote = image_.rfind(server::RemoteAssetManager::getPrefix(), 0) == 0 ||
                           image_.rfind(server::RemoteAssetManager::getFbPrefix(), 0) == 0;
-    const auto remote = isRemote ? server::RemoteAssetManager::getInstance().describe(image_) : std::nullopt;
+    auto remote = isRemote ? pictures.describe(image_) : std::nullopt;
+    if (remote && pictures.fileExists(remote->fileName)) remote.reset();
+    cardButton_->xScale = cardButton_->yScale = 1;
     const double width = remote ? remote->width : cardButton_->contentWidth();
     const double height = remote ? remote->height : cardButton_->contentHeight();
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return 0;
     const double scale = std::min(pictureShare * util::gfxutil::getRealScreenWidth() / width,
                                   pictureShare * util::gfxutil::getRealScreenHeight() / height);
     cardButton_->xScale = cardButton_->yScale = scale;
+    return width * scale;
 }
 
 void CompLevelupCard::updateLabels() {

@@ -65,7 +65,8 @@ private:
     void build();
     void buildRow(Row which);
     void updateLabel(RowParts& row, bool from, const std::string& text);
-    void showCard();
+    // Shows the new record's picture at its size; answers its shown width (0 without a picture).
+    double showCard();
     void step(int index);
     void pulse(bool out);
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/common/styles.h"
+#include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
-#include "ui/common/screenhelper.h"
 #include "util/util.h"
 
 namespace ui::components {
@@ -71,6 +72,7 @@ void CompPvpresultCardEntry::enter(const game::CardPtr& card, int count) {
     exit();
     if (const auto old = content_.lock()) old->removeSelf();
     bar_.reset();
+    thumbnail_.reset();
     card_ = card;
     levelText_.clear();
     view->alpha = 0;
@@ -78,9 +80,17 @@ void CompPvpresultCardEntry::enter(const game::CardPtr& card, int count) {
     const auto content = platform::display::Group::create(view.get());
     content_ = content;
     const double side = count % 2 == 0 ? -1 : 1;
-    if (const auto picture = qvlib::display::newImage(content.get(), game::CardManager::getThumbImageOfCard(*card))) {
-        picture->xScale = picture->yScale = pictureScale;
-        common::screenhelper::placeAt(*picture, "pvpResultCard.image");
+    // Through the toolkit, which serves a card's remote thumbnail from the picture cache. The
+    // picture sits in a holder at its place beside the row's point (the layout entry's own x and
+    // y, not placed on the screen): a remote picture centres itself in its parent once its
+    // download has ended.
+    if (const auto picture = pellux::common::Assets::getInstance().getImage(game::CardManager::getThumbImageOfCard(*card))) {
+        thumbnail_ = platform::display::Group::create(content.get());
+        thumbnail_->insert(picture);
+        thumbnail_->xScale = thumbnail_->yScale = pictureScale;
+        const Value place = pellux::layouts::LayoutManager::getInstance().getLayout("pvpResultCard.image");
+        thumbnail_->x = numberOr(member(place, "x"), 0);
+        thumbnail_->y = numberOr(member(place, "y"), 0);
     }
     WidgetOptions barOptions;
     barOptions.parent = content;

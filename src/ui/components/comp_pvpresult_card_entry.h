@@ -48,6 +48,8 @@ public:
     platform::display::GroupPtr getViewObject() const { return view_.lock(); }
     const std::string& levelText() const { return levelText_; }
     const std::shared_ptr<CompProgressBar>& bar() const { return bar_; }
+    // The holder of the card's thumbnail, beside the row's point; none before a card entered.
+    const platform::display::GroupPtr& thumbnail() const { return thumbnail_; }
     const game::CardPtr& card() const { return card_; }
 
     // The experience at which the card's curve reaches the level; none without that entry.
@@ -68,6 +70,7 @@ private:
     std::weak_ptr<platform::display::Group> view_;
     std::weak_ptr<platform::display::Group> content_;
     std::shared_ptr<CompProgressBar> bar_;
+    platform::display::GroupPtr thumbnail_;
     qvlib::EventListener cardsListener_;
 };
 

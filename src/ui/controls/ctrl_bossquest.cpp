@@ -983,7 +983,16 @@ void CtrlBossQuest::bannerEnded(int result) {
                   !onQuestScreen ? std::string("no screen") : result == 1 ? std::string(resultScreen) : screen);
     if (result != 1) {
         events.fire(result == 2 ? "game.quest_defeat" : "game.quest_draw");
-        if (onQuestScreen) nav.pushScreen(screen, params);
+        if (!onQuestScreen) return;
+        const std::string outro = quest_ ? quest_->getOutroText(false) : std::string();
+        nav.pushScreen(screen, params);
+        // The quest's own word on the lost fight waits over the map until the player has read it.
+        if (!outro.empty()) {
+            Value popup = {{"textBody", outro}, {"textButton", _T("Ok")}};
+            if (const Value image = quest_->getBossImage(); image.is_string()) popup["waningImageSrc"] = image;
+            const auto close = [] { common::NavControllerV3::getInstance().popOverlay(); };
+            nav.queueOverlay(warningOverlay, {{"warningPopup", popup}}, {{"okCallback", close}, {"cancelCallback", close}});
+        }
         return;
     }
     game::SetsManager::getInstance().allowNewCardNotifications();

@@ -43,6 +43,7 @@ public:
     static constexpr const char* resultScreen = "ui.screens.bosscardresult.bosscardresult_screen";
     static constexpr const char* mapScreen = "ui.screens.map2.map2_screen";
     static constexpr const char* eventMapScreen = "ui.screens.eventmaps.eventmap_screen";
+    static constexpr const char* warningOverlay = "ui.screens.overlays.warning_popup";
     static constexpr const char* attackEventId = "scene_quest_start_fight_button";
     static constexpr const char* bossLightImg = "assets/gfx/hud/fight/fx_boss_light.png";
     static constexpr const char* attackBarImg = "assets/gfx/hud/commons/seperator_big.png";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pellux-ui-lib/widgets/proxy.h"
+#include "server/remoteassetmanager.h"
 #include "support/log_recorder.h"
 #include "ui/components/card_widget_fixture.h"
 
@@ -88,6 +90,25 @@ TEST_F(CompPvpresultCardEntryTest, ALevelUpOfItsCardIsPassedOnWhileEntered) {
     cards().addXpToCard("c1", 200);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(entry->bar()->labelText(), "Level 1");
+}
+
+// The card's thumbnail stands 100 points left of the row's point, whatever the row's place on the
+// screen, and a picture the backend names comes from the remote picture cache, which fills it
+// once downloaded, instead of a box labelled with its address.
+TEST_F(CompPvpresultCardEntryTest, TheThumbnailStandsBesideTheRowFromTheRemotePictureCache) {
+    server::registerRemoteImageLoaders();
+    Value owned = card("c1", "orc");
+    owned["image"] = "remoteAsset://127.0.0.1/assets/cards/card_1.png?w=120&h=160";
+    ownCards({owned});
+    const auto entry = CompPvpresultCardEntry::create({.parent = stage(), .layout = "default.center"});
+    entry->getViewObject()->x = 200;
+    entry->enter(cards().getCard("c1"), 1);
+    const auto& thumbnail = entry->thumbnail();
+    ASSERT_TRUE(thumbnail);
+    EXPECT_DOUBLE_EQ(thumbnail->x, -100);
+    EXPECT_DOUBLE_EQ(thumbnail->y, 0);
+    ASSERT_EQ(thumbnail->children().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<pellux::widgets::Proxy>(thumbnail->children().front()));
 }
 
 }  // namespace

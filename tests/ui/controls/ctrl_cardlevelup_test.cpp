@@ -113,7 +113,7 @@ TEST_F(CtrlCardlevelupTest, ATapOnTheCardOrTheVeilAndTheBackKeyEachRaiseCardClic
     EXPECT_EQ(clicks, 3) << "the back key is given back on exit";
 }
 
-TEST_F(CtrlCardlevelupTest, TheCardPictureFillsMostOfTheScreenWhateverItsDownloadShowsYet) {
+TEST_F(CtrlCardlevelupTest, TheCardPictureFillsMostOfTheScreenAndTheRowsFitInsideItWhateverItsDownloadShowsYet) {
     // A picture named by the backend is scaled by the box its name gives, not by the small
     // loading placeholder its button shows until the download has ended.
     const double screenW = util::gfxutil::getRealScreenWidth(), screenH = util::gfxutil::getRealScreenHeight();
@@ -134,6 +134,9 @@ TEST_F(CtrlCardlevelupTest, TheCardPictureFillsMostOfTheScreenWhateverItsDownloa
         EXPECT_LE(c.width * scale, CompLevelupCard::pictureShare * screenW + 1e-9);
         EXPECT_LE(c.height * scale, CompLevelupCard::pictureShare * screenH + 1e-9);
         EXPECT_NEAR(std::max(c.width * scale / screenW, c.height * scale / screenH), CompLevelupCard::pictureShare, 1e-9);
+        // The rows, once slid in, end 10 points inside the picture on each side.
+        advance(1500 + 20);
+        EXPECT_NEAR(control->presentation()->row(CompLevelupCard::level)->contentWidth(), c.width * scale - 20, 1e-6);
         control->exit();
         control->getViewObject()->removeSelf();
     }

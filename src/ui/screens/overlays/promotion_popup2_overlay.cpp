@@ -3,6 +3,7 @@
 #include "factory/uifactory2.h"
 #include "game/usermanager.h"
 #include "pellux-ui-lib/common/fonts.h"
+#include "platform/display/shapes.h"
 #include "qvlib/eventlistener.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
@@ -14,6 +15,7 @@
 #include "ui/components/loa_default_comp.h"
 #include "ui/screens/overlays/hosting_overlay.h"
 #include "ui/screens/overlays/premiumshop.h"
+#include "util/gfxutil.h"
 #include "util/rewardutil.h"
 
 namespace ui::screens::overlays::promotion_popup2_overlay {
@@ -27,10 +29,13 @@ qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
 
 class PromotionPopup2Overlay : public HostingOverlay {
 public:
+    static constexpr float veilOpacity = 0.75f;
+
     PromotionPopup2Overlay(const Value& params, const common::ScreenCallbacks&) : HostingOverlay(overlayPath) {
         record_ = qvlib::member(params, "promotionPopup");
         if (!record_.is_object() || qvlib::member(record_, "id").is_null()) return;
         if (!showOffer()) return;
+        addVeil();
         addButtons();
         listener_.setHandler("boughtIngameItemHandler",
                              lifetime().guard([this](qvlib::EventDispatcher&, const Value& answer) { bought(answer); }));
@@ -38,6 +43,16 @@ public:
     }
 
 private:
+    // A dark veil over the whole screen under the offer: the screen below neither shows through
+    // the offer's price nor takes a tap.
+    void addVeil() {
+        const double width = util::gfxutil::getRealScreenWidth(), height = util::gfxutil::getRealScreenHeight();
+        const auto veil = platform::display::newRect(getView().get(), -width / 2, -height / 2, width, height);
+        veil->setFillColor(0, 0, 0, veilOpacity);
+        veil->addTouchListener([](const platform::display::TouchEvent&) { return true; });
+        veil->toBack();
+    }
+
     // The layout when the record brings one, else the picture; false when it has neither.
     bool showOffer() {
         const Value& layout = qvlib::member(record_, "loalayout");

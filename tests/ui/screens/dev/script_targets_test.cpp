@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/hudmanager.h"
+#include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/input/script.h"
@@ -93,6 +94,15 @@ TEST_F(ScriptTargetsTest, WidgetStepsTouchTheCentresOfVisibleWidgetsAndStopTheSc
     const Change hidden = [](TapScreen& tap) { tap.button()->isVisible = false; };
     const Change transparentView = [](TapScreen& tap) { tap.getView()->alpha = 0; };
     const Change offScreen = [](TapScreen& tap) { tap.button()->x += 400; };
+    // A layer over the whole screen above the button, drawn at the given opacity.
+    const auto layer = [](float opacity) {
+        return [opacity](TapScreen&) {
+            const auto rect = platform::display::newRect(platform::display::Stage::getInstance().rootPtr().get(), -200,
+                                                         -200, 720, 880);
+            rect->setFillColor(0, 0, 0, opacity);
+            rect->isHitTestable = true;
+        };
+    };
     struct Case {
         const char* name;
         std::string line;
@@ -110,6 +120,8 @@ TEST_F(ScriptTargetsTest, WidgetStepsTouchTheCentresOfVisibleWidgetsAndStopTheSc
         {"a tap on the hidden button", tapButton, hidden, 0, R"(steps.jsonl line 1: tap on "tap_button": )" + missing},
         {"a tap on the button of a transparent screen", tapButton, transparentView, 0, missing},
         {"a tap on the button moved off the screen", tapButton, offScreen, 0, missing},
+        {"a tap on the button under a popup's veil", tapButton, layer(0.7f), 0, missing},
+        {"a tap on the button under a transparent catcher", tapButton, layer(0), 2, std::nullopt},
         {"a drag onto a missing widget", R"({"t": 20, "kind": "drag", "widget": "tap_button", "to": "gone"})", asBuilt,
          0, R"(steps.jsonl line 1: drag from "tap_button" to "gone": no widget "gone" is visible)"},
         {"a drag from the hidden button", R"({"t": 20, "kind": "drag", "widget": "tap_button", "to": "tap_title"})",
