@@ -145,6 +145,10 @@ void Input::holdTouches(double ms) {
     for (const auto& [id, start] : active_) cancelling_.insert(id);
 }
 
+double Input::holdRemainingMs() const {
+    return std::max(0.0, heldUntil_ - runtime::Runtime::getInstance().getTimer());
+}
+
 void Input::cancel(int id, double x, double y, double now) {
     const auto found = active_.find(id);
     if (found == active_.end()) return;

@@ -78,6 +78,8 @@ public:
     // reaches the object holding them as `cancelled` (what they pressed lets go, no tap) and
     // nothing after; touches that begin within `ms` from now go nowhere, to their end.
     void holdTouches(double ms = appearingHoldMs);
+    // How long from now new touches still go nowhere (0 when they count).
+    double holdRemainingMs() const;
 
 private:
     Input() = default;

@@ -3,7 +3,6 @@
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
-#include "platform/input/input.h"
 
 namespace ui::components {
 
@@ -17,9 +16,6 @@ std::shared_ptr<CompClickCatcher> CompClickCatcher::create(const Options& option
     rectOptions->renderer = &pellux::renderer::rectrenderer;
     const auto view = pellux::widgets::Ui::createContainer(rectOptions);
     if (!view) return nullptr;
-    // What the catcher shuts off (a popup's screen below) keeps the touches under way and those
-    // of the next moments: they were meant for it, not for what appears.
-    platform::input::Input::getInstance().holdTouches();
     view->isVisible = false;
     view->isHitTestable = true;
     if (const auto rect = view->renderer.get("rect")) rect->isHitTestable = true;
