@@ -55,6 +55,8 @@ std::optional<Popup> popupOf(const std::string& id) {
 
 }  // namespace
 
+bool hasPopup(const Value& feature) { return feature.is_string() && popupOf(feature.get<std::string>()).has_value(); }
+
 void showPopup(const Value& feature, const PopupCallback& callback) {
     if (!feature.is_string()) return;
     const std::string& id = feature.get_ref<const std::string&>();

@@ -15,6 +15,9 @@ using PopupCallback = std::function<void(const std::string& event)>;
 // Queues the unlock popup of the feature (a feature id text); nothing for an absent feature.
 void showPopup(const Value& feature, const PopupCallback& callback);
 
+// Whether the feature (a feature id text) has an unlock popup.
+bool hasPopup(const Value& feature);
+
 // Screen module path -> {feature, fallbackScene}.
 const Value& getScreenForwards();
 

@@ -1,10 +1,13 @@
 #include "game/gamefeaturemanager.h"
 
+#include <algorithm>
+
 #include "appversion.h"
 #include "build_flags.h"
 #include "game/gamefeaturehelper.h"
 #include "game/usermanager.h"
 #include "platform/singleton.h"
+#include "qvlib/settings/settingsmanager.h"
 #include "server/server.h"
 
 namespace game {
@@ -12,6 +15,34 @@ namespace game {
 namespace {
 
 using Slot = platform::Singleton<GameFeatureManager>;
+
+constexpr const char* unconfirmedKey = "gamefeatures.unconfirmedPopups";
+
+// The player's id as text, "" before a user record.
+std::string playerId() {
+    const Value id = UserManager::getInstance().getUserData()->value("id", Value());
+    if (id.is_string()) return id.get<std::string>();
+    return id.is_number() ? id.dump() : std::string();
+}
+
+Value unconfirmed() {
+    Value all = qvlib::settings::SettingsManager::getInstance().getValue(unconfirmedKey);
+    return all.is_object() ? all : Value::object();
+}
+
+// Adds the feature to the player's unconfirmed popups, or takes it away.
+void rememberUnconfirmed(const std::string& player, const std::string& feature, bool remember) {
+    if (player.empty()) return;
+    Value all = unconfirmed();
+    Value& list = all[player];
+    if (!list.is_array()) list = Value::array();
+    const auto at = std::find(list.begin(), list.end(), Value(feature));
+    if (remember == (at != list.end())) return;
+    if (remember) list.push_back(feature);
+    else list.erase(at);
+    if (list.empty()) all.erase(player);
+    qvlib::settings::SettingsManager::getInstance().setValue(unconfirmedKey, all);
+}
 
 }  // namespace
 
@@ -23,7 +54,10 @@ void GameFeatureManager::resetForTests() { Slot::reset(); }
 
 GameFeatureManager::GameFeatureManager() {
     takeFeatureMap();
-    setHandler("userDataUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) { takeFeatureMap(); });
+    setHandler("userDataUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) {
+        takeFeatureMap();
+        announceUnconfirmed();
+    });
     setHandler("unlockGameFeatureHandler",
                [this](qvlib::EventDispatcher&, const Value& message) { unlockGameFeatureHandler(message); });
     subscribeTo(UserManager::getInstance(), "userDataUpdated");
@@ -83,8 +117,26 @@ void GameFeatureManager::unlock(const std::string& id) {
     if (map.value(id, Value()) == true) return;
     map[id] = true;
     emit("gameFeatureUnlocked", {{"feature", id}});
+    announce(id);
+}
+
+void GameFeatureManager::announce(const std::string& id) {
+    const std::string player = playerId();
+    if (gamefeaturehelper::hasPopup(id)) rememberUnconfirmed(player, id, true);
     // The popup may be confirmed long after; the callback reaches whichever manager is current.
-    gamefeaturehelper::showPopup(id, [](const std::string& event) { getInstance().emit(event, Value::object()); });
+    gamefeaturehelper::showPopup(id, [player, id](const std::string& event) {
+        rememberUnconfirmed(player, id, false);
+        getInstance().emit(event, Value::object());
+    });
+}
+
+void GameFeatureManager::announceUnconfirmed() {
+    const std::string player = playerId();
+    if (unconfirmedAnnounced_ || player.empty()) return;
+    unconfirmedAnnounced_ = true;
+    const Value list = unconfirmed().value(player, Value::array());
+    for (const Value& id : list)
+        if (id.is_string()) announce(id.get<std::string>());
 }
 
 }  // namespace game

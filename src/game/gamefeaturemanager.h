@@ -3,7 +3,10 @@
 // record has one, so features unlocked here show in the record too; "mana" is always unlocked.
 // The backend's "unlockGameFeature" unlocks features until the next user record; each newly
 // unlocked feature is announced ("gameFeatureUnlocked" {feature}) and gets its unlock popup,
-// whose confirmation is announced under the popup's own event name (empty record).
+// whose confirmation is announced under the popup's own event name (empty record). A popup not yet
+// confirmed is remembered in the settings under the player's id ("gamefeatures.unconfirmedPopups",
+// id -> feature ids): the game may close before the player saw it, and it is queued again with
+// the first user record of the next start.
 #pragma once
 
 #include <memory>
@@ -34,12 +37,17 @@ private:
     GameFeatureManager();
     void takeFeatureMap();
     void unlock(const std::string& id);
+    // Queues the unlock popup of the feature, remembered until the player confirms it.
+    void announce(const std::string& id);
+    // The first user record of this start queues the popups an earlier start did not get confirmed.
+    void announceUnconfirmed();
     Value& features() { return (*owner_)["unlockedFeatures"]; }
     const Value& features() const;
 
     // The record that holds the feature map: the user record, or one of our own when the user
     // record has no map.
     std::shared_ptr<Value> owner_;
+    bool unconfirmedAnnounced_ = false;
 };
 
 }  // namespace game

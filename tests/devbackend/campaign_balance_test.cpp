@@ -1,6 +1,7 @@
 // The first region as a new player meets it: the starter deck against each of its bosses (a
 // hundred boss decks drawn from seeds), the experience of its quests and fights and the features
 // it opens at the levels their locked popups name, and the arena's opponents around a new player.
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -99,6 +100,24 @@ Json checkLevel(Json& account) {
     return announced;
 }
 
+// The features whose locked popups name the level, sorted (the leagues' popup is "league").
+std::vector<std::string> namedAt(int level) {
+    std::vector<std::string> features;
+    for (const auto& [popup, feature] : std::vector<std::pair<const char*, const char*>>{
+             {"pvp", "pvp"}, {"league", "leagues"}, {"enhance", "enhance"}, {"evolve", "evolve"},
+             {"cardslot4", "cardslot4"}, {"cardslot5", "cardslot5"}}) {
+        if (popupLevel(popup) == level) features.push_back(feature);
+    }
+    std::sort(features.begin(), features.end());
+    return features;
+}
+
+std::vector<std::string> sorted(const Json& list) {
+    std::vector<std::string> texts = list.get<std::vector<std::string>>();
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
 bool opened(const Json& account, const char* feature) { return member(member(account, "unlockedFeatures"), feature) == true; }
 
 // How many of the hundred boss decks drawn from the seeds 1 to 100 the account's deck 1 beats;
@@ -144,9 +163,9 @@ TEST(CampaignBalanceTest, TheStarterDeckBeatsTheFirstBossAlwaysAndTheLaterOnesNo
 
 // A new player taps through the first quests and beats the first boss with the starter deck:
 // the first quest brings the first level-up, the boss a new card and the arena's level, arena
-// wins the leagues' level; each feature opens exactly when its popup's level is reached, and
-// the level-up check announces it once.
-TEST(CampaignBalanceTest, ExperienceOpensTheArenaAndTheLeaguesAtTheLevelsTheirPopupsName) {
+// wins the levels of training, the fourth slot, the leagues and fusion; each feature opens exactly
+// when its popup's level is reached, and the level-up check announces it once.
+TEST(CampaignBalanceTest, ExperienceOpensEachFeatureAtTheLevelItsPopupNames) {
     devbackend::seedRandom(7);
     const int arenaLevel = popupLevel("pvp");
     const int leaguesLevel = popupLevel("league");
@@ -158,6 +177,7 @@ TEST(CampaignBalanceTest, ExperienceOpensTheArenaAndTheLeaguesAtTheLevelsTheirPo
 
     tapThrough(quests[0], account);
     EXPECT_TRUE(checkLevel(account).empty());
+    EXPECT_TRUE(namedAt(2).empty());
     EXPECT_EQ(account.at("level"), 2) << "the first quest brings the first level-up";
     EXPECT_EQ(account.at("quests").at(quests[0]).at("completedOnce"), true);
 
@@ -182,8 +202,10 @@ TEST(CampaignBalanceTest, ExperienceOpensTheArenaAndTheLeaguesAtTheLevelsTheirPo
     const std::string piece = again.at("reward").at("card");
     EXPECT_GE(account.at("cardPieces").at(piece), 1);
 
-    // Arena wins, the mana refilled between them as time would.
+    // Arena wins, the mana refilled between them as time would; each level announces the
+    // features its popups name.
     int fights = 0;
+    int level = account.at("level").get<int>();
     while (account.at("level").get<int>() < leaguesLevel && fights < 100) {
         EXPECT_FALSE(opened(account, "leagues")) << "level " << account.at("level");
         account["mana"] = account.at("maxMana");
@@ -191,13 +213,28 @@ TEST(CampaignBalanceTest, ExperienceOpensTheArenaAndTheLeaguesAtTheLevelsTheirPo
             devbackend::pvpCommand(std::string("pvp2/") + devbackend::pvp::weakId + "/fight", arenaBody(account), account);
         ASSERT_TRUE(answer && answer->at(0).value("_type", "") == "fightenemy") << *answer;
         ++fights;
+        const int before = level;
         const Json announced = checkLevel(account);
-        if (account.at("level").get<int>() >= leaguesLevel) {
-            EXPECT_EQ(announced, Json::array({"leagues"}));
-        }
+        level = account.at("level").get<int>();
+        for (int reached = before + 1; reached < level; ++reached) EXPECT_TRUE(namedAt(reached).empty()) << reached;
+        if (level > before) EXPECT_EQ(sorted(announced), namedAt(level)) << "level " << level;
     }
     EXPECT_TRUE(opened(account, "leagues")) << "after " << fights << " arena fights";
-    EXPECT_TRUE(opened(account, "pvp"));
+    for (const char* feature : {"pvp", "enhance", "cardslot4", "evolve"}) EXPECT_TRUE(opened(account, feature)) << feature;
+    EXPECT_EQ(popupLevel("enhance"), devbackend::trainingUnlock.level);
+    EXPECT_EQ(popupLevel("evolve"), devbackend::fusionUnlock.level);
+    EXPECT_EQ(popupLevel("cardslot4"), devbackend::fourthSlotUnlock.level);
+    EXPECT_EQ(popupLevel("cardslot5"), devbackend::fifthSlotUnlock.level);
+}
+
+// A whole run of any quest costs no more stamina than a new player holds, so no quest that opens
+// once stamina counts (after the stamina-free levels) ends in waiting halfway.
+TEST(CampaignBalanceTest, EveryQuestsRunFitsInANewPlayersStamina) {
+    const double held = devbackend::newPlayer().at("maxStamina").get<double>();
+    for (const Json& entry : devbackend::model().at("quests")) {
+        const std::string id = entry.at("id");
+        EXPECT_LE(static_cast<double>(enemiesOf(id)) * entry.at("staminaCost").get<double>(), held) << id;
+    }
 }
 
 // The arena lists an opponent that the starter deck beats and one that beats it.

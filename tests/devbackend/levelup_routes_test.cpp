@@ -80,7 +80,7 @@ TEST(LevelupRoutesTest, ADistributionRaisesTheAttributesAndPaysTheRewardsOnce) {
     const Json answer = only(spend(account, {{"mana", 2}, {"stamina", 3}, {"hp", 1}}), "levelup");
     EXPECT_EQ(account["attributePoints"], 0);
     EXPECT_EQ(account["maxMana"], 12);
-    EXPECT_EQ(account["maxStamina"], 13);
+    EXPECT_EQ(account["maxStamina"], devbackend::newPlayer()["maxStamina"].get<int>() + 3);
     EXPECT_EQ(account["hp"], 55);
     EXPECT_EQ(account["coins"], 500 + 200 + 300);
     EXPECT_EQ(account["inventory"]["mana_potion"]["count"], 2);

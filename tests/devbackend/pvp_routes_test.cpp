@@ -143,7 +143,6 @@ TEST(PvpRoutesTest, AFightOutsideTheRulesIsRefusedAndChangesNothing) {
     const Case cases[] = {
         {"a card not owned", "pvp2/arena_rookie/fight", [](Json& body, Json&) { body["c1"] = "c999"; }},
         {"a card twice", "pvp2/arena_rookie/fight", [](Json& body, Json&) { body["c2"] = body["c1"]; }},
-        {"over the mana", "pvp2/arena_rookie/fight", [](Json&, Json& account) { account["mana"] = 0; }},
         {"no cards", "pvp2/arena_rookie/fight", [](Json& body, Json&) { body = Json::object(); }},
         {"an unknown opponent", "pvp2/nobody/fight", [](Json&, Json&) {}},
         {"a league player not fightable", "league/arena_rookie/fight", [](Json&, Json&) {}},

@@ -161,7 +161,8 @@ protected:
     }
 
     // The status bar showed the record's level, stamina, coins and gems at the script's last
-    // reads.
+    // reads. The backend counts a regenerated point from the last one and the client from its
+    // last change, so the record may have gained one stamina point since the bar was read.
     static void expectBarsShowTheRecord(const Start& start) {
         SCOPED_TRACE(start.reached());
         const auto stats = start.last("statusbar_stats");
@@ -169,7 +170,14 @@ protected:
         ASSERT_TRUE(stats && wealth) << start.client.output;
         ASSERT_FALSE(stats->texts.empty());
         EXPECT_EQ(stats->texts.front(), number(start.account, "level"));
-        EXPECT_TRUE(shows(*stats, number(start.account, "stamina") + "/" + number(start.account, "maxStamina")));
+        const long long stamina = start.account.value("stamina", 0LL);
+        const auto shownWith = [&](long long value) {
+            std::string text = std::to_string(value);
+            text += '/';
+            text += number(start.account, "maxStamina");
+            return shows(*stats, text);
+        };
+        EXPECT_TRUE(shownWith(stamina) || (stamina > 0 && shownWith(stamina - 1)));
         EXPECT_TRUE(shows(*wealth, number(start.account, "coins")));
         EXPECT_TRUE(shows(*wealth, number(start.account, "gems")));
     }
@@ -266,12 +274,19 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheArenaAndARestartFind
     EXPECT_TRUE(league.last("popup_ok")) << league.reached();
     expectBarsShowTheRecord(league);
 
-    // A restart finds the account where the session left it: the record is unchanged and the
-    // bars show what they showed at the end of the session.
+    // A restart two hours later finds the account where the session left it: the record is
+    // unchanged but for mana and stamina, which came back in full meanwhile, and the bars show
+    // them so.
+    backend.control("elapse", {{"seconds", 2 * 3600}});
     const Start restart = play("restart");
     ASSERT_EQ(restart.client.exitCode, 0) << restart.reached() << "\n" << restart.client.output;
     EXPECT_EQ(progressOf(restart.account), progressOf(league.account)) << restart.reached();
     expectBarsShowTheRecord(restart);
+    EXPECT_EQ(restart.account.value("stamina", 0LL), restart.account.value("maxStamina", -1LL)) << restart.reached();
+    EXPECT_EQ(restart.account.value("mana", 0LL), restart.account.value("maxMana", -1LL)) << restart.reached();
+    const auto restored = restart.last("statusbar_stats");
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(shows(*restored, number(restart.account, "mana") + "/" + number(restart.account, "maxMana"))) << restart.reached();
 
     for (const Start* start : {&intro, &firstQuest, &boss, &deck, &arena, &league, &restart}) {
         const support::Picture picture = support::readPng(start->photo.string());

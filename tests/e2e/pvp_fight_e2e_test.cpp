@@ -58,7 +58,12 @@ TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
     ASSERT_EQ(fights.size(), 1u) << state["received"].dump();
     EXPECT_EQ(fights[0]["path"], "pvp2/arena_rookie/fight");
     EXPECT_EQ(account["pvp"]["matchesWon"], 1) << account.dump();
-    EXPECT_LT(account["mana"].get<double>(), 10);
+    // The fight takes mana; a level its experience reaches fills it again.
+    if (account["level"].get<int>() > 1) {
+        EXPECT_EQ(account["mana"], account["maxMana"]);
+    } else {
+        EXPECT_LT(account["mana"].get<double>(), 10);
+    }
     EXPECT_GT(account["xp"].get<double>(), 0);
     EXPECT_EQ(enemyLists, 2) << "the landing screen came back and asked again: " << state["received"].dump();
     bool tracked = false;

@@ -93,6 +93,34 @@ TEST_F(GameFeatureManagerTest, AFeatureIsUnlockedOnce) {
     EXPECT_TRUE(features().isGameFeatureUnlocked("pvp"));
 }
 
+TEST_F(GameFeatureManagerTest, APopupTheGameClosedOnComesAgainAtTheNextStart) {
+    // A start: a new manager, and the backend's record with the features it has opened.
+    const auto nextStart = [this](const Value& unlocked) {
+        nav().reset();
+        shown.clear();
+        GameFeatureManager::resetForTests();
+        listen(features(), {"pvpUnlocked"});
+        userRecord(unlocked);
+    };
+    userRecord(Value::object());
+    unlockMessage({"enhance"});
+    ASSERT_EQ(shown.size(), 1u);
+    confirm(0);
+    unlockMessage({"pvp"});  // the game closes on this one
+    ASSERT_EQ(shown.size(), 2u);
+
+    nextStart({{"enhance", true}, {"pvp", true}});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].params["featureUnlockedPopup"]["headerTxt"], "Arena Unlocked!");
+    heard.clear();
+    confirm(0);
+    EXPECT_EQ(heardCount("pvpUnlocked"), 1u);
+
+    nextStart({{"enhance", true}, {"pvp", true}});
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(nav().queuedOverlays().empty());
+}
+
 TEST_F(GameFeatureManagerTest, TheLandingPageIsAnnouncedWithoutPopup) {
     unlockMessage({"landing_page", "skip_fight"});
     ASSERT_EQ(heard.size(), 3u);

@@ -5,6 +5,7 @@
 #include "game/gamefeaturemanager.h"
 #include "player_backend.h"
 #include "qvlib/eventlistener.h"
+#include "support/regeneration_cases.h"
 
 namespace {
 
@@ -249,6 +250,25 @@ TEST_F(UserManagerTest, StaminaComesBackOneIntervalAfterEachChange) {
         Runtime::getInstance().advance((step.atSeconds - now) * 1000);
         now = step.atSeconds;
         EXPECT_EQ(user().getStamina(), step.stamina) << step.atSeconds;
+    }
+}
+
+TEST_F(UserManagerTest, ManaComesBackAsTheBackendCountsIt) {
+    Value game = model();
+    game["restore"]["mana"] = support::restoreManaSeconds;
+    for (const auto& c : support::regenerationCases()) {
+        SCOPED_TRACE(c.name);
+        record({{"mana", c.mana}, {"maxMana", c.maxMana}});
+        loadModel(game);  // the countdown starts with the model, at t = 0
+        double now = 0;
+        for (const auto& [at, amount] : c.spends) {
+            Runtime::getInstance().advance((at - now) * 1000);
+            now = at;
+            user().addMana(-amount);
+        }
+        Runtime::getInstance().advance((c.checkAt - now) * 1000);
+        EXPECT_EQ(user().getMana(), c.client);
+        game["version"] = game["version"].get<int>() + 1;  // each case loads its model anew
     }
 }
 

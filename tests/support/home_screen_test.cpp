@@ -57,6 +57,8 @@ void HomeScreenTest::tapOn(const platform::display::ObjectPtr& object) {
     const auto box = object->contentBounds();
     const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
     auto& input = platform::input::Input::getInstance();
+    // The player taps once what appeared takes touches.
+    platform::runtime::Runtime::getInstance().advance(input.holdRemainingMs());
     input.touch(1, platform::display::TouchPhase::began, x, y);
     input.touch(1, platform::display::TouchPhase::ended, x, y);
 }

@@ -116,23 +116,6 @@ void addToInventory(Json& account, const char* item, long long count) {
 
 void addTo(Json& account, const char* field, long long amount) { account[field] = account.value(field, 0LL) + amount; }
 
-// Stamina comes back one point per the model's restore interval, up to the maximum; the
-// account keeps the time from which the next point counts.
-void regenerateStamina(Json& account) {
-    const long long now = nowSeconds();
-    const auto interval = static_cast<long long>(number(model().at("restore"), "stamina"));
-    const long long since = account.value("staminaSince", now);
-    const long long stamina = account.value("stamina", 0LL);
-    const long long max = account.value("maxStamina", 0LL);
-    if (interval <= 0 || stamina >= max || since > now) {
-        account["staminaSince"] = now;
-        return;
-    }
-    const long long points = std::min((now - since) / interval, max - stamina);
-    account["stamina"] = stamina + points;
-    account["staminaSince"] = stamina + points >= max ? now : since + points * interval;
-}
-
 // Grants a reward of the quest's list (never the client's record); the answer messages it adds.
 Json grantReward(Json& account, const Json& reward, const Json& claimed) {
     const std::string type = member(reward, "type").get<std::string>();
@@ -195,11 +178,10 @@ Json questClick(const std::string& questId, const Json& body, Json& account) {
     if (before >= total) return refused("quest " + questId + " waits for its boss fight");
     const long long defeated = std::min(clicks.get<long long>(), total - before);
 
-    regenerateStamina(account);
     const Json& defaults = model().at("playerDefaults");
     const bool staminaFree = account.value("level", 1) <= number(defaults, "levelBeforeStamina");
     const long long stamina = staminaFree ? 0 : defeated * static_cast<long long>(number(*quest, "staminaCost"));
-    if (account.value("stamina", 0LL) < stamina) return refused("not enough stamina for " + questId);
+    if (account.value("stamina", 0LL) < stamina) return shortage("not enough stamina for " + questId);
     const Json& money = member(*quest, "money");
     const double tapCoins = std::clamp(number(data, "clickmoney"), number(money, "min"), number(money, "max"));
     addTo(account, "stamina", -stamina);

@@ -9,8 +9,15 @@ namespace devbackend {
 
 namespace {
 
-constexpr std::array<FeatureLevel, 4> featureLevels = {
-    {{"map_scrolling", 1}, {"eventmap", 1}, arenaUnlock, leaguesUnlock}};
+// In the order of their levels, so an announcement lists them so.
+constexpr std::array<FeatureLevel, 8> featureLevels = {{{"map_scrolling", 1},
+                                                        {"eventmap", 1},
+                                                        arenaUnlock,
+                                                        trainingUnlock,
+                                                        fourthSlotUnlock,
+                                                        leaguesUnlock,
+                                                        fusionUnlock,
+                                                        fifthSlotUnlock}};
 
 Json lockedPopup(const char* what, const FeatureLevel& unlock) {
     return {{"title", "Please be patient"},
@@ -22,6 +29,10 @@ Json lockedPopup(const char* what, const FeatureLevel& unlock) {
 Json lockedFeatureMessages() {
     return {{"league", lockedPopup("Leagues", leaguesUnlock)},
             {"pvp", lockedPopup("Arena", arenaUnlock)},
+            {"enhance", lockedPopup("Card Training", trainingUnlock)},
+            {"evolve", lockedPopup("Card Fusion", fusionUnlock)},
+            {"cardslot4", lockedPopup("fourth deck slot", fourthSlotUnlock)},
+            {"cardslot5", lockedPopup("fifth deck slot", fifthSlotUnlock)},
             {"portal", {{"title", "Please be patient"}, {"text", "The event maps open once you have gained some experience"}}}};
 }
 

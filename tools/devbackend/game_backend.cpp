@@ -18,6 +18,7 @@
 #include "card_routes.h"
 #include "cheat_routes.h"
 #include "league_rules.h"
+#include "league_standings.h"
 #include "levelup_routes.h"
 #include "loa_routes.h"
 #include "player_routes.h"
@@ -27,6 +28,7 @@
 #include "piece_hunt.h"
 #include "pvp_history.h"
 #include "pvp_routes.h"
+#include "regeneration.h"
 #include "promotion_popups.h"
 #include "shop_routes.h"
 
@@ -80,7 +82,7 @@ void GameBackend::mount(httplib::Server& http) {
     };
     http.Get("/ping/", ping);
     http.Post("/ping/", ping);
-    http.Post(R"(/_control/(fault|config|clear|state|dropsessions|endleague|attack))", [this](const httplib::Request& req, httplib::Response& res) {
+    http.Post(R"(/_control/(fault|config|clear|state|dropsessions|endleague|attack|elapse))", [this](const httplib::Request& req, httplib::Response& res) {
         handleControl(req.matches[1], req, res);
     });
     http.Post(R"(/(.+))", [this](const httplib::Request& req, httplib::Response& res) { handleCommand(req, res); });
@@ -105,6 +107,10 @@ void GameBackend::handleControl(const std::string& action, const httplib::Reques
         const std::string only = body.is_object() ? body.value("user", "") : "";
         for (auto& [id, account] : accounts_.items())
             if (only.empty() || id == only) opponentAttacks(account, opponent);
+        save();
+    } else if (action == "elapse" && body.is_object() && body.value("seconds", Json()).is_number_integer()) {
+        // Mana and stamina come back as if the seconds had passed since the last command.
+        for (Json& account : accounts_) letTimePass(account, body["seconds"].get<long long>());
         save();
     } else if (action == "endleague") {
         for (Json& account : accounts_) endLeague(account);
@@ -245,43 +251,55 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
 
     const auto user = sessionUser(body);
     if (!user) return Json::array({error(-1)});
-    if (path == "user/me") return Json::array({userRecord(*user)});
+    // Mana, stamina and the level stand as the client counts them, before the command and after it.
+    settleAccount(accounts_[*user], nowSeconds());
+    Json answer = accountCommand(path, body, host, *user);
+    settleAccount(accounts_[*user], nowSeconds());
+    save();
+    for (Json& m : answer)
+        if (isShortage(m)) m = userRecord(*user);
+    return answer;
+}
+
+Json GameBackend::accountCommand(const std::string& path, const Json& body, const std::string& host,
+                                 const std::string& userId) {
+    if (path == "user/me") return Json::array({userRecord(userId)});
     if (path == "model/") return Json::array({withRefusedPictures(metadataModel(host), host)});
     if (path == "promotions") {
-        Json answer = promotionsAnswer(accounts_[*user], host, serverTime(), config_);
+        Json answer = promotionsAnswer(accounts_[userId], host, serverTime(), config_);
         save();
-        addPromotionOffer(path, accounts_[*user], config_, host, answer);
+        addPromotionOffer(path, accounts_[userId], config_, host, answer);
         return answer;
     }
     if (path == "pvp/enemies/") {
         // The arena shows the running promotion banners above the opponents.
-        Json answer = enemiesAnswer(accounts_[*user], runningBanners(accounts_[*user], host, serverTime(), config_));
+        Json answer = enemiesAnswer(accounts_[userId], runningBanners(accounts_[userId], host, serverTime(), config_));
         save();
         return answer;
     }
-    if (path == "pvp/history/") return historyAnswer(accounts_[*user], *user);
+    if (path == "pvp/history/") return historyAnswer(accounts_[userId], userId);
     if (config_.value("socialSamples", false)) {
         if (auto answer = socialSampleCommand(path)) return *answer;
     }
-    if (auto answer = socialRequestCommand(path, accounts_[*user], host)) {
+    if (auto answer = socialRequestCommand(path, accounts_[userId], host)) {
         save();
         return *answer;
     }
     for (const auto& command :
          {playerCommand, cardCommand, campaignCommand, loaCommand, pvpCommand, pieceHuntCommand, levelupCommand,
           cheatCommand}) {
-        if (auto answer = command(path, body, accounts_[*user])) {
+        if (auto answer = command(path, body, accounts_[userId])) {
             save();
-            addPromotionOffer(path, accounts_[*user], config_, host, *answer);
+            addPromotionOffer(path, accounts_[userId], config_, host, *answer);
             return *answer;
         }
     }
-    auto answer = promotionOfferCommand(path, accounts_[*user]);
-    if (!answer) answer = shopCommand(path, body, accounts_[*user], *user, config_);
+    auto answer = promotionOfferCommand(path, accounts_[userId]);
+    if (!answer) answer = shopCommand(path, body, accounts_[userId], userId, config_);
     if (answer) {
         // The changed wealth and inventory reach the player with the user record.
         save();
-        answer->push_back(userRecord(*user));
+        answer->push_back(userRecord(userId));
         return *answer;
     }
     if (path == "user/me/updateTrackingSession" || path.rfind("pushtoken", 0) == 0 ||
@@ -291,8 +309,8 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
     if (path == "user/me/setName") {
         const std::string name = body.value("name", "");
         if (name.empty() || name.size() > 32) return Json::array({error(5)});
-        accounts_[*user]["username"] = name;
-        accounts_[*user]["renameable"] = false;
+        accounts_[userId]["username"] = name;
+        accounts_[userId]["renameable"] = false;
         save();
         return Json::array({message("success")});
     }
@@ -300,9 +318,9 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
         return Json::array({message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + leagueSeconds}})});
     }
     if (path == "league") {
-        Json answer = Json::array({leagueList(*user, host)});
+        Json answer = Json::array({leagueList(userId, host)});
         // The rewards of a league ended since the last request come with the next standings.
-        Json& account = accounts_[*user];
+        Json& account = accounts_[userId];
         if (account.contains("pendingLeagueRewards")) {
             answer.push_back(account["pendingLeagueRewards"]);
             account.erase("pendingLeagueRewards");
@@ -369,47 +387,11 @@ Json GameBackend::userRecord(const std::string& userId) const {
 }
 
 Json GameBackend::leagueList(const std::string& userId, const std::string& host) {
-    const auto reward = [](const char* image, int amount) { return Json{{"image", image}, {"amount", amount}}; };
-    const Json gems = reward("assets/gfx/hud/icons/hud_gemicon01.png", 50);
-    const Json coins = reward("assets/gfx/hud/icons/hud_coinsicon01.png", 500);
-    const Json potion = reward("assets/gfx/hud/icons/hud_manaicon01.png", 2);
-    const auto player = [](const std::string& id, const Json& name, int rank, int points, Json rewards) {
-        return Json{{"_type", "user"}, {"id", id},          {"name", name},        {"rank", rank},
-                    {"leaguePoints", points}, {"rewards", rewards}, {"fightable", false}, {"markRank", rank <= 3}};
-    };
-    Json players = Json::array();
-    players.push_back(player("league_a", "Valka Stormborn", 1, 96, Json::array({gems, coins, potion})));
-    Json rival = player(pvp::leagueRivalId, "Rival", 2, 55, Json::array({gems, coins}));
-    rival["fightable"] = true;
-    rival["pvp"] = leagueRivalPvp();
-    players.push_back(rival);
-    Json own = player(userId, accounts_.at(userId)["username"], 3, 40, Json::array({coins}));
-    own["fightable"] = true;
-    players.push_back(own);
-    players.push_back(player("league_b", "Osric the Grey", 4, 31, Json::array()));
-    players.push_back(player("league_c", "Mirela", 5, 18, Json::array()));
-    players.push_back({{"_type", "npc"}, {"id", "league_d"}, {"name", "Wandering Bard"}, {"rank", 6}, {"leaguePoints", 3}});
-    return message("leaguelist", {{"leagueType", "bronze"},
-                                  {"leagueTitle", "Bronze League"},
-                                  {"leagueTitleColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
-                                  {"timeout", serverTime() + leagueSeconds},
-                                  {"players", players},
-                                  {"banners", runningBanners(accounts_[userId], host, serverTime(), config_)}});
+    return leagueListMessage(accounts_.at(userId), userId, serverTime() + leagueSeconds,
+                             runningBanners(accounts_[userId], host, serverTime(), config_));
 }
 
-void GameBackend::endLeague(Json& account) {
-    constexpr long long ownRankCoins = 500;
-    account["coins"] = static_cast<long long>(account.value("coins", 0.0)) + ownRankCoins;
-    account["pendingLeagueRewards"] =
-        message("league_rewards", {{"currentLeague", "Bronze League"},
-                                   {"currentLeagueColor", {{"r", 205}, {"g", 127}, {"b", 50}}},
-                                   {"currentLeagueBackground", "assets/gfx/hud/popupframe/promo/popup_header_grey.jpg"},
-                                   {"rank", 3},
-                                   {"rewardDefinition", Json::array({{{"image", "assets/gfx/hud/icons/hud_coinsicon01.png"},
-                                                                      {"amount", ownRankCoins}}})},
-                                   {"nextLeague", "Silver League"},
-                                   {"rewards", Json::array({{{"type", "Money"}, {"amount", ownRankCoins}}})}});
-}
+void GameBackend::endLeague(Json& account) { account["pendingLeagueRewards"] = endRunningLeague(account); }
 
 void GameBackend::load() {
     if (options_.stateFile.empty()) return;

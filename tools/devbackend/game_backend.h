@@ -85,14 +85,15 @@ private:
     Json withRefusedPictures(Json model, const std::string& host) const;
     // The messages of a command; `host` is the address the client reached, for the model's images.
     Json dispatch(const std::string& path, const Json& body, const std::string& host);
+    // The answer to a command of a logged-in player's session.
+    Json accountCommand(const std::string& path, const Json& body, const std::string& host, const std::string& userId);
     Json registerAccount(const Json& body);
     Json login(const Json& body);
     Json userRecord(const std::string& userId) const;
-    // The running league's standings for the player: a bronze league of six with the player's
-    // own row gold (fightable), the rival the one opponent that may be fought (with its deck's
-    // races), rewards for the top places and the running promotion banners.
+    // The running league's standings for the player (league_standings.h) with the running
+    // promotion banners.
     Json leagueList(const std::string& userId, const std::string& host);
-    // Ends the running league for the account (the test hook "_control/endleague"): the reward
+    // Ends the running league for the account (the test hook "_control/endleague"): the prize
     // of its rank is applied to the account at once, and the next league request answers its
     // `league_rewards` beside the standings.
     void endLeague(Json& account);

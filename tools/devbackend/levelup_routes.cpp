@@ -15,26 +15,6 @@ constexpr long long coinsPerLevel = 100;
 
 const Json& playerDefaults() { return member(model(), "playerDefaults"); }
 
-// Raises the account's level as far as its XP reaches on the level table: entry i leads to level
-// i + 2, up to the table's highest level, and adds its attribute points.
-void raiseLevel(Json& account) {
-    const Json& table = member(playerDefaults(), "level");
-    if (!table.is_array()) return;
-    long long highest = 1;
-    for (const Json& entry : table) highest = std::max(highest, static_cast<long long>(number(entry, "level")));
-    const double xp = number(account, "xp");
-    long long level = account.value("level", 1LL);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (number(table[i], "xp") > xp) break;
-        const auto reached = static_cast<long long>(i) + 2;
-        if (reached <= level || reached > highest) continue;
-        level = reached;
-        account["attributePoints"] =
-            static_cast<long long>(number(account, "attributePoints") + number(table[i], "attributePoints"));
-    }
-    account["level"] = level;
-}
-
 long long rewardedTo(const Json& account) { return account.value("levelRewardedTo", 1LL); }
 
 Json pendingRewards(const Json& account) {
@@ -117,6 +97,26 @@ Json distribute(const Json& body, Json& account) {
 }
 
 }  // namespace
+
+bool raiseLevel(Json& account) {
+    const Json& table = member(playerDefaults(), "level");
+    if (!table.is_array()) return false;
+    long long highest = 1;
+    for (const Json& entry : table) highest = std::max(highest, static_cast<long long>(number(entry, "level")));
+    const double xp = number(account, "xp");
+    const long long before = account.value("level", 1LL);
+    long long level = before;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (number(table[i], "xp") > xp) break;
+        const auto reached = static_cast<long long>(i) + 2;
+        if (reached <= level || reached > highest) continue;
+        level = reached;
+        account["attributePoints"] =
+            static_cast<long long>(number(account, "attributePoints") + number(table[i], "attributePoints"));
+    }
+    account["level"] = level;
+    return level > before;
+}
 
 Json levelRewards(int level) {
     Json rewards = Json::array({{{"type", "Money"}, {"amount", coinsPerLevel * level}}});

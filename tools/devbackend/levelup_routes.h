@@ -19,6 +19,11 @@
 
 namespace devbackend {
 
+// Raises the account's level as far as its XP reaches on the model's level table (entry i leads to
+// level i + 2, up to the table's highest level) and adds each entry's attribute points; whether the
+// level rose.
+bool raiseLevel(nlohmann::json& account);
+
 // The rewards of reaching the level: coins, and a card on even levels or a mana potion on odd ones.
 nlohmann::json levelRewards(int level);
 

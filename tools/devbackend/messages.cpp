@@ -18,4 +18,15 @@ nlohmann::json refused(const std::string& why) {
     return nlohmann::json::array({error(5)});
 }
 
+namespace {
+constexpr const char* shortageType = "devbackend_shortage";
+}
+
+nlohmann::json shortage(const std::string& why) {
+    std::fprintf(stderr, "devbackend: short: %s\n", why.c_str());
+    return nlohmann::json::array({message(shortageType)});
+}
+
+bool isShortage(const nlohmann::json& message) { return message.is_object() && message.value("_type", "") == shortageType; }
+
 }  // namespace devbackend

@@ -6,6 +6,7 @@
 
 #include "campaign_fight.h"
 #include "feature_unlocks.h"
+#include "league_rules.h"
 #include "tutorial_model.h"
 #include "shop_routes.h"
 
@@ -235,7 +236,8 @@ Json quests(const Images& image) {
                     {"card_template_id", templateId((region * n) % templateCount + 1)},
                     {"chance", 0.1},
                     {"maxDraw", 1}}}},
-                 {"staminaCost", region},
+                 // One stamina an enemy everywhere, so a whole run fits in a new player's stamina.
+                 {"staminaCost", 1},
                  {"xpGain", 2 * region},
                  {"money", {{"min", 10 * region}, {"max", 20 * region}}},
                  {"boss", boss ? bossName(region, n) : ""},
@@ -321,19 +323,6 @@ Json boosterPacks(const Images& image) {
                          {"cards", cards}});
     }
     return packs;
-}
-
-Json leagues() {
-    Json list = Json::array();
-    const std::array<const char*, 3> names = {"bronze", "silver", "gold"};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        list.push_back({{"id", names[i]},
-                        {"title", std::string(names[i]) + " League"},
-                        {"minLevel", 10 + 5 * static_cast<int>(i)},
-                        {"rewards", {{{"rank", 1}, {"image", "gems"}, {"amount", 20 * (i + 1)}},
-                                     {{"rank", 2}, {"image", "gems"}, {"amount", 10 * (i + 1)}}}}});
-    }
-    return list;
 }
 
 // The reveals of the rewards by type, and of a won card sold at once for a full card pool: those
@@ -505,7 +494,7 @@ Json metadataModel(const std::string& host) {
             {"questRegion2", regions(image)},
             {"questConfig", {{"enemiesOnScreen", 4}}},
             {"boosterPacks", boosterPacks(image)},
-            {"leagues", leagues()}};
+            {"leagues", leaguesModel()}};
 }
 
 std::string pngImage(int width, int height, const std::string& rgba) {

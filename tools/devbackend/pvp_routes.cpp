@@ -7,6 +7,7 @@
 #include "campaign_fight.h"
 #include "card_routes.h"
 #include "command_support.h"
+#include "league_standings.h"
 #include "messages.h"
 #include "piece_hunt.h"
 #include "player_routes.h"
@@ -178,7 +179,7 @@ Json fight(const Opponent& opponent, const Json& body, Json& account, const char
         cards[slot - 1] = card;
     }
     if (seen.empty()) return refused("fight without cards");
-    if (mana > number(account, "mana")) return refused("fight over the player's mana");
+    if (mana > number(account, "mana")) return shortage("fight over the player's mana");
 
     campaign::FightSide player{static_cast<long long>(number(account, "hp")), {}};
     campaign::FightSide enemy{opponent.hp, {}};
@@ -201,6 +202,7 @@ Json fight(const Opponent& opponent, const Json& body, Json& account, const char
     }
 
     addTo(account, "mana", -static_cast<long long>(mana));
+    if (answerType == std::string("league_fight")) addLeagueFightPoints(account, outcome.result);
     const long long playerXp = won ? pvp::wonPlayerXp : pvp::lostPlayerXp;
     addTo(account, "xp", playerXp);
     Json cardXp = Json::object();

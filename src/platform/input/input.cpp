@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -101,6 +102,16 @@ void Input::touch(int id, TouchPhase phase, double x, double y) {
         if (ending) fieldTouches_.erase(id);
         return;
     }
+    const double now = runtime::Runtime::getInstance().getTimer();
+    if (phase != TouchPhase::began && cancelling_.erase(id)) {
+        cancel(id, x, y, now);
+        if (!ending) ignored_.insert(id);
+        return;
+    }
+    if (phase == TouchPhase::began && now < heldUntil_) {
+        ignored_.insert(id);
+        return;
+    }
     if (phase == TouchPhase::began) {
         if (!multitouch_ && !active_.empty() && !active_.count(id)) {
             ignored_.insert(id);
@@ -122,11 +133,42 @@ void Input::touch(int id, TouchPhase phase, double x, double y) {
     event.y = y;
     event.xStart = start.xStart;
     event.yStart = start.yStart;
-    event.time = runtime::Runtime::getInstance().getTimer();
+    event.time = now;
     observers_.call(event);
     dispatch(event);
 
     if (phase == TouchPhase::ended && std::hypot(x - start.xStart, y - start.yStart) <= tapSlop) tap(x, y);
+}
+
+void Input::holdTouches(double ms) {
+    heldUntil_ = std::max(heldUntil_, runtime::Runtime::getInstance().getTimer() + ms);
+    for (const auto& [id, start] : active_) cancelling_.insert(id);
+}
+
+double Input::holdRemainingMs() const {
+    return std::max(0.0, heldUntil_ - runtime::Runtime::getInstance().getTimer());
+}
+
+void Input::cancel(int id, double x, double y, double now) {
+    const auto found = active_.find(id);
+    if (found == active_.end()) return;
+    display::TouchEvent event;
+    event.phase = TouchPhase::cancelled;
+    event.id = id;
+    event.x = x;
+    event.y = y;
+    event.xStart = found->second.xStart;
+    event.yStart = found->second.yStart;
+    event.time = now;
+    active_.erase(found);
+    observers_.call(event);
+    // Only what holds the touch hears of its end; what appeared meanwhile never does.
+    auto& stage = display::Stage::getInstance();
+    if (const auto holder = stage.focus(id)) {
+        event.target = holder;
+        holder->dispatchTouch(event);
+        stage.setFocus(nullptr, id);
+    }
 }
 
 bool Input::dispatch(display::TouchEvent event) {

@@ -72,9 +72,20 @@ public:
     void setMultitouch(bool enabled) { multitouch_ = enabled; }
     bool multitouch() const { return multitouch_; }
 
+    // How long a popup or overlay that appears takes no touches.
+    static constexpr double appearingHoldMs = 300;
+    // Something modal appears: the touches under way meant the screen below, so their next event
+    // reaches the object holding them as `cancelled` (what they pressed lets go, no tap) and
+    // nothing after; touches that begin within `ms` from now go nowhere, to their end.
+    void holdTouches(double ms = appearingHoldMs);
+    // How long from now new touches still go nowhere (0 when they count).
+    double holdRemainingMs() const;
+
 private:
     Input() = default;
     bool dispatch(display::TouchEvent event);
+    // Ends a touch under way with `cancelled` at the point.
+    void cancel(int id, double x, double y, double now);
     void tap(double x, double y);
 
     struct ActiveTouch {
@@ -83,6 +94,8 @@ private:
     };
     std::map<int, ActiveTouch> active_;
     std::set<int> ignored_;
+    std::set<int> cancelling_;  // touches under way when a hold began
+    double heldUntil_ = 0;      // runtime milliseconds
     std::set<int> fieldTouches_;  // touches that began on a native text field
     bool multitouch_ = false;
     display::HandlerList<KeyEvent> interceptors_;

@@ -6,6 +6,7 @@
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/button.h"
 #include "platform/display/stage.h"
+#include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
 #include "platform/transition/transition.h"
@@ -102,6 +103,8 @@ void ScreenBoard::createScreen(const std::string& name, const Value& params, con
     if (instance) {
         ObjectPtr blocker;
         if (overlay) {
+            // The touches meant for the screen below do not reach the overlay.
+            platform::input::Input::getInstance().holdTouches();
             blocker = newTouchBlocker(stage_.get(), "grayTransparent");
             instance->updateBlockerRect = [weakBlocker = std::weak_ptr<DisplayObject>(blocker),
                                            weakInstance = std::weak_ptr<Group>(instance)] {

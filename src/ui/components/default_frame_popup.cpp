@@ -3,6 +3,7 @@
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "pellux-ui-lib/widgets/uievents.h"
+#include "platform/input/input.h"
 #include "ui/common/backbuttonmanager.h"
 #include "util/util.h"
 
@@ -18,6 +19,8 @@ std::shared_ptr<DefaultFramePopup> DefaultFramePopup::build(std::shared_ptr<Defa
     popup->view_ = view;
     popup->keepsEnteredFlag_ = look.keepsEnteredFlag;
     const Value gray = pellux::common::Styles::getInstance().colors().value("grayTransparent", Value());
+    // The touches meant for the screen below do not reach the popup.
+    platform::input::Input::getInstance().holdTouches();
     popup->catcher_ = CompClickCatcher::create(
         {.layout = "default.center", .color = look.catcher == Catcher::gray ? gray : Value(), .parent = view});
     popup->frame_ = CompDefaultPopup::create({.layout = "default.center", .parent = view, .height = look.height});

@@ -9,6 +9,7 @@
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/input/script.h"
+#include "platform/runtime/runtime.h"
 #include "platform/log.h"
 #include "support/fixture.h"
 
@@ -93,6 +94,43 @@ TEST_F(InputTest, ShortTouchIsATapAndALongDragIsNot) {
     in.touch(1, TouchPhase::began, 50, 50);
     in.touch(1, TouchPhase::cancelled, 50, 50);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(InputTest, AHoldCancelsTheTouchesUnderWayAndDropsThoseOfItsFirstMoments) {
+    auto below = display::newRect(&stage(), 0, 0, 200, 200);
+    record(below, "below", true);
+    std::vector<std::string> taps;
+    below->addTapListener([&](const display::TapEvent&) {
+        taps.push_back("below");
+        return true;
+    });
+    auto& in = Input::getInstance();
+    auto& clock = runtime::Runtime::getInstance();
+    in.setMultitouch(true);
+    in.touch(1, TouchPhase::began, 50, 50);
+    in.touch(2, TouchPhase::began, 60, 60);
+    // What they pressed holds them, as a button does.
+    display::Stage::getInstance().setFocus(below, 1);
+    display::Stage::getInstance().setFocus(below, 2);
+    in.holdTouches();  // something modal appears
+    auto popup = display::newRect(&stage(), 0, 0, 200, 200);
+    record(popup, "popup", true);
+    popup->addTapListener([&](const display::TapEvent&) {
+        taps.push_back("popup");
+        return true;
+    });
+    in.touch(1, TouchPhase::ended, 50, 50);  // began before it showed: cancelled below, no tap
+    in.touch(2, TouchPhase::moved, 70, 70);
+    in.touch(2, TouchPhase::ended, 70, 70);
+    clock.advance(Input::appearingHoldMs - 1);
+    in.touch(3, TouchPhase::began, 50, 50);  // within the first moments: nowhere, to its end
+    clock.advance(1);
+    in.touch(3, TouchPhase::ended, 50, 50);
+    in.touch(4, TouchPhase::began, 50, 50);  // after them: the popup's
+    in.touch(4, TouchPhase::ended, 50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"below:began", "below:began", "below:cancelled", "below:cancelled",
+                                             "popup:began", "popup:ended"}));
+    EXPECT_EQ(taps, (std::vector<std::string>{"popup"}));
 }
 
 TEST_F(InputTest, SecondFingerCountsOnlyWithMultitouch) {

@@ -8,6 +8,7 @@
 #include "game/lifecyclemanager.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "navtest_screens.h"
+#include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
@@ -255,6 +256,35 @@ TEST_F(NavControllerTest, FadeThroughBlackSwallowsTouchesAndTheTutorialRunsAtEac
     Runtime::getInstance().advance(ScreenBoard::fadeMs);
     EXPECT_FALSE(board.getBlockerRect()->isVisible);
     EXPECT_FALSE(board.getFadeRect()->isVisible);
+}
+
+TEST_F(NavControllerTest, AnOverlayTakesNoTouchMeantForTheScreenBelow) {
+    using platform::display::TouchPhase;
+    nav().pushScreen("A");
+    settle();
+    std::vector<std::string> heard;
+    const auto recordOn = [&heard](const platform::display::GroupPtr& screen, const std::string& name) {
+        auto area = platform::display::newRect(screen.get(), 0, 0, 320, 480);
+        area->addTouchListener([&heard, name](const platform::display::TouchEvent& e) {
+            heard.push_back(name + ":" + platform::display::touchPhaseName(e.phase));
+            return true;
+        });
+        return area;
+    };
+    const auto below = recordOn(nav().getCurrentBaseScreenInstance(), "A");
+    auto& input = platform::input::Input::getInstance();
+    input.touch(1, TouchPhase::began, 160, 240);
+    platform::display::Stage::getInstance().setFocus(below, 1);  // as a pressed button holds it
+    nav().pushOverlay("O");  // a quick second tap on A brings it up
+    const auto over = recordOn(nav().getCurrentScreen()->instance, "O");
+    input.touch(1, TouchPhase::ended, 160, 240);
+    Runtime::getInstance().advance(200);
+    input.touch(1, TouchPhase::began, 160, 240);
+    input.touch(1, TouchPhase::ended, 160, 240);
+    Runtime::getInstance().advance(200);
+    input.touch(1, TouchPhase::began, 160, 240);
+    input.touch(1, TouchPhase::ended, 160, 240);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A:began", "A:cancelled", "O:began", "O:ended"}));
 }
 
 TEST_F(NavControllerTest, StageLayersStandInTheirOrder) {

@@ -7,6 +7,7 @@
 #include "platform/display/image.h"
 #include "platform/display/shapes.h"
 #include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
 #include "popup_fixture.h"
 #include "support/log_recorder.h"
 #include "ui/components/component_types.h"
@@ -56,6 +57,7 @@ void tapOn(const platform::display::ObjectPtr& object, std::optional<double> ins
     const double x = inset ? box.xMin + *inset : (box.xMin + box.xMax) / 2;
     const double y = inset ? box.yMin + *inset : (box.yMin + box.yMax) / 2;
     auto& input = platform::input::Input::getInstance();
+    platform::runtime::Runtime::getInstance().advance(input.holdRemainingMs());  // once the popup takes touches
     input.touch(1, platform::display::TouchPhase::began, x, y);
     input.touch(1, platform::display::TouchPhase::ended, x, y);
 }

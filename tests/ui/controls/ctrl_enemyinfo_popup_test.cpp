@@ -7,6 +7,7 @@
 
 #include "game/usermanager.h"
 #include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/eventlistener.h"
 #include "server/metadatamanager.h"
 #include "ui/common/backbuttonmanager.h"
@@ -179,6 +180,7 @@ TEST_F(CtrlEnemyinfoPopupTest, ReportsEveryChoiceAsAnEvent) {
     // A tap near the screen's corner, beside the frame.
     const auto screen = popup->view()->frame()->backgroundCatcher()->getViewObject()->contentBounds();
     auto& input = platform::input::Input::getInstance();
+    platform::runtime::Runtime::getInstance().advance(input.holdRemainingMs());  // once the popup takes touches
     input.touch(1, platform::display::TouchPhase::began, screen.xMin + 2, screen.yMin + 2);
     input.touch(1, platform::display::TouchPhase::ended, screen.xMin + 2, screen.yMin + 2);
     EXPECT_EQ(events, (std::vector<std::string>{"closeBtnPressed", "fightBtnPressed", "newEnemyBtnPressed",

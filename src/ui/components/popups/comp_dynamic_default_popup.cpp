@@ -6,6 +6,7 @@
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/widgets/container.h"
+#include "platform/input/input.h"
 #include "ui/components/popup_hud.h"
 #include "ui/components/popups/frame_pieces.h"
 #include "util/gfxutil.h"
@@ -77,6 +78,8 @@ std::shared_ptr<CompDynamicDefaultPopup> CompDynamicDefaultPopup::create(const C
     stored.corner = largeFrame().corner;
     stored.stripImage = largeFrame().border.at("horiTop").get<std::string>();
     const Value dim = {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 190}};
+    // The touches meant for the screen below do not reach the popup.
+    platform::input::Input::getInstance().holdTouches();
     popup->backgroundCatcher_ = CompClickCatcher::create(
         {.layout = "default.center", .color = create.transparentClickCatcher ? Value() : dim, .parent = view});
     popup->merge(create.options);

@@ -13,6 +13,7 @@
 #include "qvlib/logging/logger.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
+#include "server/metadatamanager.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
@@ -204,7 +205,32 @@ void DeckScreen::lockModeButton(ModeButton& entry, const std::string& feature) {
     button->hide();
     button->lock();
     entry.lock = card_parts::container(strip_.lock(), lookOf(entry.mode).layout, std::string(lockImage));
-    if (fresh) crackOpen(entry);
+    if (fresh) {
+        crackOpen(entry);
+        return;
+    }
+    // A tap on the lock tells the level that opens the mode.
+    if (const auto lock = entry.lock.lock()) {
+        lock->addTapListener([open = lifetime_.guard([this, feature] { openLockedPopup(feature); })](
+                                 const platform::display::TapEvent&) {
+            open();
+            return true;
+        });
+    }
+}
+
+void DeckScreen::openLockedPopup(const std::string& feature) {
+    if (lockedPopup_.lock()) return;
+    const Value message = server::MetadataManager::getInstance().getLockedFeatureMessages(feature);
+    const auto popup = components::popups::CompNotAvailablePopup::create(
+        {.layout = "default.center",
+         .headerTxt = qvlib::stringField(message, "title"),
+         .mainTxt = qvlib::stringField(message, "text"),
+         .callback = lifetime_.guard([this] { removePopup(lockedPopup_); }),
+         .parent = root_.lock()});
+    if (!popup) return;
+    lockedPopup_ = popup;
+    popup->enter();
 }
 
 void DeckScreen::crackOpen(ModeButton& entry) {

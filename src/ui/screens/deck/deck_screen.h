@@ -28,6 +28,7 @@
 #include "ui/components/comp_clickcatcher.h"
 #include "ui/components/comp_not_enough_coins_popup.h"
 #include "ui/components/comp_not_enough_gems_popup.h"
+#include "ui/components/popups/comp_not_available_popup.h"
 #include "ui/components/comp_piece_assemble_money_popup.h"
 #include "ui/controls/ctrl_deckedit.h"
 #include "ui/controls/ctrl_enhance.h"
@@ -65,6 +66,8 @@ public:
     std::shared_ptr<components::CompPieceAssembleMoneyPopup> piecePopup() const { return piecePopup_.lock(); }
     std::shared_ptr<components::CompNotEnoughGemsPopup> gemsPopup() const { return gemsPopup_.lock(); }
     std::shared_ptr<components::CompNotEnoughCoinsPopup> coinsPopup() const { return coinsPopup_.lock(); }
+    // The popup a tap on a locked mode's lock opened: the level that opens the mode.
+    std::shared_ptr<components::popups::CompNotAvailablePopup> lockedPopup() const { return lockedPopup_.lock(); }
     pellux::widgets::ButtonPtr modeButton(const std::string& mode) const;
     pellux::widgets::WidgetPtr lockOf(const std::string& mode) const;
     bool fillPending() const { return fillJob_ != nullptr && !fillJob_->isDead(); }
@@ -81,6 +84,7 @@ private:
     void buildModeStrip(const platform::display::GroupPtr& layer);
     void lockModeButton(ModeButton& entry, const std::string& feature);
     void crackOpen(ModeButton& entry);
+    void openLockedPopup(const std::string& feature);
     void buildListeners();
     void updateBadge();
     // The panel of a mode, driven through the calls every panel offers.
@@ -127,6 +131,7 @@ private:
     std::weak_ptr<components::CompPieceAssembleMoneyPopup> piecePopup_;
     std::weak_ptr<components::CompNotEnoughGemsPopup> gemsPopup_;
     std::weak_ptr<components::CompNotEnoughCoinsPopup> coinsPopup_;
+    std::weak_ptr<components::popups::CompNotAvailablePopup> lockedPopup_;
     bool tapsAllowed_ = true;
     bool entered_ = false;
     qvlib::EventListener managers_;

@@ -29,6 +29,21 @@ qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("QUEST_MAP")
 game::QuestManager& quests() { return game::QuestManager::getInstance(); }
 
 constexpr const char* statusEvent = "questStatusUpdated";
+constexpr const char* homePath = "ui.screens.landingpage.landingpage_screen";
+
+// The back key leaves the map for the screen the player came from. A quest screen below the map
+// was left for it (the quest ended, or the player chose the map), so the way back passes it; with
+// nothing else to go back to, the map leaves for home.
+void leaveMap() {
+    auto& navigation = common::NavControllerV3::getInstance();
+    const auto& history = navigation.history();
+    for (auto entry = history.rbegin() + (history.empty() ? 0 : 1); entry < history.rend(); ++entry) {
+        if (entry->notStackableScreen || entry->name == questScreenPath) continue;
+        navigation.popToScreen(entry->name);
+        return;
+    }
+    navigation.pushScreen(homePath);
+}
 
 }  // namespace
 
@@ -200,7 +215,7 @@ void QuestMapScreen::enter() {
     entered_ = true;
     auto& backKey = common::BackButtonManager::getInstance();
     backKey.clear();
-    backKey.pushCustomFn([] { common::NavControllerV3::getInstance().popScreen(); });
+    backKey.pushCustomFn(leaveMap);
     platform::input::Input::getInstance().setMultitouch(true);
     auto& hud = game::HudManager::getInstance();
     hud.showHud();

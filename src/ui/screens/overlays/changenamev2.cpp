@@ -2,6 +2,7 @@
 
 #include "game/usermanager.h"
 #include "qvlib/logging/logger.h"
+#include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 
@@ -17,6 +18,8 @@ ChangeNameV2Overlay::ChangeNameV2Overlay() {
 }
 
 void ChangeNameV2Overlay::enter() {
+    if (!backHandled_) common::BackButtonManager::getInstance().pushCustomFn(lifetime_.guard([this] { close(); }));
+    backHandled_ = true;
     if (const auto shown = popup()) {
         shown->enter();
         return;
@@ -27,6 +30,8 @@ void ChangeNameV2Overlay::enter() {
 
 void ChangeNameV2Overlay::exit() {
     if (const auto shown = popup()) shown->exit();
+    if (backHandled_) common::BackButtonManager::getInstance().popFn();
+    backHandled_ = false;
 }
 
 void ChangeNameV2Overlay::close() { common::NavControllerV3::getInstance().popOverlay(); }

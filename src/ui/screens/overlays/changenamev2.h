@@ -1,6 +1,7 @@
 // The arena's rename overlay: hosts the rename popup, which closes it after its ok button, its
-// close button or a tap beside it. Neither pushes a back handler, so the back key is the screen
-// below's. When the popup cannot be shown the overlay shows nothing and closes once entered.
+// close button or a tap beside it. While it is shown the back key closes it alone (the popup has
+// no back handler of its own), and the screen below stays. When the popup cannot be shown the
+// overlay shows nothing and closes once entered.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,7 @@ private:
     void close();
 
     std::weak_ptr<components::CompNamePopup> popup_;
+    bool backHandled_ = false;
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -109,6 +109,7 @@ void PvpfightScreen::build(const Value& params) {
     banners_ = makeBanners(getView());
     listener_.setHandler("fightenemyReceivedHandler", [this](qvlib::EventDispatcher&, const Value& data) { onAnswer(data); });
     listener_.setHandler("leagueFightReceivedHandler", [this](qvlib::EventDispatcher&, const Value& data) { onAnswer(data); });
+    listener_.setHandler("userInfoReceivedHandler", [this](qvlib::EventDispatcher&, const Value&) { onUserRecord(); });
 }
 
 void PvpfightScreen::enter() {
@@ -125,6 +126,7 @@ void PvpfightScreen::enter() {
         subscribed_ = true;
         listener_.subscribeTo(backend(), "fightenemyReceived");
         listener_.subscribeTo(backend(), "leagueFightReceived");
+        listener_.subscribeTo(backend(), "userInfoReceived");
     }
     sendFight();
     qvlib::audio::AudioEngine::getInstance().playMusic("music_fight_random");
@@ -154,6 +156,24 @@ void PvpfightScreen::sendFight() {
                                                 member(params_, "cardPieceId"));
     sent_ = true;
     hud().scheduleWaitingIndicator(loadingDelayMs, _T("Loading"));
+}
+
+// The backend answers a fight the player's mana does not cover with the player's record in place of
+// the fight: no fight comes, so the player goes back to the preparation, whose attack offers the
+// mana potion for the mana the record holds.
+void PvpfightScreen::onUserRecord() {
+    if (started_ || !entered_ || !sent_) return;
+    double cost = 0;
+    for (int slot = 1; slot <= game::Deck::slotCount; ++slot) {
+        const Value id = member(slotEntry(playerCards_, slot), "id");
+        if (id.is_null()) continue;
+        if (const auto card = game::CardManager::getInstance().getCard(id)) cost += qvlib::numberOr(member(*card, "manaCost"), 0);
+    }
+    if (game::UserManager::getInstance().getMana() >= cost) return;
+    logger().info("the backend holds less mana than the deck costs; back to the preparation");
+    started_ = true;
+    hud().abortWaitingIndicator();
+    common::NavControllerV3::getInstance().popScreen();
 }
 
 void PvpfightScreen::onAnswer(const Value& message) {
@@ -248,6 +268,7 @@ void PvpfightScreen::exit() {
         subscribed_ = false;
         listener_.unsubscribeFrom(backend(), "fightenemyReceived");
         listener_.unsubscribeFrom(backend(), "leagueFightReceived");
+        listener_.unsubscribeFrom(backend(), "userInfoReceived");
     }
     if (spinner_) spinner_->exit();
     qvlib::audio::AudioEngine::getInstance().setAtmoState("ambient", 0);

@@ -69,6 +69,7 @@ private:
     void build(const Value& params);
     void sendFight();
     void onAnswer(const Value& message);
+    void onUserRecord();
     void showFight(const Value& message);
     void startPlayback();
     void playbackDone();

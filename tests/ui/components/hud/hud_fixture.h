@@ -59,6 +59,7 @@ protected:
     // A finger down and up again at a point of the screen.
     static void tapAt(double x, double y) {
         auto& input = platform::input::Input::getInstance();
+        platform::runtime::Runtime::getInstance().advance(input.holdRemainingMs());  // once what appeared takes touches
         input.touch(1, platform::display::TouchPhase::began, x, y);
         input.touch(1, platform::display::TouchPhase::ended, x, y);
     }

@@ -10,6 +10,7 @@
 #include "qvlib/facebook/graph/facebook.h"
 #include "server/remoteassetmanager.h"
 #include "support/log_recorder.h"
+#include "ui/common/backbuttonmanager.h"
 #include "ui/screens/map2/questmap_fixture.h"
 #include "util/gfxutil.h"
 
@@ -121,6 +122,38 @@ TEST_F(Map2ScreenTest, AQuestButtonOpensTheQuestScreenAndComingBackRestoresPosit
     const auto [x, y] = centre(*map);
     EXPECT_DOUBLE_EQ(x, 375);
     EXPECT_DOUBLE_EQ(y, 325);
+}
+
+TEST_F(Map2ScreenTest, TheBackKeyLeavesForHomePastTheQuestThePlayerCameFrom) {
+    constexpr const char* home = "ui.screens.landingpage.landingpage_screen";
+    common::ScreenRegistry::getInstance().add(
+        home, [](const Value&, const common::ScreenCallbacks&) { return common::screenhelper::createNewScreen(); });
+    auto& navigation = common::NavControllerV3::getInstance();
+    const auto top = [&] { return navigation.history().back().name; };
+    struct Case {
+        const char* name;
+        bool fromHome;
+        bool playedAQuest;
+    };
+    for (const Case c : {Case{"home, map", true, false}, Case{"home, map, an ended quest, map", true, true},
+                         Case{"a quest without home below", false, true}}) {
+        SCOPED_TRACE(c.name);
+        navigation.reset();
+        if (c.fromHome) navigation.pushScreen(home);
+        navigation.pushScreen(screenPath);
+        settle();
+        if (c.playedAQuest) {
+            press(shown<Map2Screen>()->questButton("q1"));
+            settle();
+            navigation.pushScreen(screenPath, Value::object());  // the ended quest leaves for the map
+            settle();
+        }
+        ASSERT_TRUE(shown<Map2Screen>());
+        common::BackButtonManager::getInstance().onBackKey();
+        settle();
+        EXPECT_EQ(top(), home);
+        EXPECT_EQ(navigation.getCurrentBaseScreen()->name, home);
+    }
 }
 
 TEST_F(Map2ScreenTest, PortalsShowAndCountByTheirTimingStateAndTheEventMapFeature) {

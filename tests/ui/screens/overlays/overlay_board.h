@@ -9,6 +9,7 @@
 
 #include "platform/display/text.h"
 #include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenboard.h"
@@ -37,8 +38,10 @@ struct OverlayBoard {
     }
     static bool shows(const std::string& text) { return textObject(topView(), text) != nullptr; }
 
+    // A tap as the player makes it: once what appeared takes touches.
     static void tapAt(double x, double y) {
         auto& input = platform::input::Input::getInstance();
+        platform::runtime::Runtime::getInstance().advance(input.holdRemainingMs());
         input.touch(1, platform::display::TouchPhase::began, x, y);
         input.touch(1, platform::display::TouchPhase::ended, x, y);
     }

@@ -120,7 +120,7 @@ TEST_F(OverlaysTest, TheRenamePopupRenamesToTheFirstEighteenBytesOfWholeCharacte
     }
 }
 
-TEST_F(OverlaysTest, TheRenamePopupClosesOnItsCloseButtonAndATapBesideItButNotOnTheBackKey) {
+TEST_F(OverlaysTest, TheRenamePopupClosesAloneOnItsCloseButtonATapBesideItAndTheBackKey) {
     const auto tapBeside = [](const changenamev2::ChangeNameV2Overlay& shown) {
         const auto catcher = shown.popup()->frame()->backgroundCatcher()->getViewObject();
         for (auto phase : {TouchPhase::began, TouchPhase::ended}) {
@@ -133,18 +133,24 @@ TEST_F(OverlaysTest, TheRenamePopupClosesOnItsCloseButtonAndATapBesideItButNotOn
     const auto pressClose = [](const changenamev2::ChangeNameV2Overlay& shown) {
         support::pressButtonIn(shown.popup()->frame()->closeXButton()->getViewObject());
     };
+    const auto pressBack = [](const changenamev2::ChangeNameV2Overlay&) { back(); };
+    // The screen below leaves on the back key, as the arena does.
+    int screenLeft = 0;
+    ui::common::BackButtonManager::getInstance().pushCustomFn([&screenLeft] { ++screenLeft; });
     for (const auto& close : {std::function<void(const changenamev2::ChangeNameV2Overlay&)>(tapBeside),
-                              std::function<void(const changenamev2::ChangeNameV2Overlay&)>(pressClose)}) {
+                              std::function<void(const changenamev2::ChangeNameV2Overlay&)>(pressClose),
+                              std::function<void(const changenamev2::ChangeNameV2Overlay&)>(pressBack)}) {
         const auto shown = open<changenamev2::ChangeNameV2Overlay>(changenamev2::overlayPath);
         ASSERT_TRUE(shown && shown->popup());
         shown->popup()->field()->setText("Nova");
-        back();
-        EXPECT_EQ(nav().getCurrentScreenName(), changenamev2::overlayPath);
         close(*shown);
         settleBoard();
         EXPECT_EQ(nav().getCurrentScreenName(), "host");
     }
     EXPECT_TRUE(renames().empty());
+    EXPECT_EQ(screenLeft, 0);
+    back();
+    EXPECT_EQ(screenLeft, 1) << "closed, the popup leaves the back key to the screen";
 }
 
 TEST_F(OverlaysTest, ThePlayerInfoRenameOverlayRenamesAnAcceptedNewNameAndClosesOnAnyAcceptedName) {

@@ -91,6 +91,7 @@ public:
     // The close button of the layout group, 138 right of and 145 above the screen's centre.
     static void tapClose() {
         auto& input = platform::input::Input::getInstance();
+        platform::runtime::Runtime::getInstance().advance(input.holdRemainingMs());  // once the offer takes touches
         input.touch(1, platform::display::TouchPhase::began, 160 + 138, 240 - 145);
         input.touch(1, platform::display::TouchPhase::ended, 160 + 138, 240 - 145);
     }

@@ -95,6 +95,7 @@ protected:
         const auto box = object->contentBounds();
         const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
         auto& input = platform::input::Input::getInstance();
+        platform::runtime::Runtime::getInstance().advance(input.holdRemainingMs());  // once the overlay takes touches
         input.touch(1, platform::display::TouchPhase::began, x, y);
         input.touch(1, platform::display::TouchPhase::ended, x, y);
     }
