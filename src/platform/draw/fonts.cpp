@@ -64,18 +64,48 @@ std::vector<std::string> splitParagraphs(const std::string& text) {
     return parts;
 }
 
-std::vector<std::string> splitWords(const std::string& paragraph) {
-    std::vector<std::string> words;
-    std::string current;
-    for (char c : paragraph) {
-        if (c == ' ' || c == '\t') {
-            if (!current.empty()) words.push_back(current);
-            current.clear();
-        } else {
-            current += c;
+// Chinese and Japanese write no blanks between words: a line may break after any of their
+// characters, except before the punctuation that closes a phrase.
+bool breaksAround(Uint32 codePoint) {
+    return (codePoint >= 0x3000 && codePoint <= 0x9FFF) || (codePoint >= 0xF900 && codePoint <= 0xFAFF) ||
+           (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
+}
+bool closesPhrase(Uint32 codePoint) {
+    static const std::u32string closing = U"\u3001\u3002\u300D\u300F\u201D\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\u30FC\u2026";
+    return closing.find(static_cast<char32_t>(codePoint)) != std::u32string::npos;
+}
+
+// A piece of a paragraph that a line may break before; `blankBefore` when a blank separates it
+// from the piece before.
+struct Word {
+    std::string text;
+    bool blankBefore = false;
+};
+
+std::vector<Word> splitWords(const std::string& paragraph) {
+    std::vector<Word> words;
+    Word current;
+    bool blank = false;
+    Uint32 previous = 0;
+    for (std::size_t i = 0; i < paragraph.size();) {
+        const std::size_t start = i;
+        const Uint32 codePoint = nextCodePoint(paragraph, i);
+        if (codePoint == ' ' || codePoint == '\t') {
+            if (!current.text.empty()) words.push_back(std::move(current));
+            current = {};
+            blank = true;
+            continue;
         }
+        if (!current.text.empty() && (breaksAround(codePoint) || breaksAround(previous)) && !closesPhrase(codePoint)) {
+            words.push_back(std::move(current));
+            current = {};
+        }
+        if (current.text.empty()) current.blankBefore = blank && !words.empty();
+        blank = false;
+        current.text.append(paragraph, start, i - start);
+        previous = codePoint;
     }
-    if (!current.empty()) words.push_back(current);
+    if (!current.text.empty()) words.push_back(std::move(current));
     return words;
 }
 
@@ -213,18 +243,19 @@ TextLayout layoutText(const std::string& fontName, double size, const std::strin
         }
         std::string line;
         double lineWidth = 0;
-        for (const std::string& word : splitWords(paragraph)) {
-            const double wordWidth = measureLine(layout.font, size, word);
-            if (!line.empty() && lineWidth + spaceWidth + wordWidth > boxWidth) {
+        for (const Word& word : splitWords(paragraph)) {
+            const double wordWidth = measureLine(layout.font, size, word.text);
+            const double gap = word.blankBefore ? spaceWidth : 0;
+            if (!line.empty() && lineWidth + gap + wordWidth > boxWidth) {
                 addLine(line);
                 line.clear();
                 lineWidth = 0;
             }
-            if (!line.empty()) {
+            if (!line.empty() && word.blankBefore) {
                 line += ' ';
                 lineWidth += spaceWidth;
             }
-            line += word;
+            line += word.text;
             lineWidth += wordWidth;
         }
         addLine(line);

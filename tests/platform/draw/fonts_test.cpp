@@ -1,5 +1,5 @@
 // Characters the game's fonts lack are drawn from the fallback font, run by run, and measured
-// in the font that draws them.
+// in the font that draws them; lines of Chinese and Japanese break between characters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +52,22 @@ TEST(FontFallbackTest, ALineIsMeasuredInTheFontsThatDrawIt) {
     EXPECT_DOUBLE_EQ(measureLine(skin, 20, "日本語"), measureLine(fallback, 20, "日本語"));
     EXPECT_DOUBLE_EQ(measureLine(skin, 20, "Deck 日本語"), measureLine(skin, 20, "Deck ") + measureLine(fallback, 20, "日本語"));
     EXPECT_GT(measureLine(skin, 20, "日本語"), 0);
+}
+
+TEST(FontFallbackTest, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosingPunctuation) {
+    const std::string text = "ようこそ、召喚士！ここから旅が始まります。 Kestrune";
+    const TextLayout layout = layoutText(platform::draw::systemFont, 20, text, 90, TextAlign::left);
+    ASSERT_GT(layout.lines.size(), 2u);
+    std::string joined;
+    for (const TextLine& line : layout.lines) {
+        EXPECT_LE(line.width, 90) << line.text;
+        for (const char* closing : {"、", "！", "。"}) EXPECT_NE(line.text.rfind(closing, 0), 0u) << line.text;
+        joined += line.text;
+    }
+    EXPECT_EQ(joined, "ようこそ、召喚士！ここから旅が始まります。Kestrune");
+    const TextLayout latin = layoutText(platform::draw::systemFont, 20, "Level up now", 110, TextAlign::left);
+    ASSERT_EQ(latin.lines.size(), 2u);
+    EXPECT_EQ(latin.lines[0].text + "|" + latin.lines[1].text, "Level up|now");
 }
 
 }  // namespace
