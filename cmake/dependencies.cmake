@@ -18,3 +18,5 @@ if(GAME_BENCH)
 endif()
 
 set(GAME_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder of the DejaVu fonts")
+set(GAME_FALLBACK_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
+  "Font with the CJK glyphs that the DejaVu fonts lack")

@@ -29,6 +29,28 @@ bool ttfReady() {
     return ready;
 }
 
+// The code point of the UTF-8 sequence at `i`, moving `i` past it: the lead byte tells the
+// sequence's length; a broken sequence counts one byte.
+Uint32 nextCodePoint(const std::string& text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    Uint32 codePoint = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += length;
+    return codePoint;
+}
+
+bool isBlank(Uint32 codePoint) { return codePoint <= ' ' || codePoint == 0xA0; }
+
+double measureRun(const std::string& fontFile, double size, const std::string& text) {
+    TTF_Font* font = openFont(fontFile, measureSize);
+    if (!font || text.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w * size / measureSize;
+}
+
 std::vector<std::string> splitParagraphs(const std::string& text) {
     std::vector<std::string> parts;
     std::string current;
@@ -44,18 +66,48 @@ std::vector<std::string> splitParagraphs(const std::string& text) {
     return parts;
 }
 
-std::vector<std::string> splitWords(const std::string& paragraph) {
-    std::vector<std::string> words;
-    std::string current;
-    for (char c : paragraph) {
-        if (c == ' ' || c == '\t') {
-            if (!current.empty()) words.push_back(current);
-            current.clear();
-        } else {
-            current += c;
+// Chinese and Japanese write no blanks between words: a line may break after any of their
+// characters, except before the punctuation that closes a phrase.
+bool breaksAround(Uint32 codePoint) {
+    return (codePoint >= 0x3000 && codePoint <= 0x9FFF) || (codePoint >= 0xF900 && codePoint <= 0xFAFF) ||
+           (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
+}
+bool closesPhrase(Uint32 codePoint) {
+    static const std::u32string closing = U"\u3001\u3002\u300D\u300F\u201D\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\u30FC\u2026";
+    return closing.find(static_cast<char32_t>(codePoint)) != std::u32string::npos;
+}
+
+// A piece of a paragraph that a line may break before; `blankBefore` when a blank separates it
+// from the piece before.
+struct Word {
+    std::string text;
+    bool blankBefore = false;
+};
+
+std::vector<Word> splitWords(const std::string& paragraph) {
+    std::vector<Word> words;
+    Word current;
+    bool blank = false;
+    Uint32 previous = 0;
+    for (std::size_t i = 0; i < paragraph.size();) {
+        const std::size_t start = i;
+        const Uint32 codePoint = nextCodePoint(paragraph, i);
+        if (codePoint == ' ' || codePoint == '\t') {
+            if (!current.text.empty()) words.push_back(std::move(current));
+            current = {};
+            blank = true;
+            continue;
         }
+        if (!current.text.empty() && (breaksAround(codePoint) || breaksAround(previous)) && !closesPhrase(codePoint)) {
+            words.push_back(std::move(current));
+            current = {};
+        }
+        if (current.text.empty()) current.blankBefore = blank && !words.empty();
+        blank = false;
+        current.text.append(paragraph, start, i - start);
+        previous = codePoint;
     }
-    if (!current.empty()) words.push_back(current);
+    if (!current.text.empty()) words.push_back(std::move(current));
     return words;
 }
 
@@ -118,35 +170,69 @@ _TTF_Font* openFont(const std::string& fontFile, int pixelSize) {
     return font;
 }
 
+const std::string& fallbackFontFile() {
+    static const std::string file = [] {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(build_flags::fallbackFont, ec)) return std::string(build_flags::fallbackFont);
+        platform::log(platform::LogLevel::warning, std::string("draw: the fallback font ") + build_flags::fallbackFont +
+                                                    " is missing; characters the game's fonts lack show as boxes");
+        return std::string();
+    }();
+    return file;
+}
+
+std::vector<FontRun> fontRuns(const std::string& fontFile, const std::string& text, const std::string& fallback) {
+    TTF_Font* font = openFont(fontFile, measureSize);
+    TTF_Font* fallbackFont = fallback.empty() || fallback == fontFile || !font ? nullptr : openFont(fallback, measureSize);
+    if (!fallbackFont) return {{fontFile, text}};
+    std::vector<FontRun> runs;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const Uint32 codePoint = nextCodePoint(text, i);
+        const std::string* file = &fontFile;
+        if (isBlank(codePoint)) {
+            if (!runs.empty()) file = &runs.back().font;
+        } else if (!TTF_GlyphIsProvided32(font, codePoint) && TTF_GlyphIsProvided32(fallbackFont, codePoint)) {
+            file = &fallback;
+        }
+        if (runs.empty() || runs.back().font != *file) runs.push_back({*file, {}});
+        runs.back().text.append(text, start, i - start);
+    }
+    if (runs.empty()) runs.push_back({fontFile, {}});
+    return runs;
+}
+
 std::size_t missingGlyphs(const std::string& fontFile, const std::string& text) {
     TTF_Font* font = openFont(fontFile, measureSize);
     if (!font) return 0;
+    const std::string& fallback = fallbackFontFile();
+    TTF_Font* fallbackFont = fallback.empty() ? nullptr : openFont(fallback, measureSize);
     std::size_t missing = 0;
     for (std::size_t i = 0; i < text.size();) {
-        // One UTF-8 sequence: the lead byte tells its length; a broken sequence counts one byte.
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        Uint32 codePoint = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += length;
-        if (codePoint > ' ' && !TTF_GlyphIsProvided32(font, codePoint)) ++missing;
+        const Uint32 codePoint = nextCodePoint(text, i);
+        if (codePoint > ' ' && !TTF_GlyphIsProvided32(font, codePoint) &&
+            !(fallbackFont && TTF_GlyphIsProvided32(fallbackFont, codePoint)))
+            ++missing;
     }
     return missing;
 }
 
 double measureLine(const std::string& fontFile, double size, const std::string& text) {
-    TTF_Font* font = openFont(fontFile, measureSize);
-    if (!font || text.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w * size / measureSize;
+    double width = 0;
+    for (const FontRun& run : fontRuns(fontFile, text)) width += measureRun(run.font, size, run.text);
+    return width;
 }
 
 double lineHeight(const std::string& fontFile, double size) {
     TTF_Font* font = openFont(fontFile, measureSize);
     if (!font) return size * 1.2;
     return TTF_FontLineSkip(font) * size / measureSize;
+}
+
+double ascent(const std::string& fontFile, double size) {
+    TTF_Font* font = openFont(fontFile, measureSize);
+    if (!font) return size;
+    return TTF_FontAscent(font) * size / measureSize;
 }
 
 TextLayout layoutText(const std::string& fontName, double size, const std::string& text, double boxWidth,
@@ -170,18 +256,19 @@ TextLayout layoutText(const std::string& fontName, double size, const std::strin
         }
         std::string line;
         double lineWidth = 0;
-        for (const std::string& word : splitWords(paragraph)) {
-            const double wordWidth = measureLine(layout.font, size, word);
-            if (!line.empty() && lineWidth + spaceWidth + wordWidth > boxWidth) {
+        for (const Word& word : splitWords(paragraph)) {
+            const double wordWidth = measureLine(layout.font, size, word.text);
+            const double gap = word.blankBefore ? spaceWidth : 0;
+            if (!line.empty() && lineWidth + gap + wordWidth > boxWidth) {
                 addLine(line);
                 line.clear();
                 lineWidth = 0;
             }
-            if (!line.empty()) {
+            if (!line.empty() && word.blankBefore) {
                 line += ' ';
                 lineWidth += spaceWidth;
             }
-            line += word;
+            line += word.text;
             lineWidth += wordWidth;
         }
         addLine(line);

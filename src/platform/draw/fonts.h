@@ -1,6 +1,6 @@
 // Fonts for measuring and drawing text: DejaVu fonts through SDL2_ttf, opened once per file and
-// pixel size. Text layout (line breaking and alignment in a box) lives here so that measuring
-// and drawing agree.
+// pixel size, with a fallback font for the characters they lack. Text layout (line breaking and
+// alignment in a box) lives here so that measuring and drawing agree.
 #pragma once
 
 #include <cstddef>
@@ -42,13 +42,31 @@ std::vector<std::string> installedFontNames();
 // The opened font at a pixel size (cached), or nullptr when SDL2_ttf cannot open it.
 _TTF_Font* openFont(const std::string& fontFile, int pixelSize);
 
-// How many characters of the UTF-8 text the font has no glyph for (drawn as boxes); 0 when the
-// font cannot be opened.
+// The font file that draws what the game's fonts have no glyph for (Chinese, Japanese, Korean);
+// empty when it is not installed.
+const std::string& fallbackFontFile();
+
+// A piece of a line that one font draws.
+struct FontRun {
+    std::string font;  // font file
+    std::string text;
+};
+
+// Splits one line of UTF-8 text into runs: a character stays with `fontFile` when that font has
+// a glyph for it, and goes to `fallback` when only the fallback has one; white space stays in the
+// run before it. Without a fallback, or when the font has every glyph, the line is one run.
+std::vector<FontRun> fontRuns(const std::string& fontFile, const std::string& text,
+                              const std::string& fallback = fallbackFontFile());
+
+// How many characters of the UTF-8 text neither the font nor the fallback font has a glyph for
+// (drawn as boxes); 0 when the font cannot be opened.
 std::size_t missingGlyphs(const std::string& fontFile, const std::string& text);
 
-// Width of one line of text at `size`.
+// Width of one line of text at `size`, each run measured in its own font.
 double measureLine(const std::string& fontFile, double size, const std::string& text);
 double lineHeight(const std::string& fontFile, double size);
+// The distance from the top of a line to its baseline.
+double ascent(const std::string& fontFile, double size);
 
 // Lays out `text` (which may hold "\n") at `size`; with boxWidth > 0 words wrap inside the box
 // and the lines align in it; without a box every line is on its own natural width.

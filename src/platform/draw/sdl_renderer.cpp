@@ -424,15 +424,21 @@ void SdlRenderer::text(const Affine& toPixels, const TextLayout& layout, Point t
     // Render at the size the text has on screen, so it stays sharp when scaled.
     const double wanted = std::min(layout.size * toPixels.meanScale(), static_cast<double>(1 << 24));
     const int pixelSize = std::max(1, static_cast<int>(std::lround(wanted)));
+    const double baseline = ascent(layout.font, layout.size);
     double top = topLeft.y;
     for (const TextLine& line : layout.lines) {
-        if (!line.text.empty()) {
-            if (const TextTexture* t = textTexture(layout.font, pixelSize, line.text)) {
+        double left = topLeft.x + line.x;
+        // The runs of a line (the fallback font's among them) stand on one baseline, side by side.
+        for (const FontRun& run : line.text.empty() ? std::vector<FontRun>{} : fontRuns(layout.font, line.text)) {
+            if (const TextTexture* t = textTexture(run.font, pixelSize, run.text)) {
                 const double unitsPerPixel = layout.size / t->pixelSize;
-                const double left = topLeft.x + line.x;
+                const double runTop = top + baseline - ascent(run.font, layout.size);
                 texturedQuad(toPixels, t->texture,
-                             {left, top, left + t->width * unitsPerPixel, top + t->height * unitsPerPixel},
+                             {left, runTop, left + t->width * unitsPerPixel, runTop + t->height * unitsPerPixel},
                              {0, 0, 1, 1}, color);
+                left += t->width * unitsPerPixel;
+            } else {
+                left += measureLine(run.font, layout.size, run.text);
             }
         }
         top += layout.lineHeight;

@@ -172,6 +172,48 @@ TEST_F(ShippedTablesTest, EnglishCarriesTheKestruneWording) {
     EXPECT_EQ(_T("#count# Potion left", {{"count", 2}}), "N.º de alijos restantes: 2");
 }
 
+// What is wrong with a translated table against the English one: a key English has and the table
+// lacks or leaves empty (both show the English key), or a placeholder that the English row does
+// not hold (it would show as "#name#").
+std::vector<std::string> tableFaults(const Value& english, const Value& table) {
+    static const std::regex placeholder("#[A-Za-z_-]+#");
+    const auto placeholdersOf = [](const std::string& text) {
+        return std::set<std::string>(std::sregex_token_iterator(text.begin(), text.end(), placeholder),
+                                     std::sregex_token_iterator());
+    };
+    std::vector<std::string> faults;
+    for (const auto& [key, englishText] : english.items()) {
+        const auto row = table.find(key);
+        if (row == table.end() || !row->is_string() || row->get<std::string>().empty()) {
+            faults.push_back("no text for: " + key);
+            continue;
+        }
+        const auto allowed = placeholdersOf(englishText.get<std::string>());
+        for (const auto& name : placeholdersOf(row->get<std::string>())) {
+            if (!allowed.count(name)) faults.push_back(name + " not in English: " + key);
+        }
+    }
+    return faults;
+}
+
+TEST_F(ShippedTablesTest, ATableLackingAKeyOrWithAPlaceholderEnglishLacksIsFaulty) {
+    const Value english{{"Level #level#", "Level #level#"}, {"Ok", "Ok"}, {"Use", "Use"}, {"#n# Gems", "#n# Gems"}};
+    const Value table{{"Level #level#", "Stufe #level# von #maxLevel#"}, {"Use", ""}, {"#n# Gems", "Juwelen: #n#"}};
+    const std::vector<std::string> expected{"#maxLevel# not in English: Level #level#", "no text for: Ok",
+                                            "no text for: Use"};
+    EXPECT_EQ(tableFaults(english, table), expected);
+}
+
+TEST_F(ShippedTablesTest, EveryTableTranslatesEveryEnglishKey) {
+    const auto english = qvlib::loca::loadTableFromResources("assets_kestrune.loca.en");
+    ASSERT_TRUE(english);
+    for (const auto& id : shippedTables) {
+        const auto table = qvlib::loca::loadTableFromResources("assets_kestrune.loca." + id);
+        ASSERT_TRUE(table) << id;
+        EXPECT_EQ(tableFaults(*english, *table), std::vector<std::string>{}) << id;
+    }
+}
+
 // The keys written out in the code: the first argument of `_T` and every `_K` when it is a plain
 // string literal.
 std::set<std::string> keysAskedForInTheCode() {

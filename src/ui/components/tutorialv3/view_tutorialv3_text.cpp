@@ -4,6 +4,7 @@
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
+#include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/comp_default_popup.h"
@@ -85,7 +86,8 @@ void ViewTutorialV3Text::build(const Options& options) {
     auto textOptions = partOptions(frame, {{"layout", textBoxLayout(withCharacter)},
                                            {"style", "defaultCenterBold"},
                                            {"fontSize", 13},
-                                           {"txt", options.text.text}});
+                                           // The backend's text is a key of the string tables; one without a row shows as sent.
+                                           {"txt", qvlib::loca::LocaManager::getInstance().getText(options.text.text)}});
     textOptions->renderer = &pellux::renderer::textfieldlabelrenderer;
     text_ = Ui::createLabel(textOptions);
 
@@ -94,7 +96,7 @@ void ViewTutorialV3Text::build(const Options& options) {
         const auto label = Ui::createLabel(partOptions(view, {{"layout", {{"x", 0}, {"y", 0}}},
                                                               {"style", "defaultCenterBold"},
                                                               {"fontSize", 12},
-                                                              {"txt", tapText}}));
+                                                              {"txt", _T(tapText)}}));
         if (label) {
             // The place is the label's bottom-right corner.
             const auto box = label->contentBounds();

@@ -1,7 +1,7 @@
 // The tutorial's message: a frame of 290 × 95 at the bottom of the screen (raised clear of the menu
 // bar for the position "bottom_menu") with the step's text, the mentor on its left when the step
 // names a character, and, for a step that waits for a tap, "Tap to continue" in the screen's
-// bottom-right corner over a catcher that takes every touch. Owned by its view.
+// bottom-right corner (both texts translated by the string tables) over a catcher that takes every touch. Owned by its view.
 #pragma once
 
 #include <functional>
