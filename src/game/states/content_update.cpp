@@ -152,10 +152,8 @@ void ContentUpdate::prefetch(StateMachine& machine, const std::vector<std::strin
     }
     const auto total = static_cast<double>(names.size());
     auto done = std::make_shared<double>(0);
-    auto missing = std::make_shared<bool>(false);
     const util::Hook collector = util::generateCollectorCallback(
-        static_cast<int>(names.size()),
-        lifetime_.guard([this, &machine, run, missing] { finish(machine, run, !*missing); }));
+        static_cast<int>(names.size()), lifetime_.guard([this, &machine, run] { finish(machine, run, true); }));
     lifetime_.performWithDelay(picturesWaitMs, [this, &machine, run] {
         if (!running_ || run != run_) return;
         logger().warn("Pictures still loading after", picturesWaitMs, "ms; the start goes on without them");
@@ -163,10 +161,8 @@ void ContentUpdate::prefetch(StateMachine& machine, const std::vector<std::strin
     });
     for (const auto& name : names) {
         if (!running_ || run != run_) return;
-        RemoteAssetManager::getInstance().prefetchFile(name, lifetime_.guard([this, done, total, collector, run,
-                                                                              missing](int result) {
+        RemoteAssetManager::getInstance().prefetchFile(name, lifetime_.guard([this, done, total, collector, run](int) {
             if (!running_ || run != run_) return;
-            if (result != RemoteAssetManager::imageReady) *missing = true;
             *done += 1;
             HudManager::getInstance().setContentUpdateProgress(*done, total);
             collector();
@@ -178,7 +174,7 @@ void ContentUpdate::finish(StateMachine& machine, unsigned run, bool allLoaded) 
     if (!running_ || run != run_) return;
     server::Http::getInstance().setMaxDownloads(imagePriority, 1);
     HudManager::getInstance().stopContentUpdateProgress();
-    // Pictures that were given up are fetched again by the next login's content update.
+    // Pictures still loading when the wait ran out are fetched again by the next login's update.
     if (allLoaded) setFilesToLoad(false);
     else logger().warn("Some pictures could not be loaded; the next login loads them again");
     machine.triggerTo("UPDATE_USER");

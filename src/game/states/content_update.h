@@ -44,7 +44,7 @@ private:
     void checkModel(StateMachine& machine, const Value& model);
     qvlib::utils::Coroutine checkImages(StateMachine& machine, std::vector<std::string> names);
     void prefetch(StateMachine& machine, const std::vector<std::string>& names);
-    // allLoaded: every picture came; otherwise "filesToLoad" stays set for the next login.
+    // allLoaded: every picture ended; otherwise "filesToLoad" stays set for the next login.
     void finish(StateMachine& machine, unsigned run, bool allLoaded);
 
     std::unique_ptr<qvlib::EventListener> listener_;
