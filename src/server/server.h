@@ -115,9 +115,17 @@ public:
     // would send credentials in the clear is refused.
     bool setDebugServer(const std::string& address);
     std::optional<bool> wasBeforeLastSync(Sequence number) const;
-    // Whether the command of that number was sent and its answer has not come yet; false once
-    // answered, and for every command the reset dropped.
-    bool isAwaitingAnswer(Sequence number) const { return number && outstanding_.count(*number) > 0; }
+    // Whether the command of that number was sent and its answer has not come yet, also while a
+    // reset holds it to go again after the next login; false once answered, and for every other
+    // command the reset dropped.
+    bool isAwaitingAnswer(Sequence number) const {
+        if (!number) return false;
+        if (outstanding_.count(*number) > 0) return true;
+        for (const auto& entry : journal_.entries()) {
+            if (entry.sequence == *number) return true;
+        }
+        return false;
+    }
     void setLastSyncSequence() { lastSyncMark_ = lastAcceptedSequence_; }
     long long getLastAcceptedSequence() const { return lastAcceptedSequence_; }
     double convertServerToLocalTime(double seconds) const { return seconds + clockOffset_.value_or(0); }
