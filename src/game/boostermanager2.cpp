@@ -127,11 +127,10 @@ void BoosterManager2::startRefreshTimer() {
     if (!earliest) return;
     auto& runtime = Runtime::getInstance();
     const double delay = backend().convertServerToLocalTime(*earliest) - static_cast<double>(runtime.wallClockSeconds());
-    if (delay < 0) {
-        requestBoosters();
-        return;
-    }
-    refreshTimer_ = lifetime_.performWithDelay(delay * 1000, *this, &BoosterManager2::refreshDue);
+    // A time that has passed (a clock that differs, or a backend that keeps sending it) is asked
+    // about again after a pause, never at once in a loop.
+    const double delayMs = delay < 0 ? pastDueRefreshMs : delay * 1000;
+    refreshTimer_ = lifetime_.performWithDelay(delayMs, *this, &BoosterManager2::refreshDue);
 }
 
 void BoosterManager2::refreshDue() {

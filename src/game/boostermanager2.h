@@ -21,6 +21,8 @@ namespace game {
 
 class BoosterManager2 : public qvlib::EventDispatcher {
 public:
+    // How long a refresh whose time has passed waits before it asks again.
+    static constexpr double pastDueRefreshMs = 10000;
     static constexpr const char* tokenUsedKey = "hasTokenUsed";
 
     static BoosterManager2& getInstance();

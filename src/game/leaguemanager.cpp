@@ -87,7 +87,9 @@ Value LeagueManager::stamped(const Value& message) const {
 void LeagueManager::startEndTimer(double serverTime) {
     lifetime_.cancelAll();
     const double now = static_cast<double>(Runtime::getInstance().wallClockSeconds());
-    const double delayMs = std::round(std::max(0.0, backend().convertServerToLocalTime(serverTime) - now) * 1000);
+    // An end that has passed already is asked about after a pause, never at once in a loop.
+    const double untilEnd = backend().convertServerToLocalTime(serverTime) - now;
+    const double delayMs = untilEnd <= 0 ? pastDueRefreshMs : std::round(untilEnd * 1000);
     lifetime_.performWithDelay(delayMs, *this, &LeagueManager::leagueEnded);
 }
 

@@ -16,6 +16,8 @@ namespace game {
 
 class LeagueManager : public qvlib::EventDispatcher, public qvlib::EventListener {
 public:
+    // How long the end of a league that has passed already waits before it is asked about.
+    static constexpr double pastDueRefreshMs = 10000;
     static LeagueManager& getInstance();
     static void resetForTests();
 

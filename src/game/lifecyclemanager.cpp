@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/setsmanager.h"
+#include "qvlib/logging/logger.h"
 #include "game/states/bootup.h"
 #include "game/states/cloud_login_silent.h"
 #include "game/states/content_update.h"
@@ -97,6 +98,21 @@ LifecycleManager::LifecycleManager() : machine_(StateMachine::create()) {
             case AppEvent::resume:
             case AppEvent::start: break;
         }
+    });
+
+    // The states that wait on backend answers end in the connection alert, with its retry, when
+    // no usable answer has moved them on within a bounded time.
+    machine_->setEnterListener([this](const std::string& name) {
+        lifetime_.cancel(answerWatch_);
+        answerWatch_ = 0;
+        if (name != "LOGIN" && name != "CONTENT_UPDATE" && name != "UPDATE_USER") return;
+        answerWatch_ = lifetime_.performWithDelay(answerWaitMs, [this, name] {
+            answerWatch_ = 0;
+            if (getCurrentState() != name) return;
+            qvlib::logging::getLogger("GAME").warn("No usable answer in", name, "for", answerWaitMs,
+                                                  "ms; showing the connection alert");
+            gotoServerErrorMode();
+        });
     });
 
     connectionListener_.setHandler("connectionRestoredHandler", [this](qvlib::EventDispatcher&, const Value&) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/statemachine.h"
+#include "platform/runtime/lifetime.h"
 #include "platform/runtime/listener_list.h"
 #include "qvlib/eventlistener.h"
 #include "qvlib/value.h"
@@ -22,6 +23,8 @@ namespace game {
 // request queue resets it unless the game is synced.
 class LifecycleManager final : public server::LifecycleLink {
 public:
+    // How long LOGIN, CONTENT_UPDATE or UPDATE_USER wait for the answers that move them on.
+    static constexpr double answerWaitMs = 90000;
     static LifecycleManager& getInstance();
     static void resetForTests();
     ~LifecycleManager();
@@ -51,6 +54,8 @@ private:
     std::vector<std::shared_ptr<State>> states_;
     platform::ListenerId appEventListener_ = 0;
     qvlib::EventListener connectionListener_;
+    platform::runtime::Lifetime lifetime_;
+    platform::runtime::Lifetime::Id answerWatch_ = 0;
     bool keyWordsActive_ = false;
     std::vector<std::pair<util::debug::WordMatcher, void (LifecycleManager::*)()>> keyWords_;
 

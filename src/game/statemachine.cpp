@@ -48,6 +48,7 @@ void StateMachine::triggerTo(const std::string& name) {
     }
     current_ = name;
     next->enter(*this);
+    if (enterListener_ && current_ == name) enterListener_(name);
 }
 
 }  // namespace game

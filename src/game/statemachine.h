@@ -3,6 +3,7 @@
 // nest, and nothing is queued.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ public:
     // Moves to the named state when the table allows it; refused and unknown moves only log.
     void triggerTo(const std::string& name);
     Value& getSharedContext() { return context_; }
+    // Called with the state's name after each move, once the state has been entered.
+    void setEnterListener(std::function<void(const std::string&)> listener) { enterListener_ = std::move(listener); }
     const std::optional<std::string>& getCurrentState() const { return current_; }
 
 private:
@@ -44,6 +47,7 @@ private:
     std::map<std::string, std::set<std::string>> transitions_;
     std::optional<std::string> current_;
     Value context_ = Value::object();
+    std::function<void(const std::string&)> enterListener_;
 };
 
 }  // namespace game

@@ -177,7 +177,9 @@ void Http::complete(const RequestPtr& request, const Event& result) {
 }
 
 void Http::onFailure(const RequestPtr& request, const Event& result) {
-    if (consecutiveFailures_ >= failuresBeforeBanner) {
+    const double now = Runtime::getInstance().getTimer();
+    if (consecutiveFailures_ == 0) failingSinceMs_ = now;
+    if (result.timedOut || now - failingSinceMs_ >= bannerAfterFailingMs || consecutiveFailures_ >= failuresBeforeBanner) {
         offline_ = true;
         emit("connectionLost");
     }
@@ -186,7 +188,7 @@ void Http::onFailure(const RequestPtr& request, const Event& result) {
     logger().debug("error ", result.isError, "status", result.status, address);
     failureTimes_.push_back(nowSeconds());
     if (failureTimes_.size() > failureTimesKept) failureTimes_.pop_front();
-    waitBeforeNextStart(consecutiveFailures_);
+    backOff();
     if (!request->file.empty() && ++request->failures >= downloadAttempts) {
         logger().warn("Download failed", request->failures, "times - giving up on", address);
         if (request->callback) request->callback(&result);
@@ -201,22 +203,20 @@ void Http::giveUp(const RequestPtr& request, const Event& result) {
     core_.scheduleStep(stepDelayMs);
 }
 
-void Http::waitBeforeNextStart(int inARow) {
-    const double delay = pacing_.delayAfter(inARow);
-    retryAtMs_ = std::max(retryAtMs_, Runtime::getInstance().getTimer() + delay);
+void Http::backOff() {
+    const double now = Runtime::getInstance().getTimer();
+    if (now - lastTroubleMs_ > troubleQuietMs) troubles_ = 0;
+    ++troubles_;
+    lastTroubleMs_ = now;
+    const double delay = pacing_.delayAfter(troubles_);
+    retryAtMs_ = std::max(retryAtMs_, now + delay);
     core_.scheduleStep(delay);
 }
 
-void Http::backOffAfterErrorAnswer() {
-    errorAnswers_ = errorAnswersBefore_ + 1;
-    waitBeforeNextStart(errorAnswers_);
-}
+void Http::backOffAfterErrorAnswer() { backOff(); }
 
 void Http::onSuccess(const RequestPtr& request, const Event& result) {
     consecutiveFailures_ = 0;
-    retryAtMs_ = 0;
-    // Only a command's answer ends a row of error answers; downloads run beside the commands.
-    if (request->file.empty()) errorAnswersBefore_ = std::exchange(errorAnswers_, 0);
     if (request->callback) request->callback(&result);
     if (offline_) {
         offline_ = false;

@@ -7,14 +7,17 @@
 // A request that fails (transport error, no status, or a status other than 200) is put back at
 // the head of its priority and sent again until it succeeds; failures are never reported to the
 // caller. Retries are paced by a capped exponential back-off with jitter, during which no request
-// starts. From the 502nd failure in a row each failure emits "connectionLost" (the no-connection
-// banner shows); the first success after it emits "connectionRestored" (the banner hides and,
-// unless the game is in "SERVER_SYNCED", the lifecycle resets).
+// starts. Once failures in a row have lasted `bannerAfterFailingMs` (or one waited out its
+// time-out, or from the 502nd) each failure emits "connectionLost" (the no-connection banner
+// shows); the first success after it emits "connectionRestored" (the banner hides and, unless the
+// game is in "SERVER_SYNCED", the lifecycle resets).
 //
 // The backend client judges the answers it gets: an answer that carries a backend error code
 // (`backOffAfterErrorAnswer`) makes the queue wait the same capped back-off before its next
-// request, growing with each such answer in a row until a command's answer is taken without one,
-// so a backend that keeps refusing is asked about twice a second at most, never 20 times.
+// request. The back-off grows with each failure and error answer of a span of trouble, across the
+// successes between them (a login that works in a cycle that keeps failing), and starts small
+// again only after `troubleQuietMs` without either; so a backend that keeps failing is asked
+// about once a second at most, and a new cycle (the connection alert's button) does not skip it.
 //
 // A download (a request with a file name) stores the answer in that file of the documents
 // directory; an existing file completes at once without a result, and a 4xx answer is final: the
@@ -55,6 +58,8 @@ public:
     static constexpr int failuresBeforeBanner = 501;
     static constexpr double stepDelayMs = 20;
     static constexpr int downloadAttempts = 4;
+    static constexpr double bannerAfterFailingMs = 10000;
+    static constexpr double troubleQuietMs = 10000;
 
     static Http& getInstance();
     static void resetForTests();
@@ -78,7 +83,7 @@ public:
     std::size_t runningCount() const { return running_.size(); }
     int consecutiveFailures() const { return consecutiveFailures_; }
     bool isOffline() const { return offline_; }
-    int consecutiveErrorAnswers() const { return errorAnswers_; }
+    int consecutiveErrorAnswers() const { return troubles_; }
     // The time spent waiting on dispatch steps since the queue was made, in ms.
     double dispatchWaitMs() const { return core_.stepWaitMs(); }
 
@@ -95,7 +100,8 @@ private:
     void onFailure(const RequestPtr& request, const platform::network::Event& result);
     void onSuccess(const RequestPtr& request, const platform::network::Event& result);
     void giveUp(const RequestPtr& request, const platform::network::Event& result);
-    void waitBeforeNextStart(int inARow);
+    // Counts a failure or an error answer and holds the next start for the back-off.
+    void backOff();
     void logRecentErrors();
     int limitOf(double priority) const;
 
@@ -106,8 +112,9 @@ private:
     bool offline_ = false;
     std::deque<double> failureTimes_;  // the last ten failures, in whole seconds of the runtime's clock
     RetryPacing pacing_;
-    int errorAnswers_ = 0;        // command answers with a backend error, in a row
-    int errorAnswersBefore_ = 0;  // the row before the answer being handled
+    int troubles_ = 0;  // failures and error answers of the current span of trouble
+    double lastTroubleMs_ = 0;
+    double failingSinceMs_ = 0;  // when the current row of failures began
     bool reportedUnwritable_ = false;
     double retryAtMs_ = 0;  // no request starts before this time of the runtime's clock
     qvlib::network::RequestCore core_{[this] { dispatchStep(); }};

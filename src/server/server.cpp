@@ -8,6 +8,7 @@
 #include "appversion.h"
 #include "build_flags.h"
 #include "platform/crypto/crypto.h"
+#include "platform/files/files.h"
 #include "platform/json/json.h"
 #include "platform/network/address_policy.h"
 #include "platform/native/alerts.h"
@@ -126,6 +127,20 @@ void ServerInterface::resetForTests() { Slot::reset(); }
 ServerInterface::ServerInterface() {
     baseUrl_ = appversion::get().server_url;
     readStoredAccount();
+    // What the player did in an earlier run and the backend has not answered goes out after the
+    // first login, with the numbers it carried; new numbers start above every earlier one.
+    journal_.load();
+    requestCounter_ = journal_.sequenceFloor();
+    for (const auto& entry : journal_.entries()) {
+        held_.push_back({entry.action, entry.parameters, entry.id, entry.sequence});
+    }
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    keptAccountFirst_ = secrets.get(accountKey("kept.first")).has_value();
+    if (keptAccountFirst_ && secrets.get(accountKey("kept.userid"))) {
+        tryingKeptAccount_ = true;
+        readLoginAccount();
+        logger().info("Trying the kept account", *userId_, "first: the account made after it has no progress yet");
+    }
     if (!build_flags::release) {
         const Value debugUrl = SettingsManager::getInstance().getValue(debugUrlKey);
         if (debugUrl.is_string() && platform::network::isSecureOrLoopbackUrl(debugUrl.get<std::string>())) {
@@ -206,6 +221,22 @@ void ServerInterface::storeAccount(const Value& data) {
     settings.saveSettings();
 }
 
+void ServerInterface::readLoginAccount() {
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    if (tryingKeptAccount_) {
+        userId_ = secrets.get(accountKey("kept.userid"));
+        password_ = secrets.get(accountKey("kept.password"));
+        userName_ = secrets.get(accountKey("kept.username"));
+        return;
+    }
+    userId_ = storedUserId();
+    userName_ = textOf(SettingsManager::getInstance().getValue(accountKey("username")));
+    password_ = secrets.get(accountKey("password"));
+    if (userId_ && !password_) {
+        logger().warn("The account", *userId_, "is kept from the settings, but its password was lost");
+    }
+}
+
 void ServerInterface::setCloudAccountId(const std::optional<std::string>& id) {
     cloudAccountId_ = id;
     storeAccount({{"cloudAccountId", valueOf(id)}});
@@ -230,6 +261,14 @@ void ServerInterface::registerAccount() {
     }
     if (accountCommand_) {
         logger().debug("A registration or login is under way; its answer logs in");
+        return;
+    }
+    if (!documentsWritable()) {
+        // An account that cannot be stored would be made anew at every start.
+        logger().error("The documents folder cannot be written; no account is registered");
+        showUnwritableNotice([] {
+            if (auto* instance = Slot::find()) instance->login(true);
+        });
         return;
     }
     const auto password = generatePassword();
@@ -294,6 +333,7 @@ void ServerInterface::onRegistration(const Value& message) {
     const auto name = textOf(message.value("username", Value()));
     if (!id || !name) {
         logger().error("Server registration response doesn't contain userid or password!", message);
+        toServerErrorMode();  // the connection alert's retry registers again
         return;
     }
     userId_ = id;
@@ -305,20 +345,43 @@ void ServerInterface::onRegistration(const Value& message) {
 
 void ServerInterface::onLogin(const MessagePtr& message) {
     const Value& serverVersion = message->value("serverVersion", Value());
-    if (!serverVersion.is_number() || serverVersion.get<double>() < appversion::get().minimalServerVersion) {
+    if (!serverVersion.is_number()) {
+        // A broken answer, not an old backend: the connection alert's retry logs in again.
+        logger().error("Server login response doesn't contain a server version!");
+        toServerErrorMode();
+        return;
+    }
+    if (serverVersion.get<double>() < appversion::get().minimalServerVersion) {
         emit("unsupportedServer", Value::object());
         return;
     }
     const auto session = textOf(message->value("sessionId", Value()));
     if (!session) {
         logger().error("Server login response doesn't contain session id!");
+        toServerErrorMode();
         return;
     }
     sessionId_ = session;
     loggingIn_ = false;
-    std::vector<HeldCommand> held;
-    held.swap(held_);
-    for (auto& command : held) request(command.action, std::move(command.parameters));
+    accountRefusals_ = 0;
+    if (tryingKeptAccount_) {
+        // The kept account is back: it becomes the account, and the one made after it is kept.
+        tryingKeptAccount_ = false;
+        keptAccountFirst_ = false;
+        auto& secrets = platform::storage::ProtectedStorage::getInstance();
+        const auto newId = storedUserId();
+        const auto newPassword = secrets.get(accountKey("password"));
+        const auto newName = textOf(SettingsManager::getInstance().getValue(accountKey("username")));
+        storeAccount({{"userId", valueOf(userId_)}, {"password", valueOf(password_)}, {"userName", valueOf(userName_)}});
+        for (const auto& [key, value] : {std::pair{"kept.userid", newId}, {"kept.password", newPassword},
+                                         {"kept.username", newName}}) {
+            if (value) secrets.set(accountKey(key), *value);
+            else secrets.remove(accountKey(key));
+        }
+        secrets.remove(accountKey("kept.first"));
+        logger().info("The kept account", *userId_, "logged in; it is the account again");
+    }
+    sendHeldCommands();
     const Value options = message->value("sessionOptions", Value());
     sessionOptions_ = options.is_object() ? options : Value::object();
     emit("login", *message);
@@ -328,11 +391,19 @@ void ServerInterface::onLogin(const MessagePtr& message) {
 
 void ServerInterface::reset() {
     Http::getInstance().reset();
+    ++resetGeneration_;
+    // The player's commands that were waiting in the queue or under way go again after the next
+    // login, ahead of those held meanwhile, with the numbers they carried.
+    std::vector<HeldCommand> again;
+    for (const auto& entry : journal_.entries()) {
+        const bool held = std::any_of(held_.begin(), held_.end(),
+                                      [&](const HeldCommand& command) { return command.journalId == entry.id; });
+        if (!held) again.push_back({entry.action, entry.parameters, entry.id, entry.sequence});
+    }
+    held_.insert(held_.begin(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
     outstanding_.clear();
     accountCommand_.reset();
-    userId_ = storedUserId();
-    userName_ = textOf(SettingsManager::getInstance().getValue(accountKey("username")));
-    password_ = platform::storage::ProtectedStorage::getInstance().get(accountKey("password"));
+    readLoginAccount();
     sessionId_.reset();
     userData_.reset();
     if (!build_flags::release) {
@@ -419,19 +490,36 @@ Sequence ServerInterface::request(const std::string& path, Value fields, bool be
     if (!fields.is_object()) fields = Value::object();
     // An absent field is left out of the body.
     for (auto it = fields.begin(); it != fields.end();) it = it->is_null() ? fields.erase(it) : std::next(it);
+    HeldCommand command{path, std::move(fields), std::nullopt, std::nullopt};
+    if (!isRequestedByEveryLogin(path)) {
+        command.journalId = journal_.add(path, command.parameters, userId_.value_or(""));
+        if (!journal_.lastWriteSucceeded()) showUnwritableNotice(nullptr);
+    }
+    return send(std::move(command), beforeLogin);
+}
+
+Sequence ServerInterface::send(HeldCommand command, bool beforeLogin) {
+    const std::string& path = command.action;
     if (!sessionId_ && !beforeLogin && path != "register" && path != "login" && path != "maintenance") {
-        held_.push_back({path, std::move(fields)});
+        held_.push_back(std::move(command));
         return std::nullopt;
     }
-    HeldCommand command{path, fields};
+    Value fields = command.parameters;
     fields["v"] = appversion::get().version;
     if (sessionId_) fields["sessionid"] = *sessionId_;
     if (!fields.contains("locale")) fields["locale"] = gameLocale();
-    const long long number = ++requestCounter_;
+    command.resent = command.sequence.has_value();
+    if (!command.sequence) {
+        command.sequence = ++requestCounter_;
+        journal_.numberUsed(requestCounter_);
+    }
+    const long long number = *command.sequence;
+    if (command.journalId) journal_.setSequence(*command.journalId, number);
     fields["sequence"] = number;
     outstanding_.insert(number);
     if (path == "register" || path == "login") accountCommand_ = number;
-    Http::getInstance().post(baseUrl_ + path, commandPriority, fields,
+    const std::string url = baseUrl_ + path;  // before the command moves into its answer handler
+    Http::getInstance().post(url, commandPriority, fields,
                              [number, command = std::move(command)](const platform::network::Event* result) {
                                  if (auto* instance = Slot::find()) {
                                      instance->outstanding_.erase(number);
@@ -439,7 +527,22 @@ Sequence ServerInterface::request(const std::string& path, Value fields, bool be
                                      instance->handleAnswer(result, command);
                                  }
                              });
-    return requestCounter_;
+    return number;
+}
+
+void ServerInterface::sendHeldCommands() {
+    std::vector<HeldCommand> held;
+    held.swap(held_);
+    for (auto& command : held) {
+        const JournalEntry* entry = command.journalId ? journal_.find(*command.journalId) : nullptr;
+        if (command.journalId && !entry) continue;  // answered or dropped meanwhile
+        if (entry && !entry->account.empty() && entry->account != userId_.value_or("")) {
+            // It stays in the journal for the account it was made for.
+            logger().info("Not sending", command.action, "of another account under this one");
+            continue;
+        }
+        send(std::move(command), false);
+    }
 }
 
 bool ServerInterface::setDebugServer(const std::string& address) {
@@ -465,7 +568,7 @@ void ServerInterface::handleAnswer(const platform::network::Event* result, const
     }
     if (result->response.empty()) {
         logger().warn("received empty server response");
-        toServerErrorMode();
+        handleDecoded(platform::json::ParseResult{}, command);
         return;
     }
     if (result->response.size() < offFrameAnswerBytes && decodingAnswers_ == 0) {
@@ -478,24 +581,44 @@ void ServerInterface::handleAnswer(const platform::network::Event* result, const
     auto decoded = std::make_shared<platform::json::ParseResult>();
     qvlib::utils::WorkerThread::getInstance().post(
         [decoded, text = result->response] { *decoded = platform::json::parse(text); },
-        lifetime_.guard([this, decoded, command] {
+        lifetime_.guard([this, decoded, command, generation = resetGeneration_] {
             --decodingAnswers_;
+            if (generation != resetGeneration_) {
+                logger().debug("Dropping an answer decoded after a reset:", command.action);
+                return;
+            }
             handleDecoded(std::move(*decoded), command);
         }));
 }
 
 void ServerInterface::handleDecoded(platform::json::ParseResult parsed, const HeldCommand& command) {
     if (!parsed || !parsed.value->is_array()) {
-        logger().warn("received server response that is not a message list:", parsed ? "not an array" : parsed.error);
+        if (parsed || !parsed.error.empty()) {
+            logger().warn("received server response that is not a message list:", parsed ? "not an array" : parsed.error);
+        }
+        // The command may not have been applied: it goes again with its number, a few times.
+        if (command.journalId && journal_.refuse(*command.journalId) >= refusalsBeforeDropping) {
+            logger().warn("Dropping", command.action, "- its answers could not be used");
+            journal_.remove(*command.journalId);
+        }
         toServerErrorMode();
         return;
     }
     answering_ = &command;
+    answerRefusedCommand_ = false;
     for (auto& element : *parsed.value) {
         if (!qvlib::member(element, "_type").is_string()) continue;
         handleMessage(std::make_shared<Value>(std::move(element)));
     }
     answering_ = nullptr;
+    if (command.journalId && !answerRefusedCommand_ && journal_.find(*command.journalId)) {
+        journal_.remove(*command.journalId);
+        // The account made after the kept one has progress now: the kept one is no longer tried first.
+        if (keptAccountFirst_ && !tryingKeptAccount_) {
+            keptAccountFirst_ = false;
+            platform::storage::ProtectedStorage::getInstance().remove(accountKey("kept.first"));
+        }
+    }
 }
 
 void ServerInterface::handleMessage(const MessagePtr& message) {
@@ -532,6 +655,12 @@ void ServerInterface::onError(const Value& message) {
     Http::getInstance().backOffAfterErrorAnswer();
     if (number != 2 && number != -1 && number != 4) {
         logger().warn("Uncatched error: ", message);
+        if (answering_ && answering_->journalId) {
+            // Refused for good: the synchronisation after the error brings the backend's state.
+            logger().warn("Dropping", answering_->action, "- the backend refused it");
+            journal_.remove(*answering_->journalId);
+            answerRefusedCommand_ = true;
+        }
         toServerErrorMode();
         return;
     }
@@ -544,22 +673,95 @@ void ServerInterface::onError(const Value& message) {
             return;
         }
     } else {
-        logger().warn(number == 2 ? "Server returned unknown user. Reseting User Data!"
-                                  : "Server returned authentication failed. Reseting User Data!");
-        forgetAccount();
+        onAccountRefused(*number, loggingIn);
         if (loggingIn) return;
     }
     if (auto* lifecycle = LifecycleLink::forMove("invalid session")) lifecycle->gotoInvalidSessionMode();
 }
 
+void ServerInterface::onAccountRefused(long long code, bool loggingIn) {
+    if (tryingKeptAccount_) {
+        logger().warn("The kept account is refused too (code", code, "); going on with the stored one");
+        tryingKeptAccount_ = false;
+        readLoginAccount();
+        if (loggingIn) login(true);
+        return;
+    }
+    if (!mayReplaceRefusedAccount()) {
+        logger().warn(code == 2 ? "Server returned unknown user; keeping the account and trying again"
+                                : "Server returned authentication failed; keeping the account and trying again");
+        if (loggingIn) login(true);
+        return;
+    }
+    logger().warn(code == 2 ? "Server returned unknown user. Reseting User Data!"
+                            : "Server returned authentication failed. Reseting User Data!");
+    forgetAccount();
+}
+
+// A refusal can be a passing fault of the backend, so the account is replaced only when it lasts;
+// the old one stays in the kept slot, and the next start tries it first until the new one has
+// made progress.
+bool ServerInterface::mayReplaceRefusedAccount() {
+    const double now = Runtime::getInstance().getTimer();
+    if (accountRefusals_++ == 0) firstAccountRefusalMs_ = now;
+    if (replacedAccountThisStart_ || accountRefusals_ < refusalsBeforeNewAccount ||
+        now - firstAccountRefusalMs_ < refusalSpanBeforeNewAccountMs) {
+        return false;
+    }
+    if (!documentsWritable()) return false;
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    if (userId_) {
+        for (const auto& [key, value] : {std::pair{"kept.userid", userId_}, {"kept.password", password_},
+                                         {"kept.username", userName_}}) {
+            if (value) secrets.set(accountKey(key), *value);
+            else secrets.remove(accountKey(key));
+        }
+        secrets.set(accountKey("kept.first"), "1");
+        keptAccountFirst_ = true;
+        logger().warn("Keeping the refused account", *userId_, "aside and registering a new one");
+    }
+    replacedAccountThisStart_ = true;
+    accountRefusals_ = 0;
+    return true;
+}
+
+bool ServerInterface::documentsWritable() {
+    const auto probe = platform::files::Files::getInstance().pathFor(platform::files::BaseDir::documents, ".write_probe");
+    if (!probe || platform::files::writeAtomicallyOrFail(*probe, "1")) return false;
+    std::error_code ignored;
+    std::filesystem::remove(*probe, ignored);
+    return true;
+}
+
+void ServerInterface::showUnwritableNotice(std::function<void()> then) {
+    if (std::exchange(unwritableNoticeShown_, true)) return;
+    platform::native::Alerts::getInstance().show(
+        _T("Progress cannot be saved"),
+        _T("The device's storage is full or cannot be written, so your progress cannot be saved. Free some space and try again."),
+        {_T(then ? "Retry" : "Ok")}, [then = std::move(then)](int) {
+            if (auto* instance = Slot::find()) instance->unwritableNoticeShown_ = false;
+            if (then) then();
+        });
+}
+
 void ServerInterface::holdAgain(const HeldCommand& command) {
     if (isRequestedByEveryLogin(command.action)) return;
+    if (command.journalId) {
+        answerRefusedCommand_ = true;
+        if (journal_.refuse(*command.journalId) >= refusalsBeforeDropping) {
+            logger().warn("Dropping", command.action, "- refused for its session or account",
+                          refusalsBeforeDropping, "times");
+            journal_.remove(*command.journalId);
+            return;
+        }
+    }
     const auto same = [&](const HeldCommand& held) {
         return held.action == command.action && held.parameters == command.parameters;
     };
     if (std::any_of(held_.begin(), held_.end(), same)) return;
     logger().info("Holding", command.action, "until the next login");
     held_.push_back(command);
+    held_.back().resent = false;
 }
 
 void ServerInterface::onSequence(const Value& message) {
@@ -570,6 +772,9 @@ void ServerInterface::onSequence(const Value& message) {
     }
     if (number.get<long long>() > lastAcceptedSequence_) {
         lastAcceptedSequence_ = number.get<long long>();
+    } else if (answering_ && answering_->resent && answering_->sequence == number.get<long long>()) {
+        // A command sent again after a reset or a restart answers with the number it first had.
+        logger().debug("Answer of a command sent again:", number);
     } else {
         logger().warn("Answer out of order: sequence", number, "after", lastAcceptedSequence_);
         toServerErrorMode();

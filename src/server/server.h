@@ -34,6 +34,7 @@
 #include "qvlib/eventlistener.h"
 #include "qvlib/utils/androidpushmanager.h"
 #include "qvlib/value.h"
+#include "server/commandjournal.h"
 
 namespace server {
 
@@ -57,6 +58,12 @@ class ServerInterface : public qvlib::EventDispatcher, public qvlib::EventListen
 public:
     static constexpr double trackingSessionWaitMs = 5000;
     static constexpr std::size_t offFrameAnswerBytes = 64 * 1024;
+    // An account that the backend calls unknown or refuses (codes 2 and 4) is replaced only
+    // after this many refusals spread over at least this span, and at most once per start.
+    static constexpr int refusalsBeforeNewAccount = 3;
+    static constexpr double refusalSpanBeforeNewAccountMs = 30000;
+    // A command refused for its session or account this often is dropped.
+    static constexpr int refusalsBeforeDropping = 5;
 
     static ServerInterface& getInstance();
     static void resetForTests();
@@ -108,9 +115,17 @@ public:
     // would send credentials in the clear is refused.
     bool setDebugServer(const std::string& address);
     std::optional<bool> wasBeforeLastSync(Sequence number) const;
-    // Whether the command of that number was sent and its answer has not come yet; false once
-    // answered, and for every command the reset dropped.
-    bool isAwaitingAnswer(Sequence number) const { return number && outstanding_.count(*number) > 0; }
+    // Whether the command of that number was sent and its answer has not come yet, also while a
+    // reset holds it to go again after the next login; false once answered, and for every other
+    // command the reset dropped.
+    bool isAwaitingAnswer(Sequence number) const {
+        if (!number) return false;
+        if (outstanding_.count(*number) > 0) return true;
+        for (const auto& entry : journal_.entries()) {
+            if (entry.sequence == *number) return true;
+        }
+        return false;
+    }
     void setLastSyncSequence() { lastSyncMark_ = lastAcceptedSequence_; }
     long long getLastAcceptedSequence() const { return lastAcceptedSequence_; }
     double convertServerToLocalTime(double seconds) const { return seconds + clockOffset_.value_or(0); }
@@ -118,6 +133,8 @@ public:
     void resetServerTimeSync() { clockOffset_.reset(); }
     std::optional<double> getClockOffset() const { return clockOffset_; }
     std::size_t heldCommandCount() const { return held_.size(); }
+    // The player's commands not answered yet (held, waiting in the queue or under way).
+    std::size_t pendingCommandCount() const { return journal_.entries().size(); }
     ManagerHooks& managerHooks() { return hooks_; }
 
     // --- command catalogue: account, session and content ---
@@ -216,6 +233,9 @@ private:
     struct HeldCommand {
         std::string action;
         Value parameters;
+        std::optional<long long> journalId;  // a player's command, kept until it is answered
+        Sequence sequence;                   // the number it went out with, kept when it goes again
+        bool resent = false;
     };
 
     ServerInterface();
@@ -223,6 +243,17 @@ private:
     void registerAndroidPush();
     void onAndroidPushToken(const Value& data);
     void readStoredAccount();
+    // The account the next login uses: the stored one, or the kept one while it is tried first.
+    void readLoginAccount();
+    Sequence send(HeldCommand command, bool beforeLogin);
+    void sendHeldCommands();
+    // Codes 2 and 4: whether the account may be replaced now; keeps it in the kept slot if so.
+    bool mayReplaceRefusedAccount();
+    void onAccountRefused(long long code, bool loggingIn);
+    bool documentsWritable();
+    // Tells the player that progress cannot be saved, once until it is answered; the answer runs
+    // `then` (nothing for none).
+    void showUnwritableNotice(std::function<void()> then);
     void storeAccount(const Value& data);
     void forgetAccount();
     void handleAnswer(const platform::network::Event* result, const HeldCommand& command);
@@ -255,6 +286,21 @@ private:
     bool accountRecoveryShown_ = false;
 
     std::vector<HeldCommand> held_;
+    CommandJournal journal_;
+    // The answer under way refused its command (it is held again or dropped, not done).
+    bool answerRefusedCommand_ = false;
+    // Raised by every reset: an answer decoded off the frame for an earlier one is dropped.
+    long long resetGeneration_ = 0;
+    // Refusals of the account (codes 2 and 4) in a row, and when the first came.
+    int accountRefusals_ = 0;
+    double firstAccountRefusalMs_ = 0;
+    bool replacedAccountThisStart_ = false;
+    // The kept account is being tried before the new one that has made no progress.
+    bool tryingKeptAccount_ = false;
+    // The kept slot asks to be tried first at the next start: the new account has made no
+    // progress yet.
+    bool keptAccountFirst_ = false;
+    bool unwritableNoticeShown_ = false;
     // The command whose answer is being handled, while it is.
     const HeldCommand* answering_ = nullptr;
     // The message being handled, while it is.

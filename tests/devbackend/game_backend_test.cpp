@@ -83,3 +83,38 @@ TEST_F(GameBackendTest, EachAnswerIsAListOfWholeMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command that comes again with its account's sequence number (its answer was lost, or the
+// client restarted while it was under way) is applied once and gets its first answer again; a
+// refused one may come again and be applied then.
+TEST_F(GameBackendTest, ARepeatedSequenceNumberIsAppliedOnce) {
+    const std::string password(64, 'p');
+    const Json id = post("register", {{"password", password}})[0]["userid"];
+    const Json session = post("login", {{"userid", id}, {"password", password}})[0]["sessionId"];
+    const auto xp = [&] { return post("user/me", {{"sessionid", session}})[0].value("xp", 0); };
+    const int before = xp();
+    const Json click = {{"sessionid", session},
+                        {"questdata", Json{{"clicks", 1}, {"clickmoney", 1}}.dump()}};
+    const long long number = sequence + 1;
+    const Json first = post("quest2/q1_1/click", click);
+    const int once = xp();
+    ASSERT_GT(once, before) << first;
+    for (int again = 0; again < 2; ++again) {
+        sequence = number - 1;
+        EXPECT_EQ(post("quest2/q1_1/click", click), first);
+    }
+    sequence += 10;
+    EXPECT_EQ(xp(), once);
+
+    // A refusal applied nothing: the same number may come again and be applied.
+    const long long refused = sequence + 1;
+    EXPECT_EQ(types(post("quest2/q1_1/click", {{"sessionid", session}, {"questdata", "{}"}})),
+              std::vector<std::string>{"error"});
+    sequence = refused - 1;
+    post("quest2/q1_1/click", click);
+    EXPECT_GT(xp(), once);
+}
+
+}  // namespace

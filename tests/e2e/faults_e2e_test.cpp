@@ -128,13 +128,18 @@ TEST_F(FaultsE2eTest, PicturesThatCannotBeHadAreGivenUpAndTheStartGoesOn) {
 // root too; the signal it raises is ignored, as a full disk raises none): the content update's
 // pictures cannot be written, the log says so once, and the start reaches the synced game.
 TEST_F(FaultsE2eTest, AFullDiskIsSaidOnceAndTheStartGoesOn) {
+    // The account is made while the disk still takes it (no account is made that cannot be
+    // kept); the pictures are gone again, so the next start has to fetch them.
+    ASSERT_TRUE(has(runClientUntil("--quit-after 60000", "Files to update:").output, "Files to update:"));
+    for (const auto& entry : fs::directory_iterator(dir / "documents")) {
+        if (entry.path().extension() == ".png") fs::remove(entry.path());
+    }
     const auto run = runClient("--quit-after 15000", "trap '' XFSZ; ulimit -f 0");
     ASSERT_NE(run.exitCode, -1) << run.output;
-    EXPECT_TRUE(has(run.output, "Files to update:")) << run.output;
     EXPECT_TRUE(has(run.output, "UPDATE_USER -> SERVER_SYNCED")) << run.output;
     std::size_t said = 0;
-    for (auto at = run.output.find("cannot be written"); at != std::string::npos;
-         at = run.output.find("cannot be written", at + 1)) {
+    for (auto at = run.output.find("pictures that are not cached yet stay placeholders"); at != std::string::npos;
+         at = run.output.find("pictures that are not cached yet stay placeholders", at + 1)) {
         ++said;
     }
     EXPECT_EQ(said, 1u) << run.output;

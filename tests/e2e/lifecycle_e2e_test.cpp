@@ -299,15 +299,15 @@ TEST_F(LifecycleE2eTest, ErrorCodesOnEachSyncPathLeadBackToTheSyncedGame) {
         return nlohmann::json{{"kind", "error"}, {"errorcode", code}, {"path", path}, {"times", times}};
     };
     const Case cases[] = {
-        {"error 2 to the model", {error(2, "model/")}, true, true},
-        {"error 4 to the model", {error(4, "model/")}, true, true},
+        {"error 2 to the model", {error(2, "model/")}, true, false},
+        {"error 4 to the model", {error(4, "model/")}, true, false},
         {"error -1 to the model", {error(-1, "model/")}, true, false},
-        {"error 2 to the user record", {error(2, "user/me")}, false, true},
-        {"error 4 to the decks", {error(4, "user/me/decks/")}, false, true},
+        {"error 2 to the user record", {error(2, "user/me")}, false, false},
+        {"error 4 to the decks", {error(4, "user/me/decks/")}, false, false},
         {"error -1 to the league info", {error(-1, "leagueInfo")}, false, false},
         {"error -1 to the login, three times", {error(-1, "login", 3)}, false, false},
         {"error 2 to the cards, then -1 to the registration", {error(2, "user/me/cards/"), error(-1, "register", 2)},
-         false, true},
+         false, false},
     };
     auto& client = server::ServerInterface::getInstance();
     ASSERT_TRUE(waitFor(settled));

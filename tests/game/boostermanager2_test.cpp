@@ -83,8 +83,12 @@ TEST_F(BoosterTest, ANewListCancelsThePendingRefresh) {
     EXPECT_EQ(sentCount("booster3/"), 1u);
 }
 
-TEST_F(BoosterTest, APassedTimeAsksAtOnce) {
+// A time that has passed is asked about after a pause, not at once in a loop.
+TEST_F(BoosterTest, APassedTimeAsksAfterAPause) {
     offers({{{"id", "a"}, {"boosterTimeout", now() - 5}}});
+    Runtime::getInstance().advance(BoosterManager2::pastDueRefreshMs / 2);
+    offers({{{"id", "a"}, {"boosterTimeout", now() - 5}}});  // the same past time again
+    Runtime::getInstance().advance(BoosterManager2::pastDueRefreshMs + 1);
     EXPECT_EQ(sentCount("booster3/"), 1u);
 }
 

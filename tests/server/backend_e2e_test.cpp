@@ -12,6 +12,7 @@
 #include "platform/storage/storage.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "server/http.h"
+#include "platform/runtime/runtime.h"
 #include "server/server.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
@@ -112,8 +113,11 @@ TEST_F(BackendE2eTest, ADeadBackendRaisesTheBannerAndTheNextSuccessHidesItAndRes
     backend_.stop();
     client().requestLeagueInfo();
     auto& banner = ui::components::CompNoConnection::getInstance();
+    const double since = platform::runtime::Runtime::getInstance().getTimer();
     ASSERT_TRUE(pumpUntil([&] { return banner.isVisible(); }, 4 * 3600 * 1000.0));
-    EXPECT_EQ(server::Http::getInstance().consecutiveFailures(), server::Http::failuresBeforeBanner + 1);
+    // About ten seconds of failures in a row, not hundreds of failures.
+    EXPECT_GE(platform::runtime::Runtime::getInstance().getTimer() - since, server::Http::bannerAfterFailingMs);
+    EXPECT_LT(platform::runtime::Runtime::getInstance().getTimer() - since, 2 * server::Http::bannerAfterFailingMs);
 
     ASSERT_TRUE(backend_.start());
     ASSERT_TRUE(pumpUntil([&] { return !banner.isVisible(); }));

@@ -264,18 +264,34 @@ TEST_F(HttpTest, ErrorAnswersBackOffUntilAnAnswerIsTaken) {
     EXPECT_TRUE(open().empty());
     Runtime::getInstance().advance(wait / 2 + 1);
     EXPECT_EQ(open(), std::vector<std::string>{"a"});
+    // An answer taken without error inside the span (a login that works in a failing cycle)
+    // leaves the row growing; only a quiet while ends it.
     transport_->answer(firstOpen(), 200, "[]");
-    EXPECT_EQ(http.consecutiveErrorAnswers(), 0);
+    EXPECT_EQ(http.consecutiveErrorAnswers(), 5);
+    refusing("login");
+    Runtime::getInstance().advance(server::RetryPacing{}.maxDelayMs);
+    transport_->answer(firstOpen(), 200, "[]");
+    EXPECT_EQ(http.consecutiveErrorAnswers(), 6);
+    Runtime::getInstance().advance(Http::troubleQuietMs + 1);
+    refusing("login");
+    transport_->answer(firstOpen(), 200, "[]");
+    EXPECT_EQ(http.consecutiveErrorAnswers(), 1);
     command("b");
+    Runtime::getInstance().advance(server::RetryPacing{}.firstDelayMs);
     EXPECT_EQ(open(), std::vector<std::string>{"b"});
 }
 
-TEST_F(HttpTest, TheBannerShowsFromThe502ndFailureAndTheNextSuccessResetsTheLifecycle) {
+// The banner shows once the failures in a row have lasted ten seconds, or at the first failure
+// that waited out its time-out; the next success hides it and resets the lifecycle.
+TEST_F(HttpTest, TheBannerShowsAfterTenSecondsOfFailuresOrATimeOut) {
     server_tests::enterInertState("UPDATE_USER");
     command("a");
-    failRepeatedly(501);
-    EXPECT_FALSE(bannerVisible());
-    EXPECT_FALSE(Http::getInstance().isOffline());
+    const double start = Runtime::getInstance().getTimer();
+    while (Runtime::getInstance().getTimer() - start < Http::bannerAfterFailingMs - server::RetryPacing{}.maxDelayMs) {
+        failRepeatedly(1);
+        ASSERT_FALSE(bannerVisible());
+    }
+    while (Runtime::getInstance().getTimer() - start < Http::bannerAfterFailingMs) failRepeatedly(1);
     failRepeatedly(1);
     EXPECT_TRUE(bannerVisible());
     EXPECT_TRUE(Http::getInstance().isOffline());
@@ -286,6 +302,11 @@ TEST_F(HttpTest, TheBannerShowsFromThe502ndFailureAndTheNextSuccessResetsTheLife
     EXPECT_EQ(answered, std::vector<std::string>{"a"});
     EXPECT_EQ(server_tests::currentState(), "RESET");
     EXPECT_FALSE(Http::getInstance().isOffline());
+
+    command("b");
+    Runtime::getInstance().advance(server::RetryPacing{}.maxDelayMs);
+    ASSERT_TRUE(transport_->timeOut(firstOpen()));
+    EXPECT_TRUE(Http::getInstance().isOffline());
 }
 
 TEST_F(HttpTest, AStartUpOutageEndingInTheSyncedGameLeavesTheLifecycleAlone) {

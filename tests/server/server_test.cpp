@@ -286,24 +286,115 @@ TEST_F(ServerTest, UnsupportedClientIsAnnouncedWithItsParam) {
     EXPECT_EQ(heard[0].second["text"], "update");
 }
 
-// The new account comes in through the login chain, never under the running game.
-TEST_F(ServerTest, UnknownUserAndFailedAuthenticationRegisterANewAccount) {
+// An unknown or refused account is kept while the refusal may pass: a new account is registered
+// only after several refusals over 30 s, at most once per start, with the old one in the kept
+// slot. A command made for the old account never goes out under the new one; the next start tries
+// the kept account first, and when it logs in again the command goes out under it.
+TEST_F(ServerTest, ARefusedAccountIsReplacedOnlyWhenTheRefusalLastsAndIsKept) {
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    const std::string kept = build_flags::release ? "server.kept." : "server.debug.kept.";
     for (int code : {2, 4}) {
-        server_tests::enterInertState("SERVER_SYNCED");
-        loggedIn();
-        backend().requestEnemies();
-        reply({{{"_type", "error"}, {"errorcode", code}}});
-        EXPECT_FALSE(backend().getUserId());
-        EXPECT_FALSE(backend().isLoggedIn());
-        EXPECT_FALSE(platform::storage::ProtectedStorage::getInstance().get(passwordKey));
-        EXPECT_FALSE(platform::storage::ProtectedStorage::getInstance().get(userIdKey));
-        EXPECT_EQ(server_tests::currentState(), "INVALID_SESSION") << code;
-        EXPECT_EQ(openPath(), "register") << code;
-        // The login chain asks for a login meanwhile: the registration under way answers it.
+        SCOPED_TRACE(code);
+        for (const char* key : {"userid", "password", "username", "first"}) secrets.remove(kept + key);
+        server_tests::enterInertState("LOGIN");
+        qvlib::settings::SettingsManager::getInstance().setValue(userIdKey, "42");
+        secrets.set(passwordKey, "secret");
+        ServerInterface::resetForTests();
+        backend().sellCard(7, 100);  // held for account 42
         backend().login(true);
-        EXPECT_EQ(transport_->openRequests().size(), 1u);
-        reply(Value::array());
+        const double start = Runtime::getInstance().getTimer();
+        int refusals = 0;
+        while (openPath() == "login") {
+            ASSERT_EQ(bodyOf(nextOpen())["userid"], "42");
+            reply({{{"_type", "error"}, {"errorcode", code}}});
+            ++refusals;
+            Runtime::getInstance().advance(10000);
+        }
+        EXPECT_GE(refusals, ServerInterface::refusalsBeforeNewAccount);
+        EXPECT_GE(Runtime::getInstance().getTimer() - start, ServerInterface::refusalSpanBeforeNewAccountMs);
+        EXPECT_EQ(secrets.get(kept + "userid"), "42");
+        EXPECT_EQ(secrets.get(kept + "password"), "secret");
+        ASSERT_EQ(openPath(), "register");
+        reply({{{"_type", "registration"}, {"userid", "43"}, {"username", "Player43"}}});
+        Runtime::getInstance().advance(ServerInterface::trackingSessionWaitMs + 1);
+        reply({{{"_type", "login"}, {"sessionId", "s2"}, {"serverVersion", 56}}});
+        EXPECT_EQ(backend().getUserId(), "43");
+        EXPECT_TRUE(transport_->openRequests().empty()) << "the sell of account 42 is not sent under 43";
+        EXPECT_EQ(backend().pendingCommandCount(), 1u);
+
+        // No second account in this start, however long the refusals last.
+        backend().reset();
+        backend().login(true);
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_EQ(openPath(), "login") << i;
+            reply({{{"_type", "error"}, {"errorcode", code}}});
+            Runtime::getInstance().advance(10000);
+        }
+
+        // The next start logs in with the kept account first; it works, so it is the account again.
+        for (const auto id : transport_->openRequests()) transport_->fail(id);
+        ServerInterface::resetForTests();
+        server::Http::resetForTests();
+        EXPECT_EQ(backend().getUserId(), "42");
+        backend().login(true);
+        EXPECT_EQ(reply({{{"_type", "login"}, {"sessionId", "s3"}, {"serverVersion", 56}}})["userid"], "42");
+        ASSERT_EQ(openPath(), "cards3/7/sell");
+        reply({{{"_type", "success"}}});
+        EXPECT_EQ(backend().pendingCommandCount(), 0u);
+        EXPECT_EQ(secrets.get(userIdKey), "42");
+        EXPECT_EQ(secrets.get(kept + "userid"), "43");
     }
+}
+
+// The player's commands are never lost: a reset of the queue and the end of the process keep
+// them, they go out after the next login in order with the numbers they first had (so the
+// backend applies each once), and their answers pass the order check.
+TEST_F(ServerTest, PendingCommandsSurviveAResetAndARestartWithTheirNumbers) {
+    loggedIn();
+    const auto sell = backend().sellCard(7, 100);
+    backend().setName("Ada");  // queued behind the sell
+    ASSERT_EQ(openPath(), "cards3/7/sell");
+    backend().reset();
+    EXPECT_EQ(backend().heldCommandCount(), 2u);
+    transport_->fail(nextOpen());  // the transfer the reset dropped ends
+    backend().login(true);
+    const Value login = bodyOf(nextOpen());
+    reply({{{"_type", "sequence"}, {"sequence", login["sequence"]}},
+           {{"_type", "login"}, {"sessionId", "s2"}, {"serverVersion", 56}}});
+    const Value resent = reply({{{"_type", "sequence"}, {"sequence", *sell}}, {{"_type", "success"}}});
+    EXPECT_EQ(resent["sequence"], *sell);
+    EXPECT_EQ(resent["sessionid"], "s2");
+    EXPECT_EQ(server_tests::currentState(), "UPDATE_USER") << "the answer of a command sent again is in order";
+    ASSERT_EQ(openPath(), "user/me/setName");
+    const long long nameNumber = bodyOf(nextOpen())["sequence"].get<long long>();
+
+    // The process ends with the name change under way; the next one sends it again, and its own
+    // numbers start above every number the last one used.
+    transport_->fail(nextOpen());
+    ServerInterface::resetForTests();
+    server::Http::resetForTests();
+    EXPECT_EQ(backend().pendingCommandCount(), 1u);
+    backend().login(true);
+    EXPECT_GT(reply({{{"_type", "login"}, {"sessionId", "s3"}, {"serverVersion", 56}}})["sequence"].get<long long>(),
+              nameNumber);
+    ASSERT_EQ(openPath(), "user/me/setName");
+    const Value again = reply({{{"_type", "sequence"}, {"sequence", nameNumber}}});
+    EXPECT_EQ(again["sequence"], nameNumber);
+    EXPECT_EQ(again["name"], "Ada");
+    EXPECT_EQ(backend().pendingCommandCount(), 0u);
+    EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
+}
+
+// A command the backend refuses for good (an error code of its own) is dropped with a log line,
+// not sent again, and the lifecycle re-synchronises through its error state.
+TEST_F(ServerTest, ACommandRefusedForGoodIsDropped) {
+    loggedIn();
+    backend().sellCard(7, 100);
+    reply({{{"_type", "error"}, {"errorcode", 17}}});
+    EXPECT_EQ(backend().pendingCommandCount(), 0u);
+    EXPECT_EQ(server_tests::currentState(), "ERROR");
+    backend().reset();
+    EXPECT_EQ(backend().heldCommandCount(), 0u);
 }
 
 // A player's write refused for its session or account goes out again after the next login, once;
@@ -317,13 +408,8 @@ TEST_F(ServerTest, AWriteRefusedForItsSessionOrAccountGoesAgainAfterTheNextLogin
         reply({{{"_type", "error"}, {"errorcode", code}}});
         reply({{{"_type", "error"}, {"errorcode", code}}});
         EXPECT_EQ(backend().heldCommandCount(), 1u) << code;
-        if (code != -1) {
-            EXPECT_EQ(openPath(), "register");
-            reply({{{"_type", "registration"}, {"userid", "43"}, {"username", "Player43"}}});
-            Runtime::getInstance().advance(ServerInterface::trackingSessionWaitMs + 1);
-        } else {
-            backend().login(true);
-        }
+        EXPECT_EQ(backend().getUserId(), "42") << "a single refusal keeps the account";
+        backend().login(true);
         ASSERT_EQ(openPath(), "login") << code;
         reply({{{"_type", "login"}, {"sessionId", "s2"}, {"serverVersion", 56}}});
         ASSERT_EQ(openPath(), "user/me/setName") << code;

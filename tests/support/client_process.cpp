@@ -59,7 +59,8 @@ ClientRun runClientProcessUntil(const std::string& arguments, const fs::path& ou
 }
 
 ClientRun runClientProcessUntil(const std::string& arguments, const fs::path& outputFile,
-                                const std::function<bool(const std::string& output)>& done, int budgetMs) {
+                                const std::function<bool(const std::string& output)>& done, int budgetMs,
+                                int stopSignal) {
     const std::string command = clientCommand(arguments, true) + " > '" + outputFile.string() + "' 2>&1";
     // What an earlier run wrote must not count for this one.
     std::error_code ignored;
@@ -79,7 +80,7 @@ ClientRun runClientProcessUntil(const std::string& arguments, const fs::path& ou
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!exited) {
-        ::kill(pid, SIGTERM);
+        ::kill(pid, stopSignal);
         // A client that does not end within a generous while is stopped.
         const auto stopBy = Clock::now() + std::chrono::seconds(20);
         while (!(exited = ::waitpid(pid, &status, WNOHANG) == pid) && Clock::now() < stopBy) {
@@ -122,8 +123,9 @@ ClientRun ClientProcessTest::runClientUntil(const std::string& options, const st
 }
 
 ClientRun ClientProcessTest::runClientUntil(const std::string& options,
-                                            const std::function<bool(const std::string& output)>& done, int budgetMs) {
-    return runClientProcessUntil(clientArguments(options), dir / "output.txt", done, budgetMs);
+                                            const std::function<bool(const std::string& output)>& done, int budgetMs,
+                                            int stopSignal) {
+    return runClientProcessUntil(clientArguments(options), dir / "output.txt", done, budgetMs, stopSignal);
 }
 
 }  // namespace support

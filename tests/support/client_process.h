@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -51,9 +52,10 @@ ClientRun runClientProcess(const std::string& arguments, const std::filesystem::
                            const std::string& prelude = {});
 // The same (without a prelude) until `done` holds (asked about every 50 ms with the output so far)
 // or `budgetMs` of real time have passed; then the client is asked to end (SIGTERM, as when the
-// player closes it) and the run is what it wrote.
+// player closes it; or `stopSignal`, SIGKILL for a client that dies) and the run is what it wrote.
 ClientRun runClientProcessUntil(const std::string& arguments, const std::filesystem::path& outputFile,
-                                const std::function<bool(const std::string& output)>& done, int budgetMs);
+                                const std::function<bool(const std::string& output)>& done, int budgetMs,
+                                int stopSignal = SIGTERM);
 // The same until the output holds `line`.
 ClientRun runClientProcessUntil(const std::string& arguments, const std::filesystem::path& outputFile,
                                 const std::string& line, int budgetMs);
@@ -71,7 +73,7 @@ protected:
     // The same until the output holds `line`, or until `done` holds (see runClientProcessUntil).
     ClientRun runClientUntil(const std::string& options, const std::string& line, int budgetMs = 90000);
     ClientRun runClientUntil(const std::string& options, const std::function<bool(const std::string& output)>& done,
-                             int budgetMs = 90000);
+                             int budgetMs = 90000, int stopSignal = SIGTERM);
 
     std::filesystem::path dir;
     LocalBackend backend;

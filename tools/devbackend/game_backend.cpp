@@ -185,8 +185,16 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
             answer.push_back(message("serversync", {{"time", serverTime()}}));
             if (kind == "error") {
                 answer.push_back(error(fault->spec.value("errorcode", 0)));
+            } else if (const Json* repeated = appliedAnswer(path, body)) {
+                // A command that came again (its answer was lost, or the client restarted) is
+                // applied once: it gets the answer it had.
+                received_.back()["repeated"] = true;
+                for (const auto& m : *repeated) answer.push_back(m);
             } else {
-                for (auto& m : dispatch(path, body, req.get_header_value("Host"))) answer.push_back(std::move(m));
+                const auto user = sessionUser(body);
+                Json messages = dispatch(path, body, req.get_header_value("Host"));
+                if (user && path != "model/") rememberApplied(*user, sequence, messages);
+                for (auto& m : messages) answer.push_back(std::move(m));
                 if (auto layout = takeConfiguredLayout(config_)) answer.push_back(std::move(*layout));
                 // Configured promotion actions ("open_ratings_dialog") ride on the next answer, once.
                 if (config_.contains("promoActions")) {
@@ -216,6 +224,28 @@ void GameBackend::handleCommand(const httplib::Request& req, httplib::Response& 
     } else {
         res.set_content(answer.dump(), "application/json");
     }
+}
+
+const Json* GameBackend::appliedAnswer(const std::string& path, const Json& body) const {
+    const Json sequence = body.value("sequence", Json());
+    if (path == "register" || path == "login" || path == "maintenance" || !sequence.is_number_integer()) return nullptr;
+    const auto user = sessionUser(body);
+    if (!user) return nullptr;
+    const auto account = applied_.find(*user);
+    if (account == applied_.end()) return nullptr;
+    const auto answer = account->second.find(sequence.get<long long>());
+    return answer == account->second.end() ? nullptr : &answer->second;
+}
+
+void GameBackend::rememberApplied(const std::string& user, const Json& sequence, const Json& messages) {
+    if (!sequence.is_number_integer()) return;
+    // A refusal applied nothing: the same number may come again and be applied then.
+    for (const auto& m : messages) {
+        if (m.value("_type", "") == "error") return;
+    }
+    auto& answers = applied_[user];
+    answers[sequence.get<long long>()] = messages;
+    while (answers.size() > appliedAnswersKept) answers.erase(answers.begin());
 }
 
 long long GameBackend::serverTime() const {

@@ -35,7 +35,9 @@
 //   "_control/state"   answers the accounts and the command log: every command received so far
 //                      as {path, sequence, answered, params, at} (params: the body as sent; at:
 //                      milliseconds since the backend started), where `answered` is false for an attempt
-//                      that got no status-200 answer ("status", "drop"); and `pictures`
+//                      that got no status-200 answer ("status", "drop") and `repeated` true for a
+//                      command whose account and sequence number came before (it is applied once
+//                      and gets the first answer again); and `pictures`
 //                      {picture: downloads} of the pictures under pictureFaults
 #pragma once
 
@@ -98,6 +100,9 @@ private:
     // `league_rewards` beside the standings.
     void endLeague(Json& account);
     std::optional<std::string> sessionUser(const Json& body) const;
+    // The answer a command of this account and `sequence` had, when one was applied before.
+    const Json* appliedAnswer(const std::string& path, const Json& body) const;
+    void rememberApplied(const std::string& user, const Json& sequence, const Json& messages);
     long long serverTime() const;
     void load();
     void save() const;
@@ -111,6 +116,9 @@ private:
     Json config_ = Json::object();
     Json received_ = Json::array();  // the command log: {path, sequence, answered, params, at} of every command
     Json pictures_ = Json::object();  // downloads of the pictures under pictureFaults
+    static constexpr std::size_t appliedAnswersKept = 500;
+    // Per account, the answers of the commands applied, by sequence number.
+    std::map<std::string, std::map<long long, Json>> applied_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

@@ -150,13 +150,18 @@ qvlib::utils::Coroutine ContentUpdate::checkImages(StateMachine& machine, std::v
 void ContentUpdate::prefetch(StateMachine& machine, const std::vector<std::string>& names) {
     const unsigned run = run_;
     if (names.empty()) {
-        finish(machine, run);
+        finish(machine, run, true);
         return;
     }
     const auto total = static_cast<double>(names.size());
     auto done = std::make_shared<double>(0);
     const util::Hook collector = util::generateCollectorCallback(
-        static_cast<int>(names.size()), lifetime_.guard([this, &machine, run] { finish(machine, run); }));
+        static_cast<int>(names.size()), lifetime_.guard([this, &machine, run] { finish(machine, run, true); }));
+    lifetime_.performWithDelay(picturesWaitMs, [this, &machine, run] {
+        if (!running_ || run != run_) return;
+        logger().warn("Pictures still loading after", picturesWaitMs, "ms; the start goes on without them");
+        finish(machine, run, false);
+    });
     for (const auto& name : names) {
         if (!running_ || run != run_) return;
         RemoteAssetManager::getInstance().prefetchFile(name, lifetime_.guard([this, done, total, collector, run](int) {
@@ -168,11 +173,13 @@ void ContentUpdate::prefetch(StateMachine& machine, const std::vector<std::strin
     }
 }
 
-void ContentUpdate::finish(StateMachine& machine, unsigned run) {
+void ContentUpdate::finish(StateMachine& machine, unsigned run, bool allLoaded) {
     if (!running_ || run != run_) return;
     server::Http::getInstance().setMaxDownloads(imagePriority, 1);
     HudManager::getInstance().stopContentUpdateProgress();
-    setFilesToLoad(false);
+    // Pictures still loading when the wait ran out are fetched again by the next login's update.
+    if (allLoaded) setFilesToLoad(false);
+    else logger().warn("Some pictures could not be loaded; the next login loads them again");
     machine.triggerTo("UPDATE_USER");
 }
 

@@ -26,6 +26,9 @@ public:
     static constexpr int namesPerPause = 11;
     static constexpr double pauseMs = 5;
     static constexpr int parallelDownloads = 5;
+    // The start goes on after this long even while pictures are still coming; they keep loading
+    // beside the game, and "filesToLoad" stays set for the next login.
+    static constexpr double picturesWaitMs = 15000;
 
     static std::shared_ptr<ContentUpdate> create();
     std::string getName() const override;
@@ -41,7 +44,8 @@ private:
     void checkModel(StateMachine& machine, const Value& model);
     qvlib::utils::Coroutine checkImages(StateMachine& machine, std::vector<std::string> names);
     void prefetch(StateMachine& machine, const std::vector<std::string>& names);
-    void finish(StateMachine& machine, unsigned run);
+    // allLoaded: every picture ended; otherwise "filesToLoad" stays set for the next login.
+    void finish(StateMachine& machine, unsigned run, bool allLoaded);
 
     std::unique_ptr<qvlib::EventListener> listener_;
     std::unique_ptr<qvlib::utils::ThreadManager> threads_;

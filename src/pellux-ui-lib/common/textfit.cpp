@@ -93,8 +93,11 @@ void setTextMetrics(std::shared_ptr<const TextMetrics> metrics) {
     platform::Singleton<MetricsSlot>::get().installed = std::move(metrics);
 }
 
-std::vector<std::string> breakLines(const std::string& text, const std::string& font, double size, double boxWidth,
+std::vector<std::string> breakLines(const std::string& unbounded, const std::string& font, double size, double boxWidth,
                                     bool noLineBreaks) {
+    // A backend's text of a megabyte without a space would be cut into lines for a long while:
+    // no box shows more than the bounded text.
+    const std::string text = platform::draw::boundedForLayout(unbounded);
     std::vector<std::string> words = wordsOf(text);
     if (words.empty() || noLineBreaks) return {withoutNewlines(text)};
 

@@ -61,6 +61,33 @@ bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A locale id: a language of two or three letters, then up to three parts of one to eight
 // letters or digits, each after "_" or "-" ("en", "en_US", "zh-Hant-TW", "es_419").
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
+bool isUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned int codePoint = 0;
+        if (byte < 0x80) length = 1, codePoint = byte;
+        else if ((byte & 0xE0) == 0xC0) length = 2, codePoint = byte & 0x1F;
+        else if ((byte & 0xF0) == 0xE0) length = 3, codePoint = byte & 0x0F;
+        else if ((byte & 0xF8) == 0xF0) length = 4, codePoint = byte & 0x07;
+        else return false;
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        static const unsigned int smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 bool isLocaleId(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size() && isAsciiLetter(text[at])) ++at;
@@ -216,6 +243,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             (arg == "--server" ? o.serverUrl : o.trackingServerUrl) = value;
         } else if (arg == "--documents") {
             o.documentsDir = value;
+        } else if ((arg == "--platform" || arg == "--model") && !isUtf8(value)) {
+            return fail(arg + " needs UTF-8 text");
         } else if (arg == "--platform") {
             o.platformName = value;
             o.platformGiven = true;

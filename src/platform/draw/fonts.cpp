@@ -235,8 +235,16 @@ double ascent(const std::string& fontFile, double size) {
     return TTF_FontAscent(font) * size / measureSize;
 }
 
-TextLayout layoutText(const std::string& fontName, double size, const std::string& text, double boxWidth,
+std::string boundedForLayout(const std::string& text) {
+    if (text.size() <= maxLaidOutBytes) return text;
+    std::size_t cut = maxLaidOutBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return text.substr(0, cut) + "...";
+}
+
+TextLayout layoutText(const std::string& fontName, double size, const std::string& unbounded, double boxWidth,
                       TextAlign align) {
+    const std::string text = boundedForLayout(unbounded);
     TextLayout layout;
     layout.font = resolveFontFile(fontName);
     layout.size = size;

@@ -68,8 +68,15 @@ double lineHeight(const std::string& fontFile, double size);
 // The distance from the top of a line to its baseline.
 double ascent(const std::string& fontFile, double size);
 
-// Lays out `text` (which may hold "\n") at `size`; with boxWidth > 0 words wrap inside the box
-// and the lines align in it; without a box every line is on its own natural width.
+// A text longer than any screen shows (a backend's text of a megabyte without a space) is cut
+// to this many bytes, at a character's start, before it is laid out.
+inline constexpr std::size_t maxLaidOutBytes = 8192;
+std::string boundedForLayout(const std::string& text);
+
+// Lays out `text` (which may hold "\n") at `size`, bounded by `boundedForLayout`; with
+// boxWidth > 0 words wrap inside the box and the lines align in it; without a box every line is
+// on its own natural width. Each word and each line is measured once, so the work is linear in
+// the text's length.
 TextLayout layoutText(const std::string& fontName, double size, const std::string& text, double boxWidth,
                       TextAlign align);
 

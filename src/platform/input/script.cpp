@@ -376,9 +376,16 @@ std::optional<InputScript> InputScript::load(const std::string& file) {
         log(LogLevel::error, "input: the script " + file + " cannot be read");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file);
+    // A huge or endless file (/dev/zero) is refused after the largest script we take.
+    std::string text(maxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > maxScriptBytes) {
+        log(LogLevel::error, "input: the script " + file + " is larger than " + std::to_string(maxScriptBytes >> 20) +
+                                 " MB (or endless); refused");
+        return std::nullopt;
+    }
+    return parse(text, file);
 }
 
 namespace {

@@ -119,7 +119,9 @@ public:
     // The steps of the script text in the order they play. `source` names the script in the log
     // lines of bad lines and failed steps.
     static InputScript parse(std::string_view text, const std::string& source);
-    // The script in a file; nothing (logged) when the file cannot be read.
+    static constexpr std::size_t maxScriptBytes = 16u << 20;
+    // The script in a file; nothing (logged) when the file cannot be read or is larger than
+    // maxScriptBytes (a huge or endless file).
     static std::optional<InputScript> load(const std::string& file);
 
     // Feeds every step due by `nowMs` that has not run yet to the input layer; a wait that has

@@ -1,19 +1,34 @@
 #include "platform/network/curl_transport.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
 #include <vector>
 
 #include "platform/network/address_policy.h"
+#include "platform/network/url_parts.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform::network {
 
 namespace fs = std::filesystem;
 using runtime::Runtime;
+
+namespace {
+
+std::string hostOf(const std::string& url) {
+    const auto parts = parseUrl(url);
+    std::string host = parts ? parts->host : "";
+    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+    return host;
+}
+
+}  // namespace
 
 struct CurlTransport::Transfer {
     CURL* easy = nullptr;
@@ -25,6 +40,7 @@ struct CurlTransport::Transfer {
     std::FILE* part = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string refusedAddress;  // where a request with credentials was not let go
+    std::string credentialsHost;  // the only host a request with credentials goes to
 
     ~Transfer() {
         if (part) std::fclose(part);
@@ -44,15 +60,29 @@ struct CurlTransport::Transfer {
         return bytes;
     }
 
-    // Runs before each request of the transfer is sent, the first one and those of redirects:
-    // credentials go on only to an address that may carry them.
+    // Whether the address the transfer is at now may carry the credentials: one that passes the
+    // address rule, on the host of the first address (a redirect to another host, whatever its
+    // scheme, is refused). Records the refused address.
+    bool mayCarryCredentials() {
+        char* url = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+        if (url && isSecureOrLoopbackUrl(url) && !credentialsHost.empty() && hostOf(url) == credentialsHost) return true;
+        refusedAddress = url ? urlForLog(url) : "an unknown address";
+        return false;
+    }
+
+    // Runs before a connection is opened, for the first address and for a redirect's: none is
+    // opened to an address that may not carry the credentials.
+    static curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address) {
+        auto* transfer = static_cast<Transfer*>(user);
+        if (!transfer->mayCarryCredentials()) return CURL_SOCKET_BAD;
+        return ::socket(address->family, address->socktype, address->protocol);
+    }
+
+    // Runs before each request is sent, also on a reused connection.
     static int beforeSending(void* user, char*, char*, int, int) {
         auto* transfer = static_cast<Transfer*>(user);
-        char* url = nullptr;
-        curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &url);
-        if (url && isSecureOrLoopbackUrl(url)) return CURL_PREREQFUNC_OK;
-        transfer->refusedAddress = url ? urlForLog(url) : "an unknown address";
-        return CURL_PREREQFUNC_ABORT;
+        return transfer->mayCarryCredentials() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
     // The outcome of a finished transfer; a download's file is replaced only by a complete
@@ -65,6 +95,7 @@ struct CurlTransport::Transfer {
         event.isError = result != CURLE_OK;
         if (event.isError) event.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
         event.writeFailed = result == CURLE_WRITE_ERROR;
+        event.timedOut = result == CURLE_OPERATION_TIMEDOUT;
         if (!refusedAddress.empty()) {
             event.status = 0;
             event.errorText = std::string(credentialsRefusal) + "; the redirect to " + refusedAddress + " is refused";
@@ -135,13 +166,16 @@ void CurlTransport::start(RequestId id, const Request& request, Done done) {
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     if (request.credentials) {
+        transfer->credentialsHost = hostOf(request.url);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::openSocket);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::beforeSending);
         curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer.get());
     }

@@ -33,10 +33,12 @@ struct Request {
     // When set, a download: the answer goes to this file, and only a complete 2xx answer
     // replaces it (the transfer runs into file + ".part").
     std::filesystem::path file;
-    // The request carries the account's credentials or session: it goes only to addresses that
-    // pass `isSecureOrLoopbackUrl` (platform/network/address_policy), the first one and every
-    // redirect; a redirect elsewhere ends it with an error before anything is sent there.
+    // The request carries the account's credentials or session: it goes only to an address that
+    // passes `isSecureOrLoopbackUrl` (platform/network/address_policy) and follows no redirect
+    // (a redirect answer is its result), so no connection is opened to another host.
     bool credentials = false;
+    // False: a redirect answer is the result, never followed (the connectivity probe).
+    bool followRedirects = true;
 };
 
 // The error text of a request with credentials that an address refused.
@@ -52,6 +54,7 @@ struct Event {
     std::filesystem::path file;  // a download's file, once it holds the answer
     std::string errorText;
     bool writeFailed = false;  // a download whose file could not be written (a full or read-only disk)
+    bool timedOut = false;     // no complete answer within the request's time-out
 };
 
 using Completion = std::function<void(const Event&)>;

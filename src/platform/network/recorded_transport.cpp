@@ -65,6 +65,14 @@ bool RecordedTransport::fail(RequestId id, std::string errorText) {
     return complete(id, std::move(event));
 }
 
+bool RecordedTransport::timeOut(RequestId id) {
+    if (!findOpen(id)) return false;
+    Event event;
+    event.isError = event.timedOut = true;
+    event.errorText = "timed out";
+    return complete(id, std::move(event));
+}
+
 bool RecordedTransport::failWriting(RequestId id) {
     const Recorded* recorded = findOpen(id);
     if (!recorded) return false;

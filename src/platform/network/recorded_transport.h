@@ -38,6 +38,8 @@ public:
     bool answer(RequestId id, int status, std::string body = {});
     // Completes an open request with a transport error, at once.
     bool fail(RequestId id, std::string errorText = "connection refused");
+    // Completes an open request as one that waited out its time-out, at once.
+    bool timeOut(RequestId id);
     // Completes an open download as one whose file could not be written (a full disk).
     bool failWriting(RequestId id);
     // Answers every later request on the next frame; a responder returning nothing leaves it open.

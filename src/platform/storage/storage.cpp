@@ -3,6 +3,7 @@
 #include "platform/singleton.h"
 
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "platform/files/files.h"
@@ -25,23 +26,65 @@ ProtectedStorage& ProtectedStorage::getInstance() {
 
 void ProtectedStorage::resetForTests() { Slot::reset(); }
 
+namespace {
+
+// The values of one storage file; nothing and why when it is there but not readable as one.
+struct FileRead {
+    bool present = false;
+    std::optional<std::map<std::string, std::string, std::less<>>> values;
+    std::string damage;
+};
+
+FileRead readStorageFile(const char* name) {
+    FileRead read;
+    auto& files = Files::getInstance();
+    const auto path = files.pathFor(BaseDir::documents, name);
+    std::error_code ec;
+    if (!path || !fs::exists(fs::symlink_status(*path, ec))) return read;
+    read.present = true;
+    if (!fs::is_regular_file(*path, ec)) {
+        read.damage = "not a file";
+        return read;
+    }
+    const auto text = files.read(BaseDir::documents, name);
+    if (!text) {
+        read.damage = "unreadable";
+        return read;
+    }
+    const auto parsed = json::parse(*text);
+    if (!parsed || !parsed.value->is_object()) {
+        read.damage = text->empty() ? "empty" : parsed ? "not an object" : parsed.error;
+        return read;
+    }
+    std::map<std::string, std::string, std::less<>> values;
+    for (const auto& [key, value] : parsed.value->items()) {
+        if (!value.is_string()) {
+            read.damage = "a value that is not text";
+            return read;
+        }
+        values[key] = value.get<std::string>();
+    }
+    read.values = std::move(values);
+    return read;
+}
+
+}  // namespace
+
 void ProtectedStorage::load() {
     if (loaded_) return;
     loaded_ = true;
-    auto& files = Files::getInstance();
-    const auto path = files.pathFor(BaseDir::documents, fileName);
-    std::error_code ec;
-    if (!path || !fs::exists(fs::symlink_status(*path, ec))) return;
-    if (!fs::is_regular_file(*path, ec)) return reportDamage("not a file");
-    const auto text = files.read(BaseDir::documents, fileName);
-    if (!text) return reportDamage("unreadable");
-    const auto parsed = json::parse(*text);
-    if (!parsed || !parsed.value->is_object()) {
-        reportDamage(text->empty() ? "empty" : parsed ? "not an object" : parsed.error);
+    const FileRead main = readStorageFile(fileName);
+    if (main.values) {
+        values_ = std::move(*main.values);
         return;
     }
-    for (const auto& [key, value] : parsed.value->items()) {
-        if (value.is_string()) values_[key] = value.get<std::string>();
+    if (!main.damage.empty()) reportDamage(main.damage);
+    // A damaged or removed file does not take the secrets with it while the copy holds them.
+    FileRead copy = readStorageFile(copyFileName);
+    if (copy.values && !copy.values->empty()) {
+        values_ = std::move(*copy.values);
+        log(LogLevel::warning, std::string("protected storage: ") + fileName + (main.present ? " is damaged" : " is missing") +
+                                "; its " + std::to_string(values_.size()) + " values are read from " + copyFileName);
     }
 }
 
@@ -97,7 +140,11 @@ bool ProtectedStorage::save(const Values& values) {
         log(LogLevel::error, "protected storage takes only UTF-8 text; nothing was written");
         return false;
     }
-    return files::writeAtomically(*path, text, fs::perms::owner_read | fs::perms::owner_write);
+    const auto owner = fs::perms::owner_read | fs::perms::owner_write;
+    if (!files::writeAtomically(*path, text, owner)) return false;
+    const auto copy = files.pathFor(BaseDir::documents, copyFileName);
+    if (copy) files::writeAtomically(*copy, text, owner);
+    return true;
 }
 
 std::optional<std::string> ProtectedStorage::get(std::string_view key) {

@@ -3,7 +3,8 @@
 // never the settings database. A damaged file (unreadable, empty, no JSON object, or no file at
 // all in its place) is logged, and moved aside before the next write under a name no earlier
 // damaged file holds (".corrupt", ".corrupt-2", ...); when it cannot be moved, nothing is written,
-// so no secret it may still hold is ever overwritten.
+// so no secret it may still hold is ever overwritten. Every write also goes to a copy beside it,
+// from which a damaged or removed file is read back (and logged).
 #pragma once
 
 #include <filesystem>
@@ -18,6 +19,7 @@ namespace platform::storage {
 class ProtectedStorage {
 public:
     static constexpr const char* fileName = "protected_storage.json";
+    static constexpr const char* copyFileName = "protected_storage.copy.json";
 
     static ProtectedStorage& getInstance();
     static void resetForTests();

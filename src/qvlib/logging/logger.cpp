@@ -15,6 +15,13 @@ namespace qvlib::logging {
 
 namespace {
 
+// A logged message is cut to this many characters.
+constexpr std::size_t maxLineChars = 400;
+// Of the same warning in a row, this many are shown; the rest are counted.
+constexpr long long linesOfAKindShown = 20;
+// How far a dump for a log line goes: the line is cut anyway.
+thread_local std::size_t dumpBudget = std::string::npos;
+
 struct Aspect {
     std::optional<bool> enabled;
     bool showLocation = false;
@@ -23,6 +30,12 @@ struct Aspect {
 // The switches of the loggers, process-wide; a reset forgets them.
 struct Registry {
     std::map<std::string, Aspect> aspects;
+    // The aspect and text of the last warning or error, how many of the same came right after
+    // it, and how many of those went unprinted.
+    std::string lastKind;
+    int lastLevel = 0;
+    long long inARow = 0;
+    long long repeats = 0;
     int level = DEBUG;
     bool defaultEnabled = true;
     bool showLocationEverywhere = false;
@@ -92,6 +105,8 @@ std::string identityText(const Value& container) {
 }
 
 void dumpInto(std::string& out, const Value& value, const std::string& indent, std::size_t limit) {
+    // A huge record is not dumped past what its log line shows.
+    if (out.size() > dumpBudget) return;
     if (!value.is_structured()) {
         out += textForm(value);
         return;
@@ -103,6 +118,7 @@ void dumpInto(std::string& out, const Value& value, const std::string& indent, s
     out.append("(").append(identityText(value)).append(") {\n").append(indent);
     const std::string inner = indent + "  ";
     auto entry = [&](const std::string& key, const Value& item) {
+        if (out.size() > dumpBudget) return;
         out.append("\"").append(key).append("\"=");
         dumpInto(out, item, inner, limit);
         out.append(", \n").append(indent);
@@ -123,6 +139,17 @@ std::string locationPart(const std::source_location& where) {
 }
 
 void setLevel(int level) { registry().level = level; }
+
+// Prints how often the last warning came again unprinted.
+void flushRepeats(Registry& state) {
+    if (state.repeats == 0) return;
+    const std::size_t at = state.lastKind.find('\n');
+    const std::string name = state.lastKind.substr(0, at), text = state.lastKind.substr(at + 1);
+    platform::writeLine(platformLevel(state.lastLevel),
+                        "[" + std::string(levelName(state.lastLevel)) + "] [" + name + "] " + text.substr(0, maxLineChars) +
+                            " ... (" + std::to_string(state.repeats) + " more of the same)");
+    state.repeats = 0;
+}
 
 }  // namespace
 
@@ -168,8 +195,35 @@ void Logger::write(Level level, const First& first, std::initializer_list<Arg> r
     if (state.level < level || !isAspectEnabled(name_)) return;
     if (!state.simulator) state.simulator = isSimulatorPlatform();
 
+    dumpBudget = maxLineChars;
     std::string text = first.arg.toText();
-    for (const Arg& arg : rest) text.append(" ").append(arg.toText());
+    for (const Arg& arg : rest) {
+        if (text.size() > maxLineChars) break;
+        text.append(" ").append(arg.toText());
+    }
+    dumpBudget = std::string::npos;
+    if (text.size() > maxLineChars) {
+        std::size_t cut = maxLineChars;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+        text = text.substr(0, cut) + "... (cut)";
+    }
+    if (level <= WARN) {
+        // A flood of one warning (a huge answer full of the same bad entry) is a few lines and a count.
+        const std::string kind = name_ + "\n" + text;
+        if (kind == state.lastKind && level == state.lastLevel) {
+            if (++state.inARow > linesOfAKindShown) {
+                ++state.repeats;
+                return;
+            }
+        } else {
+            flushRepeats(state);
+            state.lastKind = kind;
+            state.lastLevel = level;
+            state.inARow = 1;
+        }
+    } else {
+        flushRepeats(state);
+    }
 
     const Aspect& aspect = state.aspect(name_);
     const std::string location =

@@ -65,6 +65,8 @@ void ConnectivityChecker::pingHost() {
     if (ping_) net::Network::getInstance().cancel(ping_);
     net::Request request;
     request.url = *host_;
+    // A redirect answer tells that the host is there; it is never followed to another host.
+    request.followRedirects = false;
     ping_ = net::Network::getInstance().request(std::move(request), [this](const net::Event& event) {
         ping_ = 0;
         pingListener(event);

@@ -30,6 +30,8 @@ platform::network::Request RequestCore::wireOf(const QueuedRequest& request) {
     wire.method = request.method;
     wire.url = request.url;
     wire.headers = request.headers;
+    // A picture host that accepts and never answers does not hold its queue for long.
+    if (!request.file.empty()) wire.timeoutSeconds = downloadTimeoutSeconds;
     if (request.method == "POST") {
         // The queue's posts are the backend's commands, which carry the password or the session.
         wire.credentials = true;

@@ -48,6 +48,9 @@ enum class DownloadTarget {
 
 class RequestCore {
 public:
+    // The time-out of a download (a picture), shorter than a command's.
+    static constexpr double downloadTimeoutSeconds = 10;
+
     // `step` is the owner's dispatch step, run by `scheduleStep`.
     explicit RequestCore(std::function<void()> step);
     ~RequestCore();

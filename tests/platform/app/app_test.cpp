@@ -130,6 +130,10 @@ TEST_F(OptionsTest, OversizedOptionsAreRefusedWithWhatFits) {
         {{"--locale", "en_US"}, ""},
         {{"--locale", "zh-Hant-TW"}, ""},
         {{"--locale", "es_419"}, ""},
+        {{"--model", "Pixel \xff"}, "--model needs UTF-8 text"},
+        {{"--platform", "And\xc3roid"}, "--platform needs UTF-8 text"},
+        {{"--model", "\xed\xa0\x80"}, "--model needs UTF-8 text"},
+        {{"--model", "Gerät \xe2\x84\xa2"}, ""},
         {{"--headless", "--scale", "8", "--content-size", "4096x4096"},
          "--content-size 4096x4096 at --scale 8 makes a screen of 32768x32768 pixels; at most 16384 pixels a side "
          "and 16777216 pixels in all fit"},

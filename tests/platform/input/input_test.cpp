@@ -357,6 +357,15 @@ TEST_F(InputTest, ALogWaitHoldsOnceItsLineWasLogged) {
         << lines.back();
 }
 
+// An endless file (/dev/zero) is read no further than the largest script taken, and refused.
+TEST_F(InputTest, AnEndlessScriptIsRefused) {
+    std::vector<std::string> errors;
+    platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });
+    EXPECT_FALSE(input::InputScript::load("/dev/zero"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/dev/zero is larger than 16 MB"), std::string::npos) << errors[0];
+}
+
 TEST_F(InputTest, AMissingScriptIsLoggedAndPlaysNothing) {
     std::vector<std::string> errors;
     platform::setLogSink([&](platform::LogLevel, const std::string& text) { errors.push_back(text); });

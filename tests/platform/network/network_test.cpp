@@ -163,6 +163,10 @@ protected:
             res.status = 307;
             res.set_header("Location", target.url("/login"));
         });
+        redirecting.server().Post("/to-other-host", [port](const httplib::Request&, httplib::Response& res) {
+            res.status = 307;
+            res.set_header("Location", "http://localhost:" + port + "/login");
+        });
         redirecting.start();
     }
     Request login(const std::string& path, bool credentials) {
@@ -192,6 +196,16 @@ TEST_F(CredentialsRedirectTest, ARedirectOfCredentialsToARefusedAddressSendsNoth
     runUntilDone(2);
     EXPECT_EQ(events[1].status, 201);
     EXPECT_EQ(reached, std::vector<std::string>{"password=s3cr3t"});
+}
+
+// Another host that the address rule alone would let through (a second name of the loopback,
+// as any https host would be): the credentials are not followed there.
+TEST_F(CredentialsRedirectTest, ARedirectOfCredentialsToAnotherHostIsRefused) {
+    send(login("/to-other-host", true));
+    runUntilDone();
+    EXPECT_TRUE(events[0].isError);
+    EXPECT_NE(events[0].errorText.find("the redirect to http://localhost:"), std::string::npos) << events[0].errorText;
+    EXPECT_TRUE(reached.empty());
 }
 
 TEST_F(CredentialsRedirectTest, ARedirectOfCredentialsToAnAllowedAddressIsFollowed) {

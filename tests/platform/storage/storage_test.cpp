@@ -25,6 +25,7 @@ protected:
     // A new process reads the file again.
     void restart() { ProtectedStorage::resetForTests(); }
     fs::path file() const { return Files::getInstance().root(BaseDir::documents) / ProtectedStorage::fileName; }
+    fs::path copy() const { return Files::getInstance().root(BaseDir::documents) / ProtectedStorage::copyFileName; }
 
     std::vector<std::string> logged;
 };
@@ -66,7 +67,7 @@ TEST_F(StorageTest, ADamagedFileIsKeptAsideAndNeverOverwritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const fs::path& name : {file(), fs::path(file().string() + ".corrupt")}) fs::remove(name);
+        for (const fs::path& name : {file(), fs::path(file().string() + ".corrupt"), copy()}) fs::remove(name);
         restart();
         ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, ProtectedStorage::fileName, c.content));
         logged.clear();
@@ -78,6 +79,29 @@ TEST_F(StorageTest, ADamagedFileIsKeptAsideAndNeverOverwritten) {
                   c.content);
         restart();
         EXPECT_EQ(storage().get("server.password"), "new");
+    }
+}
+
+// A damaged or removed file does not take the account with it: the copy beside it is read, and
+// the log says so.
+TEST_F(StorageTest, ADamagedOrRemovedFileIsReadBackFromItsCopy) {
+    for (const char* damage : {"garbage", "", "[1]", "{\"server.password\": 7}", "removed"}) {
+        SCOPED_TRACE(damage);
+        for (const fs::path& name : {file(), fs::path(file().string() + ".corrupt"), copy()}) fs::remove(name);
+        restart();
+        ASSERT_TRUE(storage().set("server.password", "secret"));
+        if (std::string(damage) == "removed") fs::remove(file());
+        else ASSERT_TRUE(Files::getInstance().write(BaseDir::documents, ProtectedStorage::fileName, damage));
+        restart();
+        logged.clear();
+        EXPECT_EQ(storage().get("server.password"), "secret");
+        ASSERT_FALSE(logged.empty());
+        EXPECT_NE(logged.back().find(ProtectedStorage::copyFileName), std::string::npos) << logged.back();
+        // The next write puts the file back whole.
+        ASSERT_TRUE(storage().set("server.username", "ada"));
+        fs::remove(copy());
+        restart();
+        EXPECT_EQ(storage().get("server.password"), "secret");
     }
 }
 

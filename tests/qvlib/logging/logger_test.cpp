@@ -43,6 +43,26 @@ TEST_F(LoggerTest, LinesCarryLevelAndAspect) {
     for (const auto& c : cases) EXPECT_EQ(capture(c.write), c.line);
 }
 
+// A flood of one warning (a huge answer full of the same bad entry) is a few lines and a count;
+// a long message is cut.
+TEST_F(LoggerTest, AFloodOfOneWarningIsCountedAndLongLinesAreCut) {
+    Logger& game = getLogger("GAME");
+    const std::string logged = capture([&] {
+        for (int i = 0; i < 100000; ++i) game.warn("not a card:", "x");
+        game.warn("not a card:", "y");
+    });
+    std::string expected;
+    for (int i = 0; i < 20; ++i) expected += "[WARN] [GAME] not a card: x\n";
+    expected += "[WARN] [GAME] not a card: x ... (99980 more of the same)\n[WARN] [GAME] not a card: y\n";
+    EXPECT_EQ(logged, expected);
+
+    Value huge = Value::array();
+    for (int i = 0; i < 100000; ++i) huge.push_back(i);
+    const std::string line = capture([&] { game.info("answer", huge, std::string(1000000, 'x')); });
+    EXPECT_LT(line.size(), 1000u);
+    EXPECT_NE(line.find("... (cut)"), std::string::npos);
+}
+
 TEST_F(LoggerTest, LevelsFilterLines) {
     Logger& game = getLogger("GAME");
     auto all = [&] { game.debug("d"); game.info("i"); game.warn("w"); game.error("e"); };

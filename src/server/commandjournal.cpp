@@ -1,0 +1,107 @@
+#include "server/commandjournal.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/files/files.h"
+#include "platform/json/json.h"
+#include "qvlib/logging/logger.h"
+
+namespace server {
+
+namespace {
+
+using platform::files::BaseDir;
+using platform::files::Files;
+
+const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SERVER"); }
+
+}  // namespace
+
+void CommandJournal::load() {
+    const auto text = Files::getInstance().read(BaseDir::documents, fileName);
+    if (!text) return;
+    const auto parsed = platform::json::parse(*text);
+    if (!parsed || !parsed.value->is_object()) {
+        logger().error("The pending commands in", fileName, "cannot be read; they are replaced at the next write");
+        return;
+    }
+    const Value& document = *parsed.value;
+    if (document.value("sequenceFloor", Value()).is_number_integer()) floor_ = document["sequenceFloor"].get<long long>();
+    const Value& commands = document.value("commands", Value());
+    if (!commands.is_array()) return;
+    for (const Value& command : commands) {
+        if (!command.is_object() || !command.value("action", Value()).is_string()) continue;
+        JournalEntry entry;
+        entry.id = nextId_++;
+        entry.action = command["action"].get<std::string>();
+        entry.parameters = command.value("parameters", Value::object());
+        if (!entry.parameters.is_object()) entry.parameters = Value::object();
+        if (command.value("sequence", Value()).is_number_integer()) entry.sequence = command["sequence"].get<long long>();
+        if (command.value("account", Value()).is_string()) entry.account = command["account"].get<std::string>();
+        entries_.push_back(std::move(entry));
+    }
+    if (!entries_.empty()) logger().info("Pending commands kept from the last run:", entries_.size());
+}
+
+JournalEntry* CommandJournal::find(long long id) {
+    const auto it = std::find_if(entries_.begin(), entries_.end(), [id](const JournalEntry& e) { return e.id == id; });
+    return it == entries_.end() ? nullptr : &*it;
+}
+
+long long CommandJournal::add(const std::string& action, const Value& parameters, const std::string& account) {
+    entries_.push_back({nextId_, action, parameters, std::nullopt, account, 0});
+    save();
+    return nextId_++;
+}
+
+void CommandJournal::setSequence(long long id, long long sequence) {
+    if (auto* entry = find(id); entry && entry->sequence != sequence) {
+        entry->sequence = sequence;
+        save();
+    }
+}
+
+int CommandJournal::refuse(long long id) {
+    auto* entry = find(id);
+    if (!entry) return 0;
+    ++entry->refusals;
+    return entry->refusals;
+}
+
+void CommandJournal::remove(long long id) {
+    const auto before = entries_.size();
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [id](const JournalEntry& e) { return e.id == id; }),
+                   entries_.end());
+    if (entries_.size() != before) save();
+}
+
+void CommandJournal::numberUsed(long long number) {
+    if (number < floor_) return;
+    floor_ = number + sequenceBlock;
+    save();
+}
+
+void CommandJournal::save() {
+    Value commands = Value::array();
+    for (const auto& entry : entries_) {
+        Value command = {{"action", entry.action}, {"parameters", entry.parameters}, {"account", entry.account}};
+        if (entry.sequence) command["sequence"] = *entry.sequence;
+        commands.push_back(std::move(command));
+    }
+    const Value document = {{"sequenceFloor", floor_}, {"commands", std::move(commands)}};
+    std::optional<std::string> failure = "no documents folder";
+    if (const auto path = Files::getInstance().pathFor(BaseDir::documents, fileName)) {
+        try {
+            failure = platform::files::writeAtomicallyOrFail(
+                *path, document.dump(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        } catch (const nlohmann::json::exception&) {
+            failure = "a command holds text that is not UTF-8";
+        }
+    }
+    // Said once per row of failed writes: a full disk is not logged at every tap.
+    if (failure && written_) logger().error("The pending commands cannot be written to the documents folder:", *failure);
+    written_ = !failure;
+}
+
+}  // namespace server
