@@ -93,7 +93,7 @@ TEST_F(AccountE2eTest, EveryDamagedFormOfTheSettingsLogsInWithTheSameAccount) {
     }
 }
 
-TEST_F(AccountE2eTest, EveryDamagedProtectedStorageIsKeptAsideAndNeverOverwritten) {
+TEST_F(AccountE2eTest, EveryDamagedProtectedStorageIsKeptAsideAndTheAccountReadBackFromItsCopy) {
     const fs::path storage = documents() / "protected_storage.json";
     struct Case {
         const char* name;
@@ -131,8 +131,11 @@ TEST_F(AccountE2eTest, EveryDamagedProtectedStorageIsKeptAsideAndNeverOverwritte
         if (damaged && !damaged->empty()) {
             EXPECT_NE(damaged->find(password), std::string::npos);
         }
-        // The game goes on with a new account, and every damaged file stays as it was.
-        EXPECT_EQ(accounts(), keptAside.size() + 1);
+        // The copy beside it still holds the account: the game goes on with it, and every
+        // damaged file stays as it was.
+        EXPECT_NE(output.find("values are read from"), std::string::npos) << output;
+        EXPECT_EQ(accounts(), 1u);
+        EXPECT_EQ(secrets().value(passwordKey, ""), password);
         for (const auto& [file, content] : keptAside) {
             if (content) {
                 EXPECT_EQ(read(file), *content) << file;

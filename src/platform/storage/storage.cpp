@@ -85,6 +85,8 @@ void ProtectedStorage::load() {
         values_ = std::move(*copy.values);
         log(LogLevel::warning, std::string("protected storage: ") + fileName + (main.present ? " is damaged" : " is missing") +
                                 "; its " + std::to_string(values_.size()) + " values are read from " + copyFileName);
+        // Written back at once: the damaged file goes aside, and the file holds the values again.
+        save(values_);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -82,8 +83,8 @@ TEST_F(StorageTest, ADamagedFileIsKeptAsideAndNeverOverwritten) {
     }
 }
 
-// A damaged or removed file does not take the account with it: the copy beside it is read, and
-// the log says so.
+// A damaged or removed file does not take the account with it: the copy beside it is read and
+// written back, and the log says so.
 TEST_F(StorageTest, ADamagedOrRemovedFileIsReadBackFromItsCopy) {
     for (const char* damage : {"garbage", "", "[1]", "{\"server.password\": 7}", "removed"}) {
         SCOPED_TRACE(damage);
@@ -96,9 +97,10 @@ TEST_F(StorageTest, ADamagedOrRemovedFileIsReadBackFromItsCopy) {
         logged.clear();
         EXPECT_EQ(storage().get("server.password"), "secret");
         ASSERT_FALSE(logged.empty());
-        EXPECT_NE(logged.back().find(ProtectedStorage::copyFileName), std::string::npos) << logged.back();
-        // The next write puts the file back whole.
-        ASSERT_TRUE(storage().set("server.username", "ada"));
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+            return line.find(std::string(" values are read from ") + ProtectedStorage::copyFileName) != std::string::npos;
+        }));
+        // The file is put back whole at once.
         fs::remove(copy());
         restart();
         EXPECT_EQ(storage().get("server.password"), "secret");

@@ -249,7 +249,7 @@ TEST_F(PvpScreensTest, ExperienceIsCreditedOnlyWithoutAFullSyncSinceTheRequest) 
     }
 }
 
-TEST_F(PvpScreensTest, ARefreshResendsOnlyAFightTheQueueDropped) {
+TEST_F(PvpScreensTest, AFightHeldAcrossAResetGoesAgainOnceWithItsNumber) {
     holdFights();
     const auto screen = fight(fightParams());
     settle();
@@ -260,14 +260,14 @@ TEST_F(PvpScreensTest, ARefreshResendsOnlyAFightTheQueueDropped) {
     EXPECT_EQ(screen->sequence(), first);
 
     const auto dropped = transport_->openRequests();
-    backend().reset();  // drops every pending request; the running one ends unanswered
+    backend().reset();  // keeps the fight for after the login; the running request ends unanswered
     for (const auto id : dropped) transport_->fail(id);
     backend().login(true);
     settle();
     screen->refresh();
     settle();
-    EXPECT_EQ(fightCommands().size(), 2u) << "the dropped one is sent again";
-    EXPECT_NE(screen->sequence(), first);
+    EXPECT_EQ(fightCommands().size(), 2u) << "the one the reset held is sent again, once";
+    EXPECT_EQ(screen->sequence(), first) << "with its own number";
     const auto kept = screen->sequence();
     ASSERT_FALSE(transport_->openRequests().empty());
     transport_->answer(transport_->openRequests().back(), 200, Value::array({fightAnswer(1)}).dump());
