@@ -84,6 +84,8 @@ TEST_F(AtlasTest, EveryScreenPathTheGameNamesIsRegistered) {
         const std::string folder = entry.path().parent_path().filename().string();
         if (folder == "scenes" || folder == "testscenes") continue;
         const std::string text = readText(entry.path());
+        // A sample view definition for the view editor names its own module, which is no screen.
+        if (text.find("void registerDefinition()") != std::string::npos) continue;
         for (const std::string prefix : {"\"ui.screens.", "\"scenes."}) {
             for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
                 const std::size_t end = text.find('"', at + 1);
