@@ -106,13 +106,7 @@ LifecycleManager::LifecycleManager() : machine_(StateMachine::create()) {
         lifetime_.cancel(answerWatch_);
         answerWatch_ = 0;
         if (name != "LOGIN" && name != "CONTENT_UPDATE" && name != "UPDATE_USER") return;
-        answerWatch_ = lifetime_.performWithDelay(answerWaitMs, [this, name] {
-            answerWatch_ = 0;
-            if (getCurrentState() != name) return;
-            qvlib::logging::getLogger("GAME").warn("No usable answer in", name, "for", answerWaitMs,
-                                                  "ms; showing the connection alert");
-            gotoServerErrorMode();
-        });
+        answerWatch_ = lifetime_.performWithDelay(answerWaitMs, *this, &LifecycleManager::answerWaitEnded, name);
     });
 
     connectionListener_.setHandler("connectionRestoredHandler", [this](qvlib::EventDispatcher&, const Value&) {
@@ -135,6 +129,14 @@ LifecycleManager::LifecycleManager() : machine_(StateMachine::create()) {
 LifecycleManager::~LifecycleManager() {
     server::LifecycleLink::attach(nullptr);
     Runtime::getInstance().removeSystemListener(appEventListener_);
+}
+
+void LifecycleManager::answerWaitEnded(const std::string& state) {
+    answerWatch_ = 0;
+    if (getCurrentState() != state) return;
+    qvlib::logging::getLogger("GAME").warn("No usable answer in", state, "for", answerWaitMs,
+                                          "ms; showing the connection alert");
+    gotoServerErrorMode();
 }
 
 void LifecycleManager::addStates() {

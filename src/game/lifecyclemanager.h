@@ -49,6 +49,8 @@ private:
     LifecycleManager();
     void addStates();
     void addTransitions(bool simulator);
+    // The answer watch of a waiting state ran out: the connection alert, if that state still holds.
+    void answerWaitEnded(const std::string& state);
 
     std::unique_ptr<StateMachine> machine_;
     std::vector<std::shared_ptr<State>> states_;

@@ -1,6 +1,7 @@
 #include "game/states/content_update.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/hudmanager.h"
 #include "game/questmanager.h"
@@ -147,6 +148,12 @@ qvlib::utils::Coroutine ContentUpdate::checkImages(StateMachine& machine, std::v
     prefetch(machine, toFetch);
 }
 
+void ContentUpdate::picturesWaitEnded(StateMachine& machine, unsigned run) {
+    if (!running_ || run != run_) return;
+    logger().warn("Pictures still loading after", picturesWaitMs, "ms; the start goes on without them");
+    finish(machine, run, false);
+}
+
 void ContentUpdate::prefetch(StateMachine& machine, const std::vector<std::string>& names) {
     const unsigned run = run_;
     if (names.empty()) {
@@ -157,11 +164,7 @@ void ContentUpdate::prefetch(StateMachine& machine, const std::vector<std::strin
     auto done = std::make_shared<double>(0);
     const util::Hook collector = util::generateCollectorCallback(
         static_cast<int>(names.size()), lifetime_.guard([this, &machine, run] { finish(machine, run, true); }));
-    lifetime_.performWithDelay(picturesWaitMs, [this, &machine, run] {
-        if (!running_ || run != run_) return;
-        logger().warn("Pictures still loading after", picturesWaitMs, "ms; the start goes on without them");
-        finish(machine, run, false);
-    });
+    lifetime_.performWithDelay(picturesWaitMs, *this, &ContentUpdate::picturesWaitEnded, std::ref(machine), run);
     for (const auto& name : names) {
         if (!running_ || run != run_) return;
         RemoteAssetManager::getInstance().prefetchFile(name, lifetime_.guard([this, done, total, collector, run](int) {

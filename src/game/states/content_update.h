@@ -46,6 +46,8 @@ private:
     void prefetch(StateMachine& machine, const std::vector<std::string>& names);
     // allLoaded: every picture ended; otherwise "filesToLoad" stays set for the next login.
     void finish(StateMachine& machine, unsigned run, bool allLoaded);
+    // The wait on the pictures of this run ran out: the start goes on without the rest.
+    void picturesWaitEnded(StateMachine& machine, unsigned run);
 
     std::unique_ptr<qvlib::EventListener> listener_;
     std::unique_ptr<qvlib::utils::ThreadManager> threads_;
