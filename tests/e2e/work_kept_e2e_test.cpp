@@ -4,10 +4,12 @@
 // is made.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -62,9 +64,10 @@ protected:
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };
 
-// The client is killed (SIGKILL) at random points while it sends slow quest taps, again and
-// again; a last run sends what was left. Every command the client kept reaches the backend, and
-// no number is applied twice.
+// The client is killed (SIGKILL) while it sends slow quest taps, again and again: the first kills
+// fall just after a command went out (the quest's taps run out after a few runs), the others at
+// random points; a last run sends what was left. Every command the client kept reaches the
+// backend, and no number is applied twice.
 TEST_F(WorkKeptE2eTest, KillsWhileSendingLoseNoCommandAndApplyNoneTwice) {
     const fs::path script = tappingScript();
     // The first run makes the account, so that every kill falls on a player who has one.
@@ -77,13 +80,20 @@ TEST_F(WorkKeptE2eTest, KillsWhileSendingLoseNoCommandAndApplyNoneTwice) {
     std::set<long long> keptAtAKill;
     for (int kill = 0; kill < 10; ++kill) {
         SCOPED_TRACE(kill);
-        const int afterMs = std::uniform_int_distribution<int>(200, 5000)(random);
-        std::optional<std::chrono::steady_clock::time_point> shown;
+        const bool onACommand = kill < 5;
+        const int afterMs = std::uniform_int_distribution<int>(onACommand ? 0 : 200, onACommand ? 300 : 5000)(random);
+        using Clock = std::chrono::steady_clock;
+        std::optional<Clock::time_point> shown, sent;
         run = runClientUntil(
             " --quit-after 180000" + questOptions(script),
             [&](const std::string& out) {
-                if (!shown && has(out, "--open: ui.screens.quest.quest_screen")) shown = std::chrono::steady_clock::now();
-                return shown && std::chrono::steady_clock::now() - *shown > std::chrono::milliseconds(afterMs);
+                const auto now = Clock::now();
+                if (!shown && has(out, "--open: ui.screens.quest.quest_screen")) shown = now;
+                if (!shown) return false;
+                if (onACommand && !sent && !keptNumbers().empty()) sent = now;
+                const auto since = onACommand ? sent : shown;
+                if (since && now - *since > std::chrono::milliseconds(afterMs)) return true;
+                return now - *shown > std::chrono::seconds(8);  // the quest's taps have run out
             },
             90000, SIGKILL);
         ASSERT_TRUE(shown) << run.output;
