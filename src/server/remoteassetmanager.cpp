@@ -1,6 +1,7 @@
 #include "server/remoteassetmanager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -311,12 +312,14 @@ void RemoteAssetManager::prefetchFile(const std::string& name, Callback callback
 }
 
 void RemoteAssetManager::prefetchFiles(const std::vector<std::string>& names, std::function<void()> callback) {
-    if (names.empty()) {
+    // A shipped picture (a fight animation's frames, say) is on the device already.
+    std::vector<std::string> list;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(list), isRemoteName);
+    if (list.empty()) {
         if (callback) callback();
         return;
     }
-    auto remaining = std::make_shared<std::size_t>(names.size());
-    const std::vector<std::string> list = names;
+    auto remaining = std::make_shared<std::size_t>(list.size());
     for (const auto& name : list) {
         // A file whose waiter is forgotten counts as ended, so the list always completes once.
         prefetchFile(name, [ended = onceEvenIfDropped(lifetime_, [remaining, callback] {

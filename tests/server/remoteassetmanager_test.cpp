@@ -15,6 +15,7 @@
 #include "platform/runtime/runtime.h"
 #include "server/remoteassetmanager.h"
 #include "support/fixture.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -255,14 +256,17 @@ TEST_F(RemoteAssetManagerTest, PrefetchingAListCallsBackOnceWhenTheLastIsIn) {
     cache().prefetchFiles({"remoteAsset://h/have.png?w=4&h=4", "remoteAsset://h/have.png?w=8&h=8"}, [&] { ++calls; });
     EXPECT_EQ(calls, 2);
 
+    // A shipped picture among them is neither fetched, nor waited for, nor warned about.
+    support::LogRecorder log;
     cache().prefetchFiles({"remoteAsset://h/a.png?w=4&h=4", "remoteAsset://h/have.png?w=4&h=4",
-                           "remoteAsset://h/b.png?w=4&h=4"},
+                           "assets/gfx/hud/shipped.png", "remoteAsset://h/b.png?w=4&h=4"},
                           [&] { ++calls; });
     ASSERT_EQ(downloads.size(), 2u);
     complete(1);
     EXPECT_EQ(calls, 2);
     complete(0);
     EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(log.has("Not a remote image name"));
 }
 
 TEST_F(RemoteAssetManagerTest, ExtractsTheDistinctRemoteAssetNamesAtAnyDepth) {
