@@ -43,13 +43,13 @@ TEST_F(LeagueE2eTest, TheStandingsAFightAndBackThenTheRewardsOfItsEnd) {
                                {"newAccountState",
                                 {{"wasIntroShown", true}, {"tutorialv3", Json::array({"welcome", "firstQuest"})}}}});
     // From the home screen the menu bar's league button. The rival's fight button stands at
-    // (287, 231) once the own row is centred; "Attack!" at (160, 210). The back key skips the
+    // (287, 165) once the own row is centred; "Attack!" at (160, 210). The back key skips the
     // playback and then leaves the result like "Proceed".
     const fs::path fight = script("fight.jsonl",
                                   "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.landingpage.landingpage_screen\", \"timeout\": 60000}\n"
                                   "{\"t\": 1500, \"kind\": \"tap\", \"widget\": \"menubar_tournament\"}\n"
                                   "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.league.league_screen\", \"timeout\": 30000}\n"
-                                  "{\"t\": 2500, \"kind\": \"touch\", \"x\": 287, \"y\": 231}\n"
+                                  "{\"t\": 2500, \"kind\": \"touch\", \"x\": 287, \"y\": 165}\n"
                                   "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.pvpprepare.pvpprepare_screen\"}\n"
                                   "{\"t\": 1500, \"kind\": \"touch\", \"x\": 160, \"y\": 210}\n"
                                   "{\"kind\": \"waitFor\", \"screen\": \"ui.screens.pvpfight.pvpfight_screen\"}\n"

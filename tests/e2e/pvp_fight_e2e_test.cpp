@@ -33,12 +33,12 @@ TEST_F(PvpFightE2eTest, LandingPreparationFightResultAndBack) {
     // A player who has chosen a name gets no rename offer over the list.
     backend.control("config", {{"newAccountFields", {{"renameable", false}}}});
     const fs::path script = dir / "input.jsonl";
-    // The first of three opponents stands below the two promotion banners, its attack button at
-    // (299, 367); "Attack!" at (160, 210). The back key
+    // The first of three opponents stands at the top of the list, its attack button at
+    // (299, 167); "Attack!" at (160, 210). The back key
     // skips the playback, and once the result's entries run it leaves like "Proceed" (the back
     // key is heard on Android).
     const fs::path snapshot = dir / "prepare.png";
-    std::ofstream(script) << support::waitForScreenStep("ui.screens.pvplanding.pvplanding_screen") << tap(3000, 299, 367)
+    std::ofstream(script) << support::waitForScreenStep("ui.screens.pvplanding.pvplanding_screen") << tap(3000, 299, 167)
                           << support::snapshotStep(4100, snapshot) << tap(4500, 160, 210) << back(7000) << back(15000)
                           << support::quitStep(18500);
     const auto run = runClient("--platform Android " + support::quitAfterSafetyNet +

@@ -106,6 +106,7 @@ class NameToPicture(unittest.TestCase):
         ("moneybar_fill_active", "hud/topbar/", "fill", {"style": "active", "shape": "pill"}),
         ("resourcebar_fill_inactive", "hud/topbar/", "fill", {"style": "inactive"}),
         ("moneybar_frame", "hud/topbar/", "frame", {"shape": "pill"}),
+        ("resourcebar_frame", "hud/topbar/", "frame", {"shape": "pill"}),
         ("moneybar_locked", "hud/topbar/", "locked", {}),
         ("moneybar_glow", "hud/topbar/", "glow", {}),
         ("backbutton_frame", "hud/topbar/", "frame", {"shape": "circle"}),
@@ -174,6 +175,10 @@ class NameToPicture(unittest.TestCase):
         ("deckedit_on", "hud/deckedit/", "mode_button", {"symbol": "deck", "on": True}),
         ("unlock_pvp", "hud/rewardanimation/unlocks/", "medallion", {"symbol": "arena"}),
         ("shop_gems02", "hud/shop/", "goods", {"symbol": "gem", "amount": 2}),
+        ("potion_mana1", "hud/shop/", "goods", {"symbol": "potion_mana", "amount": 1}),
+        ("potion_stamina2", "hud/shop/", "goods", {"symbol": "potion_stamina", "amount": 2}),
+        ("reward_staminapotions", "hud/rewardcards/", "goods", {"symbol": "potion_stamina"}),
+        ("potion1", "hud/rewardanimation/", "effect", {"kind": "glow"}),
         ("spark", "particles/", "effect", {"kind": "sparkle"}),
     ]
 
@@ -212,7 +217,7 @@ def contrast(a, b):
 LABEL_COLOURS = {"white": (255, 255, 255), "yellow": (220, 190, 90), "gold": (255, 200, 40),
                  "playerGold": (215, 180, 100), "beige": (235, 220, 190), "newGray": (170, 185, 200),
                  "enhanceYellow": (255, 220, 60), "tutorialGold": (240, 190, 60), "boosterYellow": (255, 215, 50),
-                 "lightGreen": (150, 230, 120)}
+                 "lightGreen": (150, 230, 120), "facebook": (170, 205, 255)}
 LABELLED_FAMILIES = ("fill", "sliced", "header", "bar_background", "stats_overlay")
 
 
@@ -257,6 +262,17 @@ class HudBars(unittest.TestCase):
         clear = round(a.shape[0] * (93 / 2 + 25 - 56) / 93)
         self.assertEqual(int(a[:clear].max()), 0)
         self.assertGreater(int(a[clear:].min()), 128)
+
+    def test_the_status_bar_frames_carry_an_icon_beside_each_figure(self):
+        # The frames are clear in the middle but where the coin, gem, stamina and mana icons stand.
+        for name, icons in skinfamilies.BAR_ICONS.items():
+            a = self.frame_alpha("assets/gfx/hud/topbar/" + name + "_frame.png")
+            h, w = a.shape
+            self.assertEqual(int(a[h // 2 - 2:h // 2 + 2, w // 2 - 2:w // 2 + 2].max()), 0, name)
+            for symbol, u, v, _ in icons:
+                with self.subTest(icon=symbol):
+                    y, x = int(v * h), int(u * w)
+                    self.assertGreater(int(a[y - 3:y + 4, x - 3:x + 4].max()), 128)
 
 
 class PopupFrames(unittest.TestCase):

@@ -302,8 +302,8 @@ Json GameBackend::accountCommand(const std::string& path, const Json& body, cons
         return answer;
     }
     if (path == "pvp/enemies/") {
-        // The arena shows the running promotion banners above the opponents.
-        Json answer = enemiesAnswer(accounts_[userId], runningBanners(accounts_[userId], host, serverTime(), config_));
+        // The home screen's promotion banners stay on the home screen: the opponents' list has none.
+        Json answer = enemiesAnswer(accounts_[userId], Json::array());
         save();
         return answer;
     }
@@ -348,7 +348,7 @@ Json GameBackend::accountCommand(const std::string& path, const Json& body, cons
         return Json::array({message("league_info", {{"activeLeague", true}, {"timeout", serverTime() + leagueSeconds}})});
     }
     if (path == "league") {
-        Json answer = Json::array({leagueList(userId, host)});
+        Json answer = Json::array({leagueList(userId)});
         // The rewards of a league ended since the last request come with the next standings.
         Json& account = accounts_[userId];
         if (account.contains("pendingLeagueRewards")) {
@@ -416,9 +416,8 @@ Json GameBackend::userRecord(const std::string& userId) const {
     return record;
 }
 
-Json GameBackend::leagueList(const std::string& userId, const std::string& host) {
-    return leagueListMessage(accounts_.at(userId), userId, serverTime() + leagueSeconds,
-                             runningBanners(accounts_[userId], host, serverTime(), config_));
+Json GameBackend::leagueList(const std::string& userId) {
+    return leagueListMessage(accounts_.at(userId), userId, serverTime() + leagueSeconds, Json::array());
 }
 
 void GameBackend::endLeague(Json& account) { account["pendingLeagueRewards"] = endRunningLeague(account); }

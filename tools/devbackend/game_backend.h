@@ -92,9 +92,8 @@ private:
     Json registerAccount(const Json& body);
     Json login(const Json& body);
     Json userRecord(const std::string& userId) const;
-    // The running league's standings for the player (league_standings.h) with the running
-    // promotion banners.
-    Json leagueList(const std::string& userId, const std::string& host);
+    // The running league's standings for the player (league_standings.h), without banners.
+    Json leagueList(const std::string& userId);
     // Ends the running league for the account (the test hook "_control/endleague"): the prize
     // of its rank is applied to the account at once, and the next league request answers its
     // `league_rewards` beside the standings.

@@ -30,13 +30,14 @@ Json bannerLayout() {
             {"actions", {{"img", {{"actions", Json::array({{{"action", "openURL"}, {"url", "https://example.net/"}}})}}}}}};
 }
 
-// A result panel: a frame with a header, two counts and a button that closes nothing.
+// A result panel: an opaque frame with a header, two counts and a button that closes nothing.
 Json resultPanelLayout() {
     return {{"id", "resultpanel"},
             {"layout",
              {{"border",
                {{"type", "default_slice"},
                 {"layout", centred(0, 10, 260, 220)},
+                {"color", {{"r", 24}, {"g", 34}, {"b", 66}, {"a", 255}}},
                 {"zOrder", 1},
                 {"children",
                  {{"vicotryLabel", label("Victory: 3", centred(-60, -60, 100, 24), 14)},

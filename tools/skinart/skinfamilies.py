@@ -94,6 +94,16 @@ def fill_style(base, state):
     return "default"
 
 
+# The status bar's figures stand beside their icons, which its two panels' frames carry: (symbol,
+# centre x and y as fractions of the picture's width and height, side as a fraction of its height).
+# Coins and gems sit left of their right-aligned counts; the stamina and mana icons between each
+# potion count and its bar.
+BAR_ICONS = {
+    "moneybar": (("coin", 23 / 190, 31 / 94, 24 / 94), ("gem", 23 / 190, 63 / 94, 24 / 94)),
+    "resourcebar": (("energy", 48 / 300, 62 / 84, 20 / 84), ("mana", 188 / 300, 62 / 84, 20 / 84)),
+}
+
+
 def classify(name, folder=""):
     """(family, params) for the frame `name` (without extension) in the logical `folder`."""
     low = name.lower()
@@ -222,7 +232,10 @@ def classify(name, folder=""):
     base, state = split_state(low)
     is_button = any(w in base for w in ("button", "moneybar", "resourcebar", "menubar"))
     if is_button and state in ("frame",):
-        return "frame", {"shape": shape_of(base, folder)}
+        params = {"shape": shape_of(base, folder)}
+        if base in BAR_ICONS:
+            params["icons"] = BAR_ICONS[base]
+        return "frame", params
     if is_button and state.startswith("fill"):
         return "fill", {"shape": shape_of(base, folder), "style": fill_style(base, state)}
     if is_button and state == "locked":
@@ -261,6 +274,11 @@ def classify(name, folder=""):
     match = re.match(r"^shop_(coins|gems)0(\d)$", low)
     if match:
         return "goods", {"symbol": "coin" if match.group(1) == "coins" else "gem", "amount": int(match.group(2))}
+
+    # A potion of the shop or a reward, before the effects' "potion" glow takes the name.
+    match = re.match(r"^(?:potion_|reward_)?(mana|stamina)(?:potion)?s?(\d)?$", low)
+    if match:
+        return "goods", {"symbol": "potion_" + match.group(1), "amount": int(match.group(2) or 1)}
 
     # Effects.
     effect = effect_kind(low, folder)
@@ -302,9 +320,6 @@ def classify(name, folder=""):
     match = re.match(r"^reward_token_(\d)$", low)
     if match:
         return "medallion", {"symbol": "star", "level": int(match.group(1))}
-    match = re.match(r"^(?:potion_|reward_)?(mana|stamina)(?:potion)?s?(\d)?$", low)
-    if match:
-        return "goods", {"symbol": "potion_" + match.group(1), "amount": int(match.group(2) or 1)}
     if low in ("reward_gold", "quest_money", "reward_gems"):
         return "goods", {"symbol": "gem" if "gem" in low else "coin", "amount": 3}
     if low in ("shop_special01", "box_back", "box_front") or low.startswith("boxpiece_"):

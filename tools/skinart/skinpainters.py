@@ -93,10 +93,14 @@ def fill(w, h, shape, style):
     return panel(w, h, (top, bottom), rim=None, radius=r, shadow=True)
 
 
-def frame(w, h, shape):
+def frame(w, h, shape, icons=()):
     _, r = shape_box(w, h, shape)
     rim = max(2, min(w, h) // (7 if shape == "pill" else 12))
-    return ring(w, h, GOLD, rim_width=rim, radius=r, ellipse=shape == "circle")
+    out = ring(w, h, GOLD, rim_width=rim, radius=r, ellipse=shape == "circle")
+    for symbol, u, v, size in icons:
+        side = max(1, int(round(size * h)))
+        out.alpha_composite(symbol_picture(symbol, side, side), (int(round(u * w - side / 2)), int(round(v * h - side / 2))))
+    return out
 
 
 def locked(w, h, shape):
@@ -939,7 +943,7 @@ def paint(family, params, w, h, name):
     if family == "icon":
         return icon(w, h, p["symbol"], p.get("state", ""), p.get("mark"), p.get("colour"))
     simple = {
-        "frame": lambda: frame(w, h, p["shape"]),
+        "frame": lambda: frame(w, h, p["shape"], p.get("icons", ())),
         "fill": lambda: fill(w, h, p["shape"], p["style"]),
         "locked": lambda: locked(w, h, p["shape"]),
         "glow": lambda: glow(w, h, p["shape"]),

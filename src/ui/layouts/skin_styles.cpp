@@ -24,7 +24,7 @@ Value sharedSkinColors() {
         {"shopOfferRed", color(220, 40, 30)},    {"shopOfferYellow", color(255, 230, 70)},
         {"boosterGreen", color(110, 230, 80)},   {"boosterYellow", color(255, 215, 50)},
         {"perfectHitYellow", color(255, 240, 80)}, {"bossNameColor", color(230, 60, 40)},
-        {"rating", color(250, 240, 210)},        {"facebook", color(59, 89, 152)},
+        {"rating", color(250, 240, 210)},        {"facebook", color(170, 205, 255)},
         {"bronze", color(205, 127, 50)},         {"silver", color(192, 192, 192)},
         {"gold", color(255, 200, 40)},           {"common", color(200, 200, 200)},
         {"standard", color(255, 255, 255)},

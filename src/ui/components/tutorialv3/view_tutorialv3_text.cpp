@@ -1,13 +1,14 @@
 #include "ui/components/tutorialv3/view_tutorialv3_text.h"
 
 #include "pellux-ui-lib/layouts/layoutmanager.h"
-#include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
+#include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/comp_default_popup.h"
+#include "ui/components/comp_nineslice_info.h"
 #include "util/util.h"
 
 namespace ui::components::tutorialv3 {
@@ -19,8 +20,21 @@ using pellux::widgets::WidgetOptions;
 
 constexpr double frameWidth = 290;
 constexpr double frameHeight = 95;
+// How far the fill reaches past the inner corners, in all: half of it on each side.
+constexpr double fillUnderRim = 24;
 // Reaches past every edge of the largest screen, whatever the parent's origin.
 constexpr double catcherExtent = 4000;
+
+// The default popup's large frame and fill in the nine-slice box's terms.
+Value frameImages() {
+    Value images = CompDefaultPopup::frameImages();
+    const Value& edges = images["border"];
+    images["border"] = {{"topCenter", edges["horiTop"]},
+                        {"bottomCenter", edges["horiBottom"]},
+                        {"centerRight", edges["vertiRight"]},
+                        {"centerLeft", edges["vertiLeft"]}};
+    return images;
+}
 
 pellux::widgets::OptionsPtr partOptions(const std::weak_ptr<platform::display::Group>& parent, Value data) {
     auto options = std::make_shared<WidgetOptions>();
@@ -60,20 +74,22 @@ void ViewTutorialV3Text::build(const Options& options) {
 
     auto& layouts = pellux::layouts::LayoutManager::getInstance();
     const Value point = layouts.getDataFor(positionLayout(options.text.position));
+    // The fill covers the box less its rounded corners, reaching under the rim but not past it.
     WidgetOptions frameOptions;
     frameOptions.parent = view;
-    frameOptions.data = {{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}},
-                         {"width", frameWidth},
-                         {"height", frameHeight}};
-    frameOptions.data.update(CompDefaultPopup::frameImages());
-    const auto frame = pellux::components::create(frameOptions);
+    frameOptions.data = {
+        {"layout", {{"x", 0}, {"y", 0}, {"width", frameWidth}, {"height", frameHeight}, {"alignment", "center"}}},
+        {"backgroundOffset", fillUnderRim}};
+    frameOptions.data.update(frameImages());
+    const auto box = CompNinesliceInfo::create(frameOptions);
+    const auto frame = box ? box->getViewObject() : nullptr;
     if (!frame) {
         qvlib::logging::getLogger("TUTORIAL").error("the tutorial text frame could not be made");
         return;
     }
     frame->x = qvlib::numberOr(qvlib::member(point, "x"), 0);
     frame->y = qvlib::numberOr(qvlib::member(point, "y"), 0);
-    frame_ = frame;
+    frame_ = box;
 
     const std::string& character = options.text.character;
     const bool withCharacter = character == "good" || character == "bad";
@@ -83,12 +99,16 @@ void ViewTutorialV3Text::build(const Options& options) {
                                                                                                : goodCharacterImage}}));
         character_ = holder;
     }
+    // Wrapped in its box, centred in it (so clear of the frame's rim) and shrunk when it is long.
     auto textOptions = partOptions(frame, {{"layout", textBoxLayout(withCharacter)},
                                            {"style", "defaultCenterBold"},
                                            {"fontSize", 13},
+                                           {"txtAlignHorizontal", "center"},
+                                           {"txtAlignVertical", "center"},
+                                           {"fitText", true},
                                            // The backend's text is a key of the string tables; one without a row shows as sent.
                                            {"txt", qvlib::loca::LocaManager::getInstance().getText(options.text.text)}});
-    textOptions->renderer = &pellux::renderer::textfieldlabelrenderer;
+    textOptions->renderer = &pellux::renderer::textfieldlabelrenderer2;
     text_ = Ui::createLabel(textOptions);
 
     if (onTap_) {

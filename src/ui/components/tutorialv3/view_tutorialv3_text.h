@@ -9,9 +9,9 @@
 #include <string>
 
 #include "game/tutorial/tutorialdefinition.h"
-#include "pellux-ui-lib/components/comp_slicedbox.h"
 #include "pellux-ui-lib/widgets/widget.h"
 #include "platform/runtime/lifetime.h"
+#include "ui/components/comp_nineslice_info.h"
 
 namespace ui::components::tutorialv3 {
 
@@ -37,7 +37,7 @@ public:
     void destroy() { lifetime_.cancelAll(); }
 
     pellux::widgets::WidgetPtr getViewObject() const { return view_.lock(); }
-    std::shared_ptr<pellux::components::SlicedBox> frame() const { return frame_.lock(); }
+    std::shared_ptr<CompNinesliceInfo> frame() const { return frame_.lock(); }
     pellux::widgets::WidgetPtr textBox() const { return text_.lock(); }
     pellux::widgets::WidgetPtr character() const { return character_.lock(); }
     pellux::widgets::WidgetPtr tapLabel() const { return tapLabel_.lock(); }
@@ -49,7 +49,7 @@ private:
 
     std::weak_ptr<ViewTutorialV3Text> self_;
     std::weak_ptr<pellux::widgets::Widget> view_;
-    std::weak_ptr<pellux::components::SlicedBox> frame_;
+    std::weak_ptr<CompNinesliceInfo> frame_;
     std::weak_ptr<pellux::widgets::Widget> text_;
     std::weak_ptr<pellux::widgets::Widget> character_;
     std::weak_ptr<pellux::widgets::Widget> tapLabel_;

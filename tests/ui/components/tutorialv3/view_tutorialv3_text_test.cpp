@@ -49,9 +49,9 @@ TEST_F(TutorialTextTest, TheFrameSitsAtItsPositionAndTheTextBoxMakesRoomForTheCh
         const auto view = make({c.character, "Welcome!", c.position});
         ASSERT_TRUE(view && view->frame() && view->textBox());
         const auto frame = view->frame();
-        EXPECT_DOUBLE_EQ(frame->getWidth().value_or(0), 290);
-        EXPECT_DOUBLE_EQ(frame->getHeight().value_or(0), 95);
-        const auto centre = frame->localToContent({0, 0});
+        EXPECT_DOUBLE_EQ(frame->width(), 290);
+        EXPECT_DOUBLE_EQ(frame->height(), 95);
+        const auto centre = frame->getViewObject()->localToContent({0, 0});
         EXPECT_NEAR(centre.x, layouts.screenLeft() + layouts.screenWidth() / 2, 0.01);
         EXPECT_NEAR(layouts.screenBottom() - centre.y, c.bottomGap, 0.01);
         const auto text = view->textBox();
@@ -62,6 +62,25 @@ TEST_F(TutorialTextTest, TheFrameSitsAtItsPositionAndTheTextBoxMakesRoomForTheCh
         EXPECT_EQ(view->tapLabel(), nullptr);
         view->getViewObject()->removeSelf();
     }
+}
+
+TEST_F(TutorialTextTest, TheTextAndTheFillStayInsideTheRoundedFrame) {
+    // The fill stops short of the box's corners, so nothing square shows behind the rounded rim,
+    // and a two-line text stands centred in its box, clear of the rim at the top.
+    const auto view = make({"good", "Welcome, summoner! Your journey starts here.", ""});
+    ASSERT_TRUE(view && view->frame() && view->textBox());
+    const auto frame = view->frame();
+    const auto inside = frame->piece("inside");
+    ASSERT_TRUE(inside);
+    const auto fill = inside->contentBounds();
+    const auto box = frame->getViewObject()->contentBounds();
+    EXPECT_GT(fill.xMin, box.xMin + 5);
+    EXPECT_LT(fill.xMax, box.xMax - 5);
+    EXPECT_GT(fill.yMin, box.yMin + 5);
+    EXPECT_LT(fill.yMax, box.yMax - 5);
+    const auto text = view->textBox()->contentBounds();
+    EXPECT_GT(text.yMin, box.yMin + 15);
+    EXPECT_LT(text.yMax, box.yMax - 15);
 }
 
 TEST_F(TutorialTextTest, AStepThatWaitsForATapTakesEveryTouchAndAnswersOnce) {
