@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pellux-ui-lib/components/comp_slicedbox.h"
+#include "pellux-ui-lib/widgets/button.h"
 #include "support/numbered.h"
 #include "ui/components/component_types.h"
 #include "ui/components/facebook/ctrl_invite_facebook_friends_popup.h"
@@ -38,6 +39,25 @@ protected:
         const auto popup = CtrlInviteFacebookFriendsPopup::create(create);
         if (popup) popup->enter();
         return popup;
+    }
+    // The first button at or under the object.
+    static pellux::widgets::ButtonPtr buttonUnder(const platform::display::ObjectPtr& object) {
+        if (const auto button = std::dynamic_pointer_cast<pellux::widgets::Button>(object)) return button;
+        if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object))
+            for (const auto& child : group->children())
+                if (const auto found = buttonUnder(child)) return found;
+        return nullptr;
+    }
+    static void pressUnder(const platform::display::ObjectPtr& object) {
+        const auto target = buttonUnder(object);
+        ASSERT_TRUE(target);
+        const platform::display::ObjectPtr hit = target->collider ? target->collider : platform::display::ObjectPtr(target);
+        for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
+            platform::display::TouchEvent event;
+            event.phase = phase;
+            event.target = hit;
+            hit->dispatchTouch(event);
+        }
     }
 };
 
@@ -88,6 +108,35 @@ TEST_F(FriendInviteTest, TheSelectionFollowsTheTaps) {
         EXPECT_EQ(request["title"], "Invite");
         popup->getViewObject()->removeSelf();
     }
+}
+
+// A new reward text rebuilds the content around the same boxes, which keep their state and their
+// taps; the other fields merge one by one.
+TEST_F(FriendInviteTest, TheViewsUpdateMergesTheGivenFields) {
+    const auto popup = make(3);
+    ASSERT_TRUE(popup && popup->view());
+    const auto view = popup->view();
+    press(popup->rowButton(1));
+    int sent = 0;
+    view->update({.rewardTxt = std::string("Two more friends, two more gems"),
+                  .header = {.txt = std::string("Friends")},
+                  .progressBar = {.max = 10, .progressText = std::string("#count#/10")},
+                  .button = {.txt = std::string("Send"), .callback = [&sent] { ++sent; }}});
+    EXPECT_TRUE(shows(view->getViewObject(), "Two more friends, two more gems"));
+    EXPECT_EQ(popup->frame()->header()->text(), "Friends");
+    EXPECT_EQ(view->progressBar()->labelText(), "2/10") << "the current value stays";
+    EXPECT_TRUE(popup->friendBox(1)->isChecked());
+    EXPECT_FALSE(shows(view->getViewObject(), "Invite Friends!"));
+    pressUnder(popup->inviteButton());
+    EXPECT_EQ(sent, 1);
+
+    press(popup->rowButton(2));
+    EXPECT_EQ(popup->selectedIds(), (std::vector<std::string>{"f2", "f3"}));
+    EXPECT_EQ(view->progressBar()->labelText(), "4/10");
+    view->update({.header = {.txtColor = Value("not a colour")}});
+    EXPECT_EQ(popup->frame()->header()->text(), "Friends");
+    EXPECT_TRUE(shows(view->getViewObject(), "Send")) << "the button stays as it was";
+    EXPECT_TRUE(shows(view->getViewObject(), "Two more friends, two more gems"));
 }
 
 TEST_F(FriendInviteTest, WithoutFriendsOnlySelectAllShowsAndSelectsNobody) {
