@@ -17,6 +17,8 @@ using pellux::widgets::WidgetPtr;
 constexpr double rewardFontSize = 18;
 constexpr double rightFontSize = 15;
 constexpr double headerFontSize = 18;
+constexpr double plateWidth = 96;
+constexpr double plateHeight = 36;
 
 // The reward image at its own size, its centre at `y`.
 void placeRewardImage(const WidgetPtr& left, const std::string& name, double y) {
@@ -86,13 +88,24 @@ WidgetPtr ViewFacebookWithRewardTextPopup::buildLeft(const Create& create) {
     const auto left = pellux::widgets::createContainer(holder);
     if (!left) return nullptr;
     placeRewardImage(left, create.rewardImg, rewardImageY);
+    // The skin's reward frame is a tall card frame: drawn as a plate of the size that keeps it
+    // inside the left box, below the image.
+    WidgetOptions plate;
+    plate.data = {{"layout", {{"x", 0}, {"y", 0}, {"width", plateWidth}, {"height", plateHeight}, {"alignment", "center"}}},
+                  {"img", rewardPlate}};
+    const WidgetPtr plateImage = factory::uifactory2::createImage(plate);
     rewardText_ = small::ViewTextWithBorder::create(
         {.layout = {{"x", 0}, {"y", rewardTextY}, {"alignment", "center"}},
          .parent = left,
          .options = {.text = {.txt = create.rewardTxt.txt,
                               .txtColor = colourOr(create.rewardTxt.txtColor, paletteColour("white")),
                               .fontSize = create.rewardTxt.fontSize.value_or(rewardFontSize)},
-                     .backgroundImg = std::string(rewardPlate)}});
+                     .backgroundImg = plateImage ? small::Background(plateImage) : small::Background(std::string(rewardPlate))}});
+    // The adopted plate keeps its place on the stage: it moves to the text's centre.
+    if (const auto shown = rewardText(); shown && shown->background()) {
+        shown->background()->x = 0;
+        shown->background()->y = 0;
+    }
     return left;
 }
 

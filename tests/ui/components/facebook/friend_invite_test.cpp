@@ -68,7 +68,10 @@ TEST_F(FriendInviteTest, TheHeaderStandsOnAnIronPlate) {
     ASSERT_TRUE(header);
     bool plate = false;
     for (const auto& child : header->children()) {
-        plate = plate || std::dynamic_pointer_cast<pellux::components::SlicedBox>(child) != nullptr;
+        if (!std::dynamic_pointer_cast<pellux::components::SlicedBox>(child)) continue;
+        plate = true;
+        EXPECT_DOUBLE_EQ(child->x, 0) << "the plate stands under the header's text";
+        EXPECT_DOUBLE_EQ(child->y, 0);
     }
     EXPECT_TRUE(plate);
 }

@@ -217,6 +217,10 @@ TEST_F(SocialViewsTest, TheRewardPopupPutsTheRewardOnTheOfferPopupsLeft) {
     const auto plate = popup->rewardText()->getViewObject();
     EXPECT_EQ(popup->rewardText()->text(), "10 gems");
     EXPECT_DOUBLE_EQ(plate->y, ViewFacebookWithRewardTextPopup::rewardTextY);
+    const auto background = popup->rewardText()->background();
+    ASSERT_TRUE(background);
+    EXPECT_DOUBLE_EQ(background->x, 0) << "the plate stands under the reward text";
+    EXPECT_DOUBLE_EQ(background->y, 0);
     ASSERT_TRUE(plate->parent() && plate->parent()->parent());
     EXPECT_EQ(plate->parent()->parent(), popup->popup()->popup()->leftBox().get()) << "the left side holds the reward";
     EXPECT_TRUE(shows(popup->popup()->popup()->rightBox(), "Log in for a reward"));

@@ -48,10 +48,10 @@ std::shared_ptr<ViewInviteFacebookFriendsPopup> ViewInviteFacebookFriendsPopup::
     options.headerTxt = create.header.txt;
     options.headerTxtColor = colourOr(create.header.txtColor, paletteColour("facebook"));
     options.headerFontSize = create.header.fontSize;
-    // The header stands on an iron plate; it has no parent of its own: the frame's header adopts it.
-    if (const WidgetPtr plate = createIronFrame(nullptr, "viewInviteFacebookFriendsPopup.header")) {
-        options.headerBackground = small::Background(plate);
-    }
+    // The header stands on an iron plate of the layout entry's size; it has no parent of its own:
+    // the frame's header adopts it.
+    const WidgetPtr plate = createIronFrame(nullptr, "viewInviteFacebookFriendsPopup.header");
+    if (plate) options.headerBackground = small::Background(plate);
     options.content = content;
     // The frame's standard oval button: the factory offers no long social-network button.
     options.buttons = {made->buttonEntry()};
@@ -69,6 +69,13 @@ std::shared_ptr<ViewInviteFacebookFriendsPopup> ViewInviteFacebookFriendsPopup::
         {.layout = create.layout, .parent = create.parent, .transparentClickCatcher = true, .options = options});
     if (!frame || !frame->getViewObject()) return nullptr;
     made->frame_ = frame;
+    // Adopted, the plate kept its place on the stage (the entry's place is the list frame's): it
+    // moves under the header's text, and the frame measures the header again.
+    if (plate && plate->parent()) {
+        plate->x = 0;
+        plate->y = 0;
+        frame->update({});
+    }
     const auto view = frame->getViewObject();
     const auto handle = view->own(std::move(made));
     util::destroyOnRemoval(*view, handle);
