@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "pellux-ui-lib/components/comp_slicedbox.h"
-#include "pellux-ui-lib/widgets/button.h"
 #include "support/numbered.h"
+#include "support/press.h"
 #include "ui/components/component_types.h"
 #include "ui/components/facebook/ctrl_invite_facebook_friends_popup.h"
 #include "ui/components/popup_fixture.h"
@@ -39,25 +39,6 @@ protected:
         const auto popup = CtrlInviteFacebookFriendsPopup::create(create);
         if (popup) popup->enter();
         return popup;
-    }
-    // The first button at or under the object.
-    static pellux::widgets::ButtonPtr buttonUnder(const platform::display::ObjectPtr& object) {
-        if (const auto button = std::dynamic_pointer_cast<pellux::widgets::Button>(object)) return button;
-        if (const auto group = std::dynamic_pointer_cast<platform::display::Group>(object))
-            for (const auto& child : group->children())
-                if (const auto found = buttonUnder(child)) return found;
-        return nullptr;
-    }
-    static void pressUnder(const platform::display::ObjectPtr& object) {
-        const auto target = buttonUnder(object);
-        ASSERT_TRUE(target);
-        const platform::display::ObjectPtr hit = target->collider ? target->collider : platform::display::ObjectPtr(target);
-        for (auto phase : {platform::display::TouchPhase::began, platform::display::TouchPhase::ended}) {
-            platform::display::TouchEvent event;
-            event.phase = phase;
-            event.target = hit;
-            hit->dispatchTouch(event);
-        }
     }
 };
 
@@ -130,7 +111,7 @@ TEST_F(FriendInviteTest, TheViewsUpdateMergesTheGivenFields) {
     EXPECT_EQ(view->progressBar()->labelText(), "2/10") << "the current value stays";
     EXPECT_TRUE(popup->friendBox(1)->isChecked());
     EXPECT_FALSE(shows(view->getViewObject(), "Invite Friends!"));
-    pressUnder(popup->inviteButton());
+    support::pressButtonIn(popup->inviteButton());
     EXPECT_EQ(sent, 1);
 
     press(popup->rowButton(2));
