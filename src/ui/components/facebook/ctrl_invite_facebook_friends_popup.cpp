@@ -163,7 +163,7 @@ double CtrlInviteFacebookFriendsPopup::progress() const {
 }
 
 void CtrlInviteFacebookFriendsPopup::showProgress() {
-    if (const auto shown = view()) shown->updateProgress({.current = progress()});
+    if (const auto shown = view()) shown->update({.progressBar = {.current = progress()}});
 }
 
 Value CtrlInviteFacebookFriendsPopup::appRequest(const std::string& message) const {

@@ -29,10 +29,11 @@ std::shared_ptr<ViewFacebookPopup> ViewFacebookPopup::create(const Create& creat
                   {"fitText", true}};
     const auto text = factory::uifactory2::createLabel(label);
 
-    const auto frame = popups::ViewTwoContainerDefaultPopup::create(
+    const auto frame = components::popups::ViewTwoContainerDefaultPopup::create(
         {.layout = create.layout,
          .parent = create.parent,
          .headerLabelLayout = Value("viewFacebookPopup.headerLabelLayout"),
+         .transparentClickCatcher = create.transparentClickCatcher,
          .options = {.backgroundImgSrc = backgroundImage,
                      .headerTxt = _T(headerText),
                      .headerTxtColor = paletteColour("mana"),

@@ -46,6 +46,7 @@ public:
     struct Create {
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
+        bool transparentClickCatcher = false;  // for a host that dims the screen itself
         Update params;
     };
     static std::shared_ptr<ViewFacebookPopup> create(const Create& create);
@@ -57,12 +58,12 @@ public:
     void destroy() { exit(); }
 
     pellux::widgets::WidgetPtr getViewObject() const;
-    std::shared_ptr<popups::ViewTwoContainerDefaultPopup> popup() const { return popup_.lock(); }
+    std::shared_ptr<components::popups::ViewTwoContainerDefaultPopup> popup() const { return popup_.lock(); }
     pellux::widgets::WidgetPtr textRight() const { return label_.lock(); }
     std::shared_ptr<widgets::DefaultButton> button() const { return button_.lock(); }
 
 private:
-    std::weak_ptr<popups::ViewTwoContainerDefaultPopup> popup_;
+    std::weak_ptr<components::popups::ViewTwoContainerDefaultPopup> popup_;
     std::weak_ptr<pellux::widgets::Widget> label_;
     std::weak_ptr<widgets::DefaultButton> button_;
 };

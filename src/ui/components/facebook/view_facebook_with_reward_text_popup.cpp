@@ -5,7 +5,6 @@
 #include "pellux-ui-lib/widgets/container.h"
 #include "qvlib/valuefields.h"
 #include "server/remoteassetmanager.h"
-#include "ui/components/small/label_parts.h"
 #include "util/util.h"
 
 namespace ui::components::facebook {
@@ -15,38 +14,27 @@ namespace {
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 
-// The two columns stand this far either side of the centre; with the reward frame on the left,
-// the 145-point text on the right and the margins that keep them off the frame's rim they stay
-// within the popup frame's widest.
-constexpr double columnX = 66;
-constexpr double rimMargin = 8;
-constexpr double rewardImageY = -20;
-constexpr double rewardTextY = 45;
-constexpr double buttonY = 51;
-constexpr double rewardFrameWidth = 120;
-constexpr double rewardFrameHeight = 46;
 constexpr double rewardFontSize = 18;
 constexpr double rightFontSize = 15;
 constexpr double headerFontSize = 18;
+constexpr double plateWidth = 96;
+constexpr double plateHeight = 36;
 
-Value box(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
-
-void placeRewardImage(const WidgetPtr& content, const std::string& name) {
+// The reward image at its own size, its centre at `y`.
+void placeRewardImage(const WidgetPtr& left, const std::string& name, double y) {
     if (name.empty()) return;
     auto& remote = server::RemoteAssetManager::getInstance();
     if (remote.describe(name)) {
         if (const auto image = remote.loadImage(name)) {
-            content->insert(image);
-            image->x = -columnX;
-            image->y = rewardImageY;
+            left->insert(image);
+            image->x = 0;
+            image->y = y;
         }
         return;
     }
     WidgetOptions options;
-    options.parent = content;
-    options.data = {{"layout", box(-columnX, rewardImageY, 0, 0)}, {"img", name}};
+    options.parent = left;
+    options.data = {{"layout", {{"x", 0}, {"y", y}, {"alignment", "center"}}}, {"img", name}};
     factory::uifactory2::createImage(options);
 }
 
@@ -65,53 +53,84 @@ Value rewardTextColour(const Value& rewardInfo) {
 
 std::shared_ptr<ViewFacebookWithRewardTextPopup> ViewFacebookWithRewardTextPopup::create(const Create& create) {
     auto made = std::make_shared<ViewFacebookWithRewardTextPopup>();
-    const WidgetPtr content = made->buildContent(create);
-    popups::CompDynamicDefaultPopup::Options options;
-    options.headerTxt = create.header.txt;
-    options.headerTxtColor = colourOr(create.header.txtColor, paletteColour("facebook"));
-    options.headerFontSize = create.header.fontSize.value_or(headerFontSize);
-    options.content = content;
-    options.paddingContent = {.left = rimMargin, .right = rimMargin};
-    options.showCloseXBtn = true;
-    options.closeXBtnCallback = create.closeXBtnCallback;
-    options.clickCatcherCallback = create.clickCatcherCallback ? create.clickCatcherCallback : [] {};
-    return onFrame(std::move(made), create.layout, create.parent, options);
+    const WidgetPtr left = made->buildLeft(create);
+    const auto callback = create.faceBookBtn.callback;
+    const auto popup = ViewFacebookPopup::create(
+        {.layout = create.layout,
+         .parent = create.parent,
+         .transparentClickCatcher = true,
+         .params = {.leftContainer = left,
+                    .headerTxt = create.header.txt,
+                    .headerTxtColor = colourOr(create.header.txtColor, paletteColour("facebook")),
+                    .headerFontSize = create.header.fontSize.value_or(headerFontSize),
+                    .closeXBtnCallback = create.closeXBtnCallback,
+                    .clickCatcherCallback = create.clickCatcherCallback ? create.clickCatcherCallback : [] {},
+                    .textRight = ViewFacebookPopup::Text{.txt = create.textRight.txt,
+                                                         .txtColor = colourOr(create.textRight.txtColor, paletteColour("white")),
+                                                         .fontSize = create.textRight.fontSize.value_or(rightFontSize)},
+                    .faceBookBtn = ViewFacebookPopup::Button{.txt = create.faceBookBtn.txt, .callback = [callback] {
+                                                                 if (callback) callback();
+                                                             }}}});
+    const auto view = popup ? popup->getViewObject() : nullptr;
+    if (!view) {
+        if (left) left->removeSelf();
+        return nullptr;
+    }
+    made->popup_ = popup;
+    const auto handle = view->own(std::move(made));
+    util::destroyOnRemoval(*view, handle);
+    return handle;
 }
 
-WidgetPtr ViewFacebookWithRewardTextPopup::buildContent(const Create& create) {
+WidgetPtr ViewFacebookWithRewardTextPopup::buildLeft(const Create& create) {
     auto holder = std::make_shared<WidgetOptions>();
-    holder->data = {{"layout", box(0, 0, 0, 0)}};
-    const auto content = pellux::widgets::createContainer(holder);
-    if (!content) return nullptr;
-    placeRewardImage(content, create.rewardImg);
-    WidgetOptions border;
-    border.parent = content;
-    border.data = {{"layout", box(-columnX, rewardTextY, rewardFrameWidth, rewardFrameHeight)}};
-    const WidgetPtr rewardFrame = factory::uifactory2::createSlicedBorder(border);
-    small::ViewTextWithBorder::Options rewardText{.text = {.txt = create.rewardTxt.txt,
-                                                           .txtColor = colourOr(create.rewardTxt.txtColor, paletteColour("white")),
-                                                           .fontSize = create.rewardTxt.fontSize.value_or(rewardFontSize)}};
-    if (rewardFrame) rewardText.backgroundImg = rewardFrame;
+    holder->data = {{"layout", "default.center"}};
+    const auto left = pellux::widgets::createContainer(holder);
+    if (!left) return nullptr;
+    placeRewardImage(left, create.rewardImg, rewardImageY);
+    // The skin's reward frame is a tall card frame: drawn as a plate of the size that keeps it
+    // inside the left box, below the image.
+    WidgetOptions plate;
+    plate.data = {{"layout", {{"x", 0}, {"y", 0}, {"width", plateWidth}, {"height", plateHeight}, {"alignment", "center"}}},
+                  {"img", rewardPlate}};
+    const WidgetPtr plateImage = factory::uifactory2::createImage(plate);
     rewardText_ = small::ViewTextWithBorder::create(
-        {.layout = box(-columnX, rewardTextY, 0, 0), .parent = content, .options = rewardText});
+        {.layout = {{"x", 0}, {"y", rewardTextY}, {"alignment", "center"}},
+         .parent = left,
+         .options = {.text = {.txt = create.rewardTxt.txt,
+                              .txtColor = colourOr(create.rewardTxt.txtColor, paletteColour("white")),
+                              .fontSize = create.rewardTxt.fontSize.value_or(rewardFontSize)},
+                     .backgroundImg = plateImage ? small::Background(plateImage) : small::Background(std::string(rewardPlate))}});
+    // The adopted plate keeps its place on the stage: it moves to the text's centre.
+    if (const auto shown = rewardText(); shown && shown->background()) {
+        shown->background()->x = 0;
+        shown->background()->y = 0;
+    }
+    return left;
+}
 
-    WidgetOptions label;
-    label.parent = content;
-    label.data = {{"layout", "viewFacebookPopup.textRightLbl"},
-                  {"txt", create.textRight.txt},
-                  {"txtColor", colourOr(create.textRight.txtColor, paletteColour("white"))},
-                  {"fontSize", create.textRight.fontSize.value_or(rightFontSize)},
-                  {"fitText", true}};
-    if (const auto text = factory::uifactory2::createLabel(label)) text->x += columnX;
+void ViewFacebookWithRewardTextPopup::enter() {
+    if (const auto inner = popup()) inner->enter();
+}
 
-    WidgetOptions button;
-    button.parent = content;
-    button.data = {{"layout", box(columnX, buttonY, 0, 0)}, {"txt", create.faceBookBtn.txt}};
-    button.cb = [callback = create.faceBookBtn.callback](WidgetOptions&) {
-        if (const auto call = callback) call();
-    };
-    button_ = factory::uifactory2::createLongOvalButton(button).get<widgets::DefaultButton>();
-    return content;
+void ViewFacebookWithRewardTextPopup::exit() {
+    if (const auto inner = popup()) inner->exit();
+}
+
+WidgetPtr ViewFacebookWithRewardTextPopup::getViewObject() const {
+    const auto inner = popup();
+    return inner ? inner->getViewObject() : nullptr;
+}
+
+std::shared_ptr<components::popups::CompDynamicDefaultPopup> ViewFacebookWithRewardTextPopup::frame() const {
+    const auto inner = popup();
+    const auto twoBoxes = inner ? inner->popup() : nullptr;
+    return twoBoxes ? twoBoxes->frame() : nullptr;
+}
+
+std::shared_ptr<widgets::DefaultButton> ViewFacebookWithRewardTextPopup::button() const {
+    const auto inner = popup();
+    return inner ? inner->button() : nullptr;
 }
 
 }  // namespace ui::components::facebook

@@ -1,7 +1,7 @@
-// The social-network reward popup on the self-sizing frame: on the left the reward image with the
-// reward text in a frame below it, on the right a text and one long button, a header above, a
-// close X and a clear backdrop that reports taps outside (the hosting overlay's blocker dims).
-// Owned by its view (the frame's); removing the view runs `destroy()`.
+// The social-network reward popup: the offer popup with the reward image on its left and the
+// reward text on the reward plate below it, the given text and button on its right, a header
+// above, a close X and a clear backdrop that reports taps outside (the hosting overlay's blocker
+// dims). Owned by its view (the frame's); removing the view runs `destroy()`.
 #pragma once
 
 #include <functional>
@@ -11,14 +11,17 @@
 
 #include "platform/display/display_object.h"
 #include "qvlib/value.h"
-#include "ui/components/facebook/offer_popup_frame.h"
-#include "ui/components/popups/comp_dynamic_default_popup.h"
+#include "ui/components/facebook/view_facebook_popup.h"
 #include "ui/components/small/view_text_with_border.h"
 
 namespace ui::components::facebook {
 
-class ViewFacebookWithRewardTextPopup : public OfferPopupFrame {
+class ViewFacebookWithRewardTextPopup {
 public:
+    static constexpr const char* rewardPlate = "assets/gfx/hud/popupframe/rewardframe/reward_frame.png";
+    static constexpr double rewardImageY = -20;
+    static constexpr double rewardTextY = 55;
+
     // A colour that is not a {r, g, b[, a]} record counts as absent.
     struct Text {
         std::string txt;
@@ -42,11 +45,20 @@ public:
     };
     static std::shared_ptr<ViewFacebookWithRewardTextPopup> create(const Create& create);
 
+    void enter();
+    void exit();
+    void destroy() { exit(); }
+
+    pellux::widgets::WidgetPtr getViewObject() const;
+    std::shared_ptr<ViewFacebookPopup> popup() const { return popup_.lock(); }
+    std::shared_ptr<components::popups::CompDynamicDefaultPopup> frame() const;
+    std::shared_ptr<widgets::DefaultButton> button() const;
     std::shared_ptr<small::ViewTextWithBorder> rewardText() const { return rewardText_.lock(); }
 
 private:
-    pellux::widgets::WidgetPtr buildContent(const Create& create);
+    pellux::widgets::WidgetPtr buildLeft(const Create& create);
 
+    std::weak_ptr<ViewFacebookPopup> popup_;
     std::weak_ptr<small::ViewTextWithBorder> rewardText_;
 };
 

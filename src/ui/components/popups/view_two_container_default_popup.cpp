@@ -58,7 +58,10 @@ std::shared_ptr<ViewTwoContainerDefaultPopup> ViewTwoContainerDefaultPopup::crea
         .borderOffset = 0,
         .showCloseXBtn = true};
     if (plate) look.headerBackground = small::Background(WidgetPtr(plate));
-    const auto frame = CompDynamicDefaultPopup::create({.layout = create.layout, .parent = create.parent, .options = look});
+    const auto frame = CompDynamicDefaultPopup::create({.layout = create.layout,
+                                                         .parent = create.parent,
+                                                         .transparentClickCatcher = create.transparentClickCatcher,
+                                                         .options = look});
     if (!frame || !frame->getViewObject()) return nullptr;
     const auto view = frame->getViewObject();
     if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);

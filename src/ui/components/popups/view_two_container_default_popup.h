@@ -35,6 +35,7 @@ public:
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent{};
         std::optional<Value> headerLabelLayout{};  // the header's own inline box when absent
+        bool transparentClickCatcher = false;      // for a host that dims the screen itself
         Options options;
     };
 

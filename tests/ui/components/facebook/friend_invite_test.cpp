@@ -5,6 +5,7 @@
 
 #include "pellux-ui-lib/components/comp_slicedbox.h"
 #include "support/numbered.h"
+#include "support/press.h"
 #include "ui/components/component_types.h"
 #include "ui/components/facebook/ctrl_invite_facebook_friends_popup.h"
 #include "ui/components/popup_fixture.h"
@@ -48,7 +49,10 @@ TEST_F(FriendInviteTest, TheHeaderStandsOnAnIronPlate) {
     ASSERT_TRUE(header);
     bool plate = false;
     for (const auto& child : header->children()) {
-        plate = plate || std::dynamic_pointer_cast<pellux::components::SlicedBox>(child) != nullptr;
+        if (!std::dynamic_pointer_cast<pellux::components::SlicedBox>(child)) continue;
+        plate = true;
+        EXPECT_DOUBLE_EQ(child->x, 0) << "the plate stands under the header's text";
+        EXPECT_DOUBLE_EQ(child->y, 0);
     }
     EXPECT_TRUE(plate);
 }
@@ -88,6 +92,35 @@ TEST_F(FriendInviteTest, TheSelectionFollowsTheTaps) {
         EXPECT_EQ(request["title"], "Invite");
         popup->getViewObject()->removeSelf();
     }
+}
+
+// A new reward text rebuilds the content around the same boxes, which keep their state and their
+// taps; the other fields merge one by one.
+TEST_F(FriendInviteTest, TheViewsUpdateMergesTheGivenFields) {
+    const auto popup = make(3);
+    ASSERT_TRUE(popup && popup->view());
+    const auto view = popup->view();
+    press(popup->rowButton(1));
+    int sent = 0;
+    view->update({.rewardTxt = std::string("Two more friends, two more gems"),
+                  .header = {.txt = std::string("Friends")},
+                  .progressBar = {.max = 10, .progressText = std::string("#count#/10")},
+                  .button = {.txt = std::string("Send"), .callback = [&sent] { ++sent; }}});
+    EXPECT_TRUE(shows(view->getViewObject(), "Two more friends, two more gems"));
+    EXPECT_EQ(popup->frame()->header()->text(), "Friends");
+    EXPECT_EQ(view->progressBar()->labelText(), "2/10") << "the current value stays";
+    EXPECT_TRUE(popup->friendBox(1)->isChecked());
+    EXPECT_FALSE(shows(view->getViewObject(), "Invite Friends!"));
+    support::pressButtonIn(popup->inviteButton());
+    EXPECT_EQ(sent, 1);
+
+    press(popup->rowButton(2));
+    EXPECT_EQ(popup->selectedIds(), (std::vector<std::string>{"f2", "f3"}));
+    EXPECT_EQ(view->progressBar()->labelText(), "4/10");
+    view->update({.header = {.txtColor = Value("not a colour")}});
+    EXPECT_EQ(popup->frame()->header()->text(), "Friends");
+    EXPECT_TRUE(shows(view->getViewObject(), "Send")) << "the button stays as it was";
+    EXPECT_TRUE(shows(view->getViewObject(), "Two more friends, two more gems"));
 }
 
 TEST_F(FriendInviteTest, WithoutFriendsOnlySelectAllShowsAndSelectsNobody) {

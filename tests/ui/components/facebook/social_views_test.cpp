@@ -9,6 +9,7 @@
 #include "ui/components/facebook/view_facebook_login.h"
 #include "ui/components/facebook/view_facebook_popup.h"
 #include "ui/components/facebook/view_facebook_request_list_entry.h"
+#include "ui/components/facebook/view_facebook_with_reward_text_popup.h"
 #include "ui/components/popup_fixture.h"
 
 namespace ui::components::facebook {
@@ -192,6 +193,41 @@ TEST_F(SocialViewsTest, TheOfferPopupStandsOnTheTwoContainerPopupAndTakesItsUpda
     press(popup->button());  // keeps the callback it had
     press(popup->popup()->frame()->closeXButton());
     EXPECT_EQ(journal, (std::vector<std::string>{"invite", "invite", "close"}));
+    popup->exit();
+    popup->getViewObject()->removeSelf();
+}
+
+// The reward popup is the offer popup with the reward on its left: without a header record it
+// shows an empty header at size 18, and the reward text stands on its plate below the image.
+TEST_F(SocialViewsTest, TheRewardPopupPutsTheRewardOnTheOfferPopupsLeft) {
+    int pressed = 0;
+    const auto popup = ViewFacebookWithRewardTextPopup::create(
+        {.parent = stage(),
+         .rewardImg = "assets/gfx/hud/shop/loading/shop_gems05.png",
+         .rewardTxt = {.txt = "10 gems"},
+         .textRight = {.txt = "Log in for a reward"},
+         .faceBookBtn = {.txt = "Log in", .callback = [&pressed] { ++pressed; }}});
+    ASSERT_TRUE(popup && popup->popup() && popup->frame() && popup->rewardText());
+    const auto header = popup->frame()->header();
+    EXPECT_EQ(header->text(), "");
+    const auto headerText = firstText(header->label());
+    ASSERT_TRUE(headerText);
+    EXPECT_DOUBLE_EQ(headerText->fontSize(), 18);
+
+    const auto plate = popup->rewardText()->getViewObject();
+    EXPECT_EQ(popup->rewardText()->text(), "10 gems");
+    EXPECT_DOUBLE_EQ(plate->y, ViewFacebookWithRewardTextPopup::rewardTextY);
+    const auto background = popup->rewardText()->background();
+    ASSERT_TRUE(background);
+    EXPECT_DOUBLE_EQ(background->x, 0) << "the plate stands under the reward text";
+    EXPECT_DOUBLE_EQ(background->y, 0);
+    ASSERT_TRUE(plate->parent() && plate->parent()->parent());
+    EXPECT_EQ(plate->parent()->parent(), popup->popup()->popup()->leftBox().get()) << "the left side holds the reward";
+    EXPECT_TRUE(shows(popup->popup()->popup()->rightBox(), "Log in for a reward"));
+
+    popup->enter();
+    press(popup->button());
+    EXPECT_EQ(pressed, 1);
     popup->exit();
     popup->getViewObject()->removeSelf();
 }

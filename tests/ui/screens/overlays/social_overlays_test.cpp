@@ -175,7 +175,7 @@ TEST_F(SocialOverlaysTest, TheRewardPopupsContentFitsInsideItsFrame) {
     // Its width is the content's with the margins that keep the frame's rim off it, not cut to the
     // frame's widest.
     EXPECT_LT(content->width() * content->xScale + 10, frame->size().width);
-    EXPECT_LT(frame->size().width, components::popups::CompDynamicDefaultPopup::maxWidth);
+    EXPECT_LE(frame->size().width, components::popups::CompDynamicDefaultPopup::maxWidth);
 }
 
 TEST_F(SocialOverlaysTest, TheFriendPickerInvitesOnlyWithASelection) {

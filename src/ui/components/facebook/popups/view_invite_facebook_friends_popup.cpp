@@ -40,20 +40,21 @@ std::string ViewInviteFacebookFriendsPopup::progressLabel(const std::string& pro
 std::shared_ptr<ViewInviteFacebookFriendsPopup> ViewInviteFacebookFriendsPopup::create(const Create& create) {
     auto made = std::make_shared<ViewInviteFacebookFriendsPopup>();
     made->updateProgressFields(create.progressBar);
-    const WidgetPtr content = made->buildContent(create);
+    made->rewardTxt_ = create.rewardTxt;
+    made->items_ = create.friendItems;
+    made->button_.callback = create.inviteCallback;
+    const WidgetPtr content = made->buildContent();
     components::popups::CompDynamicDefaultPopup::Options options;
     options.headerTxt = create.header.txt;
     options.headerTxtColor = colourOr(create.header.txtColor, paletteColour("facebook"));
     options.headerFontSize = create.header.fontSize;
-    // The header stands on an iron plate; it has no parent of its own: the frame's header adopts it.
-    if (const WidgetPtr plate = createIronFrame(nullptr, "viewInviteFacebookFriendsPopup.header")) {
-        options.headerBackground = small::Background(plate);
-    }
+    // The header stands on an iron plate of the layout entry's size; it has no parent of its own:
+    // the frame's header adopts it.
+    const WidgetPtr plate = createIronFrame(nullptr, "viewInviteFacebookFriendsPopup.header");
+    if (plate) options.headerBackground = small::Background(plate);
     options.content = content;
     // The frame's standard oval button: the factory offers no long social-network button.
-    options.buttons = {{.txt = inviteText, .callback = [callback = create.inviteCallback] {
-                            if (const auto call = callback) call();
-                        }}};
+    options.buttons = {made->buttonEntry()};
     options.backgroundImgSrc = backgroundImage;
     options.enableFullBackground = true;
     options.borderOffset = 0;
@@ -68,6 +69,13 @@ std::shared_ptr<ViewInviteFacebookFriendsPopup> ViewInviteFacebookFriendsPopup::
         {.layout = create.layout, .parent = create.parent, .transparentClickCatcher = true, .options = options});
     if (!frame || !frame->getViewObject()) return nullptr;
     made->frame_ = frame;
+    // Adopted, the plate kept its place on the stage (the entry's place is the list frame's): it
+    // moves under the header's text, and the frame measures the header again.
+    if (plate && plate->parent()) {
+        plate->x = 0;
+        plate->y = 0;
+        frame->update({});
+    }
     const auto view = frame->getViewObject();
     const auto handle = view->own(std::move(made));
     util::destroyOnRemoval(*view, handle);
@@ -75,15 +83,22 @@ std::shared_ptr<ViewInviteFacebookFriendsPopup> ViewInviteFacebookFriendsPopup::
     return handle;
 }
 
-WidgetPtr ViewInviteFacebookFriendsPopup::buildContent(const Create& create) {
+small::ButtonEntry ViewInviteFacebookFriendsPopup::buttonEntry() const {
+    return {.txt = button_.txt, .callback = [callback = button_.callback] {
+                if (const auto call = callback) call();
+            }};
+}
+
+WidgetPtr ViewInviteFacebookFriendsPopup::buildContent() {
     auto holder = std::make_shared<WidgetOptions>();
     holder->data = {{"layout", {{"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}, {"alignment", "center"}}}};
     const auto content = pellux::widgets::createContainer(holder);
     if (!content) return nullptr;
+    content_ = content;
     WidgetOptions reward;
     reward.parent = content;
     reward.data = {{"layout", "viewInviteFacebookFriendsPopup.rewardTextLbl"},
-                   {"txt", create.rewardTxt},
+                   {"txt", rewardTxt_},
                    {"font", pellux::common::Fonts::getInstance().getBoldFont()},
                    {"fontSize", 15},
                    {"txtColor", paletteColour("white")},
@@ -119,7 +134,7 @@ WidgetPtr ViewInviteFacebookFriendsPopup::buildContent(const Create& create) {
     framedOptions->data = {{"layout", "default.center"}};
     const auto framed = pellux::widgets::createContainer(framedOptions);
     const auto list = framed ? small::ViewTwoRowFixedlist::create({.parent = framed,
-                                                                    .items = create.friendItems,
+                                                                    .items = items_,
                                                                     .itemProperties = {.height = itemHeight, .width = itemWidth}})
                              : nullptr;
     if (const auto listView = list ? list->getViewObject() : nullptr) {
@@ -146,9 +161,43 @@ void ViewInviteFacebookFriendsPopup::updateProgressFields(const Progress& progre
     if (progress.progressText) progress_.progressText = progress.progressText;
 }
 
-void ViewInviteFacebookFriendsPopup::updateProgress(const Progress& progress) {
-    updateProgressFields(progress);
+WidgetPtr ViewInviteFacebookFriendsPopup::rebuildContent() {
+    const auto old = content_.lock();
+    // The old list lets go of its items first, so that its removal leaves them as they are.
+    if (const auto shown = list()) shown->exit();
+    list_.reset();
+    bar_.reset();
+    const auto content = buildContent();
+    if (old) old->removeSelf();
+    if (const auto shown = list(); shown && entered_) shown->enter();
+    return content;
+}
+
+void ViewInviteFacebookFriendsPopup::update(const Update& params) {
+    updateProgressFields(params.progressBar);
+    if (params.button.txt) button_.txt = *params.button.txt;
+    if (params.button.callback) button_.callback = *params.button.callback;
+    WidgetPtr content;
+    if (params.rewardTxt || params.friendItems) {
+        if (params.rewardTxt) rewardTxt_ = *params.rewardTxt;
+        if (params.friendItems) items_ = *params.friendItems;
+        content = rebuildContent();
+    }
     showProgress();
+    const auto shown = frame();
+    if (!shown) return;
+    components::popups::CompDynamicDefaultPopup::Options options;
+    options.headerTxt = params.header.txt;
+    if (params.header.txtColor) {
+        if (const Value colour = colourOr(*params.header.txtColor, Value()); !colour.is_null()) options.headerTxtColor = colour;
+    }
+    options.headerFontSize = params.header.fontSize;
+    options.content = content;
+    // The bar keeps the button it shows unless the record changed.
+    if (params.button.txt || params.button.callback) options.buttons = {buttonEntry()};
+    options.closeXBtnCallback = params.closeXBtnCallback;
+    options.clickCatcherCallback = params.clickCatcherCallback;
+    shown->update(options);
 }
 
 void ViewInviteFacebookFriendsPopup::showProgress() {

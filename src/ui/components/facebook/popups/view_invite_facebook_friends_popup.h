@@ -2,7 +2,9 @@
 // and the two-column list of the friend items in an iron frame below that, each overlapping the
 // one above by 10; a close X, the invite button and a clear backdrop that reports taps outside.
 // The progress bar's text is the progress text with every "#count#" replaced by the current value.
-// Owned by its view (the frame's).
+// `update` merges a partial record: a new reward text or item list rebuilds the content (the items
+// move into the new list), the progress takes its fields one by one, the frame then shows the
+// header, button and callbacks given. Owned by its view (the frame's).
 #pragma once
 
 #include <functional>
@@ -37,6 +39,27 @@ public:
         std::optional<double> max{};
         std::optional<std::string> progressText{};
     };
+    struct Button {
+        std::string txt = inviteText;
+        std::function<void()> callback{};
+    };
+    // Absent fields keep what is shown.
+    struct Update {
+        std::optional<std::string> rewardTxt{};
+        struct {
+            std::optional<std::string> txt{};
+            std::optional<Value> txtColor{};  // a value that is not a colour record counts as absent
+            std::optional<double> fontSize{};
+        } header{};
+        std::optional<std::vector<small::ViewTwoRowFixedlist::Item>> friendItems{};
+        Progress progressBar{};
+        struct {
+            std::optional<std::string> txt{};
+            std::optional<std::function<void()>> callback{};
+        } button{};
+        std::optional<std::function<void()>> closeXBtnCallback{};
+        std::optional<std::function<void()>> clickCatcherCallback{};
+    };
     struct Create {
         Value layout = "default.center";
         std::weak_ptr<platform::display::Group> parent;
@@ -50,8 +73,7 @@ public:
     };
     static std::shared_ptr<ViewInviteFacebookFriendsPopup> create(const Create& create);
 
-    // Takes the given fields and shows the progress again.
-    void updateProgress(const Progress& progress);
+    void update(const Update& params);
     // The bar's text for a progress text and a current value.
     static std::string progressLabel(const std::string& progressText, double current);
     void enter();
@@ -64,13 +86,20 @@ public:
     std::shared_ptr<small::ViewTwoRowFixedlist> list() const { return list_.lock(); }
 
 private:
-    pellux::widgets::WidgetPtr buildContent(const Create& create);
+    pellux::widgets::WidgetPtr buildContent();
+    // Builds the content anew from the reward text and items held, removing the old one.
+    pellux::widgets::WidgetPtr rebuildContent();
     void updateProgressFields(const Progress& progress);
     void showProgress();
+    small::ButtonEntry buttonEntry() const;
 
     std::weak_ptr<components::popups::CompDynamicDefaultPopup> frame_;
     std::weak_ptr<CompProgressBar> bar_;
     std::weak_ptr<small::ViewTwoRowFixedlist> list_;
+    std::weak_ptr<pellux::widgets::Widget> content_;
+    std::string rewardTxt_;
+    std::vector<small::ViewTwoRowFixedlist::Item> items_;
+    Button button_;
     Progress progress_{.current = 0, .max = 1, .progressText = ""};
     bool entered_ = false;
 };
