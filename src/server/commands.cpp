@@ -24,12 +24,14 @@ Value slotFields(const Value& cardIds) {
     return fields;
 }
 
-// A five-slot list that keeps each slot at its position; an empty slot is null, so the backend
-// can tell which slot is empty.
+// The five slots as a record keyed by slot number ("1" to "5"): an empty slot is left out and
+// every other slot keeps its position.
 Value fiveSlots(const Value& slots) {
-    Value list = Value::array();
-    for (std::size_t i = 0; i < 5; ++i) list.push_back(slots.is_array() && i < slots.size() ? slots[i] : Value());
-    return list;
+    Value record = Value::object();
+    for (std::size_t i = 0; i < 5 && slots.is_array() && i < slots.size(); ++i) {
+        if (!slots[i].is_null()) record[std::to_string(i + 1)] = slots[i];
+    }
+    return record;
 }
 
 // A record as JSON text, without its absent members.

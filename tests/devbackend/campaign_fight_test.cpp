@@ -221,8 +221,21 @@ TEST(CampaignFightTest, TheFightCommandFightsTheDecksItHolds) {
     const Json cards = account["cards"];
     ASSERT_GE(cards.size(), 4u);
     const Json deck = {cards[0]["id"], nullptr, cards[1]["id"], cards[2]["id"], cards[3]["id"]};
-    const Json body = {{"questdata", Json{{"playerdeck", deck}, {"bossdeck", Json::array()}}.dump()}};
+    // As the client reports it: keyed by slot number, the empty slot 2 left out.
+    const Json reported = {{"1", deck[0]}, {"3", deck[2]}, {"4", deck[3]}, {"5", deck[4]}};
+    const auto fightWith = [&](const Json& playerdeck) {
+        Json copy = account;
+        const Json body = {{"questdata", Json{{"playerdeck", playerdeck}, {"bossdeck", Json::object()}}.dump()}};
+        return devbackend::campaign::questCommand("quest3/q1_2/fight", body, copy).value_or(Json()).at(0);
+    };
+    for (const Json& bad : {Json{{"6", deck[0]}}, Json{{"0", deck[0]}}, Json{{"1", deck[0]}, {"2", deck[0]}},
+                            Json::array({deck[0], nullptr, nullptr, nullptr, nullptr, nullptr}), Json("c1")}) {
+        EXPECT_EQ(fightWith(bad).at("_type"), "error") << bad;
+    }
+    // The list form with null for an empty slot stands for the same deck.
+    EXPECT_EQ(fightWith(deck).at("finalState"), fightWith(reported).at("finalState"));
 
+    const Json body = {{"questdata", Json{{"playerdeck", reported}, {"bossdeck", Json::object()}}.dump()}};
     const auto answer = devbackend::campaign::questCommand("quest3/q1_2/fight", body, account);
     ASSERT_TRUE(answer && answer->size() == 1u);
     const Json& fight = (*answer)[0];

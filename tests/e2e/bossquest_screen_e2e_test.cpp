@@ -57,8 +57,9 @@ TEST_F(BossQuestScreenE2eTest, AttackPlaysTheBackendsVerdictAndLeadsOnByTheResul
     }
     ASSERT_TRUE(fight.is_object()) << output;
     const Json questdata = Json::parse(fight["params"]["questdata"].get<std::string>());
-    EXPECT_EQ(questdata["playerdeck"].size(), 5u);
-    EXPECT_TRUE(questdata["playerdeck"][0].is_string() || questdata["playerdeck"][0].is_number());
+    // Keyed by slot number; the empty slots are left out.
+    EXPECT_TRUE(questdata["playerdeck"].is_object()) << questdata.dump();
+    EXPECT_TRUE(questdata["playerdeck"]["1"].is_string() || questdata["playerdeck"]["1"].is_number());
     EXPECT_TRUE(tracked) << output;
 
     const auto ended = output.find("ended with result 1");

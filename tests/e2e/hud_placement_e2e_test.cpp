@@ -100,6 +100,9 @@ TEST_F(HudPlacementE2eTest, TheMananeededLabelStandsClearOfTheDeckAndTheMenuBar)
     ASSERT_TRUE(deck);
     const Bounds cards = deck->getViewObject()->contentBounds();
     EXPECT_FALSE(overlap(label->contentBounds(), cards)) << shown(label->contentBounds()) << " / deck " << shown(cards);
+    // Only the opponent's deck is drawn smaller.
+    EXPECT_DOUBLE_EQ(screen->deckSelection()->getViewObject()->xScale, 1);
+    EXPECT_DOUBLE_EQ(screen->enemyDeck()->getViewObject()->xScale, ui::screens::pvpprepare::PvpprepareScreen::deckScale);
 }
 
 TEST_F(HudPlacementE2eTest, TheOpenExtensionStandsOnTheBarInsideTheScreen) {

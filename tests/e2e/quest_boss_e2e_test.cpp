@@ -92,8 +92,11 @@ TEST_F(QuestBossE2eTest, ABossQuestIsPlayedThroughTheFightAndItsVerdictBackToThe
     EXPECT_TRUE(bossAsked);
     ASSERT_TRUE(fight.is_object()) << output;
     const Json questdata = Json::parse(fight["params"]["questdata"].get<std::string>());
-    EXPECT_EQ(questdata["bossdeck"].size(), 5u) << questdata.dump();
-    EXPECT_EQ(questdata["playerdeck"].size(), 5u) << questdata.dump();
+    // Keyed by slot number, empty slots left out.
+    for (const char* deck : {"bossdeck", "playerdeck"}) {
+        ASSERT_TRUE(questdata[deck].is_object() && !questdata[deck].empty()) << questdata.dump();
+        for (const auto& [slot, card] : questdata[deck].items()) EXPECT_TRUE(slot >= "1" && slot <= "5") << questdata.dump();
+    }
     EXPECT_TRUE(tracked) << "no pve_fight after the fight";
 
     const std::string verdictLine = "Boss fight of quest \"q1_2\" ended with result ";

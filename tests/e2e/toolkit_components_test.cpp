@@ -28,9 +28,9 @@ TEST_F(ToolkitComponentsTest, TheKeypadSlidesInAndTakesTypedDigits) {
     const fs::path after = dir / "after.png";
     std::ofstream(script) << support::waitForScreenStep("ui.screens.dev.toolkit_extras")
                           << "{\"t\": 3000, \"kind\": \"tap\", \"widget\": \"toolkit_extras_keypad\"}\n"
-                             "{\"t\": 3600, \"kind\": \"touch\", \"x\": 68, \"y\": 300}\n"
-                             "{\"t\": 3800, \"kind\": \"touch\", \"x\": 160, \"y\": 300}\n"
-                             "{\"t\": 4000, \"kind\": \"touch\", \"x\": 252, \"y\": 300}\n"
+                             "{\"t\": 3600, \"kind\": \"touch\", \"x\": 68, \"y\": 215}\n"
+                             "{\"t\": 3800, \"kind\": \"touch\", \"x\": 160, \"y\": 215}\n"
+                             "{\"t\": 4000, \"kind\": \"touch\", \"x\": 252, \"y\": 215}\n"
                           << support::snapshotStep(6000, after) << support::quitStep(6100);
     const auto run = runClient("--scale " + std::to_string(scale) + " " + support::quitAfterSafetyNet +
                                " --open ui.screens.dev.toolkit_extras --input '" +
@@ -41,8 +41,8 @@ TEST_F(ToolkitComponentsTest, TheKeypadSlidesInAndTakesTypedDigits) {
     const support::Picture picture = support::readPng(after.string());
     ASSERT_FALSE(picture.empty());
     // The screen's slate background above the panel, the keypad's near-black layer on it.
-    const std::uint32_t above = picture.pixel(10 * scale, 200 * scale);
-    const std::uint32_t panel = picture.pixel(10 * scale, 470 * scale);
+    const std::uint32_t above = picture.pixel(10 * scale, 100 * scale);
+    const std::uint32_t panel = picture.pixel(10 * scale, 460 * scale);
     EXPECT_GT(int(above & 0xff), 40) << std::hex << above;
     EXPECT_LT(int(panel & 0xff), 20) << std::hex << panel;
 }

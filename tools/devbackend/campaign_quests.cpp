@@ -263,13 +263,33 @@ Json getBoss(const std::string& questId, const Json&, Json& account) {
                                               {"hp", (*quest)["bossHp"]}})});
 }
 
+// The fight report's slots, slot n at index n - 1 and none where a slot is empty: a record keyed
+// by slot number ("1" to "5") that leaves empty slots out, as the client sends it, or a list of at
+// most five with null for an empty slot. None for any other shape.
+std::optional<std::vector<Json>> reportedSlots(const Json& slots) {
+    std::vector<Json> list(bossDeckSlots);
+    if (slots.is_array()) {
+        if (slots.size() > bossDeckSlots) return std::nullopt;
+        std::copy(slots.begin(), slots.end(), list.begin());
+        return list;
+    }
+    if (!slots.is_object()) return std::nullopt;
+    for (const auto& [key, id] : slots.items()) {
+        const bool slotNumber = key.size() == 1 && key[0] >= '1' && key[0] < char('1' + bossDeckSlots);
+        if (!slotNumber) return std::nullopt;
+        list[key[0] - '1'] = id;
+    }
+    return list;
+}
+
 // The player's deck cards named in the fight report, slot n at index n - 1: owned and distinct,
 // null for an empty slot.
-std::optional<std::vector<const Json*>> playerDeck(const Json& account, const Json& slots) {
+std::optional<std::vector<const Json*>> playerDeck(const Json& account, const Json& reported) {
+    const auto slots = reportedSlots(reported);
+    if (!slots) return std::nullopt;
     std::vector<const Json*> deck;
     std::set<std::string> seen;
-    if (!slots.is_array() || slots.size() > bossDeckSlots) return std::nullopt;
-    for (const Json& slot : slots) {
+    for (const Json& slot : *slots) {
         if (slot.is_null()) {
             deck.push_back(nullptr);
             continue;

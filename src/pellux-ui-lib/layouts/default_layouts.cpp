@@ -28,15 +28,16 @@ Value slicedbox() {
 Value numpad(const ScreenMetrics& metrics) {
     // The keypad fills the lower part of the screen: a dark layer over the whole screen, the
     // panel (background) along the bottom with the digit slots at its top and the keys below.
+    // The panel is tall enough that the first key row, 61 above the key box, clears the slots.
     Value group = {
-        {"container", entry(0, 0, metrics.contentWidth, metrics.contentHeight, "center")},
+        {"container", entry(0, -47, 400, 480, "topCenter")},
         {"blackbg", entry(0, 0, metrics.contentWidth, metrics.contentHeight, "center")},
-        {"background", entry(0, 110, 300, 260, "center")},
-        {"background2", entry(0, 0, 300, 260, "center")},
+        {"background", entry(0, 110, 300, 330, "center")},
+        {"background2", entry(0, 0, 300, 330, "center")},
         {"overlay", entry(0, 0, 400, 640, "topCenter")},
-        {"buttoncontainer", entry(0, 74, 300, 190, "center")},
+        {"buttoncontainer", entry(0, 50, 400, 190, "center")},
         {"buttonlabel", entry(0, 1, "center")},
-        {"numfield", entry(0, 6, 300, 40, "topCenter")},
+        {"numfield", entry(0, 15, 400, 40, "topCenter")},
         {"numslotcontainer", entry(0, 0, 300, 40, "center")},
         {"numslotlabel", entry(0, 0, "center")},
     };

@@ -7,6 +7,7 @@
 #include "game/cardmanager.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/display/shapes.h"
+#include "platform/runtime/frame_watchers.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/valuefields.h"
@@ -412,6 +413,26 @@ void CompCardV3::enter() {
     const auto decorations = decorations_;
     for (const auto& [name, decoration] : decorations)
         if (decoration) decoration->enter();
+    watchAlphaSource();
+}
+
+void CompCardV3::setAlphaHelper(const std::shared_ptr<platform::display::DisplayObject>& source) {
+    alphaSource_ = source;
+    if (const auto view = view_.lock(); view && source) view->alpha = source->alpha;
+    if (touchListener_) watchAlphaSource();
+}
+
+void CompCardV3::watchAlphaSource() {
+    if (alphaSource_.expired() || lifetime_.holds(alphaWatch_)) return;
+    // Checked every frame; it changes something only when the source's opacity has moved.
+    const auto watcher = platform::runtime::addFrameWatcher([this] {
+        const auto source = alphaSource_.lock();
+        const auto view = view_.lock();
+        if (!source || !view || view->alpha == source->alpha) return false;
+        view->alpha = source->alpha;
+        return true;
+    });
+    alphaWatch_ = lifetime_.hold([watcher] { platform::runtime::removeFrameWatcher(watcher); });
 }
 
 void CompCardV3::exit() {

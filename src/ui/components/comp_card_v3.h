@@ -54,6 +54,8 @@ public:
     using Fade = CardFade;
     void fadeInCard(const Fade& params = {});
     void fadeOutCard(const Fade& params = {});
+    // The card copies `source`'s alpha at once and, while entered, on every frame.
+    void setAlphaHelper(const std::shared_ptr<platform::display::DisplayObject>& source);
     // Nothing, and no callback, without such a decoration.
     void fadeInDecoration(const std::string& name, std::optional<double> time = std::nullopt,
                           std::function<void()> onComplete = nullptr);
@@ -124,6 +126,7 @@ private:
     void setCard(const game::CardPtr& card);
     void updateDecorations(CardParams& params);
     void restack();
+    void watchAlphaSource();
     void fadeDecoration(const std::string& name, double alpha, std::optional<double> time,
                         std::function<void()> onComplete);
 
@@ -143,6 +146,8 @@ private:
     platform::display::Point touchPoint_;
     bool moved_ = false;
     std::optional<platform::display::HandlerId> touchListener_;
+    std::weak_ptr<platform::display::DisplayObject> alphaSource_;
+    platform::runtime::Lifetime::Id alphaWatch_ = 0;
     platform::runtime::Lifetime lifetime_;
 };
 

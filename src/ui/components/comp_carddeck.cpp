@@ -177,6 +177,10 @@ void CompCarddeck::update(const Update& params) {
 
 void CompCarddeck::enableManaMaximum(double max) { manaMaximum_ = max; }
 
+void CompCarddeck::setAlphaHelper(const std::shared_ptr<platform::display::DisplayObject>& source) {
+    for (const auto& [slot, card] : getCards()) card->setAlphaHelper(source);
+}
+
 void CompCarddeck::updateManaMaxima() {
     if (!manaMaximum_) return;
     const double free = *manaMaximum_ - getDeckMana();

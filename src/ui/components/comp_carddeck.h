@@ -64,6 +64,8 @@ public:
     std::optional<int> getEmptySlot() const;
     void update(const Update& params);
     void enableManaMaximum(double max);
+    // Every held card follows `source`'s alpha.
+    void setAlphaHelper(const std::shared_ptr<platform::display::DisplayObject>& source);
 
     // A slot's check extended by the deck's rules; `source` is none for drops on the frame.
     common::Acceptance acceptsInSlot(CompCardslot& slot, const common::DragItemPtr& item,

@@ -69,6 +69,7 @@ void CompCardfullscreenV3::build(const Options& options) {
     const auto view = getViewObject();
     lifetime_.bindTo(*view);
     tweens_.bindTo(*view);
+    timers_.bindTo(*view);
     auto rect = std::make_shared<pellux::widgets::WidgetOptions>();
     rect->data = {{"layout", "dragndrop.container"},
                   {"color", pellux::common::Styles::getInstance().colors().value("grayTransparent", Value())}};
@@ -172,7 +173,8 @@ void CompCardfullscreenV3::fadeBackdrop(double from, double to, double time) {
     tweens_.to(backdrop, alphaTo(to, time));
 }
 
-void CompCardfullscreenV3::fadeDecorations(const std::shared_ptr<CompCardV3>& card, double alpha, double time) {
+void CompCardfullscreenV3::fadeDecorations(const ViewerAnchor& anchor, double alpha, double time) {
+    const auto card = anchor.card();
     if (!card) return;
     for (const auto& [name, decoration] : card->getAllDecorations()) {
         const auto view = decoration ? decoration->getViewObject() : nullptr;
@@ -190,16 +192,30 @@ void CompCardfullscreenV3::fadeBorderAndArrows(double alpha, double borderMs, do
     }
 }
 
-// The pose at which the large card covers the other card on the screen.
-std::optional<CompCardfullscreenV3::Pose> CompCardfullscreenV3::poseOnto(const std::shared_ptr<CompCardV3>& other) const {
+ViewerAnchor::ViewerAnchor(const std::shared_ptr<CompCardV3>& card)
+    : card_(card), view_(card ? std::shared_ptr<platform::display::DisplayObject>(card->getViewObject()) : nullptr) {}
+
+double ViewerAnchor::screenWidth() const {
+    const auto shown = view();
+    if (!shown) return 0;
+    // A card widget's own width leaves out its glows and arrows, which reach past the card.
+    if (const auto widget = card()) {
+        const auto& transform = shown->contentTransform();
+        return (transform.apply({1, 0}).x - transform.apply({0, 0}).x) * widget->getWidth();
+    }
+    const auto bounds = shown->contentBounds();
+    return bounds.xMax - bounds.xMin;
+}
+
+// The pose at which the large card covers the anchor on the screen.
+std::optional<CompCardfullscreenV3::Pose> CompCardfullscreenV3::poseOnto(const ViewerAnchor& anchor) const {
     const auto view = getViewObject();
-    const auto otherView = other ? other->getViewObject() : nullptr;
+    const auto otherView = anchor.view();
     if (!view || !otherView || !card_ || card_->getWidth() <= 0) return std::nullopt;
     const auto bounds = otherView->contentBounds();
     const auto centre = view->contentToLocal({(bounds.xMin + bounds.xMax) / 2, (bounds.yMin + bounds.yMax) / 2});
-    const double scale = otherView->contentTransform().apply({1, 0}).x - otherView->contentTransform().apply({0, 0}).x;
     const double viewScale = view->contentTransform().apply({1, 0}).x - view->contentTransform().apply({0, 0}).x;
-    const double relative = viewScale != 0 ? scale / viewScale * other->getWidth() / card_->getWidth() : 1;
+    const double relative = viewScale != 0 ? anchor.screenWidth() / viewScale / card_->getWidth() : 1;
     return Pose{centre.x, centre.y, relative, relative};
 }
 
@@ -242,8 +258,8 @@ void CompCardfullscreenV3::moveInFrameBox(const Glide& glide, std::function<void
 
 // --- opening and closing ---
 
-void CompCardfullscreenV3::scaleUpFrom(const std::shared_ptr<CompCardV3>& source, std::function<void()> onDone,
-                                       bool noBackdrop, bool keepSource) {
+void CompCardfullscreenV3::scaleUpFrom(const ViewerAnchor& source, std::function<void()> onDone, bool noBackdrop,
+                                       bool keepSource) {
     setBusy(true);
     if (const auto backdrop = backdrop_.lock()) backdrop->alpha = 0;
     if (const auto view = card_ ? card_->getViewObject() : nullptr) {
@@ -252,13 +268,12 @@ void CompCardfullscreenV3::scaleUpFrom(const std::shared_ptr<CompCardV3>& source
     }
     fadeBorderAndArrows(0, 0, 0);
     fadeDecorations(source, 0, 100);
-    lifetime_.performWithDelay(1, *this, &CompCardfullscreenV3::growFromSource, std::weak_ptr<CompCardV3>(source),
-                               std::move(onDone), noBackdrop, keepSource);
+    timers_.performWithDelay(1, *this, &CompCardfullscreenV3::growFromSource, source, std::move(onDone), noBackdrop,
+                             keepSource);
 }
 
-void CompCardfullscreenV3::growFromSource(std::weak_ptr<CompCardV3> weakSource, std::function<void()> onDone,
-                                          bool noBackdrop, bool keepSource) {
-    const auto source = weakSource.lock();
+void CompCardfullscreenV3::growFromSource(ViewerAnchor source, std::function<void()> onDone, bool noBackdrop,
+                                          bool keepSource) {
     moveInFrameBox({200, 150});
     if (!noBackdrop) fadeBackdrop(0, 1, 200);
     const auto view = card_ ? card_->getViewObject() : nullptr;
@@ -273,28 +288,24 @@ void CompCardfullscreenV3::growFromSource(std::weak_ptr<CompCardV3> weakSource, 
         view->alpha = 1;
     }
     fadeBorderAndArrows(1, 350, 350);
-    if (source && !keepSource)
-        if (const auto sourceView = source->getViewObject()) sourceView->alpha = 0;
+    if (const auto sourceView = source.view(); sourceView && !keepSource) sourceView->alpha = 0;
     glideCard(home_, growMs, true, [this, onDone = std::move(onDone)] { finishAnimation(onDone); });
 }
 
-void CompCardfullscreenV3::scaleDownTo(const std::shared_ptr<CompCardV3>& target, std::function<void()> onDone,
-                                       bool noBackdrop) {
+void CompCardfullscreenV3::scaleDownTo(const ViewerAnchor& target, std::function<void()> onDone, bool noBackdrop) {
     setBusy(true);
     if (!noBackdrop) fadeBackdrop(1, 0, 200);
     moveOutFrameBox({200, 180});
     fadeBorderAndArrows(0, 350, 350);
     const auto to = poseOnto(target).value_or(Pose{home_.x, home_.y, 0, 0});
-    glideCard(to, growMs, true, [this, weak = std::weak_ptr<CompCardV3>(target), onDone = std::move(onDone)]() mutable {
-        if (const auto shown = weak.lock()) {
-            if (const auto view = shown->getViewObject()) {
-                view->isVisible = true;
-                view->alpha = 1;
-            }
-            fadeDecorations(shown, 1, 100);
+    glideCard(to, growMs, true, [this, target, onDone = std::move(onDone)]() mutable {
+        if (const auto view = target.view()) {
+            view->isVisible = true;
+            view->alpha = 1;
         }
+        fadeDecorations(target, 1, 100);
         if (const auto view = card_ ? card_->getViewObject() : nullptr) view->isVisible = false;
-        lifetime_.performWithDelay(100, *this, &CompCardfullscreenV3::finishAnimation, std::move(onDone));
+        timers_.performWithDelay(100, *this, &CompCardfullscreenV3::finishAnimation, std::move(onDone));
     });
 }
 
@@ -385,6 +396,7 @@ void CompCardfullscreenV3::emitClicked() { emit("cardClicked", {{"name", "cardCl
 void CompCardfullscreenV3::onBackKey() {
     if (busy_) return;
     tweens_.cancelAll();
+    timers_.cancelAll();
     emitClicked();
 }
 
@@ -431,6 +443,7 @@ void CompCardfullscreenV3::exit() {
     if (const auto player = std::exchange(completion_, nullptr))
         if (const auto view = player->getViewObject()) view->removeSelf();
     tweens_.cancelAll();
+    timers_.cancelAll();
     lifetime_.cancelAll();
     auto& back = common::BackButtonManager::getInstance();
     if (std::exchange(zoom_, std::nullopt)) back.popFn();
@@ -451,7 +464,7 @@ void CompCardfullscreenV3::exit() {
 namespace {
 
 std::shared_ptr<CompCardfullscreenV3> openFullCard(const FullCardParams& params, const game::CardPtr& cardData,
-                                                   const std::shared_ptr<CompCardV3>& source, std::function<void()> onClosed,
+                                                   const ViewerAnchor& source, std::function<void()> onClosed,
                                                    bool scaleDown) {
     const auto viewer = CompCardfullscreenV3::create(params.options);
     if (!viewer) return nullptr;
@@ -473,7 +486,7 @@ std::shared_ptr<CompCardfullscreenV3> openFullCard(const FullCardParams& params,
     viewer->enter();
     // The listener lives with the viewer's view; it closes the viewer once.
     auto listener = std::make_shared<qvlib::EventListener>();
-    const auto close = [weak, weakSource = std::weak_ptr<CompCardV3>(source), onClosed = std::move(onClosed), scaleDown,
+    const auto close = [weak, source, onClosed = std::move(onClosed), scaleDown,
                         listener = std::weak_ptr<qvlib::EventListener>(listener)](qvlib::EventDispatcher&, const Value&) {
         const auto shown = weak.lock();
         const auto heard = listener.lock();
@@ -483,8 +496,8 @@ std::shared_ptr<CompCardfullscreenV3> openFullCard(const FullCardParams& params,
         const auto done = [onClosed] {
             if (onClosed) onClosed();
         };
-        if (const auto target = weakSource.lock(); scaleDown && target)
-            shown->scaleDownTo(target, done);
+        if (scaleDown && source.view())
+            shown->scaleDownTo(source, done);
         else
             shown->fadeOut(done, true);
     };
@@ -498,15 +511,17 @@ std::shared_ptr<CompCardfullscreenV3> openFullCard(const FullCardParams& params,
 
 }  // namespace
 
-std::shared_ptr<CompCardfullscreenV3> createFullCardWithDefaultScaleBehaviour(
-    const FullCardParams& params, const game::CardPtr& cardData, const std::shared_ptr<CompCardV3>& source,
-    std::function<void()> onClosed) {
+std::shared_ptr<CompCardfullscreenV3> createFullCardWithDefaultScaleBehaviour(const FullCardParams& params,
+                                                                             const game::CardPtr& cardData,
+                                                                             const ViewerAnchor& source,
+                                                                             std::function<void()> onClosed) {
     return openFullCard(params, cardData, source, std::move(onClosed), true);
 }
 
-std::shared_ptr<CompCardfullscreenV3> createFullCardWithScaleUpBehaviour(
-    const FullCardParams& params, const game::CardPtr& cardData, const std::shared_ptr<CompCardV3>& source,
-    std::function<void()> onClosed) {
+std::shared_ptr<CompCardfullscreenV3> createFullCardWithScaleUpBehaviour(const FullCardParams& params,
+                                                                        const game::CardPtr& cardData,
+                                                                        const ViewerAnchor& source,
+                                                                        std::function<void()> onClosed) {
     return openFullCard(params, cardData, source, std::move(onClosed), false);
 }
 

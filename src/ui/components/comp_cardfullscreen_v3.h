@@ -23,6 +23,26 @@
 
 namespace ui::components {
 
+// What a viewer grows out of and shrinks back into: a card widget, whose decorations fade out and
+// back in with it, or any other tapped picture (an album thumbnail, a row's card button). Held
+// weakly; an empty anchor lets the viewer open in place and fade out.
+class ViewerAnchor {
+public:
+    ViewerAnchor() = default;
+    ViewerAnchor(std::nullptr_t) {}
+    ViewerAnchor(const std::shared_ptr<CompCardV3>& card);
+    explicit ViewerAnchor(const std::shared_ptr<platform::display::DisplayObject>& view) : view_(view) {}
+
+    std::shared_ptr<CompCardV3> card() const { return card_.lock(); }
+    std::shared_ptr<platform::display::DisplayObject> view() const { return view_.lock(); }
+    // The anchor's width on the screen.
+    double screenWidth() const;
+
+private:
+    std::weak_ptr<CompCardV3> card_;
+    std::weak_ptr<platform::display::DisplayObject> view_;
+};
+
 class CompCardfullscreenV3 : public qvlib::EventDispatcher {
 public:
     static constexpr const char* frameBoxLayout = "cardFullscreen.frameBox";
@@ -62,10 +82,9 @@ public:
     void updatedPieces() {}
     void fadeOutCardpieceOverlay(std::optional<double> time = std::nullopt, std::function<void()> onDone = nullptr);
 
-    void scaleUpFrom(const std::shared_ptr<CompCardV3>& source, std::function<void()> onDone = nullptr,
-                     bool noBackdrop = false, bool keepSource = false);
-    void scaleDownTo(const std::shared_ptr<CompCardV3>& target, std::function<void()> onDone = nullptr,
-                     bool noBackdrop = false);
+    void scaleUpFrom(const ViewerAnchor& source, std::function<void()> onDone = nullptr, bool noBackdrop = false,
+                     bool keepSource = false);
+    void scaleDownTo(const ViewerAnchor& target, std::function<void()> onDone = nullptr, bool noBackdrop = false);
     void fadeOut(std::function<void()> onDone = nullptr, bool fadeCard = true);
     // Plays the completion for the stored card's `pieces`; for other counts nothing (and no `onDone`).
     void startCompleteAnimation(std::function<void()> onDone = nullptr);
@@ -91,10 +110,10 @@ private:
     void finishAnimation(std::function<void()> onDone);
     void glideCard(const Pose& to, double time, bool expo, std::function<void()> onDone);
     void fadeBackdrop(double from, double to, double time);
-    void fadeDecorations(const std::shared_ptr<CompCardV3>& card, double alpha, double time);
+    void fadeDecorations(const ViewerAnchor& anchor, double alpha, double time);
     void fadeBorderAndArrows(double alpha, double borderMs, double arrowsMs);
-    std::optional<Pose> poseOnto(const std::shared_ptr<CompCardV3>& card) const;
-    void growFromSource(std::weak_ptr<CompCardV3> source, std::function<void()> onDone, bool noBackdrop, bool keepSource);
+    std::optional<Pose> poseOnto(const ViewerAnchor& anchor) const;
+    void growFromSource(ViewerAnchor source, std::function<void()> onDone, bool noBackdrop, bool keepSource);
     void zoom();
     void zoomOut();
     void onBackKey();
@@ -120,8 +139,9 @@ private:
     bool touchBegan_ = false;
     std::optional<platform::display::HandlerId> touchListener_;
     qvlib::EventListener boxListener_;
-    // The viewer's tweens, apart from its timers.
+    // The viewer's tweens and its timers, apart from its guarded callbacks: the back key cancels both.
     platform::runtime::Lifetime tweens_;
+    platform::runtime::Lifetime timers_;
     platform::runtime::Lifetime lifetime_;
 };
 
@@ -133,11 +153,13 @@ struct FullCardParams {
     CompCardfullscreenV3::Options options;
     bool completeAnimation = false;
 };
-std::shared_ptr<CompCardfullscreenV3> createFullCardWithDefaultScaleBehaviour(
-    const FullCardParams& params, const game::CardPtr& cardData, const std::shared_ptr<CompCardV3>& source,
-    std::function<void()> onClosed);
-std::shared_ptr<CompCardfullscreenV3> createFullCardWithScaleUpBehaviour(
-    const FullCardParams& params, const game::CardPtr& cardData, const std::shared_ptr<CompCardV3>& source,
-    std::function<void()> onClosed);
+std::shared_ptr<CompCardfullscreenV3> createFullCardWithDefaultScaleBehaviour(const FullCardParams& params,
+                                                                             const game::CardPtr& cardData,
+                                                                             const ViewerAnchor& source,
+                                                                             std::function<void()> onClosed);
+std::shared_ptr<CompCardfullscreenV3> createFullCardWithScaleUpBehaviour(const FullCardParams& params,
+                                                                        const game::CardPtr& cardData,
+                                                                        const ViewerAnchor& source,
+                                                                        std::function<void()> onClosed);
 
 }  // namespace ui::components

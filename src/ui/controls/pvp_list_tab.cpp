@@ -23,9 +23,9 @@ void PvpListTab::buildShared(const std::shared_ptr<PvpListTab>& self, const pell
     threads_ = params.threadManager;
     lifetime_.bindTo(*view);
     fades_.bindTo(*view);
-    // The list fills the area of the tab's layout from its top edge; the view stands at its centre.
+    // The list fills the list area from its top edge; the view stands at its centre.
     const double areaHeight =
-        qvlib::numberField(pellux::layouts::LayoutManager::getInstance().getLayout(params.layout), "height").value_or(0);
+        qvlib::numberField(pellux::layouts::LayoutManager::getInstance().getLayout(listArea), "height").value_or(0);
     auto listOptions = look.list(areaHeight);
     listOptions.parent = view;
     list_ = components::CompScrollList::create(listOptions);

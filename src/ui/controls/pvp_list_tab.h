@@ -1,5 +1,5 @@
 // What the arena and the replays tab of the PvP landing screen share: a container at the tab's
-// layout that owns the tab, a scroll list filling the layout's area from its top edge, the text
+// layout that owns the tab, a scroll list filling the screen's list area from its top edge, the text
 // shown for an empty answer, entries built in a coroutine of the landing screen's thread manager
 // that fade in as they join the list, and the enemy info popup an entry's info button opens
 // ("showEnemyInfo") and its close button removes. Removing the container destroys the tab.
@@ -28,9 +28,12 @@ public:
     static constexpr double waitingDelayMs = 500;
     static constexpr double fadeInMs = 500;
 
+    // The landing screen's list area, between the tab row and the menu bar, centred on the tab.
+    static constexpr const char* listArea = "pvpLanding.listContainer";
+
     struct Params {
         std::weak_ptr<platform::display::Group> parent;
-        Value layout = "pvpLanding.listContainer";
+        Value layout = "default.center";
         std::weak_ptr<qvlib::utils::ThreadManager> threadManager;  // the landing screen's
     };
 

@@ -9,6 +9,7 @@
 #include "game/widgetmanager.h"
 #include "pellux-ui-lib/widgets/uievents.h"
 #include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
 #include "support/audio.h"
 #include "support/numbered.h"
 #include "ui/components/card_widget_fixture.h"
@@ -304,3 +305,22 @@ TEST_F(CardDeckTest, TheDeckSlotAndStackCarryTheirHelpAndTutorialIds) {
 }
 
 }  // namespace
+
+TEST_F(CardDeckTest, HeldCardsFollowTheAlphaSourceWhileEntered) {
+    makeDeck();
+    const auto held = card(1);
+    deck->update({.cards = CompCarddeck::Cards{{2, held}}});
+    held->enter();
+    const auto source = platform::display::Group::create();
+    source->alpha = 0.4;
+    deck->setAlphaHelper(source);
+    const auto view = held->getViewObject();
+    EXPECT_DOUBLE_EQ(view->alpha, 0.4);
+    source->alpha = 0;
+    platform::runtime::Runtime::getInstance().advance(20);
+    EXPECT_DOUBLE_EQ(view->alpha, 0);
+    held->exit();
+    source->alpha = 1;
+    platform::runtime::Runtime::getInstance().advance(20);
+    EXPECT_DOUBLE_EQ(view->alpha, 0);
+}

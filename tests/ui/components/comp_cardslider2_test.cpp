@@ -282,6 +282,37 @@ TEST_F(CardsliderTest, WithoutDragAndDropAPullScrollsNothingOut) {
     EXPECT_EQ(slider->getNumberOfCards(), 5u);
 }
 
+// A slider made without drag and drop is no drop target until drag and drop is switched on.
+TEST_F(CardsliderTest, ASliderMadeWithoutDragAndDropTakesNoDrops) {
+    fill(5);
+    slider->enter();
+    const auto target = CompCardslider2::create({.parent = stage(), .layout = "deckModification.cardSlider", .nodnd = true});
+    ASSERT_TRUE(target);
+    target->getViewObject()->y += 200;  // below the first slider
+    target->enter();
+    advance(6000);
+    const auto pullAndDrop = [&] {
+        const auto at = cardPoint(2);
+        touch(TouchPhase::began, at.x, at.y);
+        touch(TouchPhase::moved, at.x, at.y - 11);
+        ASSERT_TRUE(manager->isDragNDropActive());
+        for (double y = at.y; y <= at.y + 200; y += 20) {
+            advance(50);
+            touch(TouchPhase::moved, at.x, y);
+        }
+        advance(50);
+        touch(TouchPhase::ended, at.x, at.y + 200);
+        advance(1000);
+    };
+    pullAndDrop();
+    EXPECT_EQ(target->getNumberOfCards(), 0u);
+    EXPECT_EQ(slider->getNumberOfCards(), 5u) << "the card goes back to its own slider";
+    target->update({.nodnd = false});
+    pullAndDrop();
+    EXPECT_EQ(target->getNumberOfCards(), 1u);
+    EXPECT_EQ(slider->getNumberOfCards(), 4u);
+}
+
 // On the real clock frames come a little early or late. A slider at rest must then hold its
 // cards exactly where they are, or every frame shows a change and is drawn anew.
 TEST_F(CardsliderTest, ASliderAtRestHoldsItsCardsStillWhateverTheFrameTimes) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/clientstatestore.h"
+#include "platform/display/image.h"
 #include "qvlib/utils/random.h"
 #include "support/log_recorder.h"
 #include "ui/components/card_widget_fixture.h"
@@ -196,10 +197,19 @@ TEST_F(MiniDeckTest, ATutorialCardFlashesOntoItsSlotAndJoinsTheFlashes) {
     player({{"w", "orc"}}, {}, {}, {}, 10);
     const auto deck = strip();
     deck->update();
-    deck->setTutorialCard("assets/gfx/hud/deckedit/cardslot.png", 2);
+    const std::string image = "assets/gfx/hud/deckedit/cardslot.png";
+    const auto shownImage = [&] {
+        const auto shown = std::dynamic_pointer_cast<platform::display::Image>(deck->slotView(2)->renderer.get("img"));
+        return shown && shown->isVisible ? shown->name() : std::string();
+    };
+    deck->setTutorialCard(image, 2);
     deck->setTutorialCard("ignored.png", 6);
     EXPECT_NEAR(deck->flash()->getViewObject()->x, deck->slotView(2)->x, 1e-9);
     EXPECT_EQ(support::playedEffects(), std::vector<std::string>{effects::FxFlash::sound});
+    // The slot takes the picture at the flash's midpoint, not before.
+    EXPECT_NE(shownImage(), image);
+    advance(1000);
+    EXPECT_EQ(shownImage(), image);
     deck->fire();
     EXPECT_TRUE(deck->glow(2)->isFlashing());
 }

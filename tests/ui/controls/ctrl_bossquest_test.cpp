@@ -269,13 +269,14 @@ TEST_F(CtrlBossQuestTest, AttackSendsTheArrangedDecksAndAResendPlaysOnlyTheFirst
     auto requests = fightRequests();
     ASSERT_EQ(requests.size(), 1u);
     const Value questdata = Value::parse(requests[0].body.at("questdata").get<std::string>());
-    EXPECT_EQ(questdata.at("playerdeck"), (Value{"c1", "c2", nullptr, nullptr, nullptr}));
+    // Keyed by slot number; the empty slots are left out.
+    EXPECT_EQ(questdata.at("playerdeck"), (Value{{"1", "c1"}, {"2", "c2"}}));
     // Boss slot k holds the deck's card k.
     const Value& bossdeck = questdata.at("bossdeck");
     ASSERT_EQ(bossdeck.size(), 5u);
-    EXPECT_EQ(bossdeck[0], (Value{{"card_template_id", "orc"}, {"level", 1}}));
-    EXPECT_EQ(bossdeck[1], (Value{{"card_template_id", "elf"}, {"level", 3}}));
-    EXPECT_EQ(bossdeck[2], (Value{{"card_template_id", "orc2"}, {"level", 1}}));
+    EXPECT_EQ(bossdeck.at("1"), (Value{{"card_template_id", "orc"}, {"level", 1}}));
+    EXPECT_EQ(bossdeck.at("2"), (Value{{"card_template_id", "elf"}, {"level", 3}}));
+    EXPECT_EQ(bossdeck.at("3"), (Value{{"card_template_id", "orc2"}, {"level", 1}}));
 
     // The slots now stand in the fight view, the boss's card k at row 2 position 6 − k.
     const auto& board = controller->fightView()->board();

@@ -128,6 +128,9 @@ TEST_F(LayoutGroupsTest, DesignedBoxesKeepTheirValues) {
         {"compLeagueInfoLeagueRewards.txtLeftLbl", -115, 0, 60, 35, "center"},
         {"compLeagueInfoRules.rulesTextBodyLbl", 0, 0, 280, 1000, "center"},
         {"userinfo.serverLbl", 0, 150, 240, 30, "center"},
+        {"numpad.container", 0, -47, 400, 480, "topCenter"},
+        {"numpad.buttoncontainer", 0, 50, 400, 190, "center"},
+        {"numpad.numfield", 0, 15, 400, 40, "topCenter"},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.id);

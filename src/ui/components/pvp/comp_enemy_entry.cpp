@@ -201,7 +201,9 @@ void CompEnemyEntry::dispatch(const char* name) { emit(name, {{"name", name}, {"
 void CompEnemyEntry::openCard() {
     if (cardTemplate_.is_null()) return;
     exit();
-    viewer_ = openTemplateViewer(cardTemplate_, [weak = self_] {
+    const auto thumbnail = card_.lock();
+    const ViewerAnchor source(thumbnail ? thumbnail->getViewObject() : nullptr);
+    viewer_ = openTemplateViewer(cardTemplate_, source, [weak = self_] {
         if (const auto self = weak.lock()) self->exit();
     });
 }

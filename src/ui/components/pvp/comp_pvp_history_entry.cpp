@@ -184,7 +184,9 @@ void CompPvpHistoryEntry::buildButtons(const platform::display::GroupPtr& view) 
 void CompPvpHistoryEntry::openCard() {
     if (cardTemplate_.is_null()) return;
     exit();
-    viewer_ = openTemplateViewer(cardTemplate_, [weak = self_] {
+    const auto thumbnail = card_.lock();
+    const ViewerAnchor source(thumbnail ? thumbnail->getViewObject() : nullptr);
+    viewer_ = openTemplateViewer(cardTemplate_, source, [weak = self_] {
         if (const auto self = weak.lock()) self->exit();
     });
 }

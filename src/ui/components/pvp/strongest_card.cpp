@@ -17,13 +17,14 @@ Value strongestTemplate(const Value& enemy) {
     return *found;
 }
 
-std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const Value& cardTemplate, std::function<void()> onClosed) {
+std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const Value& cardTemplate, const ViewerAnchor& source,
+                                                         std::function<void()> onClosed) {
     const auto card = game::CardManager::getInstance().createEnemyCard({{"card_template_id", member(cardTemplate, "id")}});
     if (!card) return nullptr;
     // No parent: the viewer stands in the HUD's effects layer, centred on the screen.
     FullCardParams params;
     params.options.onlyZoomButton = true;
-    return createFullCardWithDefaultScaleBehaviour(params, card, nullptr, std::move(onClosed));
+    return createFullCardWithDefaultScaleBehaviour(params, card, source, std::move(onClosed));
 }
 
 }  // namespace ui::components::pvp

@@ -6,10 +6,7 @@
 #include <memory>
 
 #include "qvlib/value.h"
-
-namespace ui::components {
-class CompCardfullscreenV3;
-}
+#include "ui/components/comp_cardfullscreen_v3.h"
 
 namespace ui::components::pvp {
 
@@ -17,8 +14,10 @@ namespace ui::components::pvp {
 // holds it and it has an `image`; null otherwise.
 Value strongestTemplate(const Value& enemy);
 
-// Opens the zoom-only fullscreen viewer of the template's card in the HUD's effects layer, centred
-// on the screen; `onClosed` runs when the viewer closes. nullptr when the card cannot be made.
-std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const Value& cardTemplate, std::function<void()> onClosed);
+// Opens the zoom-only fullscreen viewer of the template's card in the HUD's effects layer, grown
+// out of the tapped thumbnail `source` and shrunk back into it; `onClosed` runs when the viewer
+// closes. nullptr when the card cannot be made.
+std::shared_ptr<CompCardfullscreenV3> openTemplateViewer(const Value& cardTemplate, const ViewerAnchor& source,
+                                                         std::function<void()> onClosed);
 
 }  // namespace ui::components::pvp

@@ -15,8 +15,9 @@ Value pvpPrepareSceneLayout() {
         {"enemyDeck", box(0, -106, 320, 90, "center")},
         {"manaIcon", manaIcon},
         {"manabar", box(0, 150, 0, 0, "center")},
-        {"playerDeckLabel", at(0, 60, "center")},
-        {"playerDeck", box(0, 100, 320, 95, "center")},
+        // The player's name and deck stand between the attack button and the mana bar.
+        {"playerDeckLabel", at(0, 30, "center")},
+        {"playerDeck", box(0, 88, 320, 95, "center")},
         {"fightBossBtn", box(0, 0, 0, 0, "center")},
         {"startQuestBtnStripe", box(0, -30, 0, 0, "center")},
     };

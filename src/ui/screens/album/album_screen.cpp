@@ -265,10 +265,9 @@ void AlbumScreen::cardClicked(qvlib::EventDispatcher& sender) {
     params.options.cardKnown = game::UserManager::getInstance().knowsCard(qvlib::member(item->getCardData(), "card_template_id"));
     params.options.showXpBarInBorder = false;
     params.options.showEvolutionLevelInBorder = false;
-    // The viewer has no card widget to grow out of here: it fades out when closed, then the
-    // thumbnail takes its record again.
+    // It grows out of the thumbnail and shrinks back into it; the thumbnail then takes its record again.
     viewer_ = components::createFullCardWithDefaultScaleBehaviour(
-        params, std::make_shared<Value>(item->getCardData()), nullptr,
+        params, std::make_shared<Value>(item->getCardData()), components::ViewerAnchor(item->getViewObject()),
         lifetime_.guard([this, id] {
             removeViewer();
             loadCard(id, false);

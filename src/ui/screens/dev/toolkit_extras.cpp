@@ -7,6 +7,7 @@
 #include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/layouts/default_layouts.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
+#include "pellux-ui-lib/widgets/container.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
@@ -121,7 +122,7 @@ void ToolkitExtras::buildTable(const platform::display::GroupPtr& content) {
 
 void ToolkitExtras::buildKeypad(const platform::display::GroupPtr& content) {
     components::NumpadOptions options;
-    options.data = {{"maxValue", 5000}, {"bgLayout", at(0, 110, 320, 260)}, {"acceptButtonText", "OK"}};
+    options.data = {{"maxValue", 5000}, {"bgLayout", at(0, 110, 320, 330)}, {"acceptButtonText", "OK"}};
     options.changeCallback = [weak = std::weak_ptr<ToolkitExtras>(std::static_pointer_cast<ToolkitExtras>(shared_from_this()))] {
         if (const auto screen = weak.lock(); screen && screen->numpad_)
             logger().info("toolkit extras: keypad value", qvlib::utils::numberText(screen->numpad_->getValue()));
@@ -132,7 +133,11 @@ void ToolkitExtras::buildKeypad(const platform::display::GroupPtr& content) {
                  {"numslot", {{"background", "assets/gfx/hud/commons/hud_smallbutton_fill.png"}}},
                  {"beganSound", "fxbutton_select_down"},
                  {"confirmSound", "fxbutton_select_up"}};
-    numpad_ = components::createNumpad(content, std::move(options), std::move(skin));
+    // The keypad places itself from the top edge of a parent as large as the screen.
+    const auto& layouts = pellux::layouts::LayoutManager::getInstance();
+    const auto screen = pellux::widgets::createContainer(
+        components::parts::options({{"layout", at(0, 0, layouts.screenWidth(), layouts.screenHeight())}}, content));
+    numpad_ = components::createNumpad(screen, std::move(options), std::move(skin));
 }
 
 void ToolkitExtras::buildPopup(const platform::display::GroupPtr& content) {

@@ -37,7 +37,7 @@ constexpr TabRow tabRows[PvplandingScreen::tabCount] = {
     {"replay", "Replays", "pvpLanding.historyEnemiesButton", "scene_pvplanding_history_tab", "pvplanding_tab_review"},
 };
 
-constexpr const char* listLayout = "pvpLanding.listContainer";
+constexpr const char* listLayout = "default.center";
 constexpr const char* backgroundImage = "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg";
 constexpr const char* headerImage = "assets/gfx/nosheet_backgrounds/tab_background.jpg";
 constexpr const char* ornamentImage = "assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png";
@@ -147,7 +147,8 @@ TabController PvplandingScreen::makeController(Tab tab) {
         }
         case pieces: {
             const auto list =
-                controls::CtrlPvpPieceList::create({.parent = listContainer_, .threadManager = threads_, .sceneGroup = getView()});
+                controls::CtrlPvpPieceList::create(
+                {.parent = listContainer_, .layout = listLayout, .threadManager = threads_, .sceneGroup = getView()});
             pieceList_ = list;
             return tabController(list);
         }

@@ -98,10 +98,6 @@ void PvpprepareScreen::build(const Value& params) {
     for (int slot = 1; slot <= slotCount; ++slot) locks[slot - 1] = !features.isGameFeatureUnlocked("cardslot" + std::to_string(slot));
     selection_ = components::pvp::CompDeckSelectionPvp::create(
         {.parent = container_, .layout = "pvpPrepare.playerDeck", .playerDeckCount = 1, .lockedCardSlots = locks});
-    // The player's deck is drawn at the opponent's scale: at its full size its cards would reach
-    // over the mana bar's text below it.
-    if (selection_)
-        if (const auto view = selection_->getViewObject()) view->xScale = view->yScale = deckScale;
 
     WidgetOptions bar;
     bar.parent = manaContainer;

@@ -33,7 +33,7 @@ public:
     static constexpr const char* fightPath = "ui.screens.pvpfight.pvpfight_screen";
     static constexpr const char* defaultPicture = "assets/gfx/hud/icons/default_player.jpg";
     static constexpr const char* manaText = "Mana needed: #manaCosts# / #maxMana#";
-    static constexpr double deckScale = 0.85;  // both decks
+    static constexpr double deckScale = 0.85;  // the opponent's deck
     static constexpr components::CompProgressBar::Color barText{229, 229, 229};
     static constexpr components::CompProgressBar::Color shortText{255, 0, 0};
 

@@ -102,9 +102,9 @@ void SetcardComp::cardPressed() {
     params.options.onlyZoomButton = true;
     params.options.cardKnown = unlocked_;
     const auto record = game::CardManager::getInstance().createEnemyCard({{"card_template_id", templateId_}});
-    // The viewer grows out of no card widget here: it fades out when closed, then goes.
+    // It grows out of the set's card and shrinks back into it, then goes.
     viewer_ = components::createFullCardWithDefaultScaleBehaviour(
-        params, record, nullptr, lifetime_.guard([this] { removeViewer(); }));
+        params, record, components::ViewerAnchor(card_.lock()), lifetime_.guard([this] { removeViewer(); }));
 }
 
 void SetcardComp::removeViewer() {
