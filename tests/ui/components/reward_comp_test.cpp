@@ -7,6 +7,7 @@
 #include "support/audio.h"
 #include "support/log_recorder.h"
 #include "ui/components/card_widget_fixture.h"
+#include "util/gfxutil.h"
 
 namespace ui::components {
 namespace {
@@ -267,6 +268,25 @@ TEST_F(RewardCompTest, BadRecordsLogAndTheRevealStillEnds) {
     empty->start(record());
     advance(10000);
     EXPECT_EQ(called_, 0) << "without a reward nothing starts";
+}
+
+// The reveal's slot carries the card: measured as the reveal hands it over, the card covers the
+// slot's box around the reveal's place.
+TEST_F(RewardCompTest, TheWonCardStandsOnTheRevealsPlaceAtTheSlotsSize) {
+    const auto reveal = comp({{"type", "Card"}, {"card", "orc"}, {"animation", "reward_get_card"}});
+    reveal->getViewObject()->x = 160;
+    reveal->getViewObject()->y = 220;
+    reveal->enter();
+    std::optional<util::gfxutil::ContentArea> shown;
+    reveal->start([&shown](const std::shared_ptr<CompCardV3>& card) {
+        if (card) shown = util::gfxutil::getContentArea(card->getViewObject());
+    });
+    advanceTo(cardRevealMs + 100);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(shown->x, 160, 1);
+    EXPECT_NEAR(shown->y, 220, 1);
+    EXPECT_NEAR(shown->dx, 100, 1);
+    EXPECT_NEAR(shown->dy, 140, 1);
 }
 
 }  // namespace
