@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/events.h"
+#include "platform/display/stage.h"
 #include "server/metadatamanager.h"
 #include "support/audio.h"
 #include "support/log_recorder.h"
@@ -271,22 +272,29 @@ TEST_F(RewardCompTest, BadRecordsLogAndTheRevealStillEnds) {
 }
 
 // The reveal's slot carries the card: measured as the reveal hands it over, the card covers the
-// slot's box around the reveal's place.
-TEST_F(RewardCompTest, TheWonCardStandsOnTheRevealsPlaceAtTheSlotsSize) {
-    const auto reveal = comp({{"type", "Card"}, {"card", "orc"}, {"animation", "reward_get_card"}});
-    reveal->getViewObject()->x = 160;
-    reveal->getViewObject()->y = 220;
-    reveal->enter();
-    std::optional<util::gfxutil::ContentArea> shown;
-    reveal->start([&shown](const std::shared_ptr<CompCardV3>& card) {
-        if (card) shown = util::gfxutil::getContentArea(card->getViewObject());
-    });
-    advanceTo(cardRevealMs + 100);
-    ASSERT_TRUE(shown);
-    EXPECT_NEAR(shown->x, 160, 1);
-    EXPECT_NEAR(shown->y, 220, 1);
-    EXPECT_NEAR(shown->dx, 100, 1);
-    EXPECT_NEAR(shown->dy, 140, 1);
+// slot's box on the place its layout names on the screen, also inside a screen's view, which
+// stands on the screen's centre.
+TEST_F(RewardCompTest, TheWonCardStandsOnTheScreensCentreAtTheSlotsSize) {
+    const auto centre = platform::display::Group::create(stage().get());
+    centre->x = platform::display::Stage::contentWidth / 2;
+    centre->y = platform::display::Stage::contentHeight / 2;
+    for (const auto& parent : {stage(), centre}) {
+        SCOPED_TRACE(parent == centre ? "in a screen's view" : "on the stage");
+        const auto reveal = RewardComp::create(
+            {.parent = parent, .reward = {{"type", "Card"}, {"card", "orc"}, {"animation", "reward_get_card"}}});
+        reveal->enter();
+        std::optional<util::gfxutil::ContentArea> shown;
+        reveal->start([&shown](const std::shared_ptr<CompCardV3>& card) {
+            if (card) shown = util::gfxutil::getContentArea(card->getViewObject());
+        });
+        advance(cardRevealMs + 100);
+        ASSERT_TRUE(shown);
+        EXPECT_NEAR(shown->x, platform::display::Stage::contentWidth / 2, 1);
+        EXPECT_NEAR(shown->y, platform::display::Stage::contentHeight / 2, 1);
+        EXPECT_NEAR(shown->dx, 100, 1);
+        EXPECT_NEAR(shown->dy, 140, 1);
+        reveal->getViewObject()->removeSelf();
+    }
 }
 
 }  // namespace
