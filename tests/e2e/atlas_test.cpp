@@ -130,4 +130,14 @@ TEST_F(AtlasTest, PhotographsEachScreenOntoTheIndexAndFailsOnAnUnknownPath) {
     EXPECT_NE(readText(dir / "atlas" / "index.html").find("known: removed, kept here for the test"), std::string::npos);
 }
 
+// Paths whose content no params carry reach their telling moment by their scenes: the level-up
+// on a backend of its own holding one pending, the card reveal through the developer screen that
+// hands it a card. Opened alone each would show only the home screen and fail.
+TEST_F(AtlasTest, ScenesBringOverlaysWithoutParamsToTheirContent) {
+    const std::vector<std::string> paths = {"ui.screens.overlays.levelup", "ui.screens.overlays.cardspawn"};
+    ASSERT_EQ(runAtlas(paths), 0) << output;
+    for (const std::string& path : paths)
+        EXPECT_FALSE(support::readPng((dir / "atlas" / (path + ".png")).string()).empty()) << path;
+}
+
 }  // namespace

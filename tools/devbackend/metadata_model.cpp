@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "campaign_fight.h"
 #include "feature_unlocks.h"
@@ -40,6 +41,8 @@ const std::array<const char*, 7> abilityTypes = {"attack", "heal", "raise_attack
 const std::array<int, 4> pieceSetSizes = {4, 2, 6, 10};
 
 int piecesOf(int n) { return pieceSetSizes[(n - 1) % pieceSetSizes.size()]; }
+// The place of template n's rarity in `rarities`, the rarest last.
+int rarityRank(int n) { return (n - 1) % static_cast<int>(rarities.size()); }
 
 class Images {
 public:
@@ -135,7 +138,7 @@ Json cardTemplates(const Images& image) {
                      {"hp", 8 + 4 * stage + kind},
                      {"manaCost", stage + kind % 3},
                      {"race", races[kind % races.size()]},
-                     {"rarity", rarities[(n - 1) % rarities.size()].id},
+                     {"rarity", rarities[static_cast<std::size_t>(rarityRank(n))].id},
                      {"evolutionLevel", "ES" + std::to_string(stage)},
                      {"strength", 10 * stage + kind},
                      {"ability", ability},
@@ -310,11 +313,15 @@ Json regions(const Images& image) {
     return list;
 }
 
+// Every third template, the rarest first: the client previews a pack by its first cards.
 Json boosterPacks(const Images& image) {
     Json packs = Json::array();
     for (int b = 1; b <= 3; ++b) {
+        std::vector<int> held;
+        for (int n = b; n <= templateCount; n += 3) held.push_back(n);
+        std::stable_sort(held.begin(), held.end(), [](int a, int c) { return rarityRank(a) > rarityRank(c); });
         Json cards = Json::array();
-        for (int n = b; n <= templateCount; n += 3) cards.push_back(templateId(n));
+        for (int n : held) cards.push_back(templateId(n));
         packs.push_back({{"id", "booster" + std::to_string(b)},
                          {"name", "Booster " + std::to_string(b)},
                          {"image", image("boosters/booster_" + std::to_string(b) + ".png", 100, 140)},

@@ -36,6 +36,17 @@ WidgetPtr borderLabel(const WidgetPtr& parent, const char* layout) {
     return label;
 }
 
+// The text and, unless null, its colour in one redraw: a factory label redraws what a call leaves
+// out from its creation's options, so a colour set on its own would drop the text shown.
+void showText(const WidgetPtr& label, const std::string& text, const Value& color) {
+    if (!label) return;
+    Value call = {{"txt", text}};
+    if (!color.is_null()) call["txtColor"] = color;
+    WidgetOptions options;
+    options.data = std::move(call);
+    label->update(options);
+}
+
 }  // namespace
 
 std::optional<std::string> CompCardInfo::rarityKey(const std::string& rarity) {
@@ -171,12 +182,10 @@ void CompCardInfo::update(CardParams& params) {
             bar->update({{"min", range->min}, {"max", range->max}, {"current", range->current}});
     }
 
-    card_parts::setText(name_.lock(), qvlib::stringField(card, "longName"));
+    showText(name_.lock(), qvlib::stringField(card, "longName"), color);
     const auto key = rarityKey(rarity);
     rarityText_ = key ? _T(*key) : "";
-    card_parts::setText(rarity_.lock(), rarityText_);
-    card_parts::setTextColor(name_.lock(), color);
-    card_parts::setTextColor(rarity_.lock(), color);
+    showText(rarity_.lock(), rarityText_, color);
 
     const int stage = util::cardutil::getEvolutionLevel(card);
     for (int point = 1; point <= evolutionPoints; ++point)

@@ -65,7 +65,14 @@ bool RewardComp::isCardType(const Value& reward) {
 
 std::shared_ptr<RewardComp> RewardComp::create(const Options& options) {
     const auto view = platform::display::Group::create(options.parent.get());
+    // The layout names a place on the screen: the reveal stands there whatever its parent's origin
+    // (a screen's view stands on the screen's centre).
     ui::common::screenhelper::placeAt(*view, options.layout);
+    if (options.parent) {
+        const auto local = options.parent->contentToLocal({view->x, view->y});
+        view->x = local.x;
+        view->y = local.y;
+    }
     const auto component = view->own(std::shared_ptr<RewardComp>(new RewardComp()));
     component->view_ = view;
     component->lifetime_.bindTo(*view);

@@ -44,6 +44,9 @@ void CtrlIntroFight::build(const Value& script) {
     // The fight view's rows: player 2 (the boss) at the top, the player at the bottom.
     placeRow(1, bossDeckLayout);
     placeRow(0, playerDeckLayout);
+    // The rows now stand over the health bars: each player's health stays readable in front.
+    for (const auto& bar : fight_->board().healthBars)
+        if (const auto view = bar ? bar->getViewObject() : nullptr) view->toFront();
 
     const auto playback = game::fight::fromIntroScript(script);
     CompFightV3::Params params;

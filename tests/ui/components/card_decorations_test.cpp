@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "pellux-ui-lib/common/styles.h"
+#include "platform/display/text.h"
 #include "qvlib/utils/valuetext.h"
 #include "ui/components/card_widget_fixture.h"
 #include "ui/components/comp_card_arrows.h"
@@ -269,6 +274,29 @@ TEST_F(CardWidgetTest, LevelTextAndXpBarRangeForOwnedEnemyAndMaximumLevelCards) 
         }
         card->getViewObject()->removeSelf();
     }
+}
+
+// The name and the rarity are drawn in the rarity's colour of the palette; recolouring a label
+// must not drop the text it shows.
+TEST_F(CardWidgetTest, TheBorderDrawsNameAndRarityInTheRarityColour) {
+    auto& colors = pellux::common::Styles::getInstance().colors();
+    const Value before = colors;
+    colors["legendary"] = {{"r", 210}, {"g", 150}, {"b", 60}, {"a", 255}};
+    const auto card = widget({{"cardBorder", true}});
+    card->update(record({{"rarity", "legendary"}, {"longName", "Ember Drake"}}));
+    const auto border = card->getDecorationAs<CompCardInfo>("cardBorder");
+    std::vector<std::string> drawn;
+    const std::function<void(const platform::display::DisplayObject&)> collect = [&](const auto& object) {
+        if (const auto* text = dynamic_cast<const platform::display::Text*>(&object); text && !text->text().empty())
+            drawn.push_back(text->text());
+        if (const auto* group = dynamic_cast<const platform::display::Group*>(&object))
+            for (const auto& child : group->children()) collect(*child);
+    };
+    collect(*border->getViewObject());
+    colors = before;
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Ember Drake"), 2) << "the name and its shadow";
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Legendary"), 2) << "the rarity and its shadow";
+    card->getViewObject()->removeSelf();
 }
 
 TEST_F(CardWidgetTest, TheBorderShowsRarityRaceAndEvolutionStage) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/events.h"
+#include "platform/display/stage.h"
 #include "server/metadatamanager.h"
 #include "support/audio.h"
 #include "support/log_recorder.h"
 #include "ui/components/card_widget_fixture.h"
+#include "util/gfxutil.h"
 
 namespace ui::components {
 namespace {
@@ -267,6 +269,32 @@ TEST_F(RewardCompTest, BadRecordsLogAndTheRevealStillEnds) {
     empty->start(record());
     advance(10000);
     EXPECT_EQ(called_, 0) << "without a reward nothing starts";
+}
+
+// The reveal's slot carries the card: measured as the reveal hands it over, the card covers the
+// slot's box on the place its layout names on the screen, also inside a screen's view, which
+// stands on the screen's centre.
+TEST_F(RewardCompTest, TheWonCardStandsOnTheScreensCentreAtTheSlotsSize) {
+    const auto centre = platform::display::Group::create(stage().get());
+    centre->x = platform::display::Stage::contentWidth / 2;
+    centre->y = platform::display::Stage::contentHeight / 2;
+    for (const auto& parent : {stage(), centre}) {
+        SCOPED_TRACE(parent == centre ? "in a screen's view" : "on the stage");
+        const auto reveal = RewardComp::create(
+            {.parent = parent, .reward = {{"type", "Card"}, {"card", "orc"}, {"animation", "reward_get_card"}}});
+        reveal->enter();
+        std::optional<util::gfxutil::ContentArea> shown;
+        reveal->start([&shown](const std::shared_ptr<CompCardV3>& card) {
+            if (card) shown = util::gfxutil::getContentArea(card->getViewObject());
+        });
+        advance(cardRevealMs + 100);
+        ASSERT_TRUE(shown);
+        EXPECT_NEAR(shown->x, platform::display::Stage::contentWidth / 2, 1);
+        EXPECT_NEAR(shown->y, platform::display::Stage::contentHeight / 2, 1);
+        EXPECT_NEAR(shown->dx, 100, 1);
+        EXPECT_NEAR(shown->dy, 140, 1);
+        reveal->getViewObject()->removeSelf();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -115,6 +116,31 @@ TEST_F(IntroScreenTest, PlaysTheIntroFightThenOpensTheMapOrTheHomeScreen) {
         ASSERT_TRUE(base());
         EXPECT_EQ(base()->name, c.opened);
         EXPECT_EQ(base()->params, Value::object());
+    }
+}
+
+TEST_F(IntroScreenTest, EachPlayersHealthStandsInFrontOfTheCardRowMovedOverIt) {
+    addScreen(game::states::homeScreen());
+    writeScript();
+    ui::common::NavControllerV3::getInstance().pushScreen(ui::screens::intro::screenPath);
+    platform::runtime::Runtime::getInstance().advance(2 * ui::common::ScreenBoard::fadeMs + 20);
+    ASSERT_TRUE(base());
+    const auto intro = std::dynamic_pointer_cast<IntroScreen>(base()->instance);
+    ASSERT_TRUE(intro && intro->fight());
+    auto& board = intro->fight()->fight()->board();
+    const auto view = intro->fight()->fight()->getViewObject();
+    ASSERT_TRUE(view);
+    const auto& children = view->children();
+    const auto place = [&children](const std::shared_ptr<platform::display::DisplayObject>& child) {
+        return std::find(children.begin(), children.end(), child) - children.begin();
+    };
+    for (const auto& bar : board.healthBars) {
+        ASSERT_TRUE(bar && bar->getViewObject());
+        const auto barPlace = place(bar->getViewObject());
+        ASSERT_LT(barPlace, static_cast<std::ptrdiff_t>(children.size()));
+        for (const auto& row : board.slots)
+            for (const auto& slot : row)
+                if (const auto card = slot.view.lock()) EXPECT_LT(place(card), barPlace);
     }
 }
 
