@@ -1,6 +1,7 @@
 // The local backend's quest regions as the map screens read them: a tile grid covering the
 // region, quests inside it, and the main region's portals into an existing event region, one
-// open now and one over; the map features open by level.
+// open now and one over, each drawn large enough to be seen; the map features open by level.
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
@@ -14,6 +15,22 @@
 namespace {
 
 using Json = nlohmann::json;
+
+// The map draws a portal's animation at this scale.
+constexpr double mapPortalScale = 0.6;
+
+// The widest of the animation's pictures as drawn, in points: a remote picture is named by its
+// pixels at four a point.
+double widestPicture(const Json& animation) {
+    double widest = 0;
+    for (const Json& image : animation.at("images")) {
+        const std::string src = image.value("src", "");
+        const auto at = src.find("?w=");
+        if (at == std::string::npos) continue;
+        widest = std::max(widest, std::stod(src.substr(at + 3)) / 4 * image.value("xScale", 1.0));
+    }
+    return widest;
+}
 
 TEST(CampaignMapsTest, RegionsAreTileGridsWithQuestsInsideAndTheMainRegionHasAnOpenAndAnEndedPortal) {
     const Json& regions = devbackend::model().at("questRegion2");
@@ -44,7 +61,9 @@ TEST(CampaignMapsTest, RegionsAreTileGridsWithQuestsInsideAndTheMainRegionHasAnO
     int open = 0, ended = 0;
     for (const Json& portal : main.at("portals")) {
         EXPECT_TRUE(cids.count(portal.at("map").get<std::string>()));
-        EXPECT_TRUE(devbackend::findById(devbackend::model().at("animations"), portal.at("portalAnimation").get<std::string>()));
+        const Json* animation = devbackend::findById(devbackend::model().at("animations"), portal.at("portalAnimation").get<std::string>());
+        ASSERT_TRUE(animation);
+        EXPECT_GE(widestPicture(*animation) * mapPortalScale, 80) << "a portal a player sees in passing: " << animation->dump();
         const Json& timing = portal.at("timing");
         (timing.at("from").get<double>() <= now && now <= timing.at("to").get<double>() ? open : ended) += 1;
     }

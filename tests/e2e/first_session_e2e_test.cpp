@@ -1,7 +1,8 @@
 // A new player's first session, played by the input scripts of tests/e2e/scripts/first_session
 // through the real client (release build, headless at scale 2) against the local backend: each
 // script is one start of the game on the same account, from the intro fight through the boss, the
-// deck, an arena fight and the league button, and a last start finds everything where the session
+// deck, an arena fight, the league button and the portal to the second map, whose quest brings the
+// level that opens training, then a training, and a last start finds everything where the session
 // left it. After each start
 // the values its screens showed (the scripts' read steps) are compared with the backend's record
 // of the account, and the screen at its end is photographed into the build tree.
@@ -190,7 +191,7 @@ protected:
     }
 };
 
-TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheArenaAndARestartFindsEverythingWhereItWas) {
+TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheSecondMapAndARestartFindsEverythingWhereItWas) {
     // The intro fight leads to the quest map and the tutorial's welcome.
     const Start intro = play("1_intro");
     ASSERT_EQ(intro.client.exitCode, 0) << intro.reached() << "\n" << intro.client.output;
@@ -274,13 +275,48 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheArenaAndARestartFind
     EXPECT_TRUE(league.last("popup_ok")) << league.reached();
     expectBarsShowTheRecord(league);
 
+    // The next start drags the quest map to the portal to the second map, which the photograph
+    // shows; the account is left as it was.
+    const Start portal = play("7_portal");
+    ASSERT_EQ(portal.client.exitCode, 0) << portal.reached() << "\n" << portal.client.output;
+    EXPECT_EQ(progressOf(portal.account), progressOf(league.account)) << portal.reached();
+    expectBarsShowTheRecord(portal);
+
+    // Through the portal the second map's first quest is played twice; its experience brings the
+    // fourth level, which opens training and the fourth deck slot.
+    const Start secondMap = play("8_second_map");
+    ASSERT_EQ(secondMap.client.exitCode, 0) << secondMap.reached() << "\n" << secondMap.client.output;
+    EXPECT_NE(secondMap.client.output.find("quest map map2 shown"), std::string::npos) << secondMap.reached();
+    EXPECT_TRUE(questDone(secondMap.account, "q2_1")) << secondMap.reached();
+    EXPECT_GE(secondMap.account.value("level", 0), 4) << secondMap.reached();
+    EXPECT_EQ(secondMap.account.value("attributePoints", -1), 0) << "the level-up's points are spent; " << secondMap.reached();
+    for (const char* feature : {"enhance", "cardslot4"})
+        EXPECT_EQ(secondMap.account.value("unlockedFeatures", Json::object()).value(feature, false), true)
+            << feature << "; " << secondMap.reached();
+    expectBarsShowTheRecord(secondMap);
+
+    // Training, now open, lets the deck screen's training mode feed a card of template ct6 to one
+    // of ct9; the backend counts the card gone, the trained one's experience and the price.
+    const Start training = play("9_training");
+    ASSERT_EQ(training.client.exitCode, 0) << training.reached() << "\n" << training.client.output;
+    EXPECT_EQ(cardIds(training.account).size() + 1, cardIds(secondMap.account).size()) << training.reached();
+    const auto experienceOf = [](const Json& account, const char* cardTemplate) {
+        long long xp = 0;
+        for (const Json& card : account.value("cards", Json::array()))
+            if (card.value("card_template_id", "") == cardTemplate) xp += card.value("xp", 0LL);
+        return xp;
+    };
+    EXPECT_GT(experienceOf(training.account, "ct9"), experienceOf(secondMap.account, "ct9")) << training.reached();
+    EXPECT_LT(training.account.value("coins", 0LL), secondMap.account.value("coins", 0LL)) << training.reached();
+    expectBarsShowTheRecord(training);
+
     // A restart two hours later finds the account where the session left it: the record is
     // unchanged but for mana and stamina, which came back in full meanwhile, and the bars show
     // them so.
     backend.control("elapse", {{"seconds", 2 * 3600}});
     const Start restart = play("restart");
     ASSERT_EQ(restart.client.exitCode, 0) << restart.reached() << "\n" << restart.client.output;
-    EXPECT_EQ(progressOf(restart.account), progressOf(league.account)) << restart.reached();
+    EXPECT_EQ(progressOf(restart.account), progressOf(training.account)) << restart.reached();
     expectBarsShowTheRecord(restart);
     EXPECT_EQ(restart.account.value("stamina", 0LL), restart.account.value("maxStamina", -1LL)) << restart.reached();
     EXPECT_EQ(restart.account.value("mana", 0LL), restart.account.value("maxMana", -1LL)) << restart.reached();
@@ -288,7 +324,11 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheArenaAndARestartFind
     ASSERT_TRUE(restored);
     EXPECT_TRUE(shows(*restored, number(restart.account, "mana") + "/" + number(restart.account, "maxMana"))) << restart.reached();
 
-    for (const Start* start : {&intro, &firstQuest, &boss, &deck, &arena, &league, &restart}) {
+    // No start lost the connection: the alert comes with the error state, and a refused command
+    // is answered with the game's own notice instead.
+    for (const Start* start : {&intro, &firstQuest, &boss, &deck, &arena, &league, &portal, &secondMap, &training, &restart}) {
+        static const std::regex lostConnection(R"(\[GAME\] Transition from \S+ -> ERROR)");
+        EXPECT_FALSE(std::regex_search(start->client.output, lostConnection)) << start->reached();
         const support::Picture picture = support::readPng(start->photo.string());
         EXPECT_EQ(picture.width(), 640) << start->photo;
     }

@@ -370,10 +370,26 @@ Json animationDocument(const Images& image, const std::string& id, const std::st
             {"templates", slot.empty() ? Json::object() : Json{{slot, 1}}}};
 }
 
+// The portal on the quest map: one ring that turns once every duration, as the map plays it in a
+// loop. The map shows its portals at 0.6, so the ring (160 points) stands about a hundred points
+// wide there, over the portal's tap area, and a player scrolling by sees it.
+Json portalAnimationDocument(const Images& image, const std::string& id) {
+    constexpr int duration = 6000;
+    constexpr int side = 160 * imagePixelsPerUnit;
+    const Json ring = {{"type", "image"}, {"src", image("animations/" + id + ".png", side, side)}, {"parentid", 0},
+                       {"startVisibility", 0}, {"endVisibility", duration}, {"alpha", 1}, {"xScale", 1}, {"yScale", 1},
+                       {"rotation", 0}, {"x", 0}, {"y", 20}};
+    const Json turn = {{"id", 1}, {"timestamp", 0}, {"params", {{"time", duration}, {"rotation", 360}}}};
+    const Json rest = {{"alpha", 1}, {"xScale", 1}, {"yScale", 1}, {"x", 0}, {"y", 20}, {"rotation", 360}};
+    return {{"id", id}, {"duration", duration}, {"images", Json::array({ring})}, {"tweens", Json::array({turn})},
+            {"finish", Json::array({rest})}, {"templates", Json::object()}};
+}
+
 Json animations(const Images& image) {
     Json list = Json::array();
     for (const auto& [id, slot] : rewardAnimations) list.push_back(animationDocument(image, id, slot));
-    for (const char* id : {"levelup", "booster_open", "reward_reveal", "map_portal"}) list.push_back(animationDocument(image, id));
+    for (const char* id : {"levelup", "booster_open", "reward_reveal"}) list.push_back(animationDocument(image, id));
+    list.push_back(portalAnimationDocument(image, "map_portal"));
     for (Json& fight : campaign::fightAnimationDocuments()) list.push_back(std::move(fight));
     return list;
 }

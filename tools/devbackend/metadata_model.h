@@ -13,7 +13,7 @@ namespace devbackend {
 
 // The version the login answer announces as `modelVersion`; a changed model takes a new one,
 // or clients keep the copy they cached.
-constexpr int metadataModelVersion = 3;
+constexpr int metadataModelVersion = 4;
 
 // The model message; host is "127.0.0.1:<port>", where the images are served.
 nlohmann::json metadataModel(const std::string& host);

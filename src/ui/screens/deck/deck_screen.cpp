@@ -157,6 +157,7 @@ void DeckScreen::buildWorkingLayer(const pellux::widgets::WidgetPtr& root) {
     scheduler_ = qvlib::utils::ThreadManager::create();
     scheduler_->start();
     deckedit_ = controls::CtrlDeckedit::create({.parent = layer});
+    listenToLockedSlots();
     enhance_ = controls::CtrlEnhance::create({.parent = layer});
     evolve_ = controls::CtrlEvolve::create({.parent = layer});
     buildModeStrip(layer);
@@ -213,6 +214,25 @@ void DeckScreen::lockModeButton(ModeButton& entry, const std::string& feature) {
     if (const auto lock = entry.lock.lock()) {
         lock->addTapListener([open = lifetime_.guard([this, feature] { openLockedPopup(feature); })](
                                  const platform::display::TapEvent&) {
+            open();
+            return true;
+        });
+    }
+}
+
+// A tap on a deck slot that is still locked tells the level that opens it.
+void DeckScreen::listenToLockedSlots() {
+    const auto deck = deckedit_ ? deckedit_->getDeck() : nullptr;
+    if (!deck) return;
+    for (int i = 1; i <= game::Deck::slotCount; ++i) {
+        const auto slot = deck->getCardSlotComponent(i);
+        const auto view = slot && slot->isSlotLocked() ? slot->getViewObject() : nullptr;
+        if (!view) continue;
+        view->addTapListener([weak = std::weak_ptr<components::CompCardslot>(slot),
+                              open = lifetime_.guard([this, i] { openLockedPopup("cardslot" + std::to_string(i)); })](
+                                 const platform::display::TapEvent&) {
+            const auto held = weak.lock();
+            if (!held || !held->isSlotLocked()) return false;
             open();
             return true;
         });

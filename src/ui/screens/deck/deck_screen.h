@@ -66,7 +66,7 @@ public:
     std::shared_ptr<components::CompPieceAssembleMoneyPopup> piecePopup() const { return piecePopup_.lock(); }
     std::shared_ptr<components::CompNotEnoughGemsPopup> gemsPopup() const { return gemsPopup_.lock(); }
     std::shared_ptr<components::CompNotEnoughCoinsPopup> coinsPopup() const { return coinsPopup_.lock(); }
-    // The popup a tap on a locked mode's lock opened: the level that opens the mode.
+    // The popup a tap on a locked mode's lock or a locked deck slot opened: the level that opens it.
     std::shared_ptr<components::popups::CompNotAvailablePopup> lockedPopup() const { return lockedPopup_.lock(); }
     pellux::widgets::ButtonPtr modeButton(const std::string& mode) const;
     pellux::widgets::WidgetPtr lockOf(const std::string& mode) const;
@@ -84,6 +84,7 @@ private:
     void buildModeStrip(const platform::display::GroupPtr& layer);
     void lockModeButton(ModeButton& entry, const std::string& feature);
     void crackOpen(ModeButton& entry);
+    void listenToLockedSlots();
     void openLockedPopup(const std::string& feature);
     void buildListeners();
     void updateBadge();

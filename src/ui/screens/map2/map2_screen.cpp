@@ -121,7 +121,8 @@ void Map2Screen::buildPortals() {
         options.parent = view;
         options.data = {{"layout",
                          {{"x", 0}, {"y", 20}, {"width", portalTapSize}, {"height", portalTapSize}, {"alignment", "center"}}},
-                        {"borderImg", portalTapFrame}};
+                        {"borderImg", portalTapFrame},
+                        {"tutorialId", portalTapPrefix + target}};
         auto tap = widgets::DefaultButton::create(options);
         if (tap) {
             if (const auto area = tap->getViewObject()) {

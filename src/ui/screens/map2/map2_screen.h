@@ -33,6 +33,9 @@ public:
     static constexpr double moveMapDelayMs = 500;
     static constexpr double contextPopupDelayMs = 100;
     static constexpr const char* portalTapFrame = "assets/gfx/hud/commons/button_default_frame.png";
+    // A portal's tap area is known to the tutorial and to input scripts by this prefix and the
+    // portal's `map`.
+    static constexpr const char* portalTapPrefix = "map_portal_";
     static constexpr const char* defaultPlayerPicture = "assets/gfx/hud/icons/default_player.jpg";
 
     // A friend's picture and frame beside a quest.

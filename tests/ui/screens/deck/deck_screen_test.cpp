@@ -7,6 +7,8 @@
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
+#include "server/metadatamanager.h"
 #include "support/numbered.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
@@ -113,6 +115,50 @@ TEST_F(DeckScreenTest, ALockedFeatureKeepsItsButtonBehindTheLock) {
         ASSERT_TRUE(screen->lockOf(mode)) << mode;
         EXPECT_TRUE(screen->lockOf(mode)->isVisible) << mode;
         EXPECT_FALSE(screen->modeButton(mode)->isVisible) << mode;
+    }
+}
+
+// A tap on a lock, a mode's or a deck slot's, opens the popup naming the level that opens it; an
+// open slot or mode tells nothing.
+TEST_F(DeckScreenTest, ATapOnALockTellsTheLevelThatOpensIt) {
+    const auto popup = [](const char* text) { return Value{{"title", "Please be patient"}, {"text", text}}; };
+    ASSERT_TRUE(server::MetadataManager::getInstance().setVersion(
+        {{"version", 7},
+         {"lockedFeatureMessages", {{"enhance", popup("Training at level 4")}, {"cardslot4", popup("Slot 4 at level 4")},
+                                    {"cardslot5", popup("Slot 5 at level 6")}}}}));
+    user({{"unlockedFeatures", {{"cardslot1", true}, {"cardslot2", true}, {"cardslot3", true}, {"evolve", true}}}});
+    const auto screen = open();
+    ASSERT_TRUE(screen && screen->panel());
+    const auto slotView = [&](int slot) { return screen->panel()->getDeck()->getCardSlotComponent(slot)->getViewObject(); };
+    const auto tapOn = [](const platform::display::ObjectPtr& object) {
+        ASSERT_TRUE(object);
+        const auto box = object->contentBounds();
+        auto& input = platform::input::Input::getInstance();
+        platform::runtime::Runtime::getInstance().advance(input.holdRemainingMs());
+        input.touch(1, TouchPhase::began, (box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+        input.touch(1, TouchPhase::ended, (box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+    };
+    const struct {
+        const char* what;
+        platform::display::ObjectPtr lock;
+        const char* told;
+    } cases[] = {{"the fourth slot", slotView(4), "Slot 4 at level 4"},
+                 {"the fifth slot", slotView(5), "Slot 5 at level 6"},
+                 {"training", screen->lockOf("enhance"), "Training at level 4"},
+                 {"an open slot", slotView(2), nullptr},
+                 {"fusion, open", screen->modeButton("evolve"), nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tapOn(c.lock);
+        advance(400);
+        auto shown = screen->lockedPopup();
+        ASSERT_EQ(shown != nullptr, c.told != nullptr);
+        if (!shown) continue;
+        EXPECT_NE(shown->shownText().find(c.told), std::string::npos) << shown->shownText();
+        shown.reset();
+        ui::common::BackButtonManager::getInstance().onBackKey();  // the popup answers it, as its OK
+        advance(400);
+        EXPECT_FALSE(screen->lockedPopup());
     }
 }
 

@@ -198,6 +198,8 @@ TEST_F(Map2ScreenTest, APortalOpensTheEventMapOrWhileLockedOneNotAvailablePopup)
     ASSERT_EQ(locked->portals().size(), 1u);
     const auto lockedTap = locked->portals()[0].tapArea;
     EXPECT_EQ(lockedTap->getViewObject()->alpha, Map2Screen::portalTapAlpha);
+    EXPECT_EQ(lockedTap->button()->initOptions->data.value("tutorialId", ""), "map_portal_ev1")
+        << "the tutorial and input scripts find the portal by its region";
     press(lockedTap);
     const auto first = locked->notAvailablePopup();
     ASSERT_TRUE(first);
