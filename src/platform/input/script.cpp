@@ -556,7 +556,9 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
 // The wait's widget is visible; for a swiping wait it has also stood still since the last check,
 // so a slider still easing after a swipe does not count until it stops.
 bool InputScript::widgetShows(const ScriptStep& step) {
-    const auto centre = visibleWidgetCentre(step.target);
+    // A wait that taps its way to the widget holds once a tap would reach it: a picture that
+    // came over it in the meantime (a card's level-up, say) is tapped away first.
+    const auto centre = visibleWidgetCentre(step.target, !step.tapping.empty());
     if (!step.swipe) return centre.has_value();
     constexpr double stillWithin = 0.5;
     const bool still = centre && swipedWidgetAt_ && std::abs(centre->x - swipedWidgetAt_->x) < stillWithin &&

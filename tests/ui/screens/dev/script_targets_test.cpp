@@ -287,6 +287,27 @@ TEST_F(ScriptTargetsTest, AWaitTapsItsTappingWidgetWhileItWaitsAndItIsVisible) {
     }
 }
 
+// A tapping wait holds once a tap would reach its widget, not while a layer still covers it, so
+// the tap after it lands.
+TEST_F(ScriptTargetsTest, ATappingWaitHoldsOnceItsWidgetIsNoLongerCovered) {
+    auto cover = platform::display::newRect(platform::display::Stage::getInstance().rootPtr().get(), -200, -200, 720, 880);
+    cover->setFillColor(0, 0, 0, 0.7f);
+    cover->isHitTestable = true;
+    const InputScript script =
+        play(R"({"kind": "waitFor", "widget": "tap_button", "tapping": "tap_title", "every": 300})"
+             "\n"
+             R"({"t": 20, "kind": "tap", "widget": "tap_button"})",
+             2000, [&](double nowMs) {
+                 if (nowMs >= 1000 && cover) {
+                     cover->removeSelf();
+                     cover.reset();
+                 }
+             });
+    EXPECT_FALSE(script.failed()) << log->take();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(screen->taps(), 1);
+}
+
 // A wait with "swiping" swipes every "every" ms while its widget is not visible: down, five moves,
 // a rest, up; the wait is checked again once the finger lifted and holds only once the widget is
 // visible and still. A widget seen moving gets no further swipe (it could be carried past). A
