@@ -770,6 +770,7 @@ std::optional<int> CardManager::isCardInDeck(const Value& cardId, int position) 
 
 std::vector<CardPtr> CardManager::ownedExcept(const std::function<bool(const Value& card)>& excluded, Order order) const {
     std::vector<CardPtr> cards;
+    cards.reserve(collection_.size());
     for (const auto& [id, card] : collection_) {
         if (!excluded(*card)) cards.push_back(card);
     }
@@ -777,7 +778,14 @@ std::vector<CardPtr> CardManager::ownedExcept(const std::function<bool(const Val
 }
 
 std::vector<CardPtr> CardManager::getRemainingCards(const Deck& deck, Order order) const {
-    return ownedExcept([&deck](const Value& card) { return deck.containsCard(card); }, order);
+    // The collection is keyed by the same text form of the id as the deck's slots are read in.
+    const std::set<std::string> inDeck = deck.cardKeys();
+    std::vector<CardPtr> cards;
+    cards.reserve(collection_.size());
+    for (const auto& [id, card] : collection_) {
+        if (!inDeck.count(id)) cards.push_back(card);
+    }
+    return order == Order::card ? sortCardList(cards) : cards;
 }
 
 std::vector<CardPtr> CardManager::getRemainingCardsWithoutDeck(const std::vector<CardPtr>& cards) const {
