@@ -60,6 +60,7 @@ constexpr int goalModelMb = 5;
 constexpr double budgetMs = 60000;  // virtual time a step may take
 constexpr int settleTicks = 60;
 constexpr const char* deckScreen = "ui.screens.deck.deck_screen";
+constexpr const char* homeScreen = "ui.screens.landingpage.landingpage_screen";
 
 double threadCpuMs() {
     timespec now{};
@@ -194,21 +195,22 @@ bool measureCollection(Ticks& ticks, const std::vector<Json>& own, std::size_t h
     const double flickMs = shown ? flickSlider(ticks) : -1;
     ticks.resetLongest();
     ui::common::NavControllerV3::getInstance().popScreen();
+    const bool closed = ticks.tickUntil([] { return !ui::screens::dev::isOnTop(deckScreen); });
     ticks.ticks(settleTicks);
-    const double closeMs = ticks.longest();
+    const double closeMs = closed ? ticks.longest() : -1;
 
     const bool hasGoal = count == goalCards;
     std::printf("  %6d cards   %9.1f ms   %9s   %9.0f B   %9.1f ms   (%s)\n", count, takeMs,
                 shown ? format("%.0f ms", deckMs).c_str() : "never", perCard, longest, goalNote(hasGoal, longest).c_str());
-    const bool openMet = openMs <= longestTickGoalMs, closeMet = closeMs <= longestTickGoalMs;
+    const bool openMet = openMs <= longestTickGoalMs, closeMet = closed && closeMs <= longestTickGoalMs;
     // The screen's own parts weigh more than a small collection's cards, so the memory goal holds
     // at the largest size.
     const bool flickMet = flickMs >= 0 && flickMs <= flickTickGoalMs;
     const bool memoryMet = count != largestCollection || deckPerCard <= deckBytesPerCardGoal;
     std::printf("  %6d cards   deck screen: open %.1f ms (goal at most 33 ms: %s), flick %s (goal at most 8 ms: %s), "
-                "close %.1f ms (goal at most 33 ms: %s), %.0f B a card (%s)\n",
+                "close %s (goal at most 33 ms: %s), %.0f B a card (%s)\n",
                 count, openMs, met(openMet).c_str(), flickMs >= 0 ? format("%.1f ms", flickMs).c_str() : "never",
-                met(flickMet).c_str(), closeMs, met(closeMet).c_str(), deckPerCard,
+                met(flickMet).c_str(), closed ? format("%.1f ms", closeMs).c_str() : "never", met(closeMet).c_str(), deckPerCard,
                 count == largestCollection ? ("goal at most 15 KB: " + met(memoryMet)).c_str() : "no goal");
     return shown && (!hasGoal || longest <= longestTickGoalMs) && openMet && flickMet && closeMet && memoryMet;
 }
@@ -286,6 +288,12 @@ int run() {
     Ticks ticks;
     if (!ticks.tickUntil(idle)) {
         std::fprintf(stderr, "bench: the synchronised client never came to rest\n");
+        return 1;
+    }
+    // The deck screen opens from home and closes back to it, as a player goes.
+    ui::common::NavControllerV3::getInstance().pushScreen(homeScreen);
+    if (!ticks.tickUntil([] { return ui::screens::dev::isOnTop(homeScreen); })) {
+        std::fprintf(stderr, "bench: the home screen never opened\n");
         return 1;
     }
     ticks.ticks(settleTicks);

@@ -440,13 +440,38 @@ std::vector<CardPtr> CardManager::getAllUserCards() const {
     return sortCardList(cards);
 }
 
+// Sorting compares each card some log2(n) times: its fields are looked up once, beforehand.
+struct CardOrder::Entry {
+    OrderKey key;
+    CardPtr card;
+};
+
+CardOrder::CardOrder() = default;
+CardOrder::~CardOrder() = default;
+CardOrder::CardOrder(CardOrder&&) noexcept = default;
+CardOrder& CardOrder::operator=(CardOrder&&) noexcept = default;
+
+void CardOrder::reserve(std::size_t count) { entries_.reserve(count); }
+
+void CardOrder::add(CardPtr card) {
+    OrderKey key(*card);
+    entries_.push_back({key, std::move(card)});
+}
+
+std::vector<CardPtr> CardOrder::take() {
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return comesBefore(a.key, b.key); });
+    std::vector<CardPtr> list;
+    list.reserve(entries_.size());
+    for (Entry& entry : entries_) list.push_back(std::move(entry.card));
+    entries_.clear();
+    return list;
+}
+
 std::vector<CardPtr>& CardManager::sortCardList(std::vector<CardPtr>& list) {
-    // Sorting compares each card some log2(n) times: its fields are looked up once, beforehand.
-    std::vector<std::pair<OrderKey, CardPtr>> keyed;
-    keyed.reserve(list.size());
-    for (CardPtr& card : list) keyed.emplace_back(OrderKey(*card), std::move(card));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return comesBefore(a.first, b.first); });
-    for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);
+    CardOrder order;
+    order.reserve(list.size());
+    for (CardPtr& card : list) order.add(std::move(card));
+    list = order.take();
     return list;
 }
 
@@ -743,16 +768,24 @@ std::optional<int> CardManager::isCardInDeck(const Value& cardId, int position) 
     return std::nullopt;
 }
 
-std::vector<CardPtr> CardManager::ownedExcept(const std::function<bool(const Value& card)>& excluded) const {
+std::vector<CardPtr> CardManager::ownedExcept(const std::function<bool(const Value& card)>& excluded, Order order) const {
     std::vector<CardPtr> cards;
+    cards.reserve(collection_.size());
     for (const auto& [id, card] : collection_) {
         if (!excluded(*card)) cards.push_back(card);
     }
-    return sortCardList(cards);
+    return order == Order::card ? sortCardList(cards) : cards;
 }
 
-std::vector<CardPtr> CardManager::getRemainingCards(const Deck& deck) const {
-    return ownedExcept([&deck](const Value& card) { return deck.containsCard(card); });
+std::vector<CardPtr> CardManager::getRemainingCards(const Deck& deck, Order order) const {
+    // The collection is keyed by the same text form of the id as the deck's slots are read in.
+    const std::set<std::string> inDeck = deck.cardKeys();
+    std::vector<CardPtr> cards;
+    cards.reserve(collection_.size());
+    for (const auto& [id, card] : collection_) {
+        if (!inDeck.count(id)) cards.push_back(card);
+    }
+    return order == Order::card ? sortCardList(cards) : cards;
 }
 
 std::vector<CardPtr> CardManager::getRemainingCardsWithoutDeck(const std::vector<CardPtr>& cards) const {
@@ -1022,9 +1055,9 @@ std::map<std::string, int> CardManager::ownedPerTemplate() const {
     return counts;
 }
 
-std::vector<CardPtr> CardManager::getFusableCards() const {
+std::vector<CardPtr> CardManager::getFusableCards(Order order) const {
     FusableTest fusable(ownedPerTemplate());
-    return ownedExcept([&fusable](const Value& card) { return !fusable(card); });
+    return ownedExcept([&fusable](const Value& card) { return !fusable(card); }, order);
 }
 
 std::vector<CardPtr> CardManager::getFusableCardsFor(const std::vector<CardPtr>& cards) const {

@@ -43,8 +43,29 @@ struct AssemblyPrice {
     std::string currency;  // "coins" or "gems"
 };
 
+// Puts cards into the card order (see `CardManager::sortCardList`) a few at a time, for a job that
+// spreads the work over frames: `add` reads a card's order fields, `take` sorts what was added
+// (a cheap step once the fields are read) and hands the list over.
+class CardOrder {
+public:
+    CardOrder();
+    ~CardOrder();
+    CardOrder(CardOrder&&) noexcept;
+    CardOrder& operator=(CardOrder&&) noexcept;
+    void reserve(std::size_t count);
+    void add(CardPtr card);
+    std::vector<CardPtr> take();
+
+private:
+    struct Entry;
+    std::vector<Entry> entries_;
+};
+
 class CardManager : public qvlib::EventDispatcher, public qvlib::EventListener {
 public:
+    // Lists of owned cards come in card order, or as the collection holds them for a caller that
+    // sorts them itself (`CardOrder`).
+    enum class Order { card, asHeld };
     static constexpr const char* enemyCardId = "enemycard";
     static constexpr const char* imageCardId = "imageCard";
 
@@ -121,7 +142,7 @@ public:
     static double getDeckMana(const SlotCards& cards);
     // The slot of the card in the deck at that position; none when it is not there.
     std::optional<int> isCardInDeck(const Value& cardId, int position) const;
-    std::vector<CardPtr> getRemainingCards(const Deck& deck) const;
+    std::vector<CardPtr> getRemainingCards(const Deck& deck, Order order = Order::card) const;
     std::vector<CardPtr> getRemainingCardsWithoutDeck(const std::vector<CardPtr>& cards) const;
     static int getCardEvolutionGroupCount(const Value& templateId, const std::vector<CardPtr>& cards);
     static int getCardEvolutionGroupCount(const Value& templateId, const SlotCards& cards);
@@ -141,7 +162,7 @@ public:
     void setCardPieceDiscountSource(std::function<double()> source) { discountSource_ = std::move(source); }
 
     // --- fusion and training ---
-    std::vector<CardPtr> getFusableCards() const;
+    std::vector<CardPtr> getFusableCards(Order order = Order::card) const;
     std::vector<CardPtr> getFusableCardsFor(const std::vector<CardPtr>& cards) const;
     int getFuseCount() const;
     std::vector<CardPtr> getRemainingPoolCardsStack(const std::vector<CardPtr>& cards) const;
@@ -192,7 +213,7 @@ private:
     double rarityFactor(const Value& rarity, const char* factor, double fallback) const;
     const Value* fuseEntry(const Value& firstCardId, const Value& secondCardId) const;
     std::map<std::string, int> ownedPerTemplate() const;
-    std::vector<CardPtr> ownedExcept(const std::function<bool(const Value& card)>& excluded) const;
+    std::vector<CardPtr> ownedExcept(const std::function<bool(const Value& card)>& excluded, Order order = Order::card) const;
 
     std::vector<CardPtr> rawList_;
     std::map<std::string, CardPtr> collection_;

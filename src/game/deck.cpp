@@ -81,6 +81,14 @@ std::optional<int> Deck::getPositionOfCard(const Value& card) const {
 
 bool Deck::containsCard(const Value& card) const { return getPositionOfCard(card).has_value(); }
 
+std::set<std::string> Deck::cardKeys() const {
+    std::set<std::string> keys;
+    for (const Value& held : slots()) {
+        if (!held.is_null()) keys.insert(idKey(held));
+    }
+    return keys;
+}
+
 void Deck::removeCard(const Value& card) {
     if (const auto slot = getPositionOfCard(card)) removeSlot(*slot);
 }

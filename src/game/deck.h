@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "qvlib/value.h"
 
@@ -36,6 +38,8 @@ public:
     void replaceId(const Value& oldId, const Value& newId);
     std::optional<int> getPositionOfCard(const Value& card) const;
     bool containsCard(const Value& card) const;
+    // The id keys (`idKey`) of the cards in the deck's slots.
+    std::set<std::string> cardKeys() const;
     // Empties the slot holding the card; a card not in the deck changes nothing.
     void removeCard(const Value& card);
     void removeSlot(int slot);

@@ -62,7 +62,8 @@ private:
     double interval_;
     std::vector<CoroutinePtr> coroutines_;
     std::size_t cursor_ = 0;
-    std::map<CoroutinePtr, Record> records_;
+    // Held weakly: a finished or aborted job's frame (and what it holds) goes with its owner.
+    std::map<std::weak_ptr<Coroutine>, Record, std::owner_less<>> records_;
     bool started_ = false;
     platform::runtime::Lifetime::Id tickTimer_ = 0;
     std::vector<double> samples_;

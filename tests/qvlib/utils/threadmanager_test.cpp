@@ -76,6 +76,34 @@ TEST_F(ThreadManagerTest, FailingCoroutineIsLoggedAndDropped) {
     EXPECT_EQ(manager->statusOf(c), "dead");
 }
 
+// A job's frame holds what it was handed: once the job is done or aborted, the manager keeps
+// only its status, and the owner's last reference frees it.
+TEST_F(ThreadManagerTest, FinishedAndAbortedJobsGoWithTheirOwner) {
+    std::vector<std::string> trace;
+    auto manager = ThreadManager::create();
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    const auto holding = [](std::shared_ptr<int> value) -> Coroutine {
+        ++*value;
+        co_yield {};
+    };
+    auto finished = std::make_shared<Coroutine>(holding(held));
+    auto aborted = std::make_shared<Coroutine>(holding(held));
+    held.reset();
+    manager->addCoroutine(finished);
+    manager->addCoroutine(aborted);
+    manager->start();
+    advance(1);
+    manager->abortCoroutine(aborted);
+    advance(100);
+    EXPECT_EQ(manager->statusOf(finished), "dead");
+    EXPECT_EQ(manager->statusOf(aborted), "aborted");
+    finished.reset();
+    EXPECT_FALSE(watch.expired());
+    aborted.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(ThreadManagerTest, CompletionCallbackRunsOneMillisecondAfterTheEnd) {
     std::vector<std::string> trace;
     auto manager = ThreadManager::create();

@@ -16,16 +16,22 @@ std::vector<game::CardPtr> pieceCards() {
     return pieces;
 }
 
-std::vector<game::CardPtr> sliderCards(const std::string& mode, const ModeCards& from) {
+std::vector<game::CardPtr> unsortedSliderCards(const std::string& mode, const ModeCards& from) {
+    using Order = game::CardManager::Order;
     auto& cards = game::CardManager::getInstance();
     std::vector<game::CardPtr> list;
     if (mode == "evolve") {
-        list = from.onFusionSlots.empty() ? cards.getFusableCards() : cards.getFusableCardsFor(from.onFusionSlots);
+        list = from.onFusionSlots.empty() ? cards.getFusableCards(Order::asHeld) : cards.getFusableCardsFor(from.onFusionSlots);
     } else {
-        if (mode == "deckedit" && from.deck) list = cards.getRemainingCards(*from.deck);
+        if (mode == "deckedit" && from.deck) list = cards.getRemainingCards(*from.deck, Order::asHeld);
         if (mode == "enhance") list = from.remaining;
         for (auto& piece : pieceCards()) list.push_back(std::move(piece));
     }
+    return list;
+}
+
+std::vector<game::CardPtr> sliderCards(const std::string& mode, const ModeCards& from) {
+    std::vector<game::CardPtr> list = unsortedSliderCards(mode, from);
     game::CardManager::sortCardList(list);
     return list;
 }

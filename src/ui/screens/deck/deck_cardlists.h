@@ -22,5 +22,7 @@ struct ModeCards {
     std::vector<game::CardPtr> onFusionSlots{};   // "evolve": the cards on the fusion slots
 };
 std::vector<game::CardPtr> sliderCards(const std::string& mode, const ModeCards& from);
+// The same cards as they are held, for a job that sorts them a few at a time (`game::CardOrder`).
+std::vector<game::CardPtr> unsortedSliderCards(const std::string& mode, const ModeCards& from);
 
 }  // namespace ui::screens::deck

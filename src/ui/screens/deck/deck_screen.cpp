@@ -388,15 +388,25 @@ void DeckScreen::refill(const std::string& mode) {
         game::tutorial::TutorialManagerV3::getInstance().process();
         if (mode == "deckedit" && deckedit_) from.deck = deckedit_->getSelectedDeck();
         if (mode == "evolve" && evolve_) from.onFusionSlots = evolve_->getCardsOnSlots();
-        fillJob_ = std::make_shared<qvlib::utils::Coroutine>(fill(self_, sliderCards(mode, from)));
+        fillJob_ = std::make_shared<qvlib::utils::Coroutine>(fill(self_, unsortedSliderCards(mode, from)));
         if (scheduler_) scheduler_->addCoroutine(fillJob_);
         slider_->setOffset(refillOffset);
     }));
     slider_->refreshSlider();
 }
 
-// The slider builds widgets only for the cards near its arc, so the job hands it records.
-qvlib::utils::Coroutine DeckScreen::fill(std::weak_ptr<DeckScreen> weak, std::vector<game::CardPtr> cards) {
+// The job first puts the cards into the card order, reading the order fields of a slice of them
+// a turn (a large collection takes longer than a frame), then hands the slider one record a turn:
+// it builds widgets only for the cards near its arc.
+qvlib::utils::Coroutine DeckScreen::fill(std::weak_ptr<DeckScreen> weak, std::vector<game::CardPtr> unsorted) {
+    game::CardOrder order;
+    order.reserve(unsorted.size());
+    for (std::size_t index = 0; index < unsorted.size(); ++index) {
+        order.add(std::move(unsorted[index]));
+        if ((index + 1) % orderedPerTurn == 0) co_yield {};
+    }
+    unsorted = {};
+    const std::vector<game::CardPtr> cards = order.take();
     for (const auto& record : cards) {
         {
             const auto self = weak.lock();

@@ -42,6 +42,8 @@ public:
     static constexpr const char* path = "ui.screens.deck.deck_screen";
     static constexpr const char* lockImage = "assets/gfx/hud/deckedit/deckeditbutton_locked.png";
     static constexpr double refillOffset = 400;
+    // Cards the fill job puts into order in one turn.
+    static constexpr std::size_t orderedPerTurn = 250;
     static constexpr const char* pieceText = "You cannot use incomplete cards. Would you like to assemble it now?";
     static constexpr const char* pieceShortText = "You cannot use incomplete cards.";
     static constexpr const char* premiumShop = "ui.screens.overlays.premiumshop";
