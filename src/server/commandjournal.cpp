@@ -136,9 +136,16 @@ void CommandJournal::startWrite() {
         writeEnded(change, path ? "a command holds text that is not UTF-8" : "no documents folder");
         return;
     }
+    auto& worker = qvlib::utils::WorkerThread::getInstance();
+    if (!worker.threaded()) {
+        // On the virtual clock the write is made at once, so a command goes out when it did
+        // before the journal was written off the frame.
+        writeEnded(change, disk_->write(change, *path, *text));
+        return;
+    }
     writeUnderWay_ = true;
     auto failure = std::make_shared<std::optional<std::string>>();
-    qvlib::utils::WorkerThread::getInstance().post(
+    worker.post(
         [disk = disk_, change, path = *path, text = *text, failure] { *failure = disk->write(change, path, text); },
         lifetime_.guard([this, change, failure] {
             writeUnderWay_ = false;

@@ -160,9 +160,7 @@ TEST_F(ServerTest, CommandsBeforeLoginAreHeldAndGoOutBeforeTheLoginEvent) {
     backend().login(true);
     reply({{{"_type", "login"}, {"sessionId", "s1"}, {"serverVersion", 56}}});
     EXPECT_EQ(backend().heldCommandCount(), 0u);
-    // Maintenance and login: the held commands have their numbers and go out once the journal
-    // holds them, ahead of what the login event sends.
-    EXPECT_EQ(openWhenLoginHeard, 2u);
+    EXPECT_EQ(openWhenLoginHeard, 3u);  // maintenance, login, and the first held command
     EXPECT_EQ(openPath(), "cards3/7/sell");
     const Value sell = reply(Value::array());
     EXPECT_EQ(sell["sequence"], 3);
@@ -390,9 +388,9 @@ TEST_F(ServerTest, PendingCommandsSurviveAResetAndARestartWithTheirNumbers) {
     EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
 }
 
-// The journal is written off the frame, and a command goes out only once it and its number are
-// on disk: right after the tap nothing is sent; when it goes out, the file holds it with the
-// number it carries. A journal that ends with a write still due writes it at once.
+// A command goes out only once it and its number are on disk: at the moment the transport
+// starts it, the journal file holds it with the number it carries. A journal that ends with a
+// write still due writes it at once.
 TEST_F(ServerTest, ACommandGoesOutOnlyOnceItAndItsNumberAreOnDisk) {
     loggedIn();
     const auto onDisk = [] {
@@ -400,14 +398,17 @@ TEST_F(ServerTest, ACommandGoesOutOnlyOnceItAndItsNumberAreOnDisk) {
                                                                        "pending_commands.json");
         return text ? Value::parse(*text, nullptr, false) : Value();
     };
+    Value keptWhenSent;
+    transport_->setResponder([&](const platform::network::Request&) -> std::optional<RecordedTransport::Answer> {
+        keptWhenSent = onDisk();
+        return std::nullopt;
+    });
     const auto sell = backend().sellCard(7, 100);
-    EXPECT_TRUE(transport_->openRequests().empty()) << "sent before it was written";
     EXPECT_EQ(bodyOf(nextOpen())["sequence"], *sell);
-    const Value kept = onDisk();
-    ASSERT_EQ(kept["commands"].size(), 1u) << kept;
-    EXPECT_EQ(kept["commands"][0]["action"], "cards3/7/sell");
-    EXPECT_EQ(kept["commands"][0]["sequence"], *sell);
-    EXPECT_LT(*sell, kept["sequenceFloor"].get<long long>());
+    ASSERT_EQ(keptWhenSent["commands"].size(), 1u) << keptWhenSent;
+    EXPECT_EQ(keptWhenSent["commands"][0]["action"], "cards3/7/sell");
+    EXPECT_EQ(keptWhenSent["commands"][0]["sequence"], *sell);
+    EXPECT_LT(*sell, keptWhenSent["sequenceFloor"].get<long long>());
 
     backend().setName("Ada");
     ServerInterface::resetForTests();
