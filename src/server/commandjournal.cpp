@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/files/files.h"
 #include "platform/json/json.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/utils/workerthread.h"
 
 namespace server {
 
@@ -16,7 +18,30 @@ using platform::files::Files;
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SERVER"); }
 
+constexpr auto filePermissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
 }  // namespace
+
+struct CommandJournal::Disk {
+    std::mutex mutex;
+    std::uint64_t change = 0;
+
+    // Writes the document of `change` unless a later one is on disk already.
+    std::optional<std::string> write(std::uint64_t of, const std::filesystem::path& path, const std::string& text) {
+        std::lock_guard lock(mutex);
+        if (of <= change) return std::nullopt;
+        change = of;
+        return platform::files::writeAtomicallyOrFail(path, text, filePermissions);
+    }
+};
+
+CommandJournal::CommandJournal() : disk_(std::make_shared<Disk>()) {}
+
+CommandJournal::~CommandJournal() {
+    if (!writing()) return;
+    if (const auto path = Files::getInstance().pathFor(BaseDir::documents, fileName))
+        if (const auto text = document()) disk_->write(changes_, *path, *text);
+}
 
 void CommandJournal::load() {
     const auto text = Files::getInstance().read(BaseDir::documents, fileName);
@@ -82,7 +107,7 @@ void CommandJournal::numberUsed(long long number) {
     save();
 }
 
-void CommandJournal::save() {
+std::optional<std::string> CommandJournal::document() const {
     Value commands = Value::array();
     for (const auto& entry : entries_) {
         Value command = {{"action", entry.action}, {"parameters", entry.parameters}, {"account", entry.account}};
@@ -90,18 +115,65 @@ void CommandJournal::save() {
         commands.push_back(std::move(command));
     }
     const Value document = {{"sequenceFloor", floor_}, {"commands", std::move(commands)}};
-    std::optional<std::string> failure = "no documents folder";
-    if (const auto path = Files::getInstance().pathFor(BaseDir::documents, fileName)) {
-        try {
-            failure = platform::files::writeAtomicallyOrFail(
-                *path, document.dump(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        } catch (const nlohmann::json::exception&) {
-            failure = "a command holds text that is not UTF-8";
-        }
+    try {
+        return document.dump();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
     }
+}
+
+void CommandJournal::save() {
+    ++changes_;
+    if (!writeUnderWay_) startWrite();
+}
+
+// One write at a time, of the latest state: the changes made while it runs go in the next one.
+void CommandJournal::startWrite() {
+    const std::uint64_t change = changes_;
+    const auto path = Files::getInstance().pathFor(BaseDir::documents, fileName);
+    const auto text = document();
+    if (!path || !text) {
+        writeEnded(change, path ? "a command holds text that is not UTF-8" : "no documents folder");
+        return;
+    }
+    auto& worker = qvlib::utils::WorkerThread::getInstance();
+    if (!worker.threaded()) {
+        // On the virtual clock the write is made at once, so a command goes out when it did
+        // before the journal was written off the frame.
+        writeEnded(change, disk_->write(change, *path, *text));
+        return;
+    }
+    writeUnderWay_ = true;
+    auto failure = std::make_shared<std::optional<std::string>>();
+    worker.post(
+        [disk = disk_, change, path = *path, text = *text, failure] { *failure = disk->write(change, path, text); },
+        lifetime_.guard([this, change, failure] {
+            writeUnderWay_ = false;
+            writeEnded(change, *failure);
+        }));
+}
+
+void CommandJournal::writeEnded(std::uint64_t change, std::optional<std::string> failure) {
     // Said once per row of failed writes: a full disk is not logged at every tap.
     if (failure && written_) logger().error("The pending commands cannot be written to the documents folder:", *failure);
     written_ = !failure;
+    kept_ = std::max(kept_, change);
+    std::vector<std::function<void()>> due;
+    std::erase_if(waiting_, [&](auto& waiting) {
+        if (waiting.first > kept_) return false;
+        due.push_back(std::move(waiting.second));
+        return true;
+    });
+    if (writing() && !writeUnderWay_) startWrite();
+    for (auto& then : due) then();
+}
+
+void CommandJournal::whenKept(std::function<void()> then) {
+    if (!writing()) {
+        then();
+        return;
+    }
+    waiting_.emplace_back(changes_, std::move(then));
 }
 
 }  // namespace server

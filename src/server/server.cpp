@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <utility>
 
@@ -263,18 +264,28 @@ void ServerInterface::registerAccount() {
         logger().debug("A registration or login is under way; its answer logs in");
         return;
     }
-    if (!documentsWritable()) {
-        // An account that cannot be stored would be made anew at every start.
-        logger().error("The documents folder cannot be written; no account is registered");
+    // An account that cannot be stored would be made anew at every start.
+    const auto cannotStore = [this](const char* what) {
+        logger().error(what, "cannot be written; no account is registered");
         showUnwritableNotice([] {
             if (auto* instance = Slot::find()) instance->login(true);
         });
-        return;
-    }
-    const auto password = generatePassword();
-    if (!password) {
-        logger().error("No secure random source; cannot register");
-        return;
+    };
+    if (!documentsWritable()) return cannotStore("The documents folder");
+    // The password goes to protected storage before the registration goes out: a start after a
+    // kill that came before the answer was stored registers with it again, and the backend
+    // answers with the account it made then.
+    auto& secrets = platform::storage::ProtectedStorage::getInstance();
+    auto password = secrets.get(accountKey("registering.password"));
+    if (password) {
+        logger().info("Registering again with the password of a registration whose answer was not stored");
+    } else {
+        password = generatePassword();
+        if (!password) {
+            logger().error("No secure random source; cannot register");
+            return;
+        }
+        if (!secrets.set(accountKey("registering.password"), *password)) return cannotStore("The new password");
     }
     password_ = password;
     request("register", {{"password", *password_},
@@ -339,6 +350,7 @@ void ServerInterface::onRegistration(const Value& message) {
     userId_ = id;
     userName_ = name;
     storeAccount({{"userId", *id}, {"password", valueOf(password_)}, {"userName", *name}});
+    if (storedUserId() == id) platform::storage::ProtectedStorage::getInstance().remove(accountKey("registering.password"));
     login();
     emit("userRegistered");
 }
@@ -493,7 +505,9 @@ Sequence ServerInterface::request(const std::string& path, Value fields, bool be
     HeldCommand command{path, std::move(fields), std::nullopt, std::nullopt};
     if (!isRequestedByEveryLogin(path)) {
         command.journalId = journal_.add(path, command.parameters, userId_.value_or(""));
-        if (!journal_.lastWriteSucceeded()) showUnwritableNotice(nullptr);
+        journal_.whenKept(lifetime_.guard([this] {
+            if (!journal_.lastWriteSucceeded()) showUnwritableNotice(nullptr);
+        }));
     }
     return send(std::move(command), beforeLogin);
 }
@@ -518,16 +532,24 @@ Sequence ServerInterface::send(HeldCommand command, bool beforeLogin) {
     fields["sequence"] = number;
     outstanding_.insert(number);
     if (path == "register" || path == "login") accountCommand_ = number;
-    const std::string url = baseUrl_ + path;  // before the command moves into its answer handler
-    Http::getInstance().post(url, commandPriority, fields,
-                             [number, command = std::move(command)](const platform::network::Event* result) {
-                                 if (auto* instance = Slot::find()) {
-                                     instance->outstanding_.erase(number);
-                                     if (instance->accountCommand_ == number) instance->accountCommand_.reset();
-                                     instance->handleAnswer(result, command);
-                                 }
-                             });
+    // It goes out once the journal holds it and its number on disk: a kill never sends what the
+    // next start would not send again with the same number.
+    journal_.whenKept(lifetime_.guard([this, generation = resetGeneration_, url = baseUrl_ + path,
+                                       fields = std::move(fields), command = std::move(command)] {
+        if (generation != resetGeneration_) return;  // the reset holds it again from the journal
+        post(url, fields, command);
+    }));
     return number;
+}
+
+void ServerInterface::post(const std::string& url, const Value& fields, const HeldCommand& command) {
+    Http::getInstance().post(url, commandPriority, fields, [command](const platform::network::Event* result) {
+        if (auto* instance = Slot::find()) {
+            instance->outstanding_.erase(*command.sequence);
+            if (instance->accountCommand_ == command.sequence) instance->accountCommand_.reset();
+            instance->handleAnswer(result, command);
+        }
+    });
 }
 
 void ServerInterface::sendHeldCommands() {
@@ -592,26 +614,69 @@ void ServerInterface::handleAnswer(const platform::network::Event* result, const
 }
 
 void ServerInterface::handleDecoded(platform::json::ParseResult parsed, const HeldCommand& command) {
-    if (!parsed || !parsed.value->is_array()) {
-        if (parsed || !parsed.error.empty()) {
-            logger().warn("received server response that is not a message list:", parsed ? "not an array" : parsed.error);
+    answersInHand_.push_back({std::move(parsed), command, resetGeneration_});
+    if (answersInHand_.size() == 1) handleAnswersInHand();
+}
+
+void ServerInterface::handleAnswersInHand() {
+    auto& runtime = Runtime::getInstance();
+    const auto begin = std::chrono::steady_clock::now();
+    const auto spentMs = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    };
+    std::size_t handled = 0;
+    const auto frameSpent = [&] {
+        // What the frame has left of its budget, but never so little that a long answer crawls.
+        return runtime.isVirtualClock() ? handled >= messagesAFrameOnVirtualClock
+                                        : spentMs() >= std::max(runtime.frameWorkLeft(), 2.0);
+    };
+    while (!answersInHand_.empty()) {
+        AnswerInHand& answer = answersInHand_.front();
+        if (answer.generation != resetGeneration_) {
+            logger().debug("Dropping the rest of an answer after a reset:", answer.command.action);
+        } else if (!answer.parsed || !answer.parsed.value->is_array()) {
+            if (answer.parsed || !answer.parsed.error.empty()) {
+                logger().warn("received server response that is not a message list:",
+                              answer.parsed ? "not an array" : answer.parsed.error);
+            }
+            answerUnusable(answer.command);
+        } else {
+            Value& messages = *answer.parsed.value;
+            answering_ = &answer.command;
+            answerRefusedCommand_ = answer.refused;
+            // A reset by one of the messages does not stop the rest of this frame's share.
+            while (answer.next < messages.size()) {
+                if (frameSpent()) {
+                    answer.refused = answerRefusedCommand_;
+                    answering_ = nullptr;
+                    runtime.spendFrameWork(spentMs());
+                    lifetime_.performWithDelay(1, *this, &ServerInterface::handleAnswersInHand);
+                    return;
+                }
+                Value& element = messages[answer.next++];
+                if (!qvlib::member(element, "_type").is_string()) continue;
+                handleMessage(std::make_shared<Value>(std::move(element)));
+                ++handled;
+            }
+            answering_ = nullptr;
+            answerHandled(answer.command, answerRefusedCommand_);
         }
-        // The command may not have been applied: it goes again with its number, a few times.
-        if (command.journalId && journal_.refuse(*command.journalId) >= refusalsBeforeDropping) {
-            logger().warn("Dropping", command.action, "- its answers could not be used");
-            journal_.remove(*command.journalId);
-        }
-        toServerErrorMode();
-        return;
+        answersInHand_.pop_front();
     }
-    answering_ = &command;
-    answerRefusedCommand_ = false;
-    for (auto& element : *parsed.value) {
-        if (!qvlib::member(element, "_type").is_string()) continue;
-        handleMessage(std::make_shared<Value>(std::move(element)));
+    runtime.spendFrameWork(spentMs());
+}
+
+void ServerInterface::answerUnusable(const HeldCommand& command) {
+    // The command may not have been applied: it goes again with its number, a few times.
+    if (command.journalId && journal_.refuse(*command.journalId) >= refusalsBeforeDropping) {
+        logger().warn("Dropping", command.action, "- its answers could not be used");
+        journal_.remove(*command.journalId);
     }
-    answering_ = nullptr;
-    if (command.journalId && !answerRefusedCommand_ && journal_.find(*command.journalId)) {
+    toServerErrorMode();
+}
+
+void ServerInterface::answerHandled(const HeldCommand& command, bool refused) {
+    if (command.journalId && !refused && journal_.find(*command.journalId)) {
         journal_.remove(*command.journalId);
         // The account made after the kept one has progress now: the kept one is no longer tried first.
         if (keptAccountFirst_ && !tryingKeptAccount_) {
@@ -734,13 +799,17 @@ bool ServerInterface::documentsWritable() {
 }
 
 void ServerInterface::showUnwritableNotice(std::function<void()> then) {
+    // A notice already up takes the retry over, so the one button never leaves the start waiting.
+    if (then) unwritableRetry_ = std::move(then);
     if (std::exchange(unwritableNoticeShown_, true)) return;
     platform::native::Alerts::getInstance().show(
         _T("Progress cannot be saved"),
         _T("The device's storage is full or cannot be written, so your progress cannot be saved. Free some space and try again."),
-        {_T(then ? "Retry" : "Ok")}, [then = std::move(then)](int) {
-            if (auto* instance = Slot::find()) instance->unwritableNoticeShown_ = false;
-            if (then) then();
+        {_T(unwritableRetry_ ? "Retry" : "Ok")}, [](int) {
+            auto* instance = Slot::find();
+            if (!instance) return;
+            instance->unwritableNoticeShown_ = false;
+            if (const auto retry = std::exchange(instance->unwritableRetry_, nullptr)) retry();
         });
 }
 

@@ -11,13 +11,16 @@
 //
 // An answer of `offFrameAnswerBytes` or more (the game-data model) is decoded on the worker
 // thread, and the answers that come while it is follow it there, so that a frame never waits on
-// decoding it and the answers are still taken in order.
+// decoding it and the answers are still taken in order. The messages of an answer are handled
+// within the frame's work budget: a huge answer goes on over the next frames, and the answers
+// that come meanwhile wait behind it.
 //
 // On Android it registers the device for pushes when it is built; the first registration id
 // becomes the device's push token, sent as "pushtoken/android" at once when a session exists,
 // else after the next login.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +61,8 @@ class ServerInterface : public qvlib::EventDispatcher, public qvlib::EventListen
 public:
     static constexpr double trackingSessionWaitMs = 5000;
     static constexpr std::size_t offFrameAnswerBytes = 64 * 1024;
+    // On the virtual clock, where no time passes, a frame handles this many messages at most.
+    static constexpr std::size_t messagesAFrameOnVirtualClock = 256;
     // An account that the backend calls unknown or refuses (codes 2 and 4) is replaced only
     // after this many refusals spread over at least this span, and at most once per start.
     static constexpr int refusalsBeforeNewAccount = 3;
@@ -246,6 +251,8 @@ private:
     // The account the next login uses: the stored one, or the kept one while it is tried first.
     void readLoginAccount();
     Sequence send(HeldCommand command, bool beforeLogin);
+    // Hands a command whose number and journal entry are settled to the transport.
+    void post(const std::string& url, const Value& fields, const HeldCommand& command);
     void sendHeldCommands();
     // Codes 2 and 4: whether the account may be replaced now; keeps it in the kept slot if so.
     bool mayReplaceRefusedAccount();
@@ -258,6 +265,10 @@ private:
     void forgetAccount();
     void handleAnswer(const platform::network::Event* result, const HeldCommand& command);
     void handleDecoded(platform::json::ParseResult parsed, const HeldCommand& command);
+    // Handles the answers in hand in order while the frame's budget lasts, then goes on next frame.
+    void handleAnswersInHand();
+    void answerUnusable(const HeldCommand& command);
+    void answerHandled(const HeldCommand& command, bool refused);
     void handleMessage(const MessagePtr& message);
     void onError(const Value& message);
     // Keeps a command refused for its account or session, to go out again after the next login.
@@ -301,6 +312,8 @@ private:
     // progress yet.
     bool keptAccountFirst_ = false;
     bool unwritableNoticeShown_ = false;
+    // What the notice's button does once pressed: asked for while a notice without it showed.
+    std::function<void()> unwritableRetry_;
     // The command whose answer is being handled, while it is.
     const HeldCommand* answering_ = nullptr;
     // The message being handled, while it is.
@@ -311,6 +324,15 @@ private:
     long long requestCounter_ = 0;
     // Answers being decoded on the worker thread.
     int decodingAnswers_ = 0;
+    // Decoded answers whose messages are being handled, the first one's from `next` on.
+    struct AnswerInHand {
+        platform::json::ParseResult parsed;
+        HeldCommand command;
+        long long generation = 0;
+        std::size_t next = 0;
+        bool refused = false;
+    };
+    std::deque<AnswerInHand> answersInHand_;
     std::set<long long> outstanding_;
     long long lastAcceptedSequence_ = 0;
     long long lastSyncMark_ = 0;

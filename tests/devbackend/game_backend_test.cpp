@@ -118,3 +118,21 @@ TEST_F(GameBackendTest, ARepeatedSequenceNumberIsAppliedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client killed before it stored its new account registers again with the same password and
+// gets that account; another password makes another account.
+TEST_F(GameBackendTest, ARegistrationAgainWithItsPasswordGetsTheSameAccount) {
+    const std::string password(64, 'p');
+    const Json first = post("register", {{"password", password}});
+    ASSERT_EQ(types(first), std::vector<std::string>{"registration"}) << first;
+    EXPECT_EQ(post("register", {{"password", password}}), first);
+    const Json other = post("register", {{"password", std::string(64, 'q')}});
+    ASSERT_EQ(types(other), std::vector<std::string>{"registration"}) << other;
+    EXPECT_NE(other[0]["userid"], first[0]["userid"]);
+    EXPECT_EQ(types(post("login", {{"userid", first[0]["userid"]}, {"password", password}})),
+              std::vector<std::string>{"login"});
+}
+
+}  // namespace

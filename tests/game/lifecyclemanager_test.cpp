@@ -8,6 +8,7 @@
 #include "entry.h"
 #include "game/setsmanager.h"
 #include "platform/runtime/runtime.h"
+#include "qvlib/logging/logger.h"
 #include "server/lifecycle_probe.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
@@ -75,7 +76,9 @@ TEST_F(SimulatorLifecycleTest, EveryMoveOfTheTable) {
     for (const auto& from : allStates) {
         for (const auto& to : allStates) {
             if (from == to) continue;
-            // Inert states, so that no state moves on by itself.
+            // Inert states, so that no state moves on by itself. Each case's line is shown, not
+            // counted into a flood of its kind.
+            qvlib::logging::resetForTests();
             capture([&] { server_tests::enterInertState(from); });
             auto& machine = LifecycleManager::getInstance().machineForTests();
             const std::string out = capture([&] { machine.triggerTo(to); });

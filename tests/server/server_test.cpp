@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,6 +7,8 @@
 #include "build_flags.h"
 #include "lifecycle_probe.h"
 #include "platform/crypto/crypto.h"
+#include "platform/files/files.h"
+#include "platform/native/alerts.h"
 #include "platform/native/extensions.h"
 #include "platform/network/recorded_transport.h"
 #include "platform/runtime/runtime.h"
@@ -252,7 +255,7 @@ TEST_F(ServerTest, AnEmptyOrUnreadableAnswerIsAServerError) {
         server_tests::enterInertState("UPDATE_USER");
         loggedIn();
         backend().requestEnemies();
-        transport_->answer(transport_->openRequests().at(0), 200, body);
+        transport_->answer(nextOpen(), 200, body);
         EXPECT_EQ(server_tests::currentState(), "ERROR") << body;
     }
 }
@@ -385,6 +388,65 @@ TEST_F(ServerTest, PendingCommandsSurviveAResetAndARestartWithTheirNumbers) {
     EXPECT_EQ(server_tests::currentState(), "UPDATE_USER");
 }
 
+// A command goes out only once it and its number are on disk: at the moment the transport
+// starts it, the journal file holds it with the number it carries. A journal that ends with a
+// write still due writes it at once.
+TEST_F(ServerTest, ACommandGoesOutOnlyOnceItAndItsNumberAreOnDisk) {
+    loggedIn();
+    const auto onDisk = [] {
+        const auto text = platform::files::Files::getInstance().read(platform::files::BaseDir::documents,
+                                                                       "pending_commands.json");
+        return text ? Value::parse(*text, nullptr, false) : Value();
+    };
+    Value keptWhenSent;
+    transport_->setResponder([&](const platform::network::Request&) -> std::optional<RecordedTransport::Answer> {
+        keptWhenSent = onDisk();
+        return std::nullopt;
+    });
+    const auto sell = backend().sellCard(7, 100);
+    EXPECT_EQ(bodyOf(nextOpen())["sequence"], *sell);
+    ASSERT_EQ(keptWhenSent["commands"].size(), 1u) << keptWhenSent;
+    EXPECT_EQ(keptWhenSent["commands"][0]["action"], "cards3/7/sell");
+    EXPECT_EQ(keptWhenSent["commands"][0]["sequence"], *sell);
+    EXPECT_LT(*sell, keptWhenSent["sequenceFloor"].get<long long>());
+
+    backend().setName("Ada");
+    ServerInterface::resetForTests();
+    EXPECT_EQ(onDisk()["commands"].size(), 2u);
+}
+
+// A huge answer is handled over several frames, none handling more than its share, and the
+// answer that comes meanwhile waits behind it: both are handled whole and in order.
+TEST_F(ServerTest, AHugeAnswerIsHandledOverFramesAndTheNextWaitsBehindIt) {
+    loggedIn();
+    listen({"leagueRulesReceived", "enemiesReceived"});
+    constexpr std::size_t count = 3000;
+    Value huge = Value::array();
+    for (std::size_t i = 0; i < count; ++i) huge.push_back({{"_type", "league_rules"}, {"n", i}});
+    backend().requestLeague();
+    backend().requestLeague();
+    transport_->answer(nextOpen(), 200, huge.dump());
+    std::size_t mostInAFrame = 0, frames = 0;
+    bool secondAnswered = false;
+    for (std::size_t before = 0; heard.size() < count + 1 && frames < 1000; ++frames) {
+        // To the next timer that falls due: one step, where the real clock's next frame goes on.
+        auto& runtime = Runtime::getInstance();
+        runtime.advance(std::max(0.0, runtime.nextTimerDue().value_or(runtime.getTimer() + 1) - runtime.getTimer()));
+        if (!secondAnswered && !heard.empty() && !transport_->openRequests().empty()) {
+            transport_->answer(nextOpen(), 200, Value::array({{{"_type", "enemies"}}}).dump());
+            secondAnswered = true;
+        }
+        mostInAFrame = std::max(mostInAFrame, heard.size() - before);
+        before = heard.size();
+    }
+    ASSERT_TRUE(secondAnswered);
+    ASSERT_EQ(heard.size(), count + 1);
+    EXPECT_LE(mostInAFrame, ServerInterface::messagesAFrameOnVirtualClock);
+    EXPECT_GT(frames, count / ServerInterface::messagesAFrameOnVirtualClock);
+    for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(heard[i].second.value("n", Value()), i) << i;
+    EXPECT_EQ(heard.back().first, "enemiesReceived");
+}
+
 // A command the backend refuses for good (an error code of its own) is dropped with a log line,
 // not sent again, and the lifecycle re-synchronises through its error state.
 TEST_F(ServerTest, ACommandRefusedForGoodIsDropped) {
@@ -457,6 +519,58 @@ TEST_F(ServerTest, RegistrationKeepsASecurePasswordInProtectedStorageOnly) {
     const Value login = reply(Value::array());
     EXPECT_EQ(login["userid"], "77");
     EXPECT_EQ(login["password"], password);
+}
+
+// The process ends after the registration went out and before its answer was stored: the next
+// start registers with the same password (the backend answers with the account it made), and the
+// password waits no longer once the account is stored.
+TEST_F(ServerTest, ARegistrationWhoseAnswerWasNotStoredGoesAgainWithItsPassword) {
+    const std::string registering = build_flags::release ? "server.registering.password" : "server.debug.registering.password";
+    ServerInterface::resetForTests();
+    backend().login(true);
+    ASSERT_EQ(openPath(), "register");
+    const std::string password = bodyOf(nextOpen())["password"];
+    EXPECT_EQ(platform::storage::ProtectedStorage::getInstance().get(registering), password);
+
+    transport_->fail(nextOpen());
+    ServerInterface::resetForTests();
+    server::Http::resetForTests();
+    backend().login(true);
+    ASSERT_EQ(openPath(), "register");
+    EXPECT_EQ(reply({{{"_type", "registration"}, {"userid", "77"}, {"username", "Player77"}}})["password"], password);
+    EXPECT_EQ(platform::storage::ProtectedStorage::getInstance().get(userIdKey), "77");
+    EXPECT_EQ(platform::storage::ProtectedStorage::getInstance().get(passwordKey), password);
+    EXPECT_FALSE(platform::storage::ProtectedStorage::getInstance().get(registering));
+}
+
+// A documents folder that cannot be written (here its parent is a file, which holds for root
+// too): no account is registered, and the notice's one button logs in again, also when the notice
+// that showed first, for a command that could not be kept, had nothing to retry.
+TEST_F(ServerTest, AnUnwritableDocumentsFolderRegistersNoAccountAndItsNoticeRetries) {
+    auto& files = platform::files::Files::getInstance();
+    const auto documents = files.pathFor(platform::files::BaseDir::documents, "probe")->parent_path();
+    const auto blocker = documents.parent_path() / "blocker";
+    ASSERT_TRUE(platform::files::writeAtomically(blocker, "a file"));
+    files.setRoot(platform::files::BaseDir::documents, blocker / "documents");
+    ServerInterface::resetForTests();
+    auto& alerts = platform::native::Alerts::getInstance();
+    const auto notice = [&] {
+        const auto* open = alerts.oldestOpen();
+        return open && open->title == "Progress cannot be saved" ? open->buttons : std::vector<std::string>{};
+    };
+
+    backend().sellCard(7, 100);
+    Runtime::getInstance().advance(10);
+    EXPECT_EQ(notice(), std::vector<std::string>{"Ok"});
+    backend().login(true);
+    Runtime::getInstance().advance(10);
+    EXPECT_TRUE(transport_->openRequests().empty()) << "an account that cannot be kept is not made";
+    ASSERT_TRUE(alerts.press(alerts.oldestOpen()->id, 1));
+    EXPECT_EQ(notice(), std::vector<std::string>{"Retry"}) << "the button logged in again";
+
+    files.setRoot(platform::files::BaseDir::documents, documents);
+    ASSERT_TRUE(alerts.press(alerts.oldestOpen()->id, 1));
+    EXPECT_EQ(openPath(), "register");
 }
 
 TEST_F(ServerTest, ALegacyPasswordInTheSettingsMovesToProtectedStorage) {

@@ -366,6 +366,14 @@ Json GameBackend::accountCommand(const std::string& path, const Json& body, cons
 Json GameBackend::registerAccount(const Json& body) {
     const std::string password = body.value("password", "");
     if (password.size() < 32) return Json::array({error(5)});
+    // A client that did not get the answer (it was killed before it stored the account) registers
+    // again with the same password: it gets the account it made, not a second one.
+    const std::string registrationKey = hmacSha512Hex("registration", password);
+    for (const auto& [known, account] : accounts_.items()) {
+        if (account.value("registrationKey", "") == registrationKey) {
+            return Json::array({message("registration", {{"userid", known}, {"username", account["username"]}})});
+        }
+    }
     const std::string id = std::to_string(1000 + nextUser_++);
     const std::string salt = randomHex(16);
     Json account = newPlayer();
@@ -375,6 +383,7 @@ Json GameBackend::registerAccount(const Json& body) {
     unlockFeaturesByLevel(account);
     account["salt"] = salt;
     account["passwordHash"] = hmacSha512Hex(salt, password);
+    account["registrationKey"] = registrationKey;
     account["username"] = "Player" + id;
     // The client state a new account starts with, each value kept as the JSON text the client
     // would have stored.

@@ -1,5 +1,6 @@
 #include "qvlib/logging/logger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -17,10 +18,24 @@ namespace {
 
 // A logged message is cut to this many characters.
 constexpr std::size_t maxLineChars = 400;
-// Of the same warning in a row, this many are shown; the rest are counted.
+// Of one kind of warning (one call site and level), this many are shown; the rest are counted.
 constexpr long long linesOfAKindShown = 20;
+// A kind quiet this long starts over; this many kinds are followed at once.
+constexpr double kindQuietMs = 10000;
+constexpr std::size_t kindsFollowed = 8;
 // How far a dump for a log line goes: the line is cut anyway.
 thread_local std::size_t dumpBudget = std::string::npos;
+
+// One kind of warning or error: the lines of one call site at one level, whatever their details.
+struct Kind {
+    std::string key;  // aspect, level and call site
+    std::string aspect;
+    int level = 0;
+    std::string lastText;  // of the last line counted unprinted
+    long long shown = 0;
+    long long unprinted = 0;
+    double lastMs = 0;
+};
 
 struct Aspect {
     std::optional<bool> enabled;
@@ -30,12 +45,8 @@ struct Aspect {
 // The switches of the loggers, process-wide; a reset forgets them.
 struct Registry {
     std::map<std::string, Aspect> aspects;
-    // The aspect and text of the last warning or error, how many of the same came right after
-    // it, and how many of those went unprinted.
-    std::string lastKind;
-    int lastLevel = 0;
-    long long inARow = 0;
-    long long repeats = 0;
+    // The kinds of warning and error seen lately, the most recent first.
+    std::vector<Kind> kinds;
     int level = DEBUG;
     bool defaultEnabled = true;
     bool showLocationEverywhere = false;
@@ -140,15 +151,53 @@ std::string locationPart(const std::source_location& where) {
 
 void setLevel(int level) { registry().level = level; }
 
-// Prints how often the last warning came again unprinted.
-void flushRepeats(Registry& state) {
-    if (state.repeats == 0) return;
-    const std::size_t at = state.lastKind.find('\n');
-    const std::string name = state.lastKind.substr(0, at), text = state.lastKind.substr(at + 1);
-    platform::writeLine(platformLevel(state.lastLevel),
-                        "[" + std::string(levelName(state.lastLevel)) + "] [" + name + "] " + text.substr(0, maxLineChars) +
-                            " ... (" + std::to_string(state.repeats) + " more of the same)");
-    state.repeats = 0;
+// Prints how many lines of the kind went unprinted since it last said so.
+void flushUnprinted(Kind& kind) {
+    if (kind.unprinted == 0) return;
+    std::string line;
+    line.append("[").append(levelName(kind.level)).append("] [").append(kind.aspect).append("] ").append(kind.lastText);
+    line.append(" ... (").append(std::to_string(kind.unprinted)).append(" more of the same)");
+    platform::writeLine(platformLevel(kind.level), line);
+    kind.unprinted = 0;
+}
+
+void flushUnprinted(Registry& state) {
+    for (Kind& kind : state.kinds) flushUnprinted(kind);
+}
+
+// Counts a warning or error line against its kind; false when the line is only counted. A flood
+// (a huge answer full of bad entries, each named in its line) is thus a few lines and a count,
+// even when several kinds take turns.
+bool admitLine(Registry& state, const std::string& aspect, int level, const std::source_location& where,
+               const std::string& text) {
+    const double now = platform::runtime::Runtime::getInstance().getTimer();
+    std::string key = aspect;
+    key.append("\n").append(std::to_string(level)).append("\n").append(where.file_name()).append(":").append(
+        std::to_string(where.line()));
+    auto found = std::find_if(state.kinds.begin(), state.kinds.end(), [&](const Kind& kind) { return kind.key == key; });
+    if (found != state.kinds.end() && now - found->lastMs >= kindQuietMs) {
+        flushUnprinted(*found);
+        found->shown = 0;
+    }
+    if (found == state.kinds.end()) {
+        if (state.kinds.size() == kindsFollowed) {
+            flushUnprinted(state.kinds.back());
+            state.kinds.pop_back();
+        }
+        state.kinds.insert(state.kinds.begin(), Kind{std::move(key), aspect, level, {}, 0, 0, now});
+    } else {
+        std::rotate(state.kinds.begin(), found, found + 1);
+    }
+    Kind& kind = state.kinds.front();
+    kind.lastMs = now;
+    if (kind.shown >= linesOfAKindShown) {
+        ++kind.unprinted;
+        kind.lastText = text;
+        return false;
+    }
+    ++kind.shown;
+    flushUnprinted(state);
+    return true;
 }
 
 }  // namespace
@@ -208,21 +257,9 @@ void Logger::write(Level level, const First& first, std::initializer_list<Arg> r
         text = text.substr(0, cut) + "... (cut)";
     }
     if (level <= WARN) {
-        // A flood of one warning (a huge answer full of the same bad entry) is a few lines and a count.
-        const std::string kind = name_ + "\n" + text;
-        if (kind == state.lastKind && level == state.lastLevel) {
-            if (++state.inARow > linesOfAKindShown) {
-                ++state.repeats;
-                return;
-            }
-        } else {
-            flushRepeats(state);
-            state.lastKind = kind;
-            state.lastLevel = level;
-            state.inARow = 1;
-        }
+        if (!admitLine(state, name_, level, first.where, text)) return;
     } else {
-        flushRepeats(state);
+        flushUnprinted(state);
     }
 
     const Aspect& aspect = state.aspect(name_);

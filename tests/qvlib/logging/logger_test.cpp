@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "build_flags.h"
@@ -61,6 +62,31 @@ TEST_F(LoggerTest, AFloodOfOneWarningIsCountedAndLongLinesAreCut) {
     const std::string line = capture([&] { game.info("answer", huge, std::string(1000000, 'x')); });
     EXPECT_LT(line.size(), 1000u);
     EXPECT_NE(line.find("... (cut)"), std::string::npos);
+}
+
+// One kind of warning is one call site: its lines may name different entries, and two kinds may
+// take turns; the flood is still a few lines and a count. A kind quiet for 10 s starts over.
+TEST_F(LoggerTest, AFloodOfOneKindWhoseDetailsVaryIsCounted) {
+    Logger& game = getLogger("GAME");
+    const auto badEntry = [&](int i) { game.warn("not a card at", i); };
+    const auto badName = [&](int i) { game.warn("unknown name", "n" + std::to_string(i)); };
+    const std::string logged = capture([&] {
+        for (int i = 0; i < 50000; ++i) {
+            badEntry(i);
+            badName(i);
+        }
+        game.info("done");
+    });
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 20 + 20 + 2 + 1) << logged.substr(0, 2000);
+    EXPECT_NE(logged.find("[WARN] [GAME] not a card at 49999 ... (49980 more of the same)\n"), std::string::npos);
+    EXPECT_NE(logged.find("[WARN] [GAME] unknown name n49999 ... (49980 more of the same)\n"), std::string::npos);
+    EXPECT_TRUE(logged.ends_with("[INFO] [GAME] done\n"));
+
+    Runtime::getInstance().advance(9000);
+    EXPECT_EQ(capture([&] { badEntry(1); }), "");  // still the same flood
+    Runtime::getInstance().advance(10000);
+    EXPECT_EQ(capture([&] { badEntry(2); }),
+              "[WARN] [GAME] not a card at 1 ... (1 more of the same)\n[WARN] [GAME] not a card at 2\n");
 }
 
 TEST_F(LoggerTest, LevelsFilterLines) {
