@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "scripts/shell.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Start {
     std::string output;  // both streams of the start
 };
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+using scripts_test::quoted;
 
 // One run's start: the backend starts for the documents directory, says its port and stops.
 Start startFor(const fs::path& documents, const fs::path& runs) {
@@ -30,13 +30,8 @@ Start startFor(const fs::path& documents, const fs::path& runs) {
                                " && start_local_backend " + quoted(GAME_BINARY_DIR "/tools/devbackend/devbackend") +
                                " " + quoted(documents.string()) + " " + quoted(runs.string()) +
                                " && echo \"port=$backend_port\" && kill $backend_pid && wait $backend_pid";
-    const std::string command = "bash -c " + quoted(script) + " 2>&1";
     Start start;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return start;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) start.output += buffer.data();
-    pclose(pipe);
+    start.output = scripts_test::runBash(script).output;
     const auto at = start.output.find("port=");
     if (at != std::string::npos) start.port = std::stoi(start.output.substr(at + 5));
     return start;
