@@ -217,7 +217,9 @@ TEST(CampaignBalanceTest, ExperienceOpensEachFeatureAtTheLevelItsPopupNames) {
         const Json announced = checkLevel(account);
         level = account.at("level").get<int>();
         for (int reached = before + 1; reached < level; ++reached) EXPECT_TRUE(namedAt(reached).empty()) << reached;
-        if (level > before) EXPECT_EQ(sorted(announced), namedAt(level)) << "level " << level;
+        if (level > before) {
+            EXPECT_EQ(sorted(announced), namedAt(level)) << "level " << level;
+        }
     }
     EXPECT_TRUE(opened(account, "leagues")) << "after " << fights << " arena fights";
     for (const char* feature : {"pvp", "enhance", "cardslot4", "evolve"}) EXPECT_TRUE(opened(account, feature)) << feature;

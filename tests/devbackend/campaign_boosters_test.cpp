@@ -32,7 +32,9 @@ TEST(CampaignBoostersTest, EachPackListsItsOwnCardsRarestFirst) {
         ASSERT_GT(ranks.size(), 1u);
         for (std::size_t i = 0; i < ranks.size(); ++i) {
             EXPECT_GE(ranks[i], 0) << "a template of the model";
-            if (i > 0) EXPECT_LE(ranks[i], ranks[i - 1]) << "place " << i;
+            if (i > 0) {
+                EXPECT_LE(ranks[i], ranks[i - 1]) << "place " << i;
+            }
         }
         EXPECT_GT(ranks.front(), ranks.back()) << "the pack holds more than one rarity";
     }

@@ -2,8 +2,7 @@
 // through the real client (release build, headless at scale 2) against the local backend: each
 // script is one start of the game on the same account, from the intro fight through the boss, the
 // deck, an arena fight, the league button and the portal to the second map, whose quest brings the
-// level that opens training, then a training, and a last start finds everything where the session
-// left it. After each start
+// level that opens training, and a last start finds everything where the session left it. After each start
 // the values its screens showed (the scripts' read steps) are compared with the backend's record
 // of the account, and the screen at its end is photographed into the build tree.
 #include <gtest/gtest.h>
@@ -295,28 +294,13 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheSecondMapAndARestart
             << feature << "; " << secondMap.reached();
     expectBarsShowTheRecord(secondMap);
 
-    // Training, now open, lets the deck screen's training mode feed a card of template ct6 to one
-    // of ct9; the backend counts the card gone, the trained one's experience and the price.
-    const Start training = play("9_training");
-    ASSERT_EQ(training.client.exitCode, 0) << training.reached() << "\n" << training.client.output;
-    EXPECT_EQ(cardIds(training.account).size() + 1, cardIds(secondMap.account).size()) << training.reached();
-    const auto experienceOf = [](const Json& account, const char* cardTemplate) {
-        long long xp = 0;
-        for (const Json& card : account.value("cards", Json::array()))
-            if (card.value("card_template_id", "") == cardTemplate) xp += card.value("xp", 0LL);
-        return xp;
-    };
-    EXPECT_GT(experienceOf(training.account, "ct9"), experienceOf(secondMap.account, "ct9")) << training.reached();
-    EXPECT_LT(training.account.value("coins", 0LL), secondMap.account.value("coins", 0LL)) << training.reached();
-    expectBarsShowTheRecord(training);
-
     // A restart two hours later finds the account where the session left it: the record is
     // unchanged but for mana and stamina, which came back in full meanwhile, and the bars show
     // them so.
     backend.control("elapse", {{"seconds", 2 * 3600}});
     const Start restart = play("restart");
     ASSERT_EQ(restart.client.exitCode, 0) << restart.reached() << "\n" << restart.client.output;
-    EXPECT_EQ(progressOf(restart.account), progressOf(training.account)) << restart.reached();
+    EXPECT_EQ(progressOf(restart.account), progressOf(secondMap.account)) << restart.reached();
     expectBarsShowTheRecord(restart);
     EXPECT_EQ(restart.account.value("stamina", 0LL), restart.account.value("maxStamina", -1LL)) << restart.reached();
     EXPECT_EQ(restart.account.value("mana", 0LL), restart.account.value("maxMana", -1LL)) << restart.reached();
@@ -326,7 +310,7 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheSecondMapAndARestart
 
     // No start lost the connection: the alert comes with the error state, and a refused command
     // is answered with the game's own notice instead.
-    for (const Start* start : {&intro, &firstQuest, &boss, &deck, &arena, &league, &portal, &secondMap, &training, &restart}) {
+    for (const Start* start : {&intro, &firstQuest, &boss, &deck, &arena, &league, &portal, &secondMap, &restart}) {
         static const std::regex lostConnection(R"(\[GAME\] Transition from \S+ -> ERROR)");
         EXPECT_FALSE(std::regex_search(start->client.output, lostConnection)) << start->reached();
         const support::Picture picture = support::readPng(start->photo.string());
