@@ -768,11 +768,12 @@ std::optional<int> CardManager::isCardInDeck(const Value& cardId, int position) 
     return std::nullopt;
 }
 
-std::vector<CardPtr> CardManager::ownedExcept(const std::function<bool(const Value& card)>& excluded, Order order) const {
+std::vector<CardPtr> CardManager::ownedExcept(const std::function<bool(const std::string& key, const Value& card)>& excluded,
+                                              Order order) const {
     std::vector<CardPtr> cards;
     cards.reserve(collection_.size());
-    for (const auto& [id, card] : collection_) {
-        if (!excluded(*card)) cards.push_back(card);
+    for (const auto& [key, card] : collection_) {
+        if (!excluded(key, *card)) cards.push_back(card);
     }
     return order == Order::card ? sortCardList(cards) : cards;
 }
@@ -780,12 +781,7 @@ std::vector<CardPtr> CardManager::ownedExcept(const std::function<bool(const Val
 std::vector<CardPtr> CardManager::getRemainingCards(const Deck& deck, Order order) const {
     // The collection is keyed by the same text form of the id as the deck's slots are read in.
     const std::set<std::string> inDeck = deck.cardKeys();
-    std::vector<CardPtr> cards;
-    cards.reserve(collection_.size());
-    for (const auto& [id, card] : collection_) {
-        if (!inDeck.count(id)) cards.push_back(card);
-    }
-    return order == Order::card ? sortCardList(cards) : cards;
+    return ownedExcept([&inDeck](const std::string& key, const Value&) { return inDeck.count(key) > 0; }, order);
 }
 
 std::vector<CardPtr> CardManager::getRemainingCardsWithoutDeck(const std::vector<CardPtr>& cards) const {
@@ -1057,7 +1053,7 @@ std::map<std::string, int> CardManager::ownedPerTemplate() const {
 
 std::vector<CardPtr> CardManager::getFusableCards(Order order) const {
     FusableTest fusable(ownedPerTemplate());
-    return ownedExcept([&fusable](const Value& card) { return !fusable(card); }, order);
+    return ownedExcept([&fusable](const std::string&, const Value& card) { return !fusable(card); }, order);
 }
 
 std::vector<CardPtr> CardManager::getFusableCardsFor(const std::vector<CardPtr>& cards) const {
@@ -1094,7 +1090,7 @@ std::vector<CardPtr> CardManager::getRemainingPoolCardsStack(const std::vector<C
     for (const CardPtr& card : cards) {
         if (card) given.insert(idKey(member(*card, "id")));
     }
-    return ownedExcept([&given](const Value& card) { return given.count(idKey(member(card, "id"))) > 0; });
+    return ownedExcept([&given](const std::string& key, const Value&) { return given.count(key) > 0; });
 }
 
 void CardManager::applyCardData(const Value& data) {

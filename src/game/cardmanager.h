@@ -213,7 +213,9 @@ private:
     double rarityFactor(const Value& rarity, const char* factor, double fallback) const;
     const Value* fuseEntry(const Value& firstCardId, const Value& secondCardId) const;
     std::map<std::string, int> ownedPerTemplate() const;
-    std::vector<CardPtr> ownedExcept(const std::function<bool(const Value& card)>& excluded, Order order = Order::card) const;
+    // The owned cards but those `excluded` names (by the collection's key, the id's text form).
+    std::vector<CardPtr> ownedExcept(const std::function<bool(const std::string& key, const Value& card)>& excluded,
+                                     Order order = Order::card) const;
 
     std::vector<CardPtr> rawList_;
     std::map<std::string, CardPtr> collection_;
