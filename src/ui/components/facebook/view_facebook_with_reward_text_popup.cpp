@@ -101,11 +101,6 @@ WidgetPtr ViewFacebookWithRewardTextPopup::buildLeft(const Create& create) {
                               .txtColor = colourOr(create.rewardTxt.txtColor, paletteColour("white")),
                               .fontSize = create.rewardTxt.fontSize.value_or(rewardFontSize)},
                      .backgroundImg = plateImage ? small::Background(plateImage) : small::Background(std::string(rewardPlate))}});
-    // The adopted plate keeps its place on the stage: it moves to the text's centre.
-    if (const auto shown = rewardText(); shown && shown->background()) {
-        shown->background()->x = 0;
-        shown->background()->y = 0;
-    }
     return left;
 }
 

@@ -52,7 +52,10 @@ void ViewTextWithBorder::apply(const Options& options) {
         showImage(background(), *path);
     } else if (const auto widget = std::get<pellux::widgets::WidgetPtr>(*options.backgroundImg)) {
         util::safeRemoveObject(background());
+        // Adopted, it would keep its place on the stage: it stands behind the text, centred.
         widget->changeParent(view);
+        widget->x = 0;
+        widget->y = 0;
         background_ = widget;
     }
     const auto shown = background();
