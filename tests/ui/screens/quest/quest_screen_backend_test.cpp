@@ -8,7 +8,9 @@
 #include "game/usermanager.h"
 #include "platform/display/events.h"
 #include "platform/display/stage.h"
+#include "platform/network/network.h"
 #include "qvlib/eventlistener.h"
+#include "server/http.h"
 #include "server/metadatamanager.h"
 #include "support/audio.h"
 #include "support/hud.h"
@@ -86,9 +88,14 @@ TEST_F(QuestScreenBackendTest, AFullSynchronisationBeforeTheRevealEndsCreditsNot
     const Value reward = screen_->runningReveal()->reward();
     // The kills' reports are answered and their coins landed; then a full synchronisation.
     const std::size_t cardsBefore = game::CardManager::getInstance().getAllUserCardsCount();
+    const auto settled = [this] {
+        return client().pendingCommandCount() == 0 && server::Http::getInstance().pendingCount() == 0 &&
+               platform::network::Network::getInstance().pendingCount() == 0;
+    };
+    ASSERT_TRUE(pumpUntil(settled, 15000)) << "commands left: " << client().pendingCommandCount();
     pump(1500);
     client().requestQuestStatus();
-    pump(500);
+    ASSERT_TRUE(pumpUntil(settled, 15000));
     client().setLastSyncSequence();
     const double before = coins();
     ASSERT_TRUE(pumpUntil([this] { return !screen_->runningReveal(); }, 15000)) << reward.dump();
