@@ -1,0 +1,19 @@
+# Each target's sources can be compiled in batches (a unity build): the headers and the inline
+# functions that the units of a batch share are then compiled once a batch instead of once a unit.
+# A source that cannot share a unit with its neighbours carries SKIP_UNITY_BUILD_INCLUSION.
+option(GAME_UNITY "Compile each target's sources in batches" OFF)
+set(GAME_UNITY_FOLDERS src tools/devbackend tests CACHE STRING "The folders whose targets build in batches")
+set(GAME_UNITY_BATCH 8 CACHE STRING "Sources a batch holds")
+
+# Called once every target exists.
+function(game_unity_build)
+  if(NOT GAME_UNITY)
+    return()
+  endif()
+  foreach(folder ${GAME_UNITY_FOLDERS})
+    game_cxx_targets(${CMAKE_SOURCE_DIR}/${folder} targets)
+    if(targets)
+      set_target_properties(${targets} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    endif()
+  endforeach()
+endfunction()
