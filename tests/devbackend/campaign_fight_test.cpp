@@ -13,6 +13,7 @@
 #include "devbackend/campaign_quests.h"
 #include "devbackend/card_routes.h"
 #include "devbackend/command_support.h"
+#include "devbackend/route_accounts.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using devbackend::campaign::FightOutcome;
 using devbackend::campaign::FightSide;
 using devbackend::campaign::fightOut;
 using Json = nlohmann::json;
+using devbackend_tests::targetName;
 
 // A card that strikes the card in front of it every round and dies when its damage reaches its
 // health, as every card of the model does.
@@ -38,11 +40,6 @@ FightSide side(long long hp, std::map<int, FightCard> cards) {
 }
 
 // "1" for player 1, "2.3" for player 2's slot 3.
-std::string targetName(const Json& ref) {
-    const std::string pid = std::to_string(ref.value("pid", 0));
-    return ref.contains("id") ? pid + "." + std::to_string(ref.value("id", 0)) : pid;
-}
-
 std::vector<Json> instructions(const Json& rounds) {
     std::vector<Json> all;
     for (const Json& round : rounds) {

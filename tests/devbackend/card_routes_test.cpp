@@ -11,20 +11,16 @@
 #include "devbackend/card_routes.h"
 #include "devbackend/command_support.h"
 #include "devbackend/player_routes.h"
+#include "devbackend/route_accounts.h"
 #include "support/numbered.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json starter() {
-    Json account = devbackend::newPlayer();
-    devbackend::ensureStarterCollection(account);
-    return account;
-}
+using devbackend_tests::starterAccount;
 
 TEST(CardRoutesTest, ANewPlayerFillsOnlyTheUnlockedSlotsAndHoldsSomePieces) {
-    const Json account = starter();
+    const Json account = starterAccount();
     const Json& slots = account["decks"][0]["cards"];
     EXPECT_EQ(slots.size(), 3u) << slots;
     for (const char* locked : {"4", "5"}) EXPECT_FALSE(slots.contains(locked)) << slots;
@@ -33,7 +29,7 @@ TEST(CardRoutesTest, ANewPlayerFillsOnlyTheUnlockedSlotsAndHoldsSomePieces) {
 }
 
 TEST(CardRoutesTest, ANewPlayersCardsBesideTheDeckDifferInManaAndRaceAndHoldAFusablePair) {
-    const Json account = starter();
+    const Json account = starterAccount();
     const auto templateOf = [](const Json& card) -> const Json& {
         return *devbackend::findById(devbackend::model().at("card_templates"), card.at("card_template_id").get<std::string>());
     };
@@ -75,7 +71,7 @@ TEST(CardRoutesTest, ADeckOverManaGroupLimitOrLocksIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Json account = starter();
+        Json account = starterAccount();
         account["maxMana"] = c.maxMana;
         std::string ids[3];
         for (int i = 0; i < 3; ++i) {
@@ -109,7 +105,7 @@ Json train(Json& account, long long money, long long gems) {
 }
 
 TEST(CardRoutesTest, ATrainingIsTakenOnlyAtTheBackendsOwnPrice) {
-    const long long price = devbackend::trainingPrice(starter()["cards"][2]);
+    const long long price = devbackend::trainingPrice(starterAccount()["cards"][2]);
     ASSERT_GT(price, 0);
     struct Case {
         const char* name;
@@ -124,7 +120,7 @@ TEST(CardRoutesTest, ATrainingIsTakenOnlyAtTheBackendsOwnPrice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Json account = starter();
+        Json account = starterAccount();
         account["coins"] = c.coins;
         const Json before = account;
         const Json answer = train(account, c.money, c.gems);
@@ -154,7 +150,7 @@ Json fuse(Json& account, long long money, long long gems) {
 }
 
 TEST(CardRoutesTest, AFusionIsTakenOnlyAtTheBackendsOwnPriceInCoinsOrAllCoinsAndTheGemsForTheRest) {
-    const Json pair = starter()["cards"];
+    const Json pair = starterAccount()["cards"];
     const auto found = devbackend::fusionPrice(pair[0], pair.back());
     ASSERT_TRUE(found);
     const long long price = *found;
@@ -177,7 +173,7 @@ TEST(CardRoutesTest, AFusionIsTakenOnlyAtTheBackendsOwnPriceInCoinsOrAllCoinsAnd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Json account = starter();
+        Json account = starterAccount();
         account["coins"] = c.coins;
         account["gems"] = c.gemsHeld;
         const Json before = account;

@@ -13,10 +13,12 @@
 #include "audioassets_kestrune.h"
 #include "devbackend/campaign_fight.h"
 #include "devbackend/command_support.h"
+#include "devbackend/route_accounts.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using devbackend_tests::targetName;
 
 Json script(const std::string& path) {
     std::ifstream file(std::string(GAME_SOURCE_DIR) + "/resources/" + path);
@@ -24,11 +26,6 @@ Json script(const std::string& path) {
 }
 
 // "1" for player 1, "2.3" for player 2's slot 3.
-std::string targetName(const Json& ref) {
-    const std::string pid = std::to_string(ref.value("pid", 0));
-    return ref.contains("id") ? pid + "." + std::to_string(ref.value("id", 0)) : pid;
-}
-
 class IntroFightScriptTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(IntroFightScriptTest, RoundsOfEveryKindOverTheModelsAnimationsAndSounds) {

@@ -20,7 +20,7 @@ Json levelThree() {
 }
 
 // The answer's message of the type (a level may also announce the features it opens).
-Json only(const Json& answer, const char* type) {
+Json messageOfType(const Json& answer, const char* type) {
     for (const Json& m : answer) {
         if (m.value("_type", "") == type) return m;
     }
@@ -29,7 +29,8 @@ Json only(const Json& answer, const char* type) {
 }
 
 Json check(Json& account) {
-    return only(*devbackend::levelupCommand("user/me/checklevelup/", Json::object(), account), "check_levelup");
+    return messageOfType(*devbackend::levelupCommand("user/me/checklevelup/", Json::object(), account),
+                         "check_levelup");
 }
 
 Json spend(Json& account, const Json& body) { return *devbackend::levelupCommand("user/me/levelup2/", body, account); }
@@ -68,7 +69,7 @@ TEST(LevelupRoutesTest, ADistributionBeyondTheAccountsPointsIsRefusedAndChangesN
         Json account = levelThree();
         check(account);
         const Json before = account;
-        const Json answer = only(spend(account, c.body), "error");
+        const Json answer = messageOfType(spend(account, c.body), "error");
         EXPECT_EQ(answer["errorcode"], 5);
         EXPECT_EQ(account, before);
     }
@@ -77,7 +78,7 @@ TEST(LevelupRoutesTest, ADistributionBeyondTheAccountsPointsIsRefusedAndChangesN
 TEST(LevelupRoutesTest, ADistributionRaisesTheAttributesAndPaysTheRewardsOnce) {
     Json account = levelThree();
     check(account);
-    const Json answer = only(spend(account, {{"mana", 2}, {"stamina", 3}, {"hp", 1}}), "levelup");
+    const Json answer = messageOfType(spend(account, {{"mana", 2}, {"stamina", 3}, {"hp", 1}}), "levelup");
     EXPECT_EQ(account["attributePoints"], 0);
     EXPECT_EQ(account["maxMana"], 12);
     EXPECT_EQ(account["maxStamina"], devbackend::newPlayer()["maxStamina"].get<int>() + 3);
@@ -93,7 +94,7 @@ TEST(LevelupRoutesTest, ADistributionRaisesTheAttributesAndPaysTheRewardsOnce) {
     EXPECT_TRUE(owned) << "the card reward is in the collection under the id the answer names";
 
     EXPECT_EQ(check(account)["levelup"], false);
-    EXPECT_TRUE(only(spend(account, {{"mana", 0}, {"stamina", 0}, {"hp", 0}}), "levelup")["reward"].empty())
+    EXPECT_TRUE(messageOfType(spend(account, {{"mana", 0}, {"stamina", 0}, {"hp", 0}}), "levelup")["reward"].empty())
         << "paid rewards are not paid again";
     EXPECT_EQ(account["coins"], 1000);
 }

@@ -10,16 +10,12 @@
 #include "devbackend/piece_hunt.h"
 #include "devbackend/player_routes.h"
 #include "devbackend/pvp_routes.h"
+#include "devbackend/route_accounts.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json starter() {
-    Json account = devbackend::newPlayer();
-    devbackend::ensureStarterCollection(account);
-    return account;
-}
+using devbackend_tests::starterAccount;
 
 // Templates ct1 to ct4 are the four evolution stages of one chain.
 std::string ofStage(int stage) { return "ct" + std::to_string(stage); }
@@ -46,7 +42,7 @@ TEST(PieceHuntTest, PiecesBelowTheLastStageAreHeldByTheArenaOpponents) {
     const Case cases[] = {{1, devbackend::pvp::weakId}, {2, devbackend::pvp::weakId}, {3, devbackend::pvp::weakId}, {4, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        Json account = starter();
+        Json account = starterAccount();
         const Json before = account;
         const Json answer = huntAnswer(devbackend::pieceHuntCommand("pvp/enemies/" + ofStage(c.stage), Json::object(), account));
         EXPECT_EQ(answer["piece"], ofStage(c.stage));
@@ -63,7 +59,7 @@ TEST(PieceHuntTest, PiecesBelowTheLastStageAreHeldByTheArenaOpponents) {
 }
 
 TEST(PieceHuntTest, ARematchTakesItsCostAndMovesToTheNextHolderInTurn) {
-    Json account = starter();
+    Json account = starterAccount();
     account["gems"] = 3 * rematchCost();
     const std::string piece = ofStage(2);
     huntAnswer(devbackend::pieceHuntCommand("pvp/enemies/" + piece, Json::object(), account));
@@ -97,13 +93,13 @@ TEST(PieceHuntTest, ARematchShortOfGemsAndAnUnknownTemplateAreRefusedAndChangeNo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Json account = starter();
+        Json account = starterAccount();
         account["gems"] = c.gems;
         const Json before = account;
         EXPECT_TRUE(isRefusal(devbackend::pieceHuntCommand(c.path, {{"gems", rematchCost()}}, account)));
         EXPECT_EQ(account, before);
     }
-    Json account = starter();
+    Json account = starterAccount();
     EXPECT_FALSE(devbackend::pieceHuntCommand("pvp/enemies/", Json::object(), account)) << "the opponent list is not a hunt";
 }
 
@@ -122,7 +118,7 @@ TEST(PieceHuntTest, AWonHuntFightGivesThePieceInsteadOfTheCoins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Json account = starter();
+        Json account = starterAccount();
         Json body = Json::object();
         for (auto& [slot, id] : account["decks"][0]["cards"].items()) body["c" + slot] = id;
         if (!c.piece.is_null()) body["piece"] = c.piece;

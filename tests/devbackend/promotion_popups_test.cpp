@@ -7,15 +7,15 @@
 
 #include "devbackend/player_routes.h"
 #include "devbackend/promotion_popups.h"
+#include "devbackend/route_accounts.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using devbackend_tests::refused;
 using devbackend::promotionOfferCommand;
 
 const std::string buyPath = std::string("shop2/") + devbackend::promotionOfferId + "/buy";
-
-bool refused(const Json& answer) { return answer.is_array() && !answer.empty() && answer[0].value("_type", "") == "error"; }
 
 double count(const Json& account, const char* item) { return account["inventory"][item].value("count", 0.0); }
 

@@ -9,22 +9,18 @@
 #include "devbackend/player_routes.h"
 #include "devbackend/pvp_history.h"
 #include "devbackend/pvp_routes.h"
+#include "devbackend/route_accounts.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using devbackend_tests::deckBody;
+using devbackend_tests::starterAccount;
 
-Json starter() {
-    Json account = devbackend::newPlayer();
-    devbackend::ensureStarterCollection(account);
+Json starterWithMana() {
+    Json account = starterAccount();
     account["mana"] = 1000;
     return account;
-}
-
-Json deckBody(const Json& account) {
-    Json body = Json::object();
-    for (auto& [slot, id] : account["decks"][0]["cards"].items()) body["c" + slot] = id;
-    return body;
 }
 
 Json historyOf(const Json& account) {
@@ -35,7 +31,7 @@ Json historyOf(const Json& account) {
 }
 
 TEST(PvpHistoryTest, ArenaFightsAndAttacksJoinTheHistoryNewestFirstWithTheirSides) {
-    Json account = starter();
+    Json account = starterWithMana();
     EXPECT_EQ(historyOf(account), Json::array()) << "a new player has no history";
     ASSERT_TRUE(devbackend::pvpCommand(std::string("pvp2/") + devbackend::pvp::weakId + "/fight", deckBody(account), account));
     const Json before = account;
@@ -76,7 +72,7 @@ TEST(PvpHistoryTest, ArenaFightsAndAttacksJoinTheHistoryNewestFirstWithTheirSide
 }
 
 TEST(PvpHistoryTest, AReplayAnswersThePlaybackOfItsPositionAndRefusesOthers) {
-    Json account = starter();
+    Json account = starterWithMana();
     devbackend::opponentAttacks(account, devbackend::pvp::strongId);
     devbackend::opponentAttacks(account, devbackend::pvp::weakId);
     for (const char* position : {"0", "3", "-1", "1x", "99999999999"}) {
@@ -101,7 +97,7 @@ TEST(PvpHistoryTest, AReplayAnswersThePlaybackOfItsPositionAndRefusesOthers) {
 }
 
 TEST(PvpHistoryTest, TheHistoryKeepsItsNewestFights) {
-    Json account = starter();
+    Json account = starterWithMana();
     for (std::size_t n = 0; n < devbackend::history::limit; ++n) devbackend::opponentAttacks(account, devbackend::pvp::strongId);
     devbackend::opponentAttacks(account, devbackend::pvp::weakId);
     const Json history = historyOf(account);

@@ -9,34 +9,24 @@
 #include "devbackend/card_routes.h"
 #include "devbackend/player_routes.h"
 #include "devbackend/pvp_routes.h"
+#include "devbackend/route_accounts.h"
 #include "devbackend/shop_routes.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using devbackend_tests::starterAccount;
+using devbackend_tests::deckBody;
 
-Json starter() {
-    Json account = devbackend::newPlayer();
-    devbackend::ensureStarterCollection(account);
-    return account;
-}
-
-// The body of a fight with deck 1 as it stands.
-Json deckBody(const Json& account) {
-    Json body = Json::object();
-    for (auto& [slot, id] : account["decks"][0]["cards"].items()) body["c" + slot] = id;
-    return body;
-}
-
-Json only(const Json& answer, const char* type) {
+Json onlyMessage(const Json& answer, const char* type) {
     EXPECT_EQ(answer.size(), 1u) << answer;
     EXPECT_EQ(answer[0].value("_type", ""), type) << answer;
     return answer[0];
 }
 
 TEST(PvpRoutesTest, TheOpponentsCarryRacesAndOneHoldsTheStarterDeck) {
-    Json account = starter();
-    const Json answer = only(devbackend::enemiesAnswer(account, Json::array()), "enemies");
+    Json account = starterAccount();
+    const Json answer = onlyMessage(devbackend::enemiesAnswer(account, Json::array()), "enemies");
     const Json& list = answer["enemies"];
     ASSERT_EQ(list.size(), 3u) << list;
     for (const Json& enemy : list) {
@@ -56,9 +46,9 @@ TEST(PvpRoutesTest, TheOpponentsCarryRacesAndOneHoldsTheStarterDeck) {
 // rookie is easy, the mirror even and the champion hard for a new player; the two stronger ones
 // carry PvP points, and the banners ride along unchanged.
 TEST(PvpRoutesTest, TheOpponentsSpanTheDifficultiesAgainstTheOwnStrength) {
-    Json account = starter();
+    Json account = starterAccount();
     const Json banners = Json::array({{{"image", "b.png"}, {"timeout", 5}}});
-    const Json answer = only(devbackend::enemiesAnswer(account, banners), "enemies");
+    const Json answer = onlyMessage(devbackend::enemiesAnswer(account, banners), "enemies");
     EXPECT_EQ(answer["banners"], banners);
     const double own = answer["ownstrength"].get<double>();
     const Json& list = answer["enemies"];
@@ -89,11 +79,11 @@ TEST(PvpRoutesTest, AFightIsDecidedFromTheDecksAndApplied) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        Json account = starter();
+        Json account = starterAccount();
         const Json before = account;
         const auto answer = devbackend::pvpCommand(c.path, deckBody(account), account);
         ASSERT_TRUE(answer);
-        const Json fight = only(*answer, c.type)["fightresult"];
+        const Json fight = onlyMessage(*answer, c.type)["fightresult"];
         const int result = fight["result"];
         if (c.result != 0) {
             EXPECT_EQ(result, c.result);
@@ -121,7 +111,7 @@ TEST(PvpRoutesTest, AFightIsDecidedFromTheDecksAndApplied) {
 }
 
 TEST(PvpRoutesTest, CardExperienceRaisesTheLevelNowAndThen) {
-    Json account = starter();
+    Json account = starterAccount();
     account["mana"] = 1000;
     int levelled = 0;
     for (int fight = 0; fight < 4; ++fight) {
@@ -149,7 +139,7 @@ TEST(PvpRoutesTest, AFightOutsideTheRulesIsRefusedAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Json account = starter();
+        Json account = starterAccount();
         Json body = deckBody(account);
         c.change(body, account);
         const Json before = account;
@@ -161,7 +151,7 @@ TEST(PvpRoutesTest, AFightOutsideTheRulesIsRefusedAndChangesNothing) {
 }
 
 TEST(PvpRoutesTest, AManaPotionRefillsTheMana) {
-    Json account = starter();
+    Json account = starterAccount();
     account["mana"] = 2;
     const auto answer = devbackend::shopCommand("user/me/inventory/mana_potion/use", Json::object(), account, "7", Json::object());
     ASSERT_TRUE(answer);

@@ -7,6 +7,7 @@
 
 #include "build_flags.h"
 #include "devbackend/player_routes.h"
+#include "devbackend/route_accounts.h"
 #include "devbackend/shop_routes.h"
 #include "server/rcdata.h"
 #include "support/fixture.h"
@@ -14,9 +15,8 @@
 namespace {
 
 using Json = nlohmann::json;
+using devbackend_tests::refused;
 using devbackend::shopCommand;
-
-bool refused(const Json& answer) { return answer.is_array() && !answer.empty() && answer[0].value("_type", "") == "error"; }
 
 using ShopRoutesTest = support::GameTest;
 

@@ -15,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using support::brightness;
 using Json = nlohmann::json;
 
 class CardPiecesE2eTest : public support::ClientProcessTest {
@@ -29,8 +30,6 @@ protected:
         return found;
     }
 };
-
-int brightness(std::uint32_t p) { return int(p >> 16 & 0xff) + int(p >> 8 & 0xff) + int(p & 0xff); }
 
 // The mean brightness of a square of 11 points about the point.
 double brightnessAround(const support::Picture& picture, int cx, int cy) {

@@ -15,14 +15,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int scale = 2;
-
-int red(std::uint32_t p) { return int(p >> 16 & 0xff); }
-int blue(std::uint32_t p) { return int(p & 0xff); }
+using support::red;
+using support::blue;
 
 class DragDropE2eTest : public support::ClientProcessTest {
 protected:
+    // The window scale the client runs at: a design point is scale × scale pixels.
+    static constexpr int scale = 2;
+
     DragDropE2eTest() : ClientProcessTest("dragdrop_e2e_test") {}
 
     static std::uint32_t at(const support::Picture& picture, int x, int y) { return picture.pixel(x * scale, y * scale); }

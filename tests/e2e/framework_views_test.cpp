@@ -14,14 +14,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-
+using support::brightness;
 
 class FrameworkViewsTest : public support::ClientProcessTest {
 protected:
     FrameworkViewsTest() : ClientProcessTest("framework_views_test") {}
 };
-
-int brightness(std::uint32_t p) { return int(p >> 16 & 0xff) + int(p >> 8 & 0xff) + int(p & 0xff); }
 
 TEST_F(FrameworkViewsTest, TheSecondAlertButtonOpensTheInputOverlayWhoseTextComesBackInUpperCase) {
     const fs::path script = dir / "input.jsonl";

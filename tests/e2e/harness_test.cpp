@@ -14,16 +14,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-
-constexpr int scale = 2;
-
-int red(std::uint32_t p) { return int(p >> 16 & 0xff); }
-int green(std::uint32_t p) { return int(p >> 8 & 0xff); }
-int blue(std::uint32_t p) { return int(p & 0xff); }
+using support::red;
+using support::green;
+using support::blue;
 
 class HarnessTest : public support::ClientProcessTest {
 protected:
+    // The window scale the client runs at: a design point is scale × scale pixels.
+    static constexpr int scale = 2;
+
     HarnessTest() : ClientProcessTest("harness_test") {}
 
     // A design point of a picture taken at the harness scale.

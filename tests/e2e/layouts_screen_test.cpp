@@ -16,10 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-int red(std::uint32_t p) { return int(p >> 16 & 0xff); }
-int green(std::uint32_t p) { return int(p >> 8 & 0xff); }
-int blue(std::uint32_t p) { return int(p & 0xff); }
+using support::red;
+using support::green;
+using support::blue;
 
 class LayoutsScreenTest : public support::ClientProcessTest {
 protected:

@@ -15,10 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int scale = 2;
-
 class ParticlesScreenTest : public support::ClientProcessTest {
 protected:
+    // The window scale the client runs at: a design point is scale × scale pixels.
+    static constexpr int scale = 2;
+
     ParticlesScreenTest() : ClientProcessTest("particles_screen_test") {}
 
     static std::uint32_t at(const support::Picture& picture, int x, int y) {

@@ -13,14 +13,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using support::brightness;
 using Json = nlohmann::json;
 
 class RenameE2eTest : public support::ClientProcessTest {
 protected:
     RenameE2eTest() : ClientProcessTest("rename_e2e_test") {}
 };
-
-int brightness(std::uint32_t p) { return int(p >> 16 & 0xff) + int(p >> 8 & 0xff) + int(p & 0xff); }
 
 TEST_F(RenameE2eTest, ANameTypedIntoTheDesktopFieldReachesTheBackend) {
     const fs::path script = dir / "input.jsonl";

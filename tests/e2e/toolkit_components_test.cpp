@@ -16,10 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int scale = 2;
-
 class ToolkitComponentsTest : public support::ClientProcessTest {
 protected:
+    // The window scale the client runs at: a design point is scale × scale pixels.
+    static constexpr int scale = 2;
+
     ToolkitComponentsTest() : ClientProcessTest("toolkit_components_test") {}
 };
 

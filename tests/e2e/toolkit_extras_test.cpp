@@ -14,14 +14,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int scale = 2;
-
-int red(std::uint32_t p) { return int(p >> 16 & 0xff); }
-int green(std::uint32_t p) { return int(p >> 8 & 0xff); }
+using support::red;
+using support::green;
 
 class ToolkitExtrasTest : public support::ClientProcessTest {
 protected:
+    // The window scale the client runs at: a design point is scale × scale pixels.
+    static constexpr int scale = 2;
+
     ToolkitExtrasTest() : ClientProcessTest("toolkit_extras_test") {}
 
     static std::uint32_t at(const support::Picture& picture, int x, int y) {

@@ -25,7 +25,7 @@ namespace {
 using game::tutorial::TutorialManagerV3;
 using support::pumpUntil;
 
-constexpr const char* questMap = "ui.screens.map2.map2_screen";
+constexpr const char* questMapScreen = "ui.screens.map2.map2_screen";
 
 class TutorialE2eTest : public support::GameTest {
 protected:
@@ -67,7 +67,7 @@ TEST_F(TutorialE2eTest, ANewAccountSeesTheIntroThenTheWelcomeAndTheArrowToTheFir
     })) << "the intro fight plays";
     EXPECT_TRUE(step().empty()) << "no step during the intro";
 
-    ASSERT_TRUE(pumpUntil([] { return screen() == questMap && step() == "welcome"; })) << screen() << step();
+    ASSERT_TRUE(pumpUntil([] { return screen() == questMapScreen && step() == "welcome"; })) << screen() << step();
     support::answerOpenAlerts();
     const auto& layer = game::HudManager::getInstance().getTutorialGroup();
     ASSERT_FALSE(layer->children().empty());
@@ -78,13 +78,13 @@ TEST_F(TutorialE2eTest, ANewAccountSeesTheIntroThenTheWelcomeAndTheArrowToTheFir
     ASSERT_TRUE(menu);
     tapOn(menu->element("deckBtn"));
     ASSERT_TRUE(pumpUntil([] { return step() == "firstQuest"; })) << step();
-    EXPECT_EQ(screen(), questMap);
+    EXPECT_EQ(screen(), questMapScreen);
     EXPECT_EQ(layer->children().size(), 2u) << "the step's text and its arrow";
 
     // The deck button does not react while the arrow points at the first quest.
     tapOn(menu->element("deckBtn"));
     platform::runtime::Runtime::getInstance().advance(1000);
-    EXPECT_EQ(screen(), questMap);
+    EXPECT_EQ(screen(), questMapScreen);
     EXPECT_EQ(step(), "firstQuest");
     tapOn(game::WidgetManager::getInstance().getWidgetById("button_map_quest_1", "tutorialId"));
     ASSERT_TRUE(pumpUntil([] { return step().empty(); }));

@@ -14,6 +14,7 @@
 #include "server/http.h"
 #include "platform/runtime/runtime.h"
 #include "server/server.h"
+#include "stored_password.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
 #include "support/local_backend.h"
@@ -23,8 +24,7 @@ namespace {
 
 using server::ServerInterface;
 using support::pumpUntil;
-
-const std::string passwordKey = build_flags::release ? "server.password" : "server.debug.password";
+using server_tests::passwordKey;
 
 class BackendE2eTest : public support::GameTest {
 protected:

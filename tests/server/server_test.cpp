@@ -18,6 +18,7 @@
 #include "server/rcdata.h"
 #include "server/http.h"
 #include "server/server.h"
+#include "stored_password.h"
 #include "support/fixture.h"
 #include "support/recorded_network.h"
 
@@ -26,8 +27,8 @@ namespace {
 using platform::network::RecordedTransport;
 using platform::runtime::Runtime;
 using server::ServerInterface;
+using server_tests::passwordKey;
 
-const std::string passwordKey = build_flags::release ? "server.password" : "server.debug.password";
 const std::string userIdKey = build_flags::release ? "server.userid" : "server.debug.userid";
 
 class ServerTest : public support::GameTest {

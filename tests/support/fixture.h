@@ -11,6 +11,9 @@ namespace support {
 // Gives the display layer the skin's image index, as start-up does.
 void installSkinImageIndex();
 
+// Moves the runtime's virtual clock on by ms, running the frames and timers that fall due.
+void advance(double ms);
+
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override { resetProcessState(); }

@@ -30,4 +30,10 @@ private:
 // The picture in a PNG file; an empty picture when the file cannot be read.
 Picture readPng(const std::string& file);
 
+// The channels of a pixel as Picture::pixel gives it, and their sum.
+inline int red(std::uint32_t pixel) { return int(pixel >> 16 & 0xff); }
+inline int green(std::uint32_t pixel) { return int(pixel >> 8 & 0xff); }
+inline int blue(std::uint32_t pixel) { return int(pixel & 0xff); }
+inline int brightness(std::uint32_t pixel) { return red(pixel) + green(pixel) + blue(pixel); }
+
 }  // namespace support

@@ -25,7 +25,7 @@ using game::tutorial::TutorialGetters;
 using game::tutorial::TutorialManagerV3;
 namespace screens = game::tutorial::screens;
 
-constexpr const char* landing = "ui.screens.landingpage.landingpage_screen";
+constexpr const char* landingScreen = "ui.screens.landingpage.landingpage_screen";
 
 // Records what the manager asks to show; `ended` is the player's tap or the arrow's loss.
 struct RecordingPresenter : TutorialManagerV3::Presenter {
@@ -48,8 +48,8 @@ protected:
         presenter_ = std::make_shared<RecordingPresenter>();
         TutorialManagerV3::setPresenter(presenter_);
         // Screens that answer every getter method with "<method>@<screen>".
-        for (const char* path : {landing, screens::quest, screens::bossResult, screens::questMap, screens::eventMap,
-                                 screens::deck}) {
+        for (const char* path : {landingScreen, screens::quest, screens::bossResult, screens::questMap,
+                                 screens::eventMap, screens::deck}) {
             ui::common::ScreenRegistry::getInstance().add(path, [path](const Value&, const ui::common::ScreenCallbacks&) {
                 auto screen = ui::common::screenhelper::createNewScreen();
                 for (const char* method : {"getActiveQuestCid", "getActiveQuestStatus", "isBossFightActive",
@@ -79,13 +79,13 @@ protected:
     }
     static Value steps(Value list) { return {{"steps", std::move(list)}}; }
     static Value welcome(Value extra = Value::object()) {
-        Value step = {{"id", "welcome"}, {"context", landing}, {"tapToContinue", true}, {"next", "map"}};
+        Value step = {{"id", "welcome"}, {"context", landingScreen}, {"tapToContinue", true}, {"next", "map"}};
         step.update(extra);
         return step;
     }
     static Value mapStep() {
         return {{"id", "map"},
-                {"context", landing},
+                {"context", landingScreen},
                 {"arrow", {{"from", "statusbar_stats"}, {"to", "menubar_map"}}},
                 {"enabledButtons", {"menubar_map"}}};
     }
@@ -104,11 +104,11 @@ TEST_F(TutorialTest, GettersAnswerOnlyOnTheirBaseScreen) {
     const Case cases[] = {
         {"currentQuest", screens::quest, std::string("getActiveQuestCid@") + screens::quest},
         {"currentQuest", screens::bossResult, std::string("getActiveQuestCid@") + screens::bossResult},
-        {"currentQuest", landing, Value()},
+        {"currentQuest", landingScreen, Value()},
         {"currentQuestStatus", screens::quest, std::string("getActiveQuestStatus@") + screens::quest},
         {"isBossFightActive", screens::bossResult, Value()},
         {"clicksInQuest", screens::quest, std::string("getQuestClicks@") + screens::quest},
-        {"clicksInQuest", landing, -1},
+        {"clicksInQuest", landingScreen, -1},
         {"clickQuestRewardDisplayed", screens::quest, std::string("isRewardCardDisplayed@") + screens::quest},
         {"clickQuestRewardDisplayed", screens::deck, false},
         {"needsStaminaPotion", screens::quest, std::string("needsStaminaPotion@") + screens::quest},
@@ -158,20 +158,21 @@ TEST_F(TutorialTest, StepsStartOnceInOrderAndNeverAfterTheyFinished) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"the first step starts once", steps({welcome(), mapStep()}), Value(), false, landing, {"welcome"}},
-        {"a finished step leads to its next", steps({welcome(), mapStep()}), Value::array({"welcome"}), false, landing,
-         {"map"}},
+        {"the first step starts once", steps({welcome(), mapStep()}), Value(), false, landingScreen, {"welcome"}},
+        {"a finished step leads to its next", steps({welcome(), mapStep()}), Value::array({"welcome"}), false,
+         landingScreen, {"map"}},
         {"nothing returns after the last", steps({welcome(), mapStep()}), Value::array({"welcome", "map"}), false,
-         landing, {}},
-        {"cheat mode takes no definition", steps({welcome()}), Value(), true, landing, {}},
+         landingScreen, {}},
+        {"cheat mode takes no definition", steps({welcome()}), Value(), true, landingScreen, {}},
         {"another screen is no context", steps({welcome()}), Value(), false, screens::deck, {}},
         {"a condition must hold", steps({welcome({{"conditions", {{{"getter", "clicksInQuest"}, {"equals", 0}}}}})}),
-         Value(), false, landing, {}},
+         Value(), false, landingScreen, {}},
         {"a held condition starts", steps({welcome({{"conditions", {{{"getter", "clicksInQuest"}, {"atMost", -1}}}}})}),
-         Value(), false, landing, {"welcome"}},
+         Value(), false, landingScreen, {"welcome"}},
         {"an unknown getter never holds", steps({welcome({{"conditions", {{{"getter", "nope"}, {"equals", 1}}}}})}),
-         Value(), false, landing, {}},
-        {"a step without id is left out", steps({{{"context", landing}}, mapStep()}), Value(), false, landing, {"map"}},
+         Value(), false, landingScreen, {}},
+        {"a step without id is left out", steps({{{"context", landingScreen}}, mapStep()}), Value(), false,
+         landingScreen, {"map"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,7 +192,7 @@ TEST_F(TutorialTest, StepsStartOnceInOrderAndNeverAfterTheyFinished) {
 }
 
 TEST_F(TutorialTest, ATapFinishesTheStepForTheAccountAndTheArrowTargetsPressEndsTheNext) {
-    open(landing);
+    open(landingScreen);
     manager().setTutorial(steps({welcome(), mapStep()}));
     manager().process();
     ASSERT_EQ(presenter_->shown, std::vector<std::string>{"welcome"});
@@ -222,7 +223,7 @@ TEST_F(TutorialTest, ATapFinishesTheStepForTheAccountAndTheArrowTargetsPressEnds
 
 TEST_F(TutorialTest, AStepWhoseContextIsLeftIsTakenDownUnfinished) {
     support::LogRecorder log;
-    open(landing);
+    open(landingScreen);
     manager().setTutorial(steps({welcome()}));
     manager().process();
     ASSERT_EQ(activeId(), "welcome");
@@ -230,7 +231,7 @@ TEST_F(TutorialTest, AStepWhoseContextIsLeftIsTakenDownUnfinished) {
     EXPECT_EQ(activeId(), "");
     EXPECT_GE(presenter_->hidden, 1);
     EXPECT_FALSE(manager().isStepFinished("welcome"));
-    open(landing);
+    open(landingScreen);
     EXPECT_EQ(activeId(), "welcome");
     // Shown again, not started again.
     EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
@@ -252,10 +253,10 @@ TEST_F(TutorialTest, TheEnabledCheckerLetsOnlyTheStepsButtonsReact) {
         {"an empty list blocks all", Value::array(), "menubar_map", false},
         {"no list blocks nothing", Value(), "menubar_deck", true},
     };
-    open(landing);
+    open(landingScreen);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Value step = {{"id", "only"}, {"context", landing}};
+        Value step = {{"id", "only"}, {"context", landingScreen}};
         if (!c.enabledButtons.is_null()) step["enabledButtons"] = c.enabledButtons;
         manager().setTutorial(steps({step}));
         manager().process();

@@ -199,8 +199,6 @@ TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
     }
 }
 
-}  // namespace
-
 TEST_F(HostTest, HeadlessScaleSizesTheSnapshots) {
     const auto file = std::filesystem::temp_directory_path() / ("host_scale_" + std::to_string(::getpid()) + ".png");
     platform::app::Options options;
@@ -270,3 +268,5 @@ TEST_F(HostTest, AnErrorEscapingACallbackIsReportedAndTheLoopGoesOn) {
     EXPECT_NE(log.find("unhandled error std::out_of_range: no such card"), std::string::npos) << log;
     EXPECT_TRUE(later);
 }
+
+}  // namespace

@@ -36,13 +36,13 @@ protected:
 };
 
 // One step of a typing case: typed text or an editing key.
-using Step = std::variant<std::string, EditKey>;
+using TypingStep = std::variant<std::string, EditKey>;
 
 struct TypingCase {
     const char* name;
     std::string text;     // before the focus
     std::string allowed;  // the field's allowed characters
-    std::vector<Step> steps;
+    std::vector<TypingStep> steps;
     std::string expected;
     std::size_t caret;
 };
@@ -68,7 +68,7 @@ TEST_F(TextFieldTest, TypingAndEditingKeys) {
     for (const TypingCase& test : cases) {
         SCOPED_TRACE(test.name);
         const auto field = focusedField(test.text, test.allowed);
-        for (const Step& step : test.steps) {
+        for (const TypingStep& step : test.steps) {
             if (const auto* typed = std::get_if<std::string>(&step)) field->type(*typed);
             else field->press(std::get<EditKey>(step));
         }

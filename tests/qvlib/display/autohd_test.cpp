@@ -15,7 +15,7 @@ using platform::display::Group;
 using qvlib::display::AutoHD;
 
 const std::string topbarSheet = "assets_kestrune/gfx/imagesheets/sheet44.png";
-const std::string glow = "assets/gfx/hud/topbar/moneybar_glow.png";
+const std::string moneybarGlow = "assets/gfx/hud/topbar/moneybar_glow.png";
 const std::string background = "assets/gfx/hud/topbar/topbar_bg.png";
 
 class AutoHDTest : public support::GameTest {
@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(AutoHDTest, SheetsAreCountedAndReleasedWithTheirLastImage) {
-    auto first = hd().newImage(nullptr, glow);
+    auto first = hd().newImage(nullptr, moneybarGlow);
     auto second = hd().newImage(nullptr, background);
-    const auto sheet = hd().getSheetInfoForImage(glow)->first;
+    const auto sheet = hd().getSheetInfoForImage(moneybarGlow)->first;
     EXPECT_EQ(hd().sheetRefCount(topbarSheet), 2);
     EXPECT_EQ(hd().spriteCount(), 2);
     first->removeSelf();
@@ -40,23 +40,23 @@ TEST_F(AutoHDTest, SheetsAreCountedAndReleasedWithTheirLastImage) {
     second->removeSelf();
     EXPECT_EQ(hd().sheetRefCount(topbarSheet), std::nullopt);
     EXPECT_EQ(hd().spriteCount(), 0);
-    auto third = hd().newImage(nullptr, glow);
-    EXPECT_NE(hd().getSheetInfoForImage(glow)->first, sheet);  // loaded again
+    auto third = hd().newImage(nullptr, moneybarGlow);
+    EXPECT_NE(hd().getSheetInfoForImage(moneybarGlow)->first, sheet);  // loaded again
     EXPECT_EQ(hd().sheetRefCount(topbarSheet), 1);
 }
 
 // A frame drawn from a sheet carries the logical path it was asked for, which a placeholder shows.
 TEST_F(AutoHDTest, AFrameImageIsNamedByItsLogicalPath) {
-    const auto image = std::dynamic_pointer_cast<platform::display::Image>(hd().newImage(nullptr, glow));
+    const auto image = std::dynamic_pointer_cast<platform::display::Image>(hd().newImage(nullptr, moneybarGlow));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->path(), topbarSheet);
-    EXPECT_EQ(image->name(), glow);
+    EXPECT_EQ(image->name(), moneybarGlow);
 }
 
 TEST_F(AutoHDTest, RemovingATreeRunsEveryHookChildrenFirstAndReleasesDuringTheWalk) {
     std::vector<std::string> order;
     auto outer = Group::create();
-    auto image = hd().newImage(outer.get(), glow);
+    auto image = hd().newImage(outer.get(), moneybarGlow);
     auto inner = Group::create(outer.get());
     auto deep = hd().newImage(inner.get(), background);
     image->_quorvel_remove = [&] { order.push_back("image"); };
@@ -160,7 +160,7 @@ TEST_F(AutoHDTest, NewTextsStartAtTheirTopLeftCornerAndScaleDownToAMaximumWidth)
 
 TEST_F(AutoHDTest, TrackedImagesAreDumpedUntilRemovedAndFiltersDropTraceLines) {
     hd().trackReferences(true);
-    auto first = hd().newImage(nullptr, glow);
+    auto first = hd().newImage(nullptr, moneybarGlow);
     auto second = hd().newImage(nullptr, background);
     hd().trackReferences(false);
     const auto untracked = hd().newImage(nullptr, background);
@@ -168,13 +168,13 @@ TEST_F(AutoHDTest, TrackedImagesAreDumpedUntilRemovedAndFiltersDropTraceLines) {
     support::LogRecorder log;
     hd().dumpReferences();
     std::string dumped = log.take();
-    EXPECT_NE(dumped.find(glow), std::string::npos);
+    EXPECT_NE(dumped.find(moneybarGlow), std::string::npos);
     EXPECT_EQ(dumped.find(background), std::string::npos) << "removed and untracked images are left out";
     EXPECT_TRUE(untracked);
     EXPECT_NE(dumped.find("  (no call stack kept)"), std::string::npos);
     hd().dumpReferences({"call stack"});
     dumped = log.take();
-    EXPECT_NE(dumped.find(glow), std::string::npos);
+    EXPECT_NE(dumped.find(moneybarGlow), std::string::npos);
     EXPECT_EQ(dumped.find("call stack"), std::string::npos);
 
     hd().useGroupRemoveSelf(false);

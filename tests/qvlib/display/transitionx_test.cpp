@@ -14,7 +14,8 @@ namespace transition = platform::transition;
 using platform::runtime::Runtime;
 using transition::Property;
 
-struct Step {
+// What one call of a record's update callback saw.
+struct UpdateCall {
     double value;
     double elapsed;
     double duration;
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(TransitionXTest, UpdateCallbackSeesEveryStepOfARecord) {
     auto record = std::make_shared<transition::Values>(transition::Values{{"current", 0}});
-    std::vector<Step> steps;
+    std::vector<UpdateCall> steps;
     int completions = 0;
     transitionx::RecordParams params;
     params.time = 100;
@@ -44,7 +45,7 @@ TEST_F(TransitionXTest, UpdateCallbackSeesEveryStepOfARecord) {
 
     advance(150);
     ASSERT_EQ(steps.size(), 6u);  // one per frame of 1/60 s
-    for (const Step& s : steps) {
+    for (const UpdateCall& s : steps) {
         EXPECT_DOUBLE_EQ(s.duration, 100);
         EXPECT_DOUBLE_EQ(s.start, 0);
         EXPECT_DOUBLE_EQ(s.change, 10);

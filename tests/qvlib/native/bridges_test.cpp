@@ -110,7 +110,7 @@ TEST_F(BridgesTest, WithoutTheExtensionTheFakeCloudFlagGivesTheSimulatedCloud) {
     cloud.removeValue("deck");
     EXPECT_EQ(cloud.getValue("deck"), Value());
 
-    resetForTests();
+    qvlib::native::resetForTests();
     qvlib::cloud::setFakeCloud(false);
     EXPECT_FALSE(icloud().isFrameworkAvailable());
 }

@@ -19,9 +19,9 @@ using platform::native::TextFields;
 using qvlib::widgets::Editor;
 
 // Records every "valueChanged" of the editors it listens to.
-class Recorder : public qvlib::EventListener {
+class ValueChangeRecorder : public qvlib::EventListener {
 public:
-    Recorder() {
+    ValueChangeRecorder() {
         setHandler("valueChangedHandler",
                    [this](qvlib::EventDispatcher&, const Value& data) { events.push_back(data); });
     }
@@ -58,7 +58,7 @@ protected:
         return {{"key", "k"}, {"formervalue", former}, {"value", value}};
     }
 
-    Recorder recorder;
+    ValueChangeRecorder recorder;
 };
 
 TEST_F(WidgetsTest, EditorsArePlacedBelowTheirLabel) {

@@ -304,8 +304,6 @@ TEST_F(CardDeckTest, TheDeckSlotAndStackCarryTheirHelpAndTutorialIds) {
     for (const auto& c : cases) EXPECT_EQ(widgets.getWidgetById(c.id, c.kind), c.view) << c.id << " " << c.kind;
 }
 
-}  // namespace
-
 TEST_F(CardDeckTest, HeldCardsFollowTheAlphaSourceWhileEntered) {
     makeDeck();
     const auto held = card(1);
@@ -324,3 +322,5 @@ TEST_F(CardDeckTest, HeldCardsFollowTheAlphaSourceWhileEntered) {
     platform::runtime::Runtime::getInstance().advance(20);
     EXPECT_DOUBLE_EQ(view->alpha, 0);
 }
+
+}  // namespace

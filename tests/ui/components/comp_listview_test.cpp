@@ -21,7 +21,7 @@ namespace {
 using platform::display::TouchPhase;
 using platform::runtime::Runtime;
 
-constexpr double frame = Runtime::frameMs;
+constexpr double frameMs = Runtime::frameMs;
 
 // A container of 300 x 200 at the screen centre (its band: y 120 to 360 on the screen), the
 // content group placed at the container's top (y 140), rows of 50 and a touch group over the
@@ -70,7 +70,7 @@ protected:
     }
 
     static void touch(TouchPhase phase, double y) { platform::input::Input::getInstance().touch(1, phase, 160, y); }
-    static void frames(int n) { Runtime::getInstance().advance(n * frame); }
+    static void frames(int n) { Runtime::getInstance().advance(n * frameMs); }
 
     pellux::widgets::WidgetPtr container;
     std::shared_ptr<CompListView> list;

@@ -13,8 +13,8 @@
 namespace ui::components {
 namespace {
 
-const std::string frame = "assets/gfx/hud/popupframe/largeframe/hud_nineframe0";
-std::string piece(int number) { return frame + std::to_string(number) + ".png"; }
+const std::string framePieces = "assets/gfx/hud/popupframe/largeframe/hud_nineframe0";
+std::string piece(int number) { return framePieces + std::to_string(number) + ".png"; }
 constexpr const char* otherSheet = "assets/gfx/hud/popupframe/mediumframe/ironframe_04.png";
 constexpr const char* fill = "assets/gfx/hud/popupframe/popup_fill.png";
 constexpr double side = 21.5;  // the frames' size in points

@@ -19,10 +19,9 @@ namespace {
 
 using platform::display::Stage;
 using platform::display::TouchPhase;
+using support::advance;
 
 constexpr const char* enemyImage = "assets/gfx/hud/quest/fx_explosion/hud_explosion01.png";
-
-void advance(double ms) { platform::runtime::Runtime::getInstance().advance(ms); }
 
 class CompQuestClickableTest : public support::GameTest {
 protected:

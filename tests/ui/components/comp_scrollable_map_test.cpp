@@ -20,12 +20,11 @@ namespace ui::components {
 namespace {
 
 using platform::display::Point;
+using support::advance;
 using util::pinchzoomhandler::Gesture;
 using util::pinchzoomhandler::GestureData;
 
 constexpr double tile = 256;
-
-void advance(double ms) { platform::runtime::Runtime::getInstance().advance(ms); }
 
 // Tiles of `columns` × `rows` cells, less the cells in `missing`.
 Value tiles(int columns, int rows, const std::vector<std::pair<int, int>>& missing = {}) {

@@ -18,8 +18,7 @@ namespace ui::components {
 namespace {
 
 using platform::display::Point;
-
-void advance(double ms) { platform::runtime::Runtime::getInstance().advance(ms); }
+using support::advance;
 
 class MapAmbienceTest : public support::GameTest {
 protected:

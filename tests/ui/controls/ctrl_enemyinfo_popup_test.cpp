@@ -21,14 +21,14 @@ namespace {
 using components::pvp::CompEnemyinfoPopup;
 using components::small::CompBigStats;
 
-const Value enemy = {{"id", "u17"},
-                     {"name", "Brann"},
-                     {"level", 7},
-                     {"hp", 250},
-                     {"maxMana", 40},
-                     {"maxStamina", 30},
-                     {"questsCompleted", 12},
-                     {"pvp", {{"strength", 80}, {"strongestCard", {{"template", 7}}}, {"matchesWon", 5}}}};
+const Value sampleEnemy = {{"id", "u17"},
+                           {"name", "Brann"},
+                           {"level", 7},
+                           {"hp", 250},
+                           {"maxMana", 40},
+                           {"maxStamina", 30},
+                           {"questsCompleted", 12},
+                           {"pvp", {{"strength", 80}, {"strongestCard", {{"template", 7}}}, {"matchesWon", 5}}}};
 
 class CtrlEnemyinfoPopupTest : public components::PopupTest {
 protected:
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(CtrlEnemyinfoPopupTest, ConvertsTheEnemyRecordAndFillsMissingFields) {
-    const auto data = CtrlEnemyinfoPopup::convert(enemy);
+    const auto data = CtrlEnemyinfoPopup::convert(sampleEnemy);
     EXPECT_EQ(data.username, "Brann");
     EXPECT_FALSE(data.fbId);
     ASSERT_TRUE(data.cardTemplate);
@@ -109,7 +109,7 @@ TEST_F(CtrlEnemyinfoPopupTest, ConvertsTheEnemyRecordAndFillsMissingFields) {
 }
 
 TEST_F(CtrlEnemyinfoPopupTest, ShowsTheEnemyOnFullBars) {
-    Value withPicture = enemy;
+    Value withPicture = sampleEnemy;
     withPicture["fbId"] = "4711";
     const auto popup = open(withPicture);
     ASSERT_TRUE(popup);
@@ -146,7 +146,7 @@ TEST_F(CtrlEnemyinfoPopupTest, OffersTheButtonsItsOpenerAsksFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         unlock(c.unlocked);
-        const auto popup = open(enemy, c.next, c.fight);
+        const auto popup = open(sampleEnemy, c.next, c.fight);
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->view()->rerollButton() != nullptr, c.reroll);
         EXPECT_EQ(popup->view()->fightButton() != nullptr, c.fightShown);
@@ -160,7 +160,7 @@ TEST_F(CtrlEnemyinfoPopupTest, RerollShowsThePriceInGems) {
                                         std::pair{Value{{"rematchCost", 3}}, "3"}}) {
         SCOPED_TRACE(config.dump());
         model(config);
-        const auto popup = open(enemy, true, true);
+        const auto popup = open(sampleEnemy, true, true);
         ASSERT_TRUE(popup && popup->view()->rerollButton());
         EXPECT_TRUE(shows(popup->view()->rerollButton()->getViewObject(), price));
         util::safeRemoveObject(popup->getViewObject());
@@ -169,7 +169,7 @@ TEST_F(CtrlEnemyinfoPopupTest, RerollShowsThePriceInGems) {
 
 TEST_F(CtrlEnemyinfoPopupTest, ReportsEveryChoiceAsAnEvent) {
     unlock(true);
-    const auto popup = open(enemy, true, true);
+    const auto popup = open(sampleEnemy, true, true);
     ASSERT_TRUE(popup);
     record(*popup);
     popup->enter();
@@ -191,7 +191,7 @@ TEST_F(CtrlEnemyinfoPopupTest, ReportsEveryChoiceAsAnEvent) {
 TEST_F(CtrlEnemyinfoPopupTest, EntersAndExitsOnceAndRemovalReleasesBackKeyAndHud) {
     auto& back = common::BackButtonManager::getInstance();
     const std::size_t before = back.size();
-    const auto popup = open(enemy);
+    const auto popup = open(sampleEnemy);
     ASSERT_TRUE(popup);
     popup->enter();
     popup->enter();
@@ -201,7 +201,7 @@ TEST_F(CtrlEnemyinfoPopupTest, EntersAndExitsOnceAndRemovalReleasesBackKeyAndHud
     popup->exit();
     EXPECT_EQ(back.size(), before);
 
-    const auto again = open(enemy);
+    const auto again = open(sampleEnemy);
     again->enter();
     util::safeRemoveObject(again->getViewObject());
     EXPECT_EQ(back.size(), before);

@@ -21,8 +21,6 @@ using card_widget_tests::CardWidgetTest;
 using ui::controls::CtrlEnhance;
 using ui::controls::CtrlModePanel;
 
-constexpr const char* warningPath = "ui.screens.overlays.warning_popup";
-
 class EnhanceTest : public CardWidgetTest {
 protected:
     void SetUp() override {
@@ -42,7 +40,7 @@ protected:
         ui::common::ScreenRegistry::getInstance().add("landing", [](const Value&, const ui::common::ScreenCallbacks&) {
             return ui::common::screenhelper::createNewScreen();
         });
-        recordOverlays({warningPath});
+        recordOverlays({"ui.screens.overlays.warning_popup"});
         // The training overlay keeps what it was handed, as the real one does.
         ui::common::ScreenRegistry::getInstance().add(CtrlEnhance::trainingOverlay, [this](const Value& params, const ui::common::ScreenCallbacks&) {
             played = ui::screens::overlays::OverlayHandoff::getInstance().take<ui::effects::FxEnhance2::StartOptions>(params);

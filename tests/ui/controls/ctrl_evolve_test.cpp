@@ -22,8 +22,6 @@ namespace {
 using card_widget_tests::CardWidgetTest;
 using ui::controls::CtrlEvolve;
 
-constexpr const char* warningPath = "ui.screens.overlays.warning_popup";
-
 class EvolveTest : public CardWidgetTest {
 protected:
     void SetUp() override {
@@ -36,7 +34,7 @@ protected:
         ui::common::ScreenRegistry::getInstance().add("landing", [](const Value&, const ui::common::ScreenCallbacks&) {
             return ui::common::screenhelper::createNewScreen();
         });
-        recordOverlays({warningPath});
+        recordOverlays({"ui.screens.overlays.warning_popup"});
         ui::common::ScreenRegistry::getInstance().add(ui::screens::overlays::evolveanim::overlayPath,
                                                       [this](const Value& params, const ui::common::ScreenCallbacks&) {
                                                           played = ui::screens::overlays::OverlayHandoff::getInstance()

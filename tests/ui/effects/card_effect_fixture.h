@@ -4,12 +4,23 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/display/shapes.h"
 #include "platform/input/input.h"
+#include "qvlib/valuefields.h"
+#include "ui/components/anim_document.h"
 #include "ui/components/card_widget_fixture.h"
+#include "ui/components/comp_anim_player.h"
+#include "util/util.h"
 
 namespace effect_tests {
+
+// The played length of a shipped animation document, in ms.
+inline double animationLength(const std::string& file) {
+    const auto document = ui::components::anim_document::load(*util::getAnimationSrc("assets/animations/" + file));
+    return qvlib::numberOr(qvlib::member(*document, "duration"), 0) * ui::components::CompAnimPlayer::defaultSpeed;
+}
 
 class EffectTest : public card_widget_tests::CardWidgetTest {
 protected:

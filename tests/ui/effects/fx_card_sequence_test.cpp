@@ -19,12 +19,8 @@
 namespace ui::effects {
 namespace {
 
+using effect_tests::animationLength;
 using components::CompCardV3;
-
-double lengthOf(const std::string& file) {
-    const auto document = components::anim_document::load(*util::getAnimationSrc("assets/animations/" + file));
-    return qvlib::numberOr(qvlib::member(*document, "duration"), 0) * components::CompAnimPlayer::defaultSpeed;
-}
 
 // A deck screen with cards in a group of their own, and the game and UI events the effects fire.
 class CardSequenceTest : public effect_tests::EffectTest {
@@ -82,8 +78,10 @@ public:
     game::GameEventListener gameListener_;
     pellux::widgets::UiEventListener uiListener_;
     qvlib::EventListener listener_;
-    const double enhanceOne_ = lengthOf("enhance_part1.json"), enhanceTwo_ = lengthOf("enhance_part2.json");
-    const double evolveOne_ = lengthOf("evolve_part1.json"), evolveTwo_ = lengthOf("evolve_part2.json");
+    const double enhanceOne_ = animationLength("enhance_part1.json");
+    const double enhanceTwo_ = animationLength("enhance_part2.json");
+    const double evolveOne_ = animationLength("evolve_part1.json");
+    const double evolveTwo_ = animationLength("evolve_part2.json");
 };
 
 TEST_F(CardSequenceTest, EnhanceShowsTheNewValuesAfterPartOneOrASkipAndEndsWithTheCardAtHome) {

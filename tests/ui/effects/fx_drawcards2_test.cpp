@@ -15,13 +15,7 @@
 namespace ui::effects {
 namespace {
 
-// The played length of a shipped document, in ms.
-double lengthOf(const std::string& file) {
-    const auto document =
-        components::anim_document::load(*util::getAnimationSrc("assets/animations/" + file));
-    return qvlib::numberOr(qvlib::member(*document, "duration"), 0) * components::CompAnimPlayer::defaultSpeed;
-}
-
+using effect_tests::animationLength;
 // The host's side of the protocol over a list of records, recording what it hears with the time.
 class BoosterTest : public effect_tests::EffectTest {
 protected:
@@ -62,8 +56,8 @@ protected:
     std::vector<std::string> flow_;
     qvlib::EventListener listener_;
     double begin_ = 0;
-    const double shuffle_ = lengthOf("cardshop1b.json"), draw_ = lengthOf("cardshop2a.json"),
-                 collect_ = lengthOf("cardshop2b.json"), lastCollect_ = lengthOf("cardshop3b.json");
+    const double shuffle_ = animationLength("cardshop1b.json"), draw_ = animationLength("cardshop2a.json"),
+                 collect_ = animationLength("cardshop2b.json"), lastCollect_ = animationLength("cardshop3b.json");
 };
 
 TEST_F(BoosterTest, ThreeCardsFollowTheProtocolAndOnlyATapOnADrawnCardMovesOn) {
