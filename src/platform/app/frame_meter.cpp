@@ -7,16 +7,6 @@
 
 namespace platform::app {
 
-namespace {
-
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-}  // namespace
-
 std::unique_ptr<FrameMeter> FrameMeter::open(const std::string& file) {
     std::FILE* opened = std::fopen(file.c_str(), "w");
     if (!opened) {
@@ -39,6 +29,12 @@ void FrameMeter::frameStarts(double startMs, std::size_t scriptLine) {
     residentKb_ = runtime::residentMemoryBytes() / 1024;
     // The meter's own writing and reading count in no frame.
     startCpuMs_ = threadCpuMs();
+}
+
+double FrameMeter::threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 void FrameMeter::writeFrame(double endCpuMs) {

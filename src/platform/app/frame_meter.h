@@ -26,6 +26,9 @@ public:
     // A frame starts: the frame before it ends here and its line is written.
     void frameStarts(double startMs, std::size_t scriptLine);
 
+    // The processor time the calling thread has used, in milliseconds.
+    static double threadCpuMs();
+
 private:
     explicit FrameMeter(std::FILE* file) : file_(file) {}
     void writeFrame(double endCpuMs);

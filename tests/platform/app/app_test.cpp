@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -278,16 +277,6 @@ TEST_F(HostTest, AnErrorEscapingACallbackIsReportedAndTheLoopGoesOn) {
     EXPECT_TRUE(later);
 }
 
-namespace {
-
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-}  // namespace
-
 // The frame meter: a line a frame, in time order, naming the script line due next, with the
 // processor time of the frame whose timer costs 30 ms; a file that cannot be written stops the open.
 TEST_F(HostTest, TheFrameMeterWritesEachFramesProcessorTimeAndScriptLine) {
@@ -303,7 +292,8 @@ TEST_F(HostTest, TheFrameMeterWritesEachFramesProcessorTimeAndScriptLine) {
         platform::app::Host host(options);
         ASSERT_TRUE(host.open());
         platform::runtime::Runtime::getInstance().performWithDelay(100, [] {
-            for (const double end = threadCpuMs() + 30; threadCpuMs() < end;) {
+            using platform::app::FrameMeter;
+            for (const double end = FrameMeter::threadCpuMs() + 30; FrameMeter::threadCpuMs() < end;) {
             }
         });
         EXPECT_EQ(host.run(), 0);
