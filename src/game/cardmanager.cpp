@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <unordered_map>
 
 #include "game/notificationhelper.h"
 #include "game/usermanager.h"
@@ -334,18 +335,30 @@ void CardManager::computeStats(Value& card, const Value& levels) {
 
 void CardManager::rebuild() {
     if (!metadata().isMetadataAvailable()) return;
+    // The cards a new card list replaces are freed on the worker thread: freeing thousands of
+    // completed records costs the frame about as much as building them.
+    auto replaced = std::make_shared<std::map<std::string, CardPtr>>(std::move(collection_));
     collection_.clear();
     rebuilt_.clear();
-    // The model's records are looked up here; the cards, each its own record, are then built on
-    // this thread and the worker thread together.
-    std::vector<Sources> sources;
+    // The model's records are looked up here, once for the cards of one template and level curve;
+    // the cards, each its own record, are then built on this thread and the worker thread together.
+    std::unordered_map<std::string, Sources> looked;
+    std::vector<const Sources*> sources;
     sources.reserve(rawList_.size());
-    for (const CardPtr& card : rawList_) sources.push_back(sourcesOf(*card));
-    qvlib::utils::WorkerThread::getInstance().share(rawList_.size(), cardsASlice, [&](std::size_t i) {
-        if (sources[i].cardTemplate) buildFrom(*rawList_[i], sources[i], Bases::keepExisting);
+    for (const CardPtr& card : rawList_) {
+        std::string key = templateKey(*card);
+        if (const Value& ownCurve = member(*card, "levelCurve"); !ownCurve.is_null()) key += '\n' + idKey(ownCurve);
+        auto found = looked.find(key);
+        if (found == looked.end()) found = looked.emplace(std::move(key), sourcesOf(*card)).first;
+        sources.push_back(&found->second);
+    }
+    auto& worker = qvlib::utils::WorkerThread::getInstance();
+    worker.share(rawList_.size(), cardsASlice, [&](std::size_t i) {
+        if (sources[i]->cardTemplate) buildFrom(*rawList_[i], *sources[i], Bases::keepExisting);
     });
+    worker.post([replaced = std::move(replaced)]() mutable { replaced.reset(); }, nullptr);
     for (std::size_t i = 0; i < rawList_.size(); ++i) {
-        if (!sources[i].cardTemplate) {
+        if (!sources[i]->cardTemplate) {
             warnNoTemplate();
             continue;
         }
@@ -1013,18 +1026,20 @@ class FusableTest {
 public:
     explicit FusableTest(std::map<std::string, int> owned) : owned_(std::move(owned)) {}
 
-    bool operator()(const Value& card) {
-        std::string own = templateKey(card);
+    bool operator()(const Value& card) { return ofTemplate(templateKey(card)); }
+
+    // Whether the cards of the template (by its key) can be fused.
+    bool ofTemplate(const std::string& own) {
         const auto known = decided_.find(own);
         if (known != decided_.end()) return known->second;
-        const bool fusable = decide(card, own);
-        decided_.emplace(std::move(own), fusable);
+        const bool fusable = decide(own);
+        decided_.emplace(own, fusable);
         return fusable;
     }
 
 private:
-    bool decide(const Value& card, const std::string& own) const {
-        const server::Record cardTemplate = metadata().getCardTemplate(member(card, "card_template_id"));
+    bool decide(const std::string& own) const {
+        const server::Record cardTemplate = metadata().getCardTemplate(Value(own));
         const Value& entries = cardTemplate ? member(*cardTemplate, "fuse") : nothing();
         if (!entries.is_array()) return false;
         for (const Value& entry : entries) {
@@ -1075,13 +1090,13 @@ std::vector<CardPtr> CardManager::getFusableCardsFor(const std::vector<CardPtr>&
 }
 
 int CardManager::getFuseCount() const {
-    FusableTest fusable(ownedPerTemplate());
-    std::map<std::string, int> perTemplate;
-    for (const auto& [id, card] : collection_) {
-        if (fusable(*card)) ++perTemplate[templateKey(*card)];
-    }
+    // The cards of a template are all fusable or none is, so the pairs are counted by template.
+    const std::map<std::string, int> owned = ownedPerTemplate();
+    FusableTest fusable(owned);
     int pairs = 0;
-    for (const auto& [key, count] : perTemplate) pairs += count / 2;
+    for (const auto& [key, count] : owned) {
+        if (fusable.ofTemplate(key)) pairs += count / 2;
+    }
     return pairs;
 }
 

@@ -1,5 +1,6 @@
 // The local backend's game protocol over HTTP: every answer is a list of whole messages, the
 // command's own after the sequence and the clock, whichever compiler built it.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,33 @@ TEST_F(GameBackendTest, ARegistrationAgainWithItsPasswordGetsTheSameAccount) {
     EXPECT_NE(other[0]["userid"], first[0]["userid"]);
     EXPECT_EQ(types(post("login", {{"userid", first[0]["userid"]}, {"password", password}})),
               std::vector<std::string>{"login"});
+}
+
+}  // namespace
+
+namespace {
+
+// The configured large account: new accounts hold that many distinct cards, and the model answer
+// is grown to that size with templates of ids of their own.
+TEST_F(GameBackendTest, ALargeAccountHoldsItsCardsAndGetsAModelOfItsSize) {
+    httplib::Client control("127.0.0.1", http.port());
+    ASSERT_TRUE(control.Post("/_control/config", Json{{"newAccountCards", 700}, {"modelMegabytes", 2}}.dump(), "application/json"));
+    const std::string password(64, 'p');
+    const Json id = post("register", {{"password", password}})[0]["userid"];
+    const Json session = post("login", {{"userid", id}, {"password", password}})[0]["sessionId"];
+
+    const Json cards = post("user/me/cards/", {{"sessionid", session}})[0]["cards"];
+    std::set<std::string> ids;
+    for (const Json& card : cards) ids.insert(card.at("id").get<std::string>());
+    EXPECT_EQ(ids.size(), 700u);
+
+    const Json model = post("model/", {{"sessionid", session}})[0];
+    const std::size_t size = model.dump().size();
+    EXPECT_GE(size, 2'000'000u);
+    EXPECT_LT(size, 2'050'000u);
+    std::set<std::string> templates;
+    for (const Json& tmpl : model["card_templates"]) templates.insert(tmpl.at("id").get<std::string>());
+    EXPECT_EQ(templates.size(), model["card_templates"].size());
 }
 
 }  // namespace

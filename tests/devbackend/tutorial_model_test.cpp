@@ -82,7 +82,11 @@ TEST(TutorialModelTest, EachStepEndsByATapOrByItsArrowsButtonAndAsksOnlyKnownGet
         }
     }
     EXPECT_EQ(steps[0].text->character, "good");
-    EXPECT_EQ(steps[5].text->position, "bottom_menu") << "the text clears the menu bar whose button the arrow points at";
+    for (const auto& step : steps) {
+        // The map shows the menu bar (and the last map step points at one of its buttons).
+        const bool onTheMap = step.context == "ui.screens.map2.map2_screen";
+        EXPECT_EQ(step.text->position == "bottom_menu", onTheMap) << step.id;
+    }
     EXPECT_FALSE(steps[0].allowsButton("menubar_deck")) << "the welcome enables no button";
 }
 

@@ -49,10 +49,10 @@ TEST_F(TutorialHeadlessTest, ANewAccountSeesTheIntroFightAndThenTheWelcome) {
     EXPECT_TRUE(drawnIn(80, 200));
     EXPECT_TRUE(drawnIn(280, 400));
 
-    // The mentor stands on the welcome frame's left.
+    // The mentor stands on the welcome frame's left; the frame stands clear of the menu bar.
     const support::Picture after = support::readPng(welcome.string());
     ASSERT_FALSE(after.empty());
-    const std::uint32_t mentor = after.pixel(45, 365);
+    const std::uint32_t mentor = after.pixel(45, 340);
     const int red = static_cast<int>(mentor >> 16 & 0xff), blue = static_cast<int>(mentor & 0xff);
     EXPECT_GT(blue, red + 40) << std::hex << mentor;
 }

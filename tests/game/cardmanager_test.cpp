@@ -178,6 +178,20 @@ TEST_F(CardTest, ALargeListBuiltBesideTheWorkerThreadEqualsOneBuiltOnTheMainThre
     qvlib::utils::WorkerThread::getInstance().setThreaded(false);
 }
 
+TEST_F(CardTest, CardsOfOneTemplateKeepTheirOwnLevelCurves) {
+    Value model = cardModel({}, 2);
+    model["cardLevelData"]["c2"] = {{{"level", 1}, {"xp", 0}, {"attributePoints", 0}},
+                                    {{"level", 2}, {"xp", 100}, {"attributePoints", 40}}};
+    loadModel(model);
+    Value ownCurve = card("b", "orc", 2);
+    ownCurve["levelCurve"] = "c2";
+    ownCards({card("a", "orc", 2), ownCurve, card("c", "orc", 2)});
+    // Half the level's points go to the attack: 10 on the template's curve, 40 on the card's own.
+    for (const auto& [id, attack] : std::vector<std::pair<std::string, int>>{{"a", 15}, {"b", 30}, {"c", 15}}) {
+        EXPECT_EQ((*cards().getCard(id))["attack"], attack) << id;
+    }
+}
+
 TEST_F(CardTest, ARebuildKeepsWhatTheRecordsAlreadyHave) {
     ownCards({card("a", "orc", 2)});
     const CardPtr before = cards().getCard("a");

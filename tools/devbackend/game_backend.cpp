@@ -16,6 +16,7 @@
 #include "command_support.h"
 #include "campaign_routes.h"
 #include "card_routes.h"
+#include "large_accounts.h"
 #include "cheat_routes.h"
 #include "league_rules.h"
 #include "league_standings.h"
@@ -294,7 +295,12 @@ Json GameBackend::dispatch(const std::string& path, const Json& body, const std:
 Json GameBackend::accountCommand(const std::string& path, const Json& body, const std::string& host,
                                  const std::string& userId) {
     if (path == "user/me") return Json::array({userRecord(userId)});
-    if (path == "model/") return Json::array({withRefusedPictures(metadataModel(host), host)});
+    if (path == "model/") {
+        const Json megabytes = config_.value("modelMegabytes", Json());
+        Json model = metadataModel(host);
+        if (megabytes.is_number()) model = grownModel(std::move(model), megabytes.get<double>());
+        return Json::array({withRefusedPictures(std::move(model), host)});
+    }
     if (path == "promotions") {
         Json answer = promotionsAnswer(accounts_[userId], host, serverTime(), config_);
         save();
@@ -381,6 +387,10 @@ Json GameBackend::registerAccount(const Json& body) {
     account.update(config_.value("newAccountFields", Json::object()));
     // A seeded level starts with the features it has reached open, as if they had been announced.
     unlockFeaturesByLevel(account);
+    // A large collection to measure the client with (`newAccountCards`).
+    if (const Json cards = config_.value("newAccountCards", Json()); cards.is_number_unsigned()) {
+        growCollection(account, cards.get<std::size_t>());
+    }
     account["salt"] = salt;
     account["passwordHash"] = hmacSha512Hex(salt, password);
     account["registrationKey"] = registrationKey;

@@ -21,6 +21,9 @@
 //                      potionDiscount multiplies the shop items' gem prices
 //                      promotionPopup false holds back the promotion offer (promotion_popups.h)
 //                      promotions false switches the promotion banners off (promotion_samples.h)
+//                      newAccountCards N gives accounts registered from then on a collection of N
+//                      cards; modelMegabytes M grows the model answer to about M MB
+//                      (large_accounts.h)
 //                      pictureFaults {picture: fault}: a model picture ("maps/questbutton", its
 //                      path under "/assets/" without resolution and extension) whose downloads
 //                      are answered with the status `fault` (a number), or, with "refused",

@@ -1,6 +1,7 @@
 #include "tutorial_model.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace devbackend {
 
@@ -16,6 +17,8 @@ constexpr const char* intoTheFirstQuest = "firstQuest";
 
 Json step(const char* id, const char* context, const char* text, const char* next) {
     Json entry = {{"id", id}, {"context", context}, {"text", {{"text", text}}}};
+    // The quest map shows the menu bar: its texts stand clear of it.
+    if (std::string_view(context) == questMap) entry["text"]["position"] = "bottom_menu";
     if (*next) entry["next"] = next;
     return entry;
 }
@@ -51,9 +54,7 @@ Json tutorialDefinition() {
                              "The warlord's deck stands against yours. Press Attack and your cards fight his.", "openDeck");
     bossFight["text"]["character"] = "bad";
     bossFight["conditions"] = Json::array({condition("fightStatus", "prepare")});
-    // The arrow points at the menu bar, which the text clears.
     Json openDeck = arrowStep("openDeck", "menubar_deck", "Your deck decides the boss fights. Open it here.", "deckCards");
-    openDeck["text"]["position"] = "bottom_menu";
     Json deckCards = tapStep("deckCards", deckScreen, "Drag the card you won onto a slot of your deck: it fights in your next battle.", "");
     deckCards["text"]["character"] = "good";
     return {{"steps", Json::array({welcome,

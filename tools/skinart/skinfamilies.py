@@ -370,7 +370,7 @@ EFFECT_RULES = [
     ("lens_flare", "flare"), ("shockwave", "ring"), ("impact_wave", "ring"), ("energy_sphere", "orb"),
     ("beam", "beam"), ("stripe", "stripe"), ("frameline", "stripe"), ("parks", "sparkle"), ("sparkle", "sparkle"),
     ("glint", "sparkle"), ("goldrain", "sparkle"), ("invulnerable", "shimmer"), ("golden_oval", "glow"),
-    ("fx_anim", "swipe"), ("lock_effect", "glow"), ("boss_light", "glow"), ("glow", "glow"),
+    ("fx_anim", "swipe"), ("lock_effect", "glow"), ("boss_light", "glow"), ("glow_map", "marker"), ("glow", "glow"),
     ("white_ovelay", "glow"), ("reward_zoom", "ring"), ("zoom", "ring"), ("shop_wait_fx", "glow"),
     ("gems", "sparkle"), ("potion", "glow"),
 ]

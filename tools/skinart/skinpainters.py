@@ -489,6 +489,8 @@ def effect(w, h, kind, colour="gold", step=1, steps=1, name=""):
     r = rng(name)
     if kind == "glow":
         return radial(w, h, c, 0.9, 1.8)
+    if kind == "marker":
+        return marker(w, h, c)
     if kind in ("flash", "shine", "flare"):
         out = radial(w, h, c, 1.0, 2.4)
         if kind in ("flare", "shine"):
@@ -754,11 +756,35 @@ def tile(w, h, number, name):
 
 
 def cloud(w, h, name):
+    """A wisp that veils the map below it without hiding it: where its puffs meet it stays
+    translucent."""
     r = rng(name)
     out = blank(w, h)
     for i in range(9):
-        out.alpha_composite(radial(w, h, (240, 244, 252), 0.35, 0.9, cx=r.uniform(0.3, 0.7), cy=r.uniform(0.42, 0.6),
+        out.alpha_composite(radial(w, h, (240, 244, 252), 0.2, 0.9, cx=r.uniform(0.3, 0.7), cy=r.uniform(0.42, 0.6),
                                    rx=r.uniform(0.16, 0.3), ry=r.uniform(0.2, 0.36)))
+    return out
+
+
+def marker(w, h, colour):
+    """The current quest's marker: a bright ring round the quest's button with eight rays, which
+    turns, over a soft glow; bold enough to read through the drifting clouds."""
+    out = radial(w, h, colour, 0.55, 1.6, rx=0.42, ry=0.42)
+    pen = Pen(w, h)
+    side = min(w, h)
+    ring_r = side * 0.19
+    pen.ellipse((w / 2 - ring_r, h / 2 - ring_r, w / 2 + ring_r, h / 2 + ring_r), outline=rgba(GOLD_LIGHT),
+                width=max(2, side / 26))
+    for i in range(8):
+        angle = math.pi * i / 4
+        near, far, half = side * 0.23, side * 0.36, math.pi / 40
+        pen.poly([(w / 2 + near * math.cos(angle - half), h / 2 + near * math.sin(angle - half)),
+                  (w / 2 + far * math.cos(angle), h / 2 + far * math.sin(angle)),
+                  (w / 2 + near * math.cos(angle + half), h / 2 + near * math.sin(angle + half))],
+                 fill=rgba(GOLD_LIGHT))
+    shape = pen.result()
+    out.alpha_composite(glow_of(shape, colour, side / 40))
+    out.alpha_composite(shape)
     return out
 
 

@@ -61,6 +61,10 @@ bool Host::open() {
     }
     if (!device_) return false;
     if (!options_.inputScript.empty()) script_ = input::InputScript::load(options_.inputScript);
+    if (!options_.frameTimesFile.empty()) {
+        frameMeter_ = FrameMeter::open(options_.frameTimesFile);
+        if (!frameMeter_) return false;
+    }
     std::stable_sort(options_.timedSnapshots.begin(), options_.timedSnapshots.end(),
                      [](const TimedSnapshot& a, const TimedSnapshot& b) { return a.atMs < b.atMs; });
     std::signal(SIGTERM, onTerminate);
@@ -160,6 +164,7 @@ int Host::run() {
     bool snapshotsOk = true;
     auto nextFrame = started_;
     while (true) {
+        if (frameMeter_) frameMeter_->frameStarts(elapsedMs(), script_ ? script_->nextLine() : 0);
         device_->pollEvents();
         const double now = elapsedMs();
         if (quitDue(now)) break;

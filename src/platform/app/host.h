@@ -18,6 +18,7 @@
 
 #include "platform/app/device.h"
 #include "platform/app/frame_gate.h"
+#include "platform/app/frame_meter.h"
 #include "platform/app/options.h"
 #include "platform/input/script.h"
 
@@ -28,7 +29,8 @@ public:
     explicit Host(const Options& options) : options_(options) {}
     ~Host();
 
-    // Opens the window or the headless surface; false (logged) when that fails.
+    // Opens the window or the headless surface and the frame meter's file; false (logged) when
+    // that fails.
     bool open();
     // Runs until a quit is requested, the window closes, a signal arrives or the quit-after time
     // has passed, or the input script has failed; then sends the exit event and writes the
@@ -63,6 +65,7 @@ private:
     Clock::time_point started_;
     std::unique_ptr<Device> device_;
     std::optional<input::InputScript> script_;
+    std::unique_ptr<FrameMeter> frameMeter_;  // with --frame-times
     FrameGate gate_{&Host::drawOver};
     std::size_t nextSnapshot_ = 0;  // options_.timedSnapshots is kept in time order
     int framesUndrawn_ = 0;

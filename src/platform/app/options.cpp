@@ -169,6 +169,8 @@ std::string usage(const std::string& program) {
            "  --open PATH[=JSON]  open the screen or overlay registered at PATH, with the JSON\n"
            "                      params, once the home screen shows (repeatable)\n"
            "  --input FILE        play the touches, drags and keys of a script (JSON lines)\n"
+           "  --frame-times FILE  write each frame's start, main-thread processor time, next\n"
+           "                      script line and resident memory to FILE, a line a frame\n"
            "  --server URL        backend base address (https, or http on a loopback host)\n"
            "  --tracking-server URL  analytics service base address (same rule)\n"
            "  --documents DIR     folder for settings, caches and databases\n"
@@ -206,7 +208,7 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
         static const char* const valued[] = {"--snapshot", "--snapshot-at", "--scale",           "--quit-after",
                                              "--open",     "--input",       "--server",          "--tracking-server",
                                              "--documents", "--platform",   "--model",           "--locale",
-                                             "--content-size"};
+                                             "--content-size", "--frame-times"};
         if (std::find(std::begin(valued), std::end(valued), arg) == std::end(valued)) {
             return fail("unknown option " + arg);
         }
@@ -232,6 +234,8 @@ ParseResult parseOptions(const std::vector<std::string>& args, const std::string
             o.open.push_back(std::move(request));
         } else if (arg == "--input") {
             o.inputScript = value;
+        } else if (arg == "--frame-times") {
+            o.frameTimesFile = value;
         } else if (arg == "--quit-after") {
             double ms = 0;
             if (!parseMilliseconds(value, ms)) return fail("--quit-after needs a number of milliseconds");

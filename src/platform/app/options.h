@@ -36,6 +36,7 @@ struct Options {
     std::optional<ContentSize> contentSize;  // what the headless screen shows; none: 320 x 480
     std::vector<OpenRequest> open;
     std::string inputScript;         // empty: no scripted input
+    std::string frameTimesFile;      // empty: no frame meter (platform/app/frame_meter.h)
     std::optional<double> quitAfterMs;
     std::string serverUrl;           // empty: the built-in backend address
     std::string trackingServerUrl;   // empty: the built-in analytics service address

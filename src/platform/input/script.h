@@ -129,6 +129,8 @@ public:
     void feedDue(double nowMs);
 
     const std::vector<ScriptStep>& steps() const { return steps_; }
+    // The line of the step that runs (or waits) next; 0 once every step ran.
+    std::size_t nextLine() const { return next_ < steps_.size() ? steps_[next_].line : 0; }
     // Every step has run, or the script failed.
     bool finished() const { return failed_ || (next_ == steps_.size() && moves_.empty()); }
     // A step's widget was not visible or a wait timed out (logged); nothing more runs.

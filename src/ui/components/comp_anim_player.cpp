@@ -414,7 +414,10 @@ void CompAnimPlayer::giveBack(const Borrowed& borrowed) {
     if (!parent || parent->_quorvel_object_removed() || borrowed.obj->_quorvel_object_removed()) return;
     auto& object = *borrowed.obj;
     parent->insert(borrowed.obj);
-    object.setReferencePoint(borrowed.reference);
+    // Only a changed reference point is set again: setting it anchors a group to that point of
+    // its bounds, which moves a group whose content stands round its origin (a card given back to
+    // its slot would stand with its top-left corner on the slot's centre).
+    if (object.referencePoint() != borrowed.reference) object.setReferencePoint(borrowed.reference);
     object.x = borrowed.x;
     object.y = borrowed.y;
     object.alpha = borrowed.alpha;

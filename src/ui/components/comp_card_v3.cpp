@@ -237,6 +237,9 @@ bool CompCardV3::onTouch(const platform::display::TouchEvent& event) {
             if (touchStart_) moved_ = std::hypot(event.x - touchPoint_.x, event.y - touchPoint_.y) >= tapDistance;
             return false;
         case TouchPhase::ended:
+            // The lift is the last move, and a slider that takes a flick over keeps the other
+            // moves from the card.
+            if (touchStart_) moved_ = std::hypot(event.x - touchPoint_.x, event.y - touchPoint_.y) >= tapDistance;
             if (!moved_ && touchStart_ && now - *touchStart_ < tapMs && emitClick_) {
                 touchStart_.reset();
                 qvlib::audio::AudioEngine::getInstance().playEffect("ui_button_card");

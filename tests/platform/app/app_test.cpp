@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -161,7 +164,8 @@ TEST_F(OptionsTest, ReadsTheHarnessOptions) {
     const auto result = parseOptions({"--open", "ui.screens.dev.tap_screen", "--open",
                                       "ui.screens.overlays.levelup={\"level\":3,\"text\":\"a=b\"}", "--input",
                                       "taps.jsonl", "--snapshot-at", "1500:first.png", "--snapshot-at",
-                                      "300:C:/shots/second.png", "--scale", "1.5", "--content-size", "320x568"});
+                                      "300:C:/shots/second.png", "--scale", "1.5", "--content-size", "320x568",
+                                      "--frame-times", "frames.txt"});
     ASSERT_FALSE(result.exitCode) << result.message;
     const Options& o = result.options;
     ASSERT_EQ(o.open.size(), 2u);
@@ -170,6 +174,7 @@ TEST_F(OptionsTest, ReadsTheHarnessOptions) {
     EXPECT_EQ(o.open[1].path, "ui.screens.overlays.levelup");
     EXPECT_EQ(o.open[1].params, (nlohmann::json{{"level", 3}, {"text", "a=b"}}));
     EXPECT_EQ(o.inputScript, "taps.jsonl");
+    EXPECT_EQ(o.frameTimesFile, "frames.txt");
     ASSERT_EQ(o.timedSnapshots.size(), 2u);
     EXPECT_EQ(o.timedSnapshots[0].atMs, 1500);
     EXPECT_EQ(o.timedSnapshots[0].file, "first.png");
@@ -185,7 +190,7 @@ TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
         {"--unknown"}, {"--snapshot"}, {"--quit-after", "soon"}, {"--quit-after", "-5"}, {"--locale", ""},
         {"--open", "=1"}, {"--open", "ui.screens.dev.tap_screen={broken"}, {"--snapshot-at", "1500"},
         {"--snapshot-at", "soon:a.png"}, {"--snapshot-at", "100:"}, {"--scale", "0"}, {"--scale", "9"},
-        {"--scale", "-1"}, {"--scale", "1."}, {"--input"}, {"--content-size", "320"},
+        {"--scale", "-1"}, {"--scale", "1."}, {"--input"}, {"--frame-times"}, {"--content-size", "320"},
         {"--content-size", "0x480"}, {"--content-size", "320x5000"}, {"--content-size", "320x-1"}};
     for (const auto& args : bad) {
         const auto result = parseOptions(args);
@@ -194,7 +199,8 @@ TEST_F(OptionsTest, BadArgumentsStopWithExitCodeTwoAndHelpWithZero) {
     }
     const auto help = parseOptions({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--quit-after", "--open", "--input", "--snapshot-at", "--scale", "--content-size"}) {
+    for (const char* option :
+         {"--quit-after", "--open", "--input", "--snapshot-at", "--scale", "--content-size", "--frame-times"}) {
         EXPECT_NE(help.message.find(option), std::string::npos) << option;
     }
 }
@@ -267,6 +273,51 @@ TEST_F(HostTest, AnErrorEscapingACallbackIsReportedAndTheLoopGoesOn) {
     EXPECT_EQ(heard[0].message, "no such card");
     EXPECT_NE(log.find("unhandled error std::out_of_range: no such card"), std::string::npos) << log;
     EXPECT_TRUE(later);
+}
+
+// The frame meter: a line a frame, in time order, naming the script line due next, with the
+// processor time of the frame whose timer costs 30 ms; a file that cannot be written stops the open.
+TEST_F(HostTest, TheFrameMeterWritesEachFramesProcessorTimeAndScriptLine) {
+    const auto dir = std::filesystem::temp_directory_path() / ("host_meter_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "script.jsonl") << "# one key press\n{\"t\": 200, \"kind\": \"key\", \"key\": \"a\"}\n";
+    platform::app::Options options;
+    options.headless = true;
+    options.quitAfterMs = 400;
+    options.inputScript = (dir / "script.jsonl").string();
+    options.frameTimesFile = (dir / "frames.txt").string();
+    {
+        platform::app::Host host(options);
+        ASSERT_TRUE(host.open());
+        platform::runtime::Runtime::getInstance().performWithDelay(100, [] {
+            using platform::app::FrameMeter;
+            for (const double end = FrameMeter::threadCpuMs() + 30; FrameMeter::threadCpuMs() < end;) {
+            }
+        });
+        EXPECT_EQ(host.run(), 0);
+    }
+    std::ifstream frames(dir / "frames.txt");
+    double start = 0, cpu = 0, longest = 0, lastStart = -1;
+    std::size_t line = 0, resident = 0, count = 0;
+    std::set<std::size_t> lines;
+    while (frames >> start >> cpu >> line >> resident) {
+        EXPECT_GT(start, lastStart);
+        EXPECT_GT(resident, 0u);
+        lastStart = start;
+        longest = std::max(longest, cpu);
+        lines.insert(line);
+        ++count;
+    }
+    EXPECT_GT(count, 2u);
+    EXPECT_GE(longest, 30);
+    EXPECT_EQ(lines, (std::set<std::size_t>{0, 2}));
+
+    options.frameTimesFile = (dir / "no" / "such" / "folder").string();
+    platform::app::Host refused(options);
+    support::LogRecorder recorder;
+    EXPECT_FALSE(refused.open());
+    EXPECT_NE(recorder.take().find("the frame times cannot be written"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

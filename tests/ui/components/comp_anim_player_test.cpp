@@ -182,6 +182,22 @@ TEST_F(CompAnimPlayerTest, StopEndsInTheFinishFrameAndExitGivesBackWithoutTheCal
     }
 }
 
+TEST_F(CompAnimPlayerTest, AGroupGivenBackStandsWhereItStood) {
+    // A group whose content stands round its origin, as a card does in its slot.
+    const auto group = Group::create(holder.get());
+    platform::display::newRect(group.get(), -30, -40, 60, 80);
+    group->x = 10;
+    const auto before = group->contentBounds();
+    const auto played = player({{"speed", 1}});
+    played->start(count(), {{"card", group}});
+    advance(2000);
+    ASSERT_EQ(group->parent(), holder.get());
+    const auto after = group->contentBounds();
+    EXPECT_DOUBLE_EQ(after.xMin, before.xMin);
+    EXPECT_DOUBLE_EQ(after.yMin, before.yMin);
+    EXPECT_DOUBLE_EQ(after.xMax, before.xMax);
+}
+
 TEST_F(CompAnimPlayerTest, EachBindingModePlacesTheObject) {
     // The object's area before: 50 x 20 around (110, 140).
     enum class Mode { snap, easeIn, relative };

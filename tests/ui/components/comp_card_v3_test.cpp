@@ -97,10 +97,13 @@ TEST_F(CardWidgetTest, ATapIsShortStillAndWanted) {
         double lastMove;  // distance of the last move from the start
         bool clickFlag;
         bool clicked;
+        // Where the finger lifts: at the last move, or away from it when the moves went to the
+        // slider that took the touch over (a quick flick).
+        double liftAt;
     };
     const Case cases[] = {
-        {149, 0, true, true},  {149, 7.9, true, true}, {150, 0, true, false},
-        {100, 8, true, false}, {100, 0, false, false},
+        {149, 0, true, true, 0},  {149, 7.9, true, true, 7.9}, {150, 0, true, false, 0},
+        {100, 8, true, false, 8}, {100, 0, false, false, 0},   {100, 0, true, false, 120},
     };
     for (const Case& c : cases) {
         support::startAudioEngine();
@@ -118,6 +121,7 @@ TEST_F(CardWidgetTest, ATapIsShortStillAndWanted) {
         card->onTouch(touch);
         advance(c.durationMs);
         touch.phase = TouchPhase::ended;
+        touch.x = c.liftAt;
         EXPECT_EQ(card->onTouch(touch), c.clicked) << c.durationMs << " " << c.lastMove << " " << c.clickFlag;
         EXPECT_EQ(heard.events.size(), c.clicked ? 1u : 0u);
         if (c.clicked) {

@@ -75,9 +75,9 @@ Value build() {
     // The extension's buttons stand across the middle of its panel.
     const Value panelButtons = {
         {"optionsBtn", iconButton("options", 32, 0, 5)},
-        {"profileBtn", iconButton("profile", -32, 0, 4)},
+        {"profileBtn", withId(iconButton("profile", -32, 0, 4), "menubar_profile")},
         {"homeBtn", iconButton("home", 95, 0, 4)},
-        {"albumBtn", withChildren(iconButton("album", -95, 0, 3), {{"albumBtnBadge", badge(16, 5)}})}};
+        {"albumBtn", withChildren(withId(iconButton("album", -95, 0, 3), "menubar_album"), {{"albumBtnBadge", badge(16, 5)}})}};
     return {{"clickCatcher",
              {{"type", "ui.components.comp_clickcatcher"}, {"layout", centred(0, 0, 3000, 3000)}, {"zOrder", 5}, {"color", gray}}},
             {"slideBg",

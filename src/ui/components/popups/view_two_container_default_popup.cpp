@@ -63,6 +63,9 @@ std::shared_ptr<ViewTwoContainerDefaultPopup> ViewTwoContainerDefaultPopup::crea
                                                          .transparentClickCatcher = create.transparentClickCatcher,
                                                          .options = look});
     if (!frame || !frame->getViewObject()) return nullptr;
+    // The boxes stand off the content's centre (the right one is wider); centred, they keep
+    // clear of the frame's rim on both sides, as the frame's Windows Phone rule has it.
+    content->x = 0;
     const auto view = frame->getViewObject();
     if (!view->parent()) platform::display::Stage::getInstance().root().insert(view);
     const auto popup = view->own(std::make_shared<ViewTwoContainerDefaultPopup>());

@@ -36,6 +36,18 @@ Value frameImages() {
     return images;
 }
 
+// A label's drawn size, for placing it by one of its corners.
+class TextSize : public pellux::layouts::SizeProvider {
+public:
+    explicit TextSize(const platform::display::Bounds& box) : width_(box.xMax - box.xMin), height_(box.yMax - box.yMin) {}
+    std::optional<double> getWidth() const override { return width_; }
+    std::optional<double> getHeight() const override { return height_; }
+
+private:
+    double width_;
+    double height_;
+};
+
 pellux::widgets::OptionsPtr partOptions(const std::weak_ptr<platform::display::Group>& parent, Value data) {
     auto options = std::make_shared<WidgetOptions>();
     options->parent = parent;
@@ -112,16 +124,21 @@ void ViewTutorialV3Text::build(const Options& options) {
     text_ = Ui::createLabel(textOptions);
 
     if (onTap_) {
-        const Value place = layouts.getDataFor("tapHelper.tapLabel");
-        const auto label = Ui::createLabel(partOptions(view, {{"layout", {{"x", 0}, {"y", 0}}},
-                                                              {"style", "defaultCenterBold"},
-                                                              {"fontSize", 12},
-                                                              {"txt", _T(tapText)}}));
+        // In the bottom-right corner of the frame's fill, where the rounded rim leaves room: on
+        // the screen's corner the text ran past the frame's rim (and, above the menu bar, below
+        // the frame).
+        const auto label = Ui::createLabel(partOptions(frame, {{"layout", {{"x", 0}, {"y", 0}}},
+                                                               {"style", "defaultCenterBold"},
+                                                               {"fontSize", 12},
+                                                               {"txt", _T(tapText)}}));
         if (label) {
-            // The place is the label's bottom-right corner.
-            const auto box = label->contentBounds();
-            label->x = qvlib::numberOr(qvlib::member(place, "x"), 0) - (box.xMax - box.xMin) / 2;
-            label->y = qvlib::numberOr(qvlib::member(place, "y"), 0) - (box.yMax - box.yMin) / 2;
+            const auto fill = box->piece("inside");
+            const auto room = fill ? fill->contentBounds() : frame->contentBounds();
+            const TextSize roomSize(room), labelSize(label->contentBounds());
+            const Value place = layouts.getDataFor("tapHelper.tapLabel", &roomSize, &labelSize);
+            const auto centre = frame->contentToLocal({(room.xMin + room.xMax) / 2, (room.yMin + room.yMax) / 2});
+            label->x = centre.x + qvlib::numberOr(qvlib::member(place, "x"), 0);
+            label->y = centre.y + qvlib::numberOr(qvlib::member(place, "y"), 0);
         }
         tapLabel_ = label;
     }

@@ -86,7 +86,8 @@ void PlayerInfoScreen::build() {
         options.data = {{"layout", layout},
                         {"borderImg", "assets/gfx/hud/commons/hud_bigbutton03_frame.png"},
                         {"fillImg", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"},
-                        {"txt", text}};
+                        {"txt", text},
+                        {"tutorialId", std::string("playerinfo_") + name}};
         options.cb = lifetime_.guard([pressed = std::move(pressed)](WidgetOptions&) { pressed(); });
         const auto made = widgets::DefaultButton::create(options);
         if (made) elements_[name] = made->getViewObject();

@@ -83,6 +83,22 @@ TEST_F(TutorialTextTest, TheTextAndTheFillStayInsideTheRoundedFrame) {
     EXPECT_LT(text.yMax, box.yMax - 15);
 }
 
+TEST_F(TutorialTextTest, TapToContinueStandsInTheBottomRightCornerOfTheFill) {
+    // 10 points in from the fill's corner wherever the frame stands, so never on the rounded rim
+    // nor, above the menu bar, below the frame.
+    for (const char* position : {"", "bottom_menu"}) {
+        SCOPED_TRACE(position);
+        const auto view = make({"good", "Welcome!", position}, [] {});
+        ASSERT_TRUE(view && view->frame() && view->tapLabel() && view->frame()->piece("inside"));
+        const auto fill = view->frame()->piece("inside")->contentBounds();
+        const auto label = view->tapLabel()->contentBounds();
+        EXPECT_NEAR(label.xMax, fill.xMax - 10, 0.01);
+        EXPECT_NEAR(label.yMax, fill.yMax - 10, 0.01);
+        EXPECT_GT(label.xMin, (fill.xMin + fill.xMax) / 2);
+        view->getViewObject()->removeSelf();
+    }
+}
+
 TEST_F(TutorialTextTest, AStepThatWaitsForATapTakesEveryTouchAndAnswersOnce) {
     int taps = 0;
     const auto view = make({"", "Tap!", ""}, [&taps] { ++taps; });
