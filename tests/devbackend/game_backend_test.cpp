@@ -73,6 +73,8 @@ TEST_F(GameBackendTest, EachAnswerIsAListOfWholeMessages) {
         {"leagueInfo", {{"sessionid", session}}, "league_info"},
         {"leagueRules", {{"sessionid", session}}, "league_rules"},
         {"user/me/updateTrackingSession", {{"sessionid", session}}, "success"},
+        // A potion drunk gets no user record: one arriving during a quest counted flying coins twice.
+        {"user/me/inventory/stamina_potion/use", {{"sessionid", session}}, "success"},
         {"user/me", Json::object(), "error"},
         {"no/such/command", {{"sessionid", session}}, "error"},
     };

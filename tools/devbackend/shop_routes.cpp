@@ -118,6 +118,8 @@ const Json& gemPacks() {
     return packs;
 }
 
+bool isInventoryUse(const std::string& path) { return pathId(path, "user/me/inventory/", "/use").has_value(); }
+
 std::optional<Json> shopCommand(const std::string& path, const Json& body, Json& account, const std::string& userId,
                                 const Json& config) {
     std::string why;

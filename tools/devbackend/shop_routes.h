@@ -23,6 +23,9 @@ const nlohmann::json& shopItems();
 // also with `oldPrice` and the `bonus` gems inside its amount.
 const nlohmann::json& gemPacks();
 
+// Whether the path drinks a potion ("user/me/inventory/<item>/use"), a command no caller waits on.
+bool isInventoryUse(const std::string& path);
+
 // The answer messages for a shop command of the user's account; nothing for any other path.
 std::optional<nlohmann::json> shopCommand(const std::string& path, const nlohmann::json& body, nlohmann::json& account,
                                           const std::string& userId, const nlohmann::json& config);
