@@ -118,7 +118,9 @@ const Json& gemPacks() {
     return packs;
 }
 
-bool isInventoryUse(const std::string& path) { return pathId(path, "user/me/inventory/", "/use").has_value(); }
+bool clientCountsItself(const std::string& path) {
+    return pathId(path, "shop/", "/buy") || pathId(path, "shop2/", "/buy") || pathId(path, "user/me/inventory/", "/use");
+}
 
 std::optional<Json> shopCommand(const std::string& path, const Json& body, Json& account, const std::string& userId,
                                 const Json& config) {
