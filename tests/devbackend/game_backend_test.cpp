@@ -74,6 +74,9 @@ TEST_F(GameBackendTest, EachAnswerIsAListOfWholeMessages) {
         {"leagueInfo", {{"sessionid", session}}, "league_info"},
         {"leagueRules", {{"sessionid", session}}, "league_rules"},
         {"user/me/updateTrackingSession", {{"sessionid", session}}, "success"},
+        // A potion drunk or bought gets no user record: the client counts it itself.
+        {"user/me/inventory/stamina_potion/use", {{"sessionid", session}}, "success"},
+        {"shop2/stamina_potion_1/buy", {{"sessionid", session}}, "buyed_items"},
         {"user/me", Json::object(), "error"},
         {"no/such/command", {{"sessionid", session}}, "error"},
     };

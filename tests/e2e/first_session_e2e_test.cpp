@@ -2,7 +2,9 @@
 // through the real client (release build, headless at scale 2) against the local backend: each
 // script is one start of the game on the same account, from the intro fight through the boss, the
 // deck, an arena fight, the league button and the portal to the second map, whose quest brings the
-// level that opens training, and a last start finds everything where the session left it. After each start
+// level that opens training, a training, further runs of that quest up to the level that opens
+// fusion and the leagues, a fusion, the league screen, and a last start finds everything where the
+// session left it. After each start
 // the values its screens showed (the scripts' read steps) are compared with the backend's record
 // of the account, and the screen at its end is photographed into the build tree.
 #include <gtest/gtest.h>
@@ -84,6 +86,24 @@ std::map<std::string, std::string> deckTemplates(const Json& account) {
     for (const auto& [slot, id] : cards.items())
         if (id.is_string()) slots[slot] = templateOf(account, id.get<std::string>());
     return slots;
+}
+
+// How many cards of the template the account holds, and their experience together.
+long long countOf(const Json& account, const char* cardTemplate) {
+    const Json cards = account.value("cards", Json::array());
+    return std::count_if(cards.begin(), cards.end(),
+                         [&](const Json& card) { return card.value("card_template_id", "") == cardTemplate; });
+}
+
+long long experienceOf(const Json& account, const char* cardTemplate) {
+    long long xp = 0;
+    for (const Json& card : account.value("cards", Json::array()))
+        if (card.value("card_template_id", "") == cardTemplate) xp += card.value("xp", 0LL);
+    return xp;
+}
+
+long long potions(const Json& account, const char* item) {
+    return static_cast<long long>(account.value("inventory", Json::object()).value(item, Json::object()).value("count", 0.0));
 }
 
 long long arenaFights(const Json& account) {
@@ -190,7 +210,7 @@ protected:
     }
 };
 
-TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheSecondMapAndARestartFindsEverythingWhereItWas) {
+TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheBronzeLeagueAndARestartFindsEverythingWhereItWas) {
     // The intro fight leads to the quest map and the tutorial's welcome.
     const Start intro = play("1_intro");
     ASSERT_EQ(intro.client.exitCode, 0) << intro.reached() << "\n" << intro.client.output;
@@ -294,13 +314,54 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheSecondMapAndARestart
             << feature << "; " << secondMap.reached();
     expectBarsShowTheRecord(secondMap);
 
+    // Training, now open, lets the deck screen's training mode feed a card of template ct9 to one
+    // of ct6 (confirming the sacrifice warning where the stack's card calls for it); the backend
+    // counts the card gone, the trained one's experience and the price.
+    const Start training = play("9_training");
+    ASSERT_EQ(training.client.exitCode, 0) << training.reached() << "\n" << training.client.output;
+    EXPECT_EQ(cardIds(training.account).size() + 1, cardIds(secondMap.account).size()) << training.reached();
+    EXPECT_GT(experienceOf(training.account, "ct6"), experienceOf(secondMap.account, "ct6")) << training.reached();
+    EXPECT_EQ(countOf(training.account, "ct9") + 1, countOf(secondMap.account, "ct9")) << training.reached();
+    EXPECT_LT(training.account.value("coins", 0LL), secondMap.account.value("coins", 0LL)) << training.reached();
+    expectBarsShowTheRecord(training);
+
+    // Four more runs of the second map's first quest bring the fifth level, which opens the
+    // leagues and fusion; the stamina runs out on the way, and the potion the game gave is drunk
+    // (no gem is spent on one).
+    const Start fifthLevel = play("10_fifth_level");
+    ASSERT_EQ(fifthLevel.client.exitCode, 0) << fifthLevel.reached() << "\n" << fifthLevel.client.output;
+    EXPECT_GE(fifthLevel.account.value("level", 0), 5) << fifthLevel.reached();
+    EXPECT_EQ(fifthLevel.account.value("attributePoints", -1), 0) << "the level-up's points are spent; " << fifthLevel.reached();
+    for (const char* feature : {"leagues", "evolve"})
+        EXPECT_EQ(fifthLevel.account.value("unlockedFeatures", Json::object()).value(feature, false), true)
+            << feature << "; " << fifthLevel.reached();
+    EXPECT_EQ(potions(fifthLevel.account, "stamina_potion"), potions(training.account, "stamina_potion") - 1) << fifthLevel.reached();
+    EXPECT_EQ(fifthLevel.account.value("gems", -1LL), training.account.value("gems", -2LL)) << fifthLevel.reached();
+    expectBarsShowTheRecord(fifthLevel);
+
+    // Fusion, now open, fuses the starter's pair of ct1 into one card of the next stage, ct2.
+    const Start fusion = play("11_fusion");
+    ASSERT_EQ(fusion.client.exitCode, 0) << fusion.reached() << "\n" << fusion.client.output;
+    EXPECT_EQ(countOf(fusion.account, "ct1") + 2, countOf(fifthLevel.account, "ct1")) << fusion.reached();
+    EXPECT_EQ(countOf(fusion.account, "ct2"), countOf(fifthLevel.account, "ct2") + 1) << fusion.reached();
+    EXPECT_LT(fusion.account.value("coins", 0LL), fifthLevel.account.value("coins", 0LL)) << fusion.reached();
+    expectBarsShowTheRecord(fusion);
+
+    // The league button opens the league screen on the Bronze League.
+    const Start league5 = play("12_league");
+    ASSERT_EQ(league5.client.exitCode, 0) << league5.reached() << "\n" << league5.client.output;
+    const auto leagueTitle = league5.last("league_title");
+    ASSERT_TRUE(leagueTitle) << league5.reached();
+    EXPECT_TRUE(shows(*leagueTitle, "Bronze League")) << league5.reached();
+    expectBarsShowTheRecord(league5);
+
     // A restart two hours later finds the account where the session left it: the record is
     // unchanged but for mana and stamina, which came back in full meanwhile, and the bars show
     // them so.
     backend.control("elapse", {{"seconds", 2 * 3600}});
     const Start restart = play("restart");
     ASSERT_EQ(restart.client.exitCode, 0) << restart.reached() << "\n" << restart.client.output;
-    EXPECT_EQ(progressOf(restart.account), progressOf(secondMap.account)) << restart.reached();
+    EXPECT_EQ(progressOf(restart.account), progressOf(league5.account)) << restart.reached();
     expectBarsShowTheRecord(restart);
     EXPECT_EQ(restart.account.value("stamina", 0LL), restart.account.value("maxStamina", -1LL)) << restart.reached();
     EXPECT_EQ(restart.account.value("mana", 0LL), restart.account.value("maxMana", -1LL)) << restart.reached();
@@ -310,7 +371,8 @@ TEST_F(FirstSessionE2eTest, ANewPlayerPlaysFromTheIntroToTheSecondMapAndARestart
 
     // No start lost the connection: the alert comes with the error state, and a refused command
     // is answered with the game's own notice instead.
-    for (const Start* start : {&intro, &firstQuest, &boss, &deck, &arena, &league, &portal, &secondMap, &restart}) {
+    for (const Start* start : {&intro, &firstQuest, &boss, &deck, &arena, &league, &portal, &secondMap, &training,
+                               &fifthLevel, &fusion, &league5, &restart}) {
         static const std::regex lostConnection(R"(\[GAME\] Transition from \S+ -> ERROR)");
         EXPECT_FALSE(std::regex_search(start->client.output, lostConnection)) << start->reached();
         const support::Picture picture = support::readPng(start->photo.string());

@@ -333,9 +333,10 @@ Json GameBackend::accountCommand(const std::string& path, const Json& body, cons
     auto answer = promotionOfferCommand(path, accounts_[userId]);
     if (!answer) answer = shopCommand(path, body, accounts_[userId], userId, config_);
     if (answer) {
-        // The changed wealth and inventory reach the player with the user record.
+        // The changed wealth and inventory reach the player with the user record, unless the
+        // client counted them itself.
         save();
-        answer->push_back(userRecord(userId));
+        if (!clientCountsItself(path)) answer->push_back(userRecord(userId));
         return *answer;
     }
     if (path == "user/me/updateTrackingSession" || path.rfind("pushtoken", 0) == 0 ||

@@ -118,6 +118,10 @@ const Json& gemPacks() {
     return packs;
 }
 
+bool clientCountsItself(const std::string& path) {
+    return pathId(path, "shop/", "/buy") || pathId(path, "shop2/", "/buy") || pathId(path, "user/me/inventory/", "/use");
+}
+
 std::optional<Json> shopCommand(const std::string& path, const Json& body, Json& account, const std::string& userId,
                                 const Json& config) {
     std::string why;

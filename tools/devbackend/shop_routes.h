@@ -23,6 +23,11 @@ const nlohmann::json& shopItems();
 // also with `oldPrice` and the `bonus` gems inside its amount.
 const nlohmann::json& gemPacks();
 
+// Whether the path buys a shop item or drinks a potion: changes the client counts itself as it
+// sends them, so their answers carry no user record (one arriving in the middle of a quest counted
+// again the coins of kills still flying to the status bar, and undid a potion drunk meanwhile).
+bool clientCountsItself(const std::string& path);
+
 // The answer messages for a shop command of the user's account; nothing for any other path.
 std::optional<nlohmann::json> shopCommand(const std::string& path, const nlohmann::json& body, nlohmann::json& account,
                                           const std::string& userId, const nlohmann::json& config);

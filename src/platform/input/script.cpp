@@ -101,8 +101,12 @@ std::string readWait(const Json& line, ScriptStep& step) {
     if (!timeout) return "a waitFor's \"timeout\" is a number of milliseconds from 1 to 600000";
     step.timeoutMs = *timeout;
     if (line.contains("tapping")) {
-        step.tapping = textField(line, "tapping").value_or("");
-        if (step.tapping.empty()) return "a waitFor's \"tapping\" names a widget id";
+        const Json& tapping = line["tapping"];
+        const auto isId = [](const Json& each) { return each.is_string() && !each.get<std::string>().empty(); };
+        if (isId(tapping)) step.tapping = {tapping.get<std::string>()};
+        else if (tapping.is_array() && !tapping.empty() && std::ranges::all_of(tapping, isId))
+            for (const Json& each : tapping) step.tapping.push_back(each.get<std::string>());
+        else return "a waitFor's \"tapping\" names a widget id or a list of them";
     }
     if (line.contains("swiping")) {
         const auto it = line.find("swiping");
@@ -284,6 +288,15 @@ std::optional<Point> visibleWidgetCentre(const std::string& id, bool reachable =
     const ScriptTargets* targets = ScriptTargets::installed();
     const display::ObjectPtr widget = targets ? targets->widget(id) : nullptr;
     return widget ? visibleCentre(*widget, reachable) : std::nullopt;
+}
+
+// Where a tapping wait taps: the first of its widgets that a tap would reach, else the first
+// visible one (a single widget is tapped wherever it shows).
+std::optional<Point> tappingCentre(const std::vector<std::string>& ids) {
+    for (const bool reachable : {true, false})
+        for (const std::string& id : ids)
+            if (const auto centre = visibleWidgetCentre(id, reachable)) return centre;
+    return std::nullopt;
 }
 
 void tapAt(int touchId, Point point) {
@@ -533,7 +546,7 @@ bool InputScript::hold(const ScriptStep& step, double nowMs) {
         return true;
     }
     if (!step.tapping.empty() && (!lastTapMs_ || nowMs - *lastTapMs_ >= step.everyMs)) {
-        if (const auto centre = visibleWidgetCentre(step.tapping)) {
+        if (const auto centre = tappingCentre(step.tapping)) {
             lastTapMs_ = nowMs;
             Input::getInstance().touch(step.touchId, TouchPhase::began, centre->x, centre->y);
             Input::getInstance().touch(step.touchId, TouchPhase::ended, centre->x, centre->y);

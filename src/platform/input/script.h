@@ -25,6 +25,10 @@
 //   {"kind": "waitFor", "screen": "...", "tapping": "click_enemy_1", "every": 300}
 //                                                                     taps the widget whenever it
 //                                                                     is visible while it waits
+//   {"kind": "waitFor", "screen": "...", "tapping": ["popup_ok", "click_enemy_1"]}
+//                                                                     taps the first of them that a
+//                                                                     tap would reach (else the
+//                                                                     first visible one)
 //   {"kind": "waitFor", "widget": "slider_card_c3", "swiping": [240, 330, 140, 330], "every": 800}
 //                                                                     swipes from the first point to
 //                                                                     the second, resting before the
@@ -99,7 +103,8 @@ struct ScriptStep {
     std::string dropOn;    // widget drags: the id of the widget the touch ends on
     double durationMs = 0;  // widget drags
     double timeoutMs = 0;   // waits
-    std::string tapping;    // waits: the id of a widget tapped every `everyMs` while it is visible
+    // Waits: the ids of the widgets of which one is tapped every `everyMs` while one is visible.
+    std::vector<std::string> tapping;
     // Waits: a swipe from the first point to the second, made every `everyMs` while the wait lasts.
     std::optional<std::pair<display::Point, display::Point>> swipe;
     double everyMs = 0;

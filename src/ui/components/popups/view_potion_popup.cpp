@@ -38,7 +38,7 @@ std::shared_ptr<ViewPotionPopup> ViewPotionPopup::create(const Create& create) {
     factory::uifactory2::createLabel(label);
     WidgetOptions press;
     press.parent = right;
-    press.data = {{"layout", "viewPotionPopup.okayBtn"}, {"txt", create.buttonTxt}};
+    press.data = {{"layout", "viewPotionPopup.okayBtn"}, {"txt", create.buttonTxt}, {"tutorialId", okId}};
     press.cb = [callback = create.buttonCallback](WidgetOptions&) {
         if (const auto call = callback) call();
     };

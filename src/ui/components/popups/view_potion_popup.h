@@ -19,6 +19,8 @@ public:
     static constexpr const char* backgroundImage = "assets/gfx/nosheet_backgrounds/top_background.jpg";
     static constexpr const char* countFrame = "assets/gfx/hud/popupframe/rewardframe/reward_frame_big.png";
     static constexpr double headerFontSize = 15;
+    // The tutorial id of the use or buy button, as of every popup's confirming button.
+    static constexpr const char* okId = "popup_ok";
 
     // What an update may change; absent fields keep their value.
     struct Options {

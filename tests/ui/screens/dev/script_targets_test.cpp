@@ -13,6 +13,7 @@
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/input/script.h"
+#include "platform/log.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 #include "support/log_recorder.h"
@@ -284,6 +285,27 @@ TEST_F(ScriptTargetsTest, AWaitTapsItsTappingWidgetWhileItWaitsAndItIsVisible) {
         EXPECT_FALSE(script.failed());
         EXPECT_TRUE(script.finished());
         EXPECT_EQ(screen->taps(), c.taps);
+    }
+}
+
+// A wait tapping a list of widgets taps the first one a tap would reach: the button while the
+// title is hidden, the title once it shows (the button is tapped no more).
+TEST_F(ScriptTargetsTest, AWaitTappingAListTapsTheFirstWidgetATapReaches) {
+    screen->title()->isVisible = false;
+    const InputScript script =
+        play(R"({"kind": "waitFor", "log": "enough", "tapping": ["tap_title", "tap_button"], "every": 300})", 2000,
+             [&](double nowMs) {
+                 screen->title()->isVisible = nowMs >= 1000;
+                 if (nowMs >= 1900) platform::log(platform::LogLevel::info, "enough");
+             });
+    EXPECT_FALSE(script.failed()) << log->take();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(screen->taps(), 4);
+    for (const char* bad : {R"({"kind": "waitFor", "log": "x", "tapping": []})",
+                            R"({"kind": "waitFor", "log": "x", "tapping": ["tap_title", ""]})",
+                            R"({"kind": "waitFor", "log": "x", "tapping": 7})"}) {
+        play(bad, 0);
+        EXPECT_TRUE(log->has("a waitFor's \"tapping\" names a widget id or a list of them")) << bad;
     }
 }
 
