@@ -26,6 +26,12 @@ public:
     virtual int pixelHeight() const = 0;
 
     virtual void beginFrame(Color background) = 0;
+    // Begins a frame that keeps what the output shows outside `regions` (whole output pixels) and
+    // fills the regions with the background; the caller then draws each region under its clip.
+    virtual void beginFrameIn(const std::vector<Bounds>& regions, Color background) = 0;
+    // Whether the output keeps the last frame's pixels until the next one, so that a frame may
+    // be drawn in regions.
+    virtual bool keepsPicture() const { return false; }
     virtual void endFrame() = 0;
     // Limits drawing to a box in output pixels; nullopt draws everywhere.
     virtual void setClip(const std::optional<Bounds>& pixels) = 0;
