@@ -36,8 +36,10 @@ void FrameGate::draw(draw::Backend& output, const draw::Damage& damage, draw::Co
         if (over_) over_(output);
         return;
     }
-    output.beginFrameIn(damage.regions, background);
+    output.beginFrameKeeping();
+    // Regions may overlap: each is filled just before it is drawn, so none is drawn over twice.
     for (const draw::Bounds& region : damage.regions) {
+        output.fill(region, background);
         output.pushClip(region);
         stage.render(output);
         if (over_) over_(output);

@@ -16,7 +16,7 @@ struct Damage {
     static constexpr double wholeShare = 0.6;
 
     bool whole = false;
-    std::vector<Bounds> regions;  // whole output pixels, apart from each other; empty: nothing changed
+    std::vector<Bounds> regions;  // whole output pixels; empty: nothing changed
 
     static Damage all() { return {true, {}}; }
     bool none() const { return !whole && regions.empty(); }

@@ -125,8 +125,13 @@ void Fingerprint::beginFrame(Color background) {
     add(background);
 }
 
-// A frame drawn in regions shows the same pixels as the whole one, so it folds alike.
-void Fingerprint::beginFrameIn(const std::vector<Bounds>&, Color background) { beginFrame(background); }
+// A frame drawn in regions shows the pixels of the whole one; the host folds only whole frames.
+void Fingerprint::beginFrameKeeping() { marks_.clear(); }
+
+void Fingerprint::fill(const Bounds& pixels, Color color) {
+    add(pixels);
+    add(color);
+}
 
 void Fingerprint::setClip(const std::optional<Bounds>& pixels) {
     add(static_cast<std::uint64_t>(pixels ? Call::clip : Call::noClip));

@@ -38,7 +38,8 @@ public:
     int pixelWidth() const override { return width_; }
     int pixelHeight() const override { return height_; }
     void beginFrame(Color background) override;
-    void beginFrameIn(const std::vector<Bounds>& regions, Color background) override;
+    void beginFrameKeeping() override;
+    void fill(const Bounds& pixels, Color color) override;
     void endFrame() override {}
     void setClip(const std::optional<Bounds>& pixels) override;
     void rect(const Affine& toPixels, const Bounds& box, Color fill, const Stroke& stroke) override;

@@ -132,20 +132,23 @@ void SdlRenderer::beginFrame(Color background) {
     if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::clear, c});
 }
 
-void SdlRenderer::beginFrameIn(const std::vector<Bounds>& regions, Color background) {
+void SdlRenderer::beginFrameKeeping() {
     ++frame_;
     pixelsSubmitted_ = 0;
+}
+
+void SdlRenderer::fill(const Bounds& pixels, Color color) {
+    const std::optional<Bounds> clip = clip_;
     setClip(std::nullopt);
-    const SDL_Color c = sdlColor(background);
+    const SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    for (const Bounds& region : regions) {
-        const int x0 = static_cast<int>(std::floor(region.xMin)), y0 = static_cast<int>(std::floor(region.yMin));
-        const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(region.xMax)) - x0, static_cast<int>(std::ceil(region.yMax)) - y0};
-        SDL_RenderFillRect(renderer_, &rect);
-        if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::fill, c, rect});
-    }
+    const int x0 = static_cast<int>(std::floor(pixels.xMin)), y0 = static_cast<int>(std::floor(pixels.yMin));
+    const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(pixels.xMax)) - x0, static_cast<int>(std::ceil(pixels.yMax)) - y0};
+    SDL_RenderFillRect(renderer_, &rect);
+    if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::fill, c, rect});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setClip(clip);
 }
 
 void SdlRenderer::endFrame() {

@@ -40,7 +40,8 @@ public:
     int pixelWidth() const override;
     int pixelHeight() const override;
     void beginFrame(Color background) override;
-    void beginFrameIn(const std::vector<Bounds>& regions, Color background) override;
+    void beginFrameKeeping() override;
+    void fill(const Bounds& pixels, Color color) override;
     // A software renderer draws into a surface that holds its pixels from frame to frame.
     bool keepsPicture() const override { return software_; }
     void endFrame() override;

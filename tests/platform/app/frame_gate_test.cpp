@@ -241,6 +241,11 @@ TEST_F(FrameGateTest, AFrameDrawnInRegionsShowsThePixelsOfOneDrawnWhole) {
         cloud->alpha = 0.6;
         cloud->x = 90.7;
         cloud->y = 200;
+        // Two half-transparent bars in an L: their boxes overlap but are drawn as two regions.
+        const auto bar = display::newRect(&root, 100, 420, 80, 12);
+        const auto post = display::newRect(&root, 168, 360, 12, 72);
+        bar->setFillColor(1, 0, 0, 0.5f);
+        post->setFillColor(0, 0, 1, 0.5f);
 
         app::FrameGate regionGate;
         const draw::Color background{0, 0, 0, 1};
@@ -263,6 +268,11 @@ TEST_F(FrameGateTest, AFrameDrawnInRegionsShowsThePixelsOfOneDrawnWhole) {
             {"a ring recoloured", [&] { ring->setFillColor(0, 1, 1, 0.7f); }},
             {"a cloud faded", [&] { cloud->alpha = 0.3; }},
             {"a picture hidden", [&] { turned->isVisible = false; }},
+            {"two overlapping bars recoloured",
+             [&] {
+                 bar->setFillColor(1, 1, 0, 0.5f);
+                 post->setFillColor(0, 1, 0, 0.5f);
+             }},
         };
         for (const auto& [name, change] : changes) {
             SCOPED_TRACE(name);
