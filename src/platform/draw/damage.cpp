@@ -13,9 +13,8 @@ bool overlap(const Bounds& a, const Bounds& b) {
     return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
 }
 
-// Regions kept few: a new box joins each region it overlaps where the join covers no more than
-// the two apart (a region drawn twice where two overlap is drawn right, only at a cost), and past
-// the most regions the two whose join adds the least area become one.
+// Regions kept apart and few: a new box joins every region it overlaps, and past the most
+// regions the two whose join adds the least area become one.
 class Regions {
 public:
     void add(Bounds box) {
@@ -23,7 +22,7 @@ public:
         for (bool joined = true; joined;) {
             joined = false;
             for (auto it = regions_.begin(); it != regions_.end(); ++it) {
-                if (!overlap(*it, box) || area(it->united(box)) > area(*it) + area(box)) continue;
+                if (!overlap(*it, box)) continue;
                 box = box.united(*it);
                 regions_.erase(it);
                 joined = true;
