@@ -133,11 +133,9 @@ void Host::drawOver(draw::Backend& drawing) {
     native::drawTextFields(drawing, display::Stage::getInstance().contentToPixels());
 }
 
-bool Host::drawFrame(const std::vector<std::string>& snapshotFiles) {
+bool Host::drawFrame(const draw::Damage& damage, const std::vector<std::string>& snapshotFiles) {
     draw::Backend& drawing = device_->drawing();
-    drawing.beginFrame(background);
-    display::Stage::getInstance().render(drawing);
-    drawOver(drawing);
+    gate_.draw(drawing, damage, background);
     bool written = true;
     for (const std::string& file : snapshotFiles) written = drawing.savePng(file) && written;
     drawing.endFrame();
@@ -177,8 +175,11 @@ int Host::run() {
         // A frame that shows what is on screen already is not drawn again, unless it is photographed.
         const std::vector<std::string> snapshots = takeDueSnapshots(now);
         const draw::Backend& drawing = device_->drawing();
-        if (gate_.due(drawing.pixelWidth(), drawing.pixelHeight()) || !snapshots.empty()) {
-            snapshotsOk = drawFrame(snapshots) && snapshotsOk;
+        draw::Damage damage = gate_.due(drawing.pixelWidth(), drawing.pixelHeight());
+        if (!damage.none() || !snapshots.empty()) {
+            // A photograph with nothing new draws the frame on screen again.
+            if (damage.none()) damage.whole = true;
+            snapshotsOk = drawFrame(damage, snapshots) && snapshotsOk;
             framesUndrawn_ = 0;
         } else if (framesUndrawn_ < framesBeforeRest) {
             ++framesUndrawn_;
@@ -201,7 +202,7 @@ int Host::run() {
                                  std::to_string(static_cast<long long>(missed.atMs)) + " ms");
         snapshotsOk = false;
     }
-    if (!options_.snapshotFile.empty()) snapshotsOk = drawFrame({options_.snapshotFile}) && snapshotsOk;
+    if (!options_.snapshotFile.empty()) snapshotsOk = drawFrame(draw::Damage::all(), {options_.snapshotFile}) && snapshotsOk;
     return snapshotsOk && !(script_ && script_->failed()) ? 0 : 1;
 }
 

@@ -1,7 +1,8 @@
 // The host: opens the back end the options ask for and runs the main loop on the real clock
 // (60 frames per second): input and window events, the steps of the input script, the
 // runtime's timers and frame listeners, then the display list is drawn when what it shows has
-// changed (platform/app/frame_gate) or a snapshot is due, and the snapshots that are due are
+// changed (platform/app/frame_gate: only the regions that changed, where the output keeps its
+// picture) or a snapshot is due, and the snapshots that are due are
 // written. Between frames it waits on the network's connections, so an answer is
 // completed when it arrives and a timer runs when it falls due, not at the next frame. Once
 // several frames in a row drew nothing and no transfer runs, it rests: it sleeps until an input
@@ -53,8 +54,9 @@ private:
     void rest();
     // Runs main-loop work; an error that escapes is reported and the loop goes on.
     void guarded(const std::function<void()>& work);
-    // Draws a frame and writes it to each of the files; false when one could not be written.
-    bool drawFrame(const std::vector<std::string>& snapshotFiles);
+    // Draws what of a frame is due and writes it to each of the files; false when one could not
+    // be written.
+    bool drawFrame(const draw::Damage& damage, const std::vector<std::string>& snapshotFiles);
     // What the host draws over the display list.
     static void drawOver(draw::Backend& drawing);
     // The files of the timed snapshots due by `nowMs` that are not written yet, and of the script's

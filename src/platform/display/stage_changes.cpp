@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/display/stage.h"
-#include "platform/draw/fingerprint.h"
 
 namespace platform::display {
 
@@ -20,11 +19,11 @@ bool takeStageChangeMark() { return std::exchange(changed, false); }
 
 bool takeStagePictureLost() { return std::exchange(pictureLost, false); }
 
-std::uint64_t stageFingerprint(int pixelWidth, int pixelHeight, const std::function<void(draw::Backend&)>& over) {
+draw::Fingerprint stageFingerprint(int pixelWidth, int pixelHeight, const std::function<void(draw::Backend&)>& over) {
     draw::Fingerprint print(pixelWidth, pixelHeight);
     Stage::getInstance().render(print);
     if (over) over(print);
-    return print.value();
+    return print;
 }
 
 }  // namespace platform::display

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/draw/backend.h"
+#include "platform/draw/fingerprint.h"
 
 namespace platform::display {
 
@@ -18,9 +19,9 @@ void markStagePictureLost();
 bool takeStageChangeMark();
 bool takeStagePictureLost();
 
-// A number for what a frame of that many pixels would draw: the stage's list, then `over` (what
-// the host draws over it). Equal numbers draw the same pixels.
-std::uint64_t stageFingerprint(int pixelWidth, int pixelHeight,
-                               const std::function<void(draw::Backend&)>& over = nullptr);
+// The fingerprint of what a frame of that many pixels would draw: the stage's list, then `over`
+// (what the host draws over it). Equal numbers draw the same pixels.
+draw::Fingerprint stageFingerprint(int pixelWidth, int pixelHeight,
+                                   const std::function<void(draw::Backend&)>& over = nullptr);
 
 }  // namespace platform::display

@@ -26,6 +26,14 @@ public:
     virtual int pixelHeight() const = 0;
 
     virtual void beginFrame(Color background) = 0;
+    // Begins a frame that keeps what the output shows; the caller fills and draws each region it
+    // draws anew under the region's clip.
+    virtual void beginFrameKeeping() = 0;
+    // Replaces the pixels of the box (whole output pixels) with the colour, whatever the clip.
+    virtual void fill(const Bounds& pixels, Color color) = 0;
+    // Whether the output keeps the last frame's pixels until the next one, so that a frame may
+    // be drawn in regions.
+    virtual bool keepsPicture() const { return false; }
     virtual void endFrame() = 0;
     // Limits drawing to a box in output pixels; nullopt draws everywhere.
     virtual void setClip(const std::optional<Bounds>& pixels) = 0;

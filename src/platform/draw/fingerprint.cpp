@@ -1,5 +1,6 @@
 #include "platform/draw/fingerprint.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -54,20 +55,82 @@ void Fingerprint::add(const Stroke& stroke) {
     add(stroke.width);
 }
 
-// A pixel of margin on top of what the shape's own edges need, so that no rounding on the way
-// to the pixels can bring a left-out shape back onto them.
-bool Fingerprint::unseen(const Affine& toPixels, const Bounds& box, double margin) const {
+namespace {
+
+// The pixels a box can touch once mapped, widened by `margin` own units and a pixel on top of
+// what the shape's own edges need, so that no rounding on the way to the pixels reaches past it.
+Bounds reach(const Affine& toPixels, const Bounds& box, double margin) {
     const Bounds pixels = toPixels.mapBounds(box);
     // The matrix's largest stretch is at most its Frobenius norm.
     const double stretch = std::hypot(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
     const double wide = margin * stretch + 1;
-    return pixels.xMax + wide < drawable_.xMin || pixels.xMin - wide > drawable_.xMax ||
-           pixels.yMax + wide < drawable_.yMin || pixels.yMin - wide > drawable_.yMax;
+    return {pixels.xMin - wide, pixels.yMin - wide, pixels.xMax + wide, pixels.yMax + wide};
+}
+
+// The box of a laid-out text, a font size around its lines for the glyphs that reach past them.
+Bounds textBox(const TextLayout& layout, Point topLeft) {
+    double left = 0, right = layout.width;
+    for (const TextLine& line : layout.lines) {
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.width);
+    }
+    const double height = std::max(layout.height, layout.lineHeight * static_cast<double>(layout.lines.size()));
+    return {topLeft.x + left - layout.size, topLeft.y - layout.size, topLeft.x + right + layout.size,
+            topLeft.y + height + layout.size};
+}
+
+// Whether a picture's source drawn into the box is cut exactly: a turned one is drawn by
+// triangles, which sample each pixel alike under any clip; an upright one is copied, which does so
+// only at its own size or shrunk by a whole factor on each side (the output box in whole pixels,
+// as the renderer takes it).
+bool cutExactly(const Affine& toPixels, const Bounds& source, const Bounds& box) {
+    if (toPixels.b != 0 || toPixels.c != 0) return true;
+    const auto wholeFactor = [](double sourceSize, double from, double to) {
+        const double pixels = std::abs(std::floor(to + 1e-6) - std::floor(from + 1e-6));
+        if (pixels < 1) return false;
+        const double factor = sourceSize / pixels;
+        return factor >= 1 - 1e-9 && std::abs(factor - std::round(factor)) < 1e-9;
+    };
+    const Point a = toPixels.apply({box.xMin, box.yMin}), b = toPixels.apply({box.xMax, box.yMax});
+    return wholeFactor(source.width(), a.x, b.x) && wholeFactor(source.height(), a.y, b.y);
+}
+
+}  // namespace
+
+bool Fingerprint::unseen(const Affine& toPixels, const Bounds& box, double margin) const {
+    const Bounds pixels = reach(toPixels, box, margin);
+    return pixels.xMax < drawable_.xMin || pixels.xMin > drawable_.xMax || pixels.yMax < drawable_.yMin ||
+           pixels.yMin > drawable_.yMax;
+}
+
+void Fingerprint::beginMark(std::uint64_t call) {
+    frameHash_ = hash_;
+    hash_ = offsetBasis;
+    add(call);
+    // A shape drawn under another clip draws other pixels.
+    add(drawable_);
+}
+
+void Fingerprint::endMark(const Bounds& pixels, bool cutsExactly) {
+    const std::uint64_t print = hash_;
+    hash_ = frameHash_;
+    add(print);
+    const Bounds whole{std::floor(pixels.xMin), std::floor(pixels.yMin), std::ceil(pixels.xMax), std::ceil(pixels.yMax)};
+    marks_.push_back({print, whole.intersected(drawable_), cutsExactly});
 }
 
 void Fingerprint::beginFrame(Color background) {
+    marks_.clear();
     add(static_cast<std::uint64_t>(Call::frame));
     add(background);
+}
+
+// A frame drawn in regions shows the pixels of the whole one; the host folds only whole frames.
+void Fingerprint::beginFrameKeeping() { marks_.clear(); }
+
+void Fingerprint::fill(const Bounds& pixels, Color color) {
+    add(pixels);
+    add(color);
 }
 
 void Fingerprint::setClip(const std::optional<Bounds>& pixels) {
@@ -82,46 +145,54 @@ void Fingerprint::setClip(const std::optional<Bounds>& pixels) {
 
 void Fingerprint::rect(const Affine& toPixels, const Bounds& box, Color fill, const Stroke& stroke) {
     if (unseen(toPixels, box, stroke.width)) return;
-    add(static_cast<std::uint64_t>(Call::rect));
+    beginMark(static_cast<std::uint64_t>(Call::rect));
     add(toPixels);
     add(box);
     add(fill);
     add(stroke);
+    endMark(reach(toPixels, box, stroke.width));
 }
 
 void Fingerprint::roundedRect(const Affine& toPixels, const Bounds& box, double radius, Color fill,
                               const Stroke& stroke) {
     if (unseen(toPixels, box, stroke.width)) return;
-    add(static_cast<std::uint64_t>(Call::roundedRect));
+    beginMark(static_cast<std::uint64_t>(Call::roundedRect));
     add(toPixels);
     add(box);
     add(radius);
     add(fill);
     add(stroke);
+    endMark(reach(toPixels, box, stroke.width));
 }
 
 void Fingerprint::circle(const Affine& toPixels, Point centre, double radius, Color fill, const Stroke& stroke) {
-    if (unseen(toPixels, {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}, stroke.width)) {
-        return;
-    }
-    add(static_cast<std::uint64_t>(Call::circle));
+    const Bounds box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+    if (unseen(toPixels, box, stroke.width)) return;
+    beginMark(static_cast<std::uint64_t>(Call::circle));
     add(toPixels);
     add(centre);
     add(radius);
     add(fill);
     add(stroke);
+    endMark(reach(toPixels, box, stroke.width));
 }
 
 void Fingerprint::line(const Affine& toPixels, const std::vector<Point>& points, const Stroke& stroke) {
-    add(static_cast<std::uint64_t>(Call::line));
+    beginMark(static_cast<std::uint64_t>(Call::line));
     add(toPixels);
     add(static_cast<std::uint64_t>(points.size()));
-    for (const Point& p : points) add(p);
+    Bounds box{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        add(points[i]);
+        const Bounds at{points[i].x, points[i].y, points[i].x, points[i].y};
+        box = i == 0 ? at : box.united(at);
+    }
     add(stroke);
+    endMark(reach(toPixels, box, stroke.width));
 }
 
 void Fingerprint::text(const Affine& toPixels, const TextLayout& layout, Point topLeft, Color color) {
-    add(static_cast<std::uint64_t>(Call::text));
+    beginMark(static_cast<std::uint64_t>(Call::text));
     add(toPixels);
     add(layout.font);
     add(layout.size);
@@ -133,6 +204,8 @@ void Fingerprint::text(const Affine& toPixels, const TextLayout& layout, Point t
     }
     add(topLeft);
     add(color);
+    // A line's texture is drawn at about its size on screen, rarely at exactly it.
+    endMark(reach(toPixels, textBox(layout, topLeft), 0), false);
 }
 
 // An image is told by its file record and the picture it holds: a picture that arrives later
@@ -140,13 +213,14 @@ void Fingerprint::text(const Affine& toPixels, const TextLayout& layout, Point t
 void Fingerprint::image(const Affine& toPixels, const ImageFile& file, const Bounds& source, const Bounds& box,
                         Color tint) {
     if (unseen(toPixels, box, 0)) return;
-    add(static_cast<std::uint64_t>(Call::image));
+    beginMark(static_cast<std::uint64_t>(Call::image));
     add(toPixels);
     add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&file)));
     add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(file.surface)));
     add(source);
     add(box);
     add(tint);
+    endMark(reach(toPixels, box, 0), cutExactly(toPixels, source, box));
 }
 
 }  // namespace platform::draw

@@ -21,6 +21,7 @@ struct Bounds {
     double width() const { return xMax - xMin; }
     double height() const { return yMax - yMin; }
     bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+    bool operator==(const Bounds&) const = default;
     Bounds united(const Bounds& o) const {
         return {std::min(xMin, o.xMin), std::min(yMin, o.yMin), std::max(xMax, o.xMax), std::max(yMax, o.yMax)};
     }

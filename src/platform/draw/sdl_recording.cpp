@@ -11,6 +11,13 @@ void replay(const SdlRecording& recording, SDL_Renderer* renderer) {
             SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, call.color.a);
             SDL_RenderClear(renderer);
             break;
+        case Kind::fill:
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, call.color.a);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &*call.clip);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            break;
         case Kind::clip:
             SDL_RenderSetClipRect(renderer, call.clip ? &*call.clip : nullptr);
             break;

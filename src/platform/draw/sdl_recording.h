@@ -12,9 +12,9 @@ namespace platform::draw {
 
 struct SdlRecording {
     struct Call {
-        enum class Kind { clear, clip, geometry } kind = Kind::geometry;
-        SDL_Color color{};               // clear
-        std::optional<SDL_Rect> clip{};  // clip: none lifts it
+        enum class Kind { clear, fill, clip, geometry } kind = Kind::geometry;
+        SDL_Color color{};               // clear, fill
+        std::optional<SDL_Rect> clip{};  // clip: none lifts it; fill: the box filled
         SDL_Texture* texture = nullptr;  // geometry
         std::vector<SDL_Vertex> vertices{};
         std::vector<int> indices{};
@@ -22,8 +22,8 @@ struct SdlRecording {
     std::vector<Call> calls;
 };
 
-// Issues the recorded calls to `renderer` in their order (a clear lifts the clip first, as the
-// frame's own did); presents nothing.
+// Issues the recorded calls to `renderer` in their order (a clear or fill lifts the clip first,
+// as the frame's own did; a fill replaces the pixels of its box); presents nothing.
 void replay(const SdlRecording& recording, SDL_Renderer* renderer);
 
 }  // namespace platform::draw

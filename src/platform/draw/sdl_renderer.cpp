@@ -101,6 +101,8 @@ std::pair<int, int> fitted(int w, int h, int maxW, int maxH) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -128,6 +130,25 @@ void SdlRenderer::beginFrame(Color background) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::clear, c});
+}
+
+void SdlRenderer::beginFrameKeeping() {
+    ++frame_;
+    pixelsSubmitted_ = 0;
+}
+
+void SdlRenderer::fill(const Bounds& pixels, Color color) {
+    const std::optional<Bounds> clip = clip_;
+    setClip(std::nullopt);
+    const SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const int x0 = static_cast<int>(std::floor(pixels.xMin)), y0 = static_cast<int>(std::floor(pixels.yMin));
+    const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(pixels.xMax)) - x0, static_cast<int>(std::ceil(pixels.yMax)) - y0};
+    SDL_RenderFillRect(renderer_, &rect);
+    if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::fill, c, rect});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setClip(clip);
 }
 
 void SdlRenderer::endFrame() {

@@ -40,6 +40,10 @@ public:
     int pixelWidth() const override;
     int pixelHeight() const override;
     void beginFrame(Color background) override;
+    void beginFrameKeeping() override;
+    void fill(const Bounds& pixels, Color color) override;
+    // A software renderer draws into a surface that holds its pixels from frame to frame.
+    bool keepsPicture() const override { return software_; }
     void endFrame() override;
     void setClip(const std::optional<Bounds>& pixels) override;
     void rect(const Affine& toPixels, const Bounds& box, Color fill, const Stroke& stroke) override;
@@ -101,6 +105,7 @@ private:
     int segmentsFor(const Affine& toPixels, double radius) const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     std::uint64_t frame_ = 0;
     std::map<std::string, SDL_Texture*> images_;
     std::unordered_map<std::string, TextTexture> texts_;

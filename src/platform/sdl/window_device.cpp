@@ -91,8 +91,17 @@ void WindowDevice::pollEvents() {
 }
 
 void WindowDevice::waitForEvent(int maxMs) {
+    if (maxMs <= 0) return;
+    // SDL waits on a video driver without a wait of its own (the dummy and offscreen ones) by
+    // polling every millisecond; those drivers deliver no input, so a plain sleep does.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name == "dummy" || name == "offscreen") {
+        app::Device::waitForEvent(maxMs);
+        return;
+    }
     // A null event leaves the event in the queue for `pollEvents`.
-    if (maxMs > 0) SDL_WaitEventTimeout(nullptr, maxMs);
+    SDL_WaitEventTimeout(nullptr, maxMs);
 }
 
 // A focused field takes the editing keys (repeats too) and the keys that type; the rest, such

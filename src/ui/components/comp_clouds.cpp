@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/stage.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/random.h"
@@ -69,29 +70,49 @@ void CompClouds::exit() {
     lifetime_.cancelAll();
 }
 
-// The strips move right together by half the width; their arrival wraps the last one around.
-// They move by whole output pixels and only when the drift has come to the next one, so the
-// frames between show nothing new and are not drawn.
+// The strips move right together by half the width in `speed` ms; their arrival wraps the last
+// one around. They move by whole output pixels: a timer falls due when the drift comes to the
+// next one, so that nothing runs and nothing is drawn between the steps.
 void CompClouds::drift() {
     starts_.clear();
     for (const auto& strip : strips_) starts_.push_back(strip->x);
     shown_ = 0;
+    began_ = platform::runtime::Runtime::getInstance().getTimer();
+    stepLater();
+}
+
+void CompClouds::stepLater() {
     const double half = options_.width / 2;
-    platform::transition::ValueParams params;
-    params.time = options_.speed;
-    params.from = {{"shift", 0}};
-    params.to = {{"shift", half}};
-    params.onUpdate = [this](const platform::transition::Values& values) { shiftTo(values.at("shift")); };
-    params.onComplete = [this, half] {
-        for (std::size_t k = 0; k < strips_.size() && k < starts_.size(); ++k) strips_[k]->x = starts_[k] + half;
-        wrap();
-    };
-    lifetime_.tweenValues(std::move(params));
+    if (options_.speed <= 0 || half <= 0) return;
+    const double elapsed = platform::runtime::Runtime::getInstance().getTimer() - began_;
+    const double next = std::min(shown_ + unitsPerPixel(), half);
+    // A little late rather than early, so that the step finds the drift on the next pixel.
+    const double delay = std::max(1.0, next / half * options_.speed - elapsed + 0.5);
+    lifetime_.performWithDelay(delay, *this, &CompClouds::step);
+}
+
+void CompClouds::step() {
+    const double half = options_.width / 2;
+    const double shift = (platform::runtime::Runtime::getInstance().getTimer() - began_) / options_.speed * half;
+    if (shift < half) {
+        shiftTo(shift);
+        stepLater();
+        return;
+    }
+    for (std::size_t k = 0; k < strips_.size() && k < starts_.size(); ++k) strips_[k]->x = starts_[k] + half;
+    wrap();
+}
+
+double CompClouds::unitsPerPixel() const {
+    const auto view = getViewObject();
+    const double pixelsPerUnit = platform::display::Stage::getInstance().contentToPixels().a *
+                                 (view ? std::abs(view->contentTransform().a) : 1);
+    return pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
 }
 
 void CompClouds::shiftTo(double shift) {
-    const double pixelsPerUnit = platform::display::Stage::getInstance().contentToPixels().a;
-    const double whole = pixelsPerUnit > 0 ? std::floor(shift * pixelsPerUnit) / pixelsPerUnit : std::floor(shift);
+    const double unit = unitsPerPixel();
+    const double whole = std::floor(shift / unit) * unit;
     if (whole == shown_) return;
     shown_ = whole;
     for (std::size_t k = 0; k < strips_.size() && k < starts_.size(); ++k) strips_[k]->x = starts_[k] + whole;

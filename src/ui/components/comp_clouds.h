@@ -43,6 +43,11 @@ public:
 private:
     void build(platform::display::Group& view, platform::display::ImageSheetPtr sheet);
     void drift();
+    // Waits for the drift to come to the next whole pixel.
+    void stepLater();
+    void step();
+    // The content units of one output pixel where the clouds are drawn.
+    double unitsPerPixel() const;
     // Puts the strips `shift` right of where the drift began, rounded down to whole pixels.
     void shiftTo(double shift);
     void wrap();
@@ -52,6 +57,7 @@ private:
     std::vector<std::shared_ptr<common::imagesheet_helper::ImageGroup>> strips_;
     std::vector<double> starts_;  // where each strip stood when the drift began
     double shown_ = 0;           // the shift the strips show
+    double began_ = 0;           // when the drift began, on the runtime's clock
     platform::runtime::Lifetime lifetime_;
 };
 

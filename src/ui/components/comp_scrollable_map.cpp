@@ -7,6 +7,7 @@
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
+#include "platform/runtime/frame_watchers.h"
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
@@ -220,43 +221,60 @@ void CompScrollableMap::forEachTileIn(const Range& range, Visit visit) {
 }
 
 // Shows every tile of the range with its items; collects the keys and the items shown.
-void CompScrollableMap::showRangeWithItems(std::vector<int>* keys,
+bool CompScrollableMap::showRangeWithItems(std::vector<int>* keys,
                                            std::vector<const platform::display::DisplayObject*>* marked) {
+    bool revealed = false;
     forEachTileIn(tileRange(), [&](int column, int row, Tile& tile) {
+        const bool wasShown = tile.image && tile.image->isVisible;
         if (!showTile(column, row, true)) return;
+        revealed = revealed || !wasShown;
         if (keys) keys->push_back(keyOf(column, row));
         for (const auto& weak : tile.items) {
             if (const auto item = weak.lock()) {
+                revealed = revealed || !item->isVisible;
                 item->isVisible = true;
                 if (marked) marked->push_back(item.get());
             }
         }
     });
+    return revealed;
 }
 
-void CompScrollableMap::onFrame() {
+bool CompScrollableMap::onFrame() {
     const double time = now();
     const double dt = previousFrame_ ? std::min(maxFrameMs, time - *previousFrame_) : 0;
     previousFrame_ = time;
+    bool changed = false;
     if (inertia_) {
+        const Point before{mapLayer_->x, mapLayer_->y};
         moveBy(dt * inertia_->x, dt * inertia_->y);
+        changed = mapLayer_->x != before.x || mapLayer_->y != before.y;
         inertia_->x *= flingDecay;
         inertia_->y *= flingDecay;
+        // A fling that has all but stopped ends, rather than moving the map by crumbs.
+        if (std::hypot(inertia_->x, inertia_->y) < stillSpeed) inertia_.reset();
     }
 
     std::vector<int> keys;
     std::vector<const platform::display::DisplayObject*> marked;
-    showRangeWithItems(&keys, &marked);
+    if (showRangeWithItems(&keys, &marked)) changed = true;
     for (const int key : previousKeys_) {
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
         Tile& tile = tiles_.at(key);
-        if (tile.image) tile.image->isVisible = false;
+        if (tile.image && tile.image->isVisible) {
+            tile.image->isVisible = false;
+            changed = true;
+        }
         for (const auto& weak : tile.items) {
             const auto item = weak.lock();
-            if (item && std::find(marked.begin(), marked.end(), item.get()) == marked.end()) item->isVisible = false;
+            if (item && item->isVisible && std::find(marked.begin(), marked.end(), item.get()) == marked.end()) {
+                item->isVisible = false;
+                changed = true;
+            }
         }
     }
     previousKeys_ = std::move(keys);
+    return changed;
 }
 
 void CompScrollableMap::onGesture(Gesture gesture, const GestureData& data) {
@@ -398,9 +416,14 @@ void CompScrollableMap::enter() {
                 });
         }
         pinch_->activate();
-        auto& runtime = platform::runtime::Runtime::getInstance();
-        const auto id = runtime.addFrameListener(lifetime_.guard([this] { onFrame(); }));
-        frameSubscription_ = lifetime_.hold([id] { platform::runtime::Runtime::getInstance().removeFrameListener(id); });
+        // A watcher: a frame that neither moved the map nor showed or hid a tile draws nothing.
+        const auto id = platform::runtime::addFrameWatcher(
+            [frame = lifetime_.guard([this](bool& changed) { changed = onFrame(); })] {
+                bool changed = false;
+                frame(changed);
+                return changed;
+            });
+        frameSubscription_ = lifetime_.hold([id] { platform::runtime::removeFrameWatcher(id); });
         listening_ = true;
     }
     startLoading();

@@ -31,6 +31,7 @@ public:
     static constexpr double defaultTileSize = 256;
     static constexpr double maxFrameMs = 66;
     static constexpr double flingDecay = 0.96;
+    static constexpr double stillSpeed = 1e-4;  // units per ms below which a fling ends
     static constexpr double maxFlingSpeed = 3;  // points per ms on each axis
     static constexpr double moveMs = 1000;
     static constexpr double cloudSpeeds[2] = {110000, 140000};
@@ -121,12 +122,14 @@ private:
     // or the tiles present, whichever are fewer.
     template <typename Visit>
     void forEachTileIn(const Range& range, Visit visit);
-    void showRangeWithItems(std::vector<int>* keys, std::vector<const platform::display::DisplayObject*>* marked);
+    // Whether it showed a tile or item that was hidden.
+    bool showRangeWithItems(std::vector<int>* keys, std::vector<const platform::display::DisplayObject*>* marked);
     void moveBy(double dx, double dy);
     void setCloudOpacity();
     platform::display::Point centreTarget(double x, double y) const;
     void intoLayer(platform::display::Group& layer, const platform::display::ObjectPtr& object);
-    void onFrame();
+    // Whether the frame moved the map or showed or hid a tile or item.
+    bool onFrame();
     void startLoading();
     // Makes every tile, nearest to the view's top-left cell first, one per resume.
     static qvlib::utils::Coroutine loadInBackground(std::weak_ptr<CompScrollableMap> map);
