@@ -12,8 +12,12 @@ function(game_unity_build)
   endif()
   foreach(folder ${GAME_UNITY_FOLDERS})
     game_cxx_targets(${CMAKE_SOURCE_DIR}/${folder} targets)
-    if(targets)
-      set_target_properties(${targets} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
-    endif()
+    foreach(target ${targets})
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+      # GCC takes a source included into its batch for a header, and warns of each class there
+      # whose member has a type of the source's own anonymous namespace; the class is the
+      # source's alone all the same.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endforeach()
   endforeach()
 endfunction()

@@ -1,5 +1,6 @@
 #include "ui/components/tutorialv3/view_tutorialv3_text.h"
 
+#include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
 #include "pellux-ui-lib/widgets/ui.h"
@@ -36,12 +37,7 @@ Value frameImages() {
     return images;
 }
 
-pellux::widgets::OptionsPtr partOptions(const std::weak_ptr<platform::display::Group>& parent, Value data) {
-    auto options = std::make_shared<WidgetOptions>();
-    options->parent = parent;
-    options->data = std::move(data);
-    return options;
-}
+using pellux::components::parts::partOptions;
 
 }  // namespace
 
