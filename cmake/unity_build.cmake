@@ -3,7 +3,9 @@
 # A source that cannot share a unit with its neighbours carries SKIP_UNITY_BUILD_INCLUSION.
 option(GAME_UNITY "Compile each target's sources in batches" OFF)
 set(GAME_UNITY_FOLDERS src tools/devbackend tests CACHE STRING "The folders whose targets build in batches")
-set(GAME_UNITY_BATCH 8 CACHE STRING "Sources a batch holds")
+# 16 sources a batch took a release build of the libraries about a fifth less processor time
+# than 8, at most about 0.8 GB a compiler.
+set(GAME_UNITY_BATCH 16 CACHE STRING "Sources a batch holds")
 
 # Called once every target exists.
 function(game_unity_build)
