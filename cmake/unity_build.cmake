@@ -3,7 +3,9 @@
 # A source that cannot share a unit with its neighbours carries SKIP_UNITY_BUILD_INCLUSION.
 option(GAME_UNITY "Compile each target's sources in batches" OFF)
 set(GAME_UNITY_FOLDERS src tools/devbackend tests CACHE STRING "The folders whose targets build in batches")
-set(GAME_UNITY_BATCH 8 CACHE STRING "Sources a batch holds")
+# 16 sources a batch took a release build of the libraries about a fifth less processor time
+# than 8, at most about 0.8 GB a compiler.
+set(GAME_UNITY_BATCH 16 CACHE STRING "Sources a batch holds")
 
 # Called once every target exists.
 function(game_unity_build)
@@ -12,8 +14,12 @@ function(game_unity_build)
   endif()
   foreach(folder ${GAME_UNITY_FOLDERS})
     game_cxx_targets(${CMAKE_SOURCE_DIR}/${folder} targets)
-    if(targets)
-      set_target_properties(${targets} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
-    endif()
+    foreach(target ${targets})
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+      # GCC takes a source included into its batch for a header, and warns of each class there
+      # whose member has a type of the source's own anonymous namespace; the class is the
+      # source's alone all the same.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endforeach()
   endforeach()
 endfunction()

@@ -21,7 +21,7 @@ constexpr const char* supportedOrientations[] = {"portrait"};
 // The number cut after its first decimal.
 double toOneDecimal(double value) { return std::floor(value * 10 + 1e-9) / 10; }
 
-using Slot = platform::Singleton<QvImage>;
+using QvImageSlot = platform::Singleton<QvImage>;
 
 }  // namespace
 
@@ -29,12 +29,12 @@ using Slot = platform::Singleton<QvImage>;
 Value skinImageIndex() { return kestrune::enabled() ? imagedata_kestrune::getImageData() : Value(Value::object()); }
 
 QvImage& QvImage::getInstance() {
-    return Slot::get([] { return new QvImage(skinImageIndex()); });
+    return QvImageSlot::get([] { return new QvImage(skinImageIndex()); });
 }
 
 void QvImage::resetForTests(std::optional<Value> index) {
-    Slot::reset();
-    if (index) Slot::install(std::unique_ptr<QvImage>(new QvImage(std::move(*index))));
+    QvImageSlot::reset();
+    if (index) QvImageSlot::install(std::unique_ptr<QvImage>(new QvImage(std::move(*index))));
 }
 
 QvImage::QvImage(Value index) : index_(std::move(index)) { computeFactors(); }

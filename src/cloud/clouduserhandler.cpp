@@ -13,15 +13,15 @@ using qvlib::gameservices::CloudV3;
 using qvlib::gameservices::GameNetworkV3;
 using server::ServerInterface;
 
-using Slot = platform::Singleton<CloudUserHandler>;
+using CloudUserHandlerSlot = platform::Singleton<CloudUserHandler>;
 
 }  // namespace
 
 CloudUserHandler& CloudUserHandler::getInstance() {
-    return Slot::get([] { return new CloudUserHandler(); });
+    return CloudUserHandlerSlot::get([] { return new CloudUserHandler(); });
 }
 
-void CloudUserHandler::resetForTests() { Slot::reset(); }
+void CloudUserHandler::resetForTests() { CloudUserHandlerSlot::reset(); }
 
 CloudUserHandler::CloudUserHandler()
     : observer_(std::make_shared<const std::function<void()>>([this] { cloudDataUpdated(); })) {

@@ -17,11 +17,11 @@ namespace {
 
 using platform::runtime::Runtime;
 
-using Slot = platform::Singleton<BoosterManager2>;
+using BoosterManagerSlot = platform::Singleton<BoosterManager2>;
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
-std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
+using qvlib::logging::textForm;
 
 using qvlib::member;
 
@@ -33,10 +33,10 @@ void prefetchImagesOf(const Value& message) {
 }  // namespace
 
 BoosterManager2& BoosterManager2::getInstance() {
-    return Slot::get([] { return new BoosterManager2(); });
+    return BoosterManagerSlot::get([] { return new BoosterManager2(); });
 }
 
-void BoosterManager2::resetForTests() { Slot::reset(); }
+void BoosterManager2::resetForTests() { BoosterManagerSlot::reset(); }
 
 BoosterManager2::BoosterManager2() {
     listener_.setHandler("boosters3ReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onOfferList(m); });
@@ -58,7 +58,7 @@ BoosterManager2::BoosterManager2() {
 void BoosterManager2::requestBoosters() { backend().requestBoosters3(); }
 
 Value BoosterManager2::getBoosterFromId(const Value& id) const {
-    auto it = positions_.find(keyOf(id));
+    auto it = positions_.find(textForm(id));
     return it == positions_.end() ? Value() : boosters_[it->second];
 }
 
@@ -94,7 +94,7 @@ void BoosterManager2::onOfferList(const Value& message) {
     const Value& boosters = member(message, "boosters");
     boosters_ = boosters.is_array() ? boosters : Value::array();
     positions_.clear();
-    for (std::size_t i = 0; i < boosters_.size(); ++i) positions_[keyOf(member(boosters_[i], "id"))] = i;
+    for (std::size_t i = 0; i < boosters_.size(); ++i) positions_[textForm(member(boosters_[i], "id"))] = i;
     prefetchImagesOf(message);
     const Value& banners = member(message, "banners");
     banners_ = banners.is_array() ? banners : Value::array();
@@ -105,7 +105,7 @@ void BoosterManager2::onOfferList(const Value& message) {
 void BoosterManager2::onOfferAnswer(const std::string& event, const Value& message) {
     if (event == "booster3OpenReceived") prefetchImagesOf(message);
     const Value& offer = member(message, "booster");
-    if (auto it = positions_.find(keyOf(member(offer, "id"))); offer.is_object() && it != positions_.end()) {
+    if (auto it = positions_.find(textForm(member(offer, "id"))); offer.is_object() && it != positions_.end()) {
         boosters_[it->second] = offer;
     }
     emit(event, message);

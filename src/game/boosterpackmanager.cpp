@@ -13,9 +13,9 @@ namespace game {
 
 namespace {
 
-using Slot = platform::Singleton<BoosterPackManager>;
+using BoosterPackManagerSlot = platform::Singleton<BoosterPackManager>;
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
 using qvlib::member;
 using qvlib::numberOr;
@@ -40,10 +40,10 @@ void mergeById(Value& list, const Value& records) {
 }  // namespace
 
 BoosterPackManager& BoosterPackManager::getInstance() {
-    return Slot::get([] { return new BoosterPackManager(); });
+    return BoosterPackManagerSlot::get([] { return new BoosterPackManager(); });
 }
 
-void BoosterPackManager::resetForTests() { Slot::reset(); }
+void BoosterPackManager::resetForTests() { BoosterPackManagerSlot::reset(); }
 
 BoosterPackManager::BoosterPackManager() {
     setHandler("boostersReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onPackList(m); });

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "game/notificationhelper.h"
+#include "game/numbervalue.h"
 #include "game/usermanager.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
@@ -24,15 +25,15 @@ namespace {
 using qvlib::logging::DebugLogger;
 using qvlib::logging::textForm;
 
-using Slot = platform::Singleton<CardManager>;
+using CardManagerSlot = platform::Singleton<CardManager>;
 
 // Cards built in one go by either thread when the collection is rebuilt.
 constexpr std::size_t cardsASlice = 64;
 
 server::MetadataManager& metadata() { return server::MetadataManager::getInstance(); }
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 UserManager& user() { return UserManager::getInstance(); }
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("CARDS"); }
+qvlib::logging::Logger& cardsLogger() { return qvlib::logging::getLogger("CARDS"); }
 
 const Value& nothing() {
     static const Value none;
@@ -59,12 +60,6 @@ bool isSet(const Value& value) {
     if (value.is_null()) return false;
     if (value.is_string()) return !value.get_ref<const std::string&>().empty() && numberOf(value) != 0;
     return !value.is_number() || value.get<double>() != 0;
-}
-
-// A computed number: whole numbers stay whole in the record.
-Value numberValue(double number) {
-    if (std::floor(number) == number && std::fabs(number) < 9.0e15) return static_cast<long long>(number);
-    return number;
 }
 
 const std::string& textOf(const Value& value) {
@@ -167,10 +162,10 @@ void setPresent(Value& record, const char* key, const Value& value) {
 std::string idKey(const Value& id) { return textForm(id); }
 
 CardManager& CardManager::getInstance() {
-    return Slot::get([] { return new CardManager(); });
+    return CardManagerSlot::get([] { return new CardManager(); });
 }
 
-void CardManager::resetForTests() { Slot::reset(); }
+void CardManager::resetForTests() { CardManagerSlot::reset(); }
 
 void CardManager::installHooks() {
     getInstance();
@@ -371,13 +366,13 @@ void CardManager::rebuild() {
 void CardManager::updateUserCards(const Value& message) {
     const Value& cards = member(message, "cards");
     if (!cards.is_array()) {
-        logger().warn("A card list without cards is ignored; the collection stays as it was");
+        cardsLogger().warn("A card list without cards is ignored; the collection stays as it was");
         return;
     }
     rawList_.clear();
     for (const Value& card : cards) {
         if (card.is_object() && !member(card, "id").is_null()) rawList_.push_back(std::make_shared<Value>(card));
-        else logger().warn("Skipping a card record without an id in the card list");
+        else cardsLogger().warn("Skipping a card record without an id in the card list");
     }
     rebuild();
 }
@@ -387,7 +382,7 @@ void CardManager::addNewCards(const Value& cards) {
     Value newCards = Value::array();
     for (const Value& record : cards) {
         if (!record.is_object() || member(record, "id").is_null()) {
-            logger().warn("Skipping a new card record without an id");
+            cardsLogger().warn("Skipping a new card record without an id");
             continue;
         }
         auto card = std::make_shared<Value>(record);
@@ -719,18 +714,18 @@ std::optional<std::string> CardManager::getCidWithoutEvolutionLevel(const std::o
 void CardManager::updateUserDecks(const Value& message) {
     const Value& decks = member(message, "decks");
     if (!decks.is_array()) {
-        logger().warn("A deck list without decks is ignored; the decks stay as they were");
+        cardsLogger().warn("A deck list without decks is ignored; the decks stay as they were");
         return;
     }
     decks_.clear();
     deckOrder_.clear();
     for (const Value& deck : decks) {
         if (!deck.is_object() || member(deck, "id").is_null()) {
-            logger().warn("Skipping a deck record without an id");
+            cardsLogger().warn("Skipping a deck record without an id");
             continue;
         }
         if (!member(deck, "cards").is_null() && !deck["cards"].is_object()) {
-            logger().warn("Deck", deck["id"], "has no slot map; it is taken as empty");
+            cardsLogger().warn("Deck", deck["id"], "has no slot map; it is taken as empty");
         }
         const std::string id = idKey(deck["id"]);
         decks_[id] = std::make_shared<Value>(deck);
@@ -954,7 +949,7 @@ long long CardManager::getSellPrice(const Value& card) const {
     const server::Record config = metadata().getSell2Config();
     const Value& settings = config ? *config : nothing();
     const auto maxLevel = getCardMaxLevelOfCardData(card);
-    if (!maxLevel) logger().warn("No maximum level for card", member(card, "id"), "; its sell price counts none");
+    if (!maxLevel) cardsLogger().warn("No maximum level for card", member(card, "id"), "; its sell price counts none");
     const double levels = maxLevel.value_or(0) + levelOf(card);
     return ceilWhole(numberOf(member(card, "manaCost")) * getRaritySellFactor(member(card, "rarity")) *
                      (levels * numberOf(member(settings, "levelFactor"))) * numberOf(member(settings, "factor")));
@@ -966,7 +961,7 @@ long long CardManager::getEnhancePrice(const Value& card) const {
     const double divisor = numberOf(member(settings, "costRarityDivisor"));
     const double own = numberOf(member(card, "raritySellFactor"));
     const double rarityWeight = divisor != 0 ? 1 + own / divisor : 1;
-    if (divisor == 0) logger().warn("The training configuration has no costRarityDivisor; the card's own weight counts none");
+    if (divisor == 0) cardsLogger().warn("The training configuration has no costRarityDivisor; the card's own weight counts none");
     const double base = numberOf(member(card, "manaCost")) * numberOf(member(settings, "costManaFactor")) +
                         (levelOf(card) - 1) * numberOf(member(settings, "costLevelFactor"));
     return ceilWhole(base * rarityWeight * getRarityEnhanceFactor(member(card, "rarity")));
@@ -1149,7 +1144,7 @@ std::optional<std::string> CardManager::assembleCardPieces(const Value& template
         const bool isFree = !free.is_null() && free != false;
         const auto price = getCardPieceAssemblyPrice(templateId);
         if (!price && !isFree) {
-            logger().warn("No assembly price for card template", templateId, "; nothing is assembled");
+            cardsLogger().warn("No assembly price for card template", templateId, "; nothing is assembled");
             return std::nullopt;
         }
         const Value id = createNewCard(templateId);

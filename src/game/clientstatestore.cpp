@@ -9,19 +9,19 @@ namespace game {
 
 namespace {
 
-using Slot = platform::Singleton<ClientStateStore>;
+using ClientStateStoreSlot = platform::Singleton<ClientStateStore>;
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("CLIENTSTATE"); }
+const qvlib::logging::Logger& clientStateLogger() { return qvlib::logging::getLogger("CLIENTSTATE"); }
 
 }  // namespace
 
 ClientStateStore& ClientStateStore::getInstance() {
-    return Slot::get([] { return new ClientStateStore(); });
+    return ClientStateStoreSlot::get([] { return new ClientStateStore(); });
 }
 
-void ClientStateStore::resetForTests() { Slot::reset(); }
+void ClientStateStore::resetForTests() { ClientStateStoreSlot::reset(); }
 
 ClientStateStore::ClientStateStore() {
     setHandler("clientStateStoreReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onReceived(m); });
@@ -49,7 +49,7 @@ void ClientStateStore::onReceived(const Value& message) {
             auto decoded = text.is_string() ? platform::json::parse(text.get_ref<const std::string&>())
                                             : platform::json::ParseResult{std::nullopt, "not a text"};
             if (decoded) state[key] = std::move(*decoded.value);
-            else logger().warn("Ignoring the client state of", key + ":", decoded.error);
+            else clientStateLogger().warn("Ignoring the client state of", key + ":", decoded.error);
         }
     }
     state_ = std::move(state);

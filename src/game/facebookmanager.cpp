@@ -24,19 +24,19 @@ constexpr const char* popupOverlay = "ui.screens.overlays.facebook_popup_overlay
 constexpr const char* finishedRequestOverlay = "ui.screens.overlays.facebook_finished_request_overlay";
 constexpr std::size_t schemeLength = 8;  // "https://"
 
-using Slot = platform::Singleton<FacebookManager>;
+using FacebookManagerSlot = platform::Singleton<FacebookManager>;
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
 bool isGiven(const Value& value) { return !value.is_null() && !(value.is_string() && value.get<std::string>().empty()); }
 
 }  // namespace
 
 FacebookManager& FacebookManager::getInstance() {
-    return Slot::get([] { return new FacebookManager(); });
+    return FacebookManagerSlot::get([] { return new FacebookManager(); });
 }
 
-void FacebookManager::resetForTests() { Slot::reset(); }
+void FacebookManager::resetForTests() { FacebookManagerSlot::reset(); }
 
 qvlib::facebook::graph::Facebook& FacebookManager::client() {
     return qvlib::facebook::graph::Facebook::getInstance(appversion::get().facebookAppID);

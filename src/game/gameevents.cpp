@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-using Slot = platform::Singleton<GameEvents>;
+using GameEventsSlot = platform::Singleton<GameEvents>;
 
 // The event id of a press: the firing widget's, else the source record's; null when none.
 Value pressEventId(const pellux::widgets::UiEvent& event) {
@@ -21,10 +21,10 @@ Value pressEventId(const pellux::widgets::UiEvent& event) {
 }  // namespace
 
 GameEvents& GameEvents::getInstance() {
-    return Slot::get([] { return new GameEvents(); });
+    return GameEventsSlot::get([] { return new GameEvents(); });
 }
 
-void GameEvents::resetForTests() { Slot::reset(); }
+void GameEvents::resetForTests() { GameEventsSlot::reset(); }
 
 GameEvents::GameEvents() {
     uiBridge_ =

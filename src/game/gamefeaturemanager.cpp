@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-using Slot = platform::Singleton<GameFeatureManager>;
+using GameFeatureManagerSlot = platform::Singleton<GameFeatureManager>;
 
 constexpr const char* unconfirmedKey = "gamefeatures.unconfirmedPopups";
 
@@ -47,10 +47,10 @@ void rememberUnconfirmed(const std::string& player, const std::string& feature, 
 }  // namespace
 
 GameFeatureManager& GameFeatureManager::getInstance() {
-    return Slot::get([] { return new GameFeatureManager(); });
+    return GameFeatureManagerSlot::get([] { return new GameFeatureManager(); });
 }
 
-void GameFeatureManager::resetForTests() { Slot::reset(); }
+void GameFeatureManager::resetForTests() { GameFeatureManagerSlot::reset(); }
 
 GameFeatureManager::GameFeatureManager() {
     takeFeatureMap();

@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-using Slot = platform::Singleton<HelpSystemManager>;
+using HelpSystemManagerSlot = platform::Singleton<HelpSystemManager>;
 
 // Reaches past every edge of the largest screen, whatever the group's origin.
 constexpr double catcherExtent = 4000;
@@ -29,10 +29,10 @@ std::string helpTextOf(const Value& entries, const std::string& id) {
 }  // namespace
 
 HelpSystemManager& HelpSystemManager::getInstance() {
-    return Slot::get([] { return new HelpSystemManager(); });
+    return HelpSystemManagerSlot::get([] { return new HelpSystemManager(); });
 }
 
-void HelpSystemManager::resetForTests() { Slot::reset(); }
+void HelpSystemManager::resetForTests() { HelpSystemManagerSlot::reset(); }
 
 HelpSystemManager::~HelpSystemManager() { deactivateHelpView(); }
 

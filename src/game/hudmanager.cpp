@@ -17,7 +17,7 @@ namespace {
 using namespace platform::display;
 using platform::transition::Property;
 
-using Slot = platform::Singleton<HudManager>;
+using HudManagerSlot = platform::Singleton<HudManager>;
 
 struct IndicatorFactory {
     HudManager::WaitingIndicatorFactory make;
@@ -42,10 +42,10 @@ const Value menuBarLayout = {{"x", 0}, {"y", -25}, {"width", 0}, {"height", 0}, 
 }  // namespace
 
 HudManager& HudManager::getInstance() {
-    return Slot::get([] { return new HudManager(); });
+    return HudManagerSlot::get([] { return new HudManager(); });
 }
 
-void HudManager::resetForTests() { Slot::reset(); }
+void HudManager::resetForTests() { HudManagerSlot::reset(); }
 
 void HudManager::setWaitingIndicatorFactory(WaitingIndicatorFactory factory) {
     FactorySlot::get([] { return new IndicatorFactory(); }).make = std::move(factory);

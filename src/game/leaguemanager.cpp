@@ -13,17 +13,17 @@ namespace {
 
 using platform::runtime::Runtime;
 
-using Slot = platform::Singleton<LeagueManager>;
+using LeagueManagerSlot = platform::Singleton<LeagueManager>;
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
 }  // namespace
 
 LeagueManager& LeagueManager::getInstance() {
-    return Slot::get([] { return new LeagueManager(); });
+    return LeagueManagerSlot::get([] { return new LeagueManager(); });
 }
 
-void LeagueManager::resetForTests() { Slot::reset(); }
+void LeagueManager::resetForTests() { LeagueManagerSlot::reset(); }
 
 LeagueManager::LeagueManager() {
     setHandler("leagueInfoReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onLeagueInfo(m); });

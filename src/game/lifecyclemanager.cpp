@@ -40,7 +40,7 @@ namespace {
 using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 
-using Slot = platform::Singleton<LifecycleManager>;
+using LifecycleManagerSlot = platform::Singleton<LifecycleManager>;
 
 // Every state and the states it may move to.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& transitionTable() {
@@ -79,10 +79,10 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& transitionT
 }  // namespace
 
 LifecycleManager& LifecycleManager::getInstance() {
-    return Slot::get([] { return new LifecycleManager(); });
+    return LifecycleManagerSlot::get([] { return new LifecycleManager(); });
 }
 
-void LifecycleManager::resetForTests() { Slot::reset(); }
+void LifecycleManager::resetForTests() { LifecycleManagerSlot::reset(); }
 
 LifecycleManager::LifecycleManager() : machine_(StateMachine::create()) {
     addStates();

@@ -9,17 +9,17 @@
 namespace game {
 
 namespace {
-using Slot = platform::Singleton<LoaManager>;
+using LoaManagerSlot = platform::Singleton<LoaManager>;
 
 // The id as the key it is kept under: a text as it is, a number as written.
 std::string keyOf(const Value& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
 }  // namespace
 
 LoaManager& LoaManager::getInstance() {
-    return Slot::get([] { return new LoaManager(); });
+    return LoaManagerSlot::get([] { return new LoaManager(); });
 }
 
-void LoaManager::resetForTests() { Slot::reset(); }
+void LoaManager::resetForTests() { LoaManagerSlot::reset(); }
 
 LoaManager::LoaManager() {
     setHandler("loaReceivedHandler",

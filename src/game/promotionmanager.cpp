@@ -20,7 +20,7 @@ using server::RemoteAssetManager;
 constexpr const char* questMapScreen = "ui.screens.map2.map2_screen";
 constexpr const char* landingPageScreen = "ui.screens.landingpage.landingpage_screen";
 
-using Slot = platform::Singleton<PromotionManager>;
+using PromotionManagerSlot = platform::Singleton<PromotionManager>;
 
 Value emptyData() { return Value{{"banners", Value::array()}, {"modifiers", Value::object()}}; }
 
@@ -46,10 +46,10 @@ void keepEarliest(std::optional<double>& earliest, const Value& record) {
 }  // namespace
 
 PromotionManager& PromotionManager::getInstance() {
-    return Slot::get([] { return new PromotionManager(); });
+    return PromotionManagerSlot::get([] { return new PromotionManager(); });
 }
 
-void PromotionManager::resetForTests() { Slot::reset(); }
+void PromotionManager::resetForTests() { PromotionManagerSlot::reset(); }
 
 PromotionManager::PromotionManager() : data_(std::make_shared<Value>(emptyData())) {
     setHandler("promotionsReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onPromotions(m); });

@@ -16,11 +16,11 @@ namespace game {
 
 namespace {
 
-using Slot = platform::Singleton<QuestManager>;
+using QuestManagerSlot = platform::Singleton<QuestManager>;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("QUESTS"); }
+qvlib::logging::Logger& questsLogger() { return qvlib::logging::getLogger("QUESTS"); }
 
-std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
+using qvlib::logging::textForm;
 
 using qvlib::member;
 using qvlib::numberOr;
@@ -30,17 +30,17 @@ std::vector<std::string> questsOf(const Value& region) {
     std::vector<std::string> ids;
     const Value& entries = member(region, "quests");
     if (!entries.is_array()) return ids;
-    for (const Value& entry : entries) ids.push_back(keyOf(member(entry, "quest")));
+    for (const Value& entry : entries) ids.push_back(textForm(member(entry, "quest")));
     return ids;
 }
 
 }  // namespace
 
 QuestManager& QuestManager::getInstance() {
-    return Slot::get([] { return new QuestManager(); });
+    return QuestManagerSlot::get([] { return new QuestManager(); });
 }
 
-void QuestManager::resetForTests() { Slot::reset(); }
+void QuestManager::resetForTests() { QuestManagerSlot::reset(); }
 
 void QuestManager::installHooks() {
     getInstance();
@@ -62,16 +62,16 @@ void QuestManager::buildIndex() {
     regions_.clear();
     const Value& regions = member(*model, "questRegion2");
     if (regions.is_array()) {
-        for (const Value& region : regions) regions_[keyOf(member(region, "id"))] = server::Record(model, &region);
+        for (const Value& region : regions) regions_[textForm(member(region, "id"))] = server::Record(model, &region);
     }
     const Value& quests = member(*model, "quests");
     if (quests.is_array()) {
-        for (const Value& quest : quests) quests_[keyOf(member(quest, "id"))] = server::Record(model, &quest);
+        for (const Value& quest : quests) quests_[textForm(member(quest, "id"))] = server::Record(model, &quest);
     }
 }
 
 server::Record QuestManager::getQuestDefinition(const Value& questId) const {
-    auto it = quests_.find(keyOf(questId));
+    auto it = quests_.find(textForm(questId));
     return it == quests_.end() ? nullptr : it->second;
 }
 
@@ -86,7 +86,7 @@ std::shared_ptr<Value> QuestManager::recordOf(const std::string& questId) const 
 }
 
 QuestStatus QuestManager::getQuestStatus(const Value& questId) {
-    const std::string key = keyOf(questId);
+    const std::string key = textForm(questId);
     auto& record = status_[key];
     if (!record) record = std::make_shared<Value>(Value::object());
     return QuestStatus::create(key, record);
@@ -124,7 +124,7 @@ double QuestManager::getStaminaCosts(const Value& questId) const {
 server::Record QuestManager::getRegionData(const std::optional<std::string>& regionCid) const {
     const std::string cid = regionCid.value_or(defaultRegion);
     for (const auto& [id, region] : regions_) {
-        if (keyOf(member(*region, "cid")) == cid) return region;
+        if (textForm(member(*region, "cid")) == cid) return region;
     }
     return nullptr;
 }
@@ -145,14 +145,14 @@ bool QuestManager::isQuestPlayable(const Value& questId, const std::optional<std
     if (!build_flags::release && cheatMode_) return true;
     const server::Record region = getRegionData(regionCid);
     if (!region) {
-        logger().warn("isQuestPlayable: unknown region", regionCid.value_or(defaultRegion));
+        questsLogger().warn("isQuestPlayable: unknown region", regionCid.value_or(defaultRegion));
         return false;
     }
     const std::vector<std::string> quests = questsOf(*region);
     std::optional<std::string> before;
     bool found = false;
     for (const auto& id : quests) {
-        if (id == keyOf(questId)) {
+        if (id == textForm(questId)) {
             found = true;
             break;
         }
@@ -193,7 +193,7 @@ void QuestManager::updateQuestStatus(const Value& message) {
     if (quests.is_object()) {
         for (const auto& [id, incoming] : quests.items()) {
             if (!incoming.is_object()) {
-                logger().warn("updateQuestStatus: status of quest", id, "is not a record");
+                questsLogger().warn("updateQuestStatus: status of quest", id, "is not a record");
                 continue;
             }
             auto record = recordOf(id);
@@ -206,7 +206,7 @@ void QuestManager::updateQuestStatus(const Value& message) {
             merged[id] = record;
         }
     } else if (!quests.is_null()) {
-        logger().warn("updateQuestStatus: quests is not a map");
+        questsLogger().warn("updateQuestStatus: quests is not a map");
     }
     status_ = std::move(merged);
     const Value& banners = member(message, "banners");
@@ -216,7 +216,7 @@ void QuestManager::updateQuestStatus(const Value& message) {
 }
 
 void QuestManager::setLastBossFight(const Value& questId, const Value& result) {
-    auto& record = status_[keyOf(questId)];
+    auto& record = status_[textForm(questId)];
     if (!record) record = std::make_shared<Value>(Value{{"clicks", 0}});
     const auto& runtime = platform::runtime::Runtime::getInstance();
     (*record)["lastFight"] = server::ServerInterface::getInstance().convertLocalToServerTime(
@@ -233,7 +233,7 @@ std::vector<std::string> QuestManager::cidsWhere(const char* flag) const {
     std::vector<std::string> cids;
     for (const auto& [id, status] : status_) {
         if (member(*status, flag) != true) continue;
-        if (const server::Record definition = getQuestDefinition(id)) cids.push_back(keyOf(member(*definition, "cid")));
+        if (const server::Record definition = getQuestDefinition(id)) cids.push_back(textForm(member(*definition, "cid")));
     }
     return cids;
 }
@@ -244,7 +244,7 @@ std::vector<std::string> QuestManager::getLostLastBossFightQuestsCid() const { r
 
 std::optional<std::string> QuestManager::getQuestIdByCid(const std::string& cid) const {
     for (const auto& [id, definition] : quests_) {
-        if (keyOf(member(*definition, "cid")) == cid) return id;
+        if (textForm(member(*definition, "cid")) == cid) return id;
     }
     return std::nullopt;
 }

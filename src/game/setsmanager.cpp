@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-using Slot = platform::Singleton<SetsManager>;
+using SetsManagerSlot = platform::Singleton<SetsManager>;
 
 // The presenter lives in a slot of its own: it is installed at start-up, before the manager exists.
 struct PresenterHolder {
@@ -22,10 +22,10 @@ std::shared_ptr<SetsManager::Presenter> presenter() {
     return holder ? holder->presenter : nullptr;
 }
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SETS"); }
+using server::backend;
+const qvlib::logging::Logger& setsLogger() { return qvlib::logging::getLogger("SETS"); }
 
-std::string keyOf(const Value& id) { return qvlib::logging::textForm(id); }
+using qvlib::logging::textForm;
 
 using qvlib::member;
 
@@ -34,13 +34,13 @@ bool isUnlocked(const Value& entry) { return member(entry, "unlocked") == true; 
 }  // namespace
 
 SetsManager& SetsManager::getInstance() {
-    return Slot::get([] {
+    return SetsManagerSlot::get([] {
         qvlib::logging::enableAspectDebugging({"SETS", "UNKNOWN"});
         return new SetsManager();
     });
 }
 
-void SetsManager::resetForTests() { Slot::reset(); }
+void SetsManager::resetForTests() { SetsManagerSlot::reset(); }
 
 void SetsManager::setPresenter(std::shared_ptr<Presenter> presenter) {
     PresenterSlot::get([] { return new PresenterHolder(); }).presenter = std::move(presenter);
@@ -59,18 +59,18 @@ SetsManager::SetsManager() {
 
 void SetsManager::reindex() {
     positions_.clear();
-    for (std::size_t i = 0; i < sets_.size(); ++i) positions_[keyOf(member(sets_[i], "id"))] = i;
+    for (std::size_t i = 0; i < sets_.size(); ++i) positions_[textForm(member(sets_[i], "id"))] = i;
 }
 
 void SetsManager::updateSets(const Value& sets) {
     if (!sets.is_array()) return;
     for (const Value& set : sets) {
-        const auto it = positions_.find(keyOf(member(set, "id")));
+        const auto it = positions_.find(textForm(member(set, "id")));
         if (it != positions_.end()) {
             sets_[it->second] = set;
             continue;
         }
-        positions_[keyOf(member(set, "id"))] = sets_.size();
+        positions_[textForm(member(set, "id"))] = sets_.size();
         sets_.push_back(set);
     }
 }
@@ -80,7 +80,7 @@ void SetsManager::getRewardForSetId(const Value& setId) { lastRewardRequest_ = b
 void SetsManager::processPendingRewards(std::function<void()> callback) {
     auto shows = presenter();
     if (!shows) {
-        if (!pending_.empty()) logger().warn("No presenter plays the set rewards: they stay pending");
+        if (!pending_.empty()) setsLogger().warn("No presenter plays the set rewards: they stay pending");
         if (callback) callback();
         return;
     }
@@ -88,7 +88,7 @@ void SetsManager::processPendingRewards(std::function<void()> callback) {
     shows->playRewards(*taken, lifetime_.guard([this, taken, shows, callback = std::move(callback)] {
         const bool afterLastSync = lastRewardRequest_ && backend().wasBeforeLastSync(*lastRewardRequest_) == false;
         if (afterLastSync) shows->grantRewards(*taken);
-        else if (!taken->empty()) logger().info("Set rewards are not granted: their request was before the last sync");
+        else if (!taken->empty()) setsLogger().info("Set rewards are not granted: their request was before the last sync");
         if (callback) callback();
     }));
 }
@@ -98,15 +98,15 @@ Value SetsManager::getPlayedAnimations() const { return ClientStateStore::getIns
 void SetsManager::addPlayedAnimationToSet(const Value& templateId, const Value& setId) {
     Value played = getPlayedAnimations();
     if (!played.is_object()) played = Value::object();
-    Value& inSet = played[keyOf(setId)];
+    Value& inSet = played[textForm(setId)];
     if (!inSet.is_object()) inSet = Value::object();
-    inSet[keyOf(templateId)] = true;
+    inSet[textForm(templateId)] = true;
     ClientStateStore::getInstance().set(playedAnimationsKey, played);
 }
 
 Value SetsManager::getPlayedAnimationsInSet(const Value& setId) const {
     const Value played = getPlayedAnimations();
-    const Value& inSet = member(played, keyOf(setId).c_str());
+    const Value& inSet = member(played, textForm(setId).c_str());
     return inSet.is_object() ? inSet : Value::object();
 }
 
@@ -116,7 +116,7 @@ void SetsManager::allowNewCardNotifications() {
 }
 
 void SetsManager::onSets(const Value& message) {
-    logger().debug("setsReceivedHandler()");
+    setsLogger().debug("setsReceivedHandler()");
     if (member(message, "sets").is_array()) {
         sets_ = message["sets"];
         reindex();
@@ -126,7 +126,7 @@ void SetsManager::onSets(const Value& message) {
 }
 
 void SetsManager::onNewCards(const Value& message) {
-    logger().debug("newCardsReceivedHandler()");
+    setsLogger().debug("newCardsReceivedHandler()");
     const Value& updated = member(message, "updatedCardSets");
     if (!updated.is_array() || updated.empty()) return;
     ClientStateStore::getInstance().set(newCardsUnlockedKey, true);
@@ -157,7 +157,7 @@ void SetsManager::showBanners(std::vector<Value> templateIds) {
 void SetsManager::showBanner(std::shared_ptr<std::vector<Value>> templateIds, std::size_t next) {
     const auto shows = presenter();
     if (!shows) {
-        if (next < templateIds->size()) logger().warn("No presenter shows the new-card banners");
+        if (next < templateIds->size()) setsLogger().warn("No presenter shows the new-card banners");
         return;
     }
     for (; next < templateIds->size(); ++next) {

@@ -1,12 +1,10 @@
 #include "game/statemachine.h"
 
+#include "game/gamelog.h"
 #include "qvlib/logging/logger.h"
 
 namespace game {
 
-namespace {
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
-}  // namespace
 
 std::unique_ptr<StateMachine> StateMachine::create() { return std::unique_ptr<StateMachine>(new StateMachine()); }
 
@@ -14,11 +12,11 @@ void StateMachine::addState(const std::shared_ptr<State>& state) { states_[state
 
 void StateMachine::addTransition(const State& from, const State& to) {
     if (!states_.count(from.getName())) {
-        logger().warn("Transition from unknown state: " + from.getName());
+        gameLogger().warn("Transition from unknown state: " + from.getName());
         return;
     }
     if (!states_.count(to.getName())) {
-        logger().warn("Transition to unknown state: " + to.getName());
+        gameLogger().warn("Transition to unknown state: " + to.getName());
         return;
     }
     transitions_[from.getName()].insert(to.getName());
@@ -28,18 +26,18 @@ void StateMachine::triggerTo(const std::string& name) {
     if (current_ == name) return;
     const auto target = states_.find(name);
     if (target == states_.end()) {
-        logger().warn("Transition to unknown state: " + name);
+        gameLogger().warn("Transition to unknown state: " + name);
         return;
     }
     const Value from = current_ ? Value(*current_) : Value();
     if (current_) {
         const auto allowed = transitions_.find(*current_);
         if (allowed == transitions_.end() || !allowed->second.count(name)) {
-            logger().warn("Ignoring not allowed Transition from", from, "->", name);
+            gameLogger().warn("Ignoring not allowed Transition from", from, "->", name);
             return;
         }
     }
-    logger().info("Transition from", from, "->", name);
+    gameLogger().info("Transition from", from, "->", name);
     // Hold both states: a state may replace a registration while it runs.
     const std::shared_ptr<State> next = target->second;
     if (current_) {

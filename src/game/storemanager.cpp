@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-using Slot = platform::Singleton<StoreManager>;
+using StoreManagerSlot = platform::Singleton<StoreManager>;
 
 // The desktop has no in-app store.
 class DesktopStore : public PlatformStore {
@@ -30,10 +30,10 @@ Value itemsOf(const Value& info) {
 }  // namespace
 
 StoreManager& StoreManager::getInstance() {
-    return Slot::get([] { return new StoreManager(); });
+    return StoreManagerSlot::get([] { return new StoreManager(); });
 }
 
-void StoreManager::resetForTests() { Slot::reset(); }
+void StoreManager::resetForTests() { StoreManagerSlot::reset(); }
 
 StoreManager::StoreManager() : store_(std::make_shared<DesktopStore>()) {
     setHandler("shopInfoReceivedHandler", [this](qvlib::EventDispatcher&, const Value& m) { onShopInfo(m); });

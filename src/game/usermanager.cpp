@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/gamefeaturemanager.h"
+#include "game/numbervalue.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/debuglogger.h"
 #include "qvlib/logging/logger.h"
@@ -19,9 +20,9 @@ namespace game {
 namespace {
 
 
-using Slot = platform::Singleton<UserManager>;
+using UserManagerSlot = platform::Singleton<UserManager>;
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
 // A field read "as a number": numbers as they are, texts that hold a number converted, anything
 // else none.
@@ -36,13 +37,7 @@ std::optional<double> toNumber(const Value& value) {
     return *end == '\0' ? std::optional<double>(parsed) : std::nullopt;
 }
 
-// Whole numbers are stored as integers, so that the record keeps the backend's form.
-Value numberValue(double number) {
-    if (std::floor(number) == number && std::fabs(number) < 9.0e15) return static_cast<long long>(number);
-    return number;
-}
-
-double numberOr(const Value& value, double fallback) { return toNumber(value).value_or(fallback); }
+double asNumberOr(const Value& value, double fallback) { return toNumber(value).value_or(fallback); }
 
 using qvlib::member;
 
@@ -63,7 +58,7 @@ Value levelTable() {
 double levelEntryXp(double index) {
     const Value table = levelTable();
     if (index < 1 || index > static_cast<double>(table.size())) return 0;
-    return numberOr(member(table[static_cast<std::size_t>(index) - 1], "xp"), 0);
+    return asNumberOr(member(table[static_cast<std::size_t>(index) - 1], "xp"), 0);
 }
 
 std::string key(const Value& templateId) { return qvlib::logging::textForm(templateId); }
@@ -71,10 +66,10 @@ std::string key(const Value& templateId) { return qvlib::logging::textForm(templ
 }  // namespace
 
 UserManager& UserManager::getInstance() {
-    return Slot::get([] { return new UserManager(); });
+    return UserManagerSlot::get([] { return new UserManager(); });
 }
 
-void UserManager::resetForTests() { Slot::reset(); }
+void UserManager::resetForTests() { UserManagerSlot::reset(); }
 
 UserManager::UserManager() {
     setHandler("metadataUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) {
@@ -93,7 +88,7 @@ UserManager::~UserManager() {
 
 Value UserManager::field(const std::string& name) const { return member(*userData_, name); }
 
-double UserManager::number(const std::string& name) const { return numberOr(field(name), 0); }
+double UserManager::number(const std::string& name) const { return asNumberOr(field(name), 0); }
 
 void UserManager::setNumber(const std::string& name, double value) { (*userData_)[name] = numberValue(value); }
 
@@ -185,7 +180,7 @@ int UserManager::getUnlockedDeckSLotsCount() const {
 
 double UserManager::getXp() const { return number("xp"); }
 
-double UserManager::getLevel() const { return numberOr(field("level"), 1); }
+double UserManager::getLevel() const { return asNumberOr(field("level"), 1); }
 
 double UserManager::getMinXp() const { return getLevel() <= 1 ? 0 : levelEntryXp(getLevel() - 1); }
 
@@ -197,7 +192,7 @@ double UserManager::getMaxLevel() {
     // Without a level table there is nothing to remember yet: a later model still sets it.
     if (table.empty()) return 0;
     double highest = 0;
-    for (const auto& entry : table) highest = std::max(highest, numberOr(member(entry, "level"), 0));
+    for (const auto& entry : table) highest = std::max(highest, asNumberOr(member(entry, "level"), 0));
     maxLevel_ = highest;
     return highest;
 }
@@ -214,7 +209,7 @@ void UserManager::checkLevelUp() {
         const double step = static_cast<double>(i) + 2;  // the level this entry leads to
         if (*entryXp <= getXp() && step > getLevel() && !isMaxLevelReached()) {
             setNumber("level", getLevel() + 1);
-            setNumber("attributePoints", getAttributePoints() + numberOr(member(table[i], "attributePoints"), 0));
+            setNumber("attributePoints", getAttributePoints() + asNumberOr(member(table[i], "attributePoints"), 0));
             gained = true;
             addStamina(getMaxStamina());
             addMana(getMaxMana());
@@ -237,7 +232,7 @@ std::optional<long long> UserManager::levelUp(double stamina, double mana, doubl
     // Spends up to `requested` points on the attribute; the gain, after `apply` has taken it.
     const auto spend = [this, &config](double requested, const char* attribute, const auto& apply) {
         const double points = std::min(requested, getAttributePoints());
-        const double gain = points * numberOr(member(config, attribute), 0);
+        const double gain = points * asNumberOr(member(config, attribute), 0);
         if (gain <= 0) return;
         apply(gain);
         setNumber("attributePoints", getAttributePoints() - points);
@@ -355,7 +350,7 @@ void UserManager::addGems(double amount) {
 
 void UserManager::reduceMoney(const Value& cost) {
     const Value& currency = member(cost, "currency");
-    const double amount = numberOr(member(cost, "amount"), 0);
+    const double amount = asNumberOr(member(cost, "amount"), 0);
     if (currency == "gems") addGems(-amount);
     else if (currency == "coins") addCoins(-amount);
 }
@@ -373,7 +368,7 @@ void UserManager::cheatGems(double amount) {
 // --- inventory and potions ---
 
 double UserManager::getItemCount(const std::string& item) const {
-    return numberOr(member(member(field("inventory"), item), "count"), 0);
+    return asNumberOr(member(member(field("inventory"), item), "count"), 0);
 }
 
 bool UserManager::addItem(const std::string& item, double delta) {
@@ -381,7 +376,7 @@ bool UserManager::addItem(const std::string& item, double delta) {
     if (!inventory.is_object()) inventory = Value::object();
     Value& entry = inventory[item];
     if (!entry.is_object()) entry = {{"count", 0}};
-    const double count = numberOr(member(entry, "count"), 0);
+    const double count = asNumberOr(member(entry, "count"), 0);
     if (delta > 0 || (delta < 0 && count > 0)) {
         entry["count"] = numberValue(count + delta);
         emitUpdated();
@@ -420,7 +415,7 @@ Value UserManager::getInventoryData() {
 // --- card pieces ---
 
 double UserManager::getCardPieceCount(const Value& templateId) const {
-    return numberOr(member(field("cardPieces"), key(templateId)), 0);
+    return asNumberOr(member(field("cardPieces"), key(templateId)), 0);
 }
 
 Value UserManager::getCardPieces() const {
@@ -428,7 +423,7 @@ Value UserManager::getCardPieces() const {
     const Value& stored = field("cardPieces");
     if (!stored.is_object()) return pieces;
     for (const auto& [id, count] : stored.items()) {
-        if (numberOr(count, 0) > 0) pieces[id] = count;
+        if (asNumberOr(count, 0) > 0) pieces[id] = count;
     }
     return pieces;
 }
@@ -451,7 +446,7 @@ void UserManager::destroyAllCardPieces(const Value& templateId) { changeCardPiec
 
 double UserManager::getOverallCardpieceCount() const {
     double sum = 0;
-    for (const auto& count : getCardPieces()) sum += numberOr(count, 0);
+    for (const auto& count : getCardPieces()) sum += asNumberOr(count, 0);
     return sum;
 }
 
@@ -460,7 +455,7 @@ double UserManager::getOverallCardpieceCount() const {
 void UserManager::addPvPMatch(const char* counter) {
     Value& pvp = (*userData_)["pvp"];
     if (!pvp.is_object()) pvp = Value::object();
-    pvp[counter] = numberValue(numberOr(member(pvp, counter), 0) + 1);
+    pvp[counter] = numberValue(asNumberOr(member(pvp, counter), 0) + 1);
 }
 
 void UserManager::addPvPMatchWon() { addPvPMatch("matchesWon"); }
@@ -470,7 +465,7 @@ void UserManager::addPvPMatchLost() { addPvPMatch("matchesLost"); }
 double UserManager::getPvpMatchesCount() const {
     const Value& pvp = field("pvp");
     if (!pvp.is_object()) return 0;
-    return numberOr(member(pvp, "matchesWon"), 0) + numberOr(member(pvp, "matchesLost"), 0);
+    return asNumberOr(member(pvp, "matchesWon"), 0) + asNumberOr(member(pvp, "matchesLost"), 0);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-using Slot = platform::Singleton<WidgetManager>;
+using WidgetManagerSlot = platform::Singleton<WidgetManager>;
 using WidgetsSlot = platform::Singleton<pellux::widgets::Widgets>;
 
 std::string idText(const Value& id) {
@@ -15,14 +15,14 @@ std::string idText(const Value& id) {
 }  // namespace
 
 WidgetManager& WidgetManager::getInstance() {
-    return Slot::get([] { return new WidgetManager(); });
+    return WidgetManagerSlot::get([] { return new WidgetManager(); });
 }
 
-void WidgetManager::resetForTests() { Slot::reset(); }
+void WidgetManager::resetForTests() { WidgetManagerSlot::reset(); }
 
 WidgetManager::WidgetManager() {
     listener_ = pellux::widgets::Widgets::makeListener([](const pellux::widgets::WidgetIdEvent& event) {
-        if (auto* manager = Slot::find()) manager->onWidgetId(event);
+        if (auto* manager = WidgetManagerSlot::find()) manager->onWidgetId(event);
     });
     auto& widgets = pellux::widgets::Widgets::getInstance();
     widgets.addWidgetListener(helpKind, listener_);

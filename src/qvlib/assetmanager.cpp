@@ -19,7 +19,7 @@ using platform::display::ObjectPtr;
 using platform::files::BaseDir;
 using platform::files::Files;
 
-const logging::Logger& log() { return logging::getLogger("DISPLAY"); }
+const logging::Logger& displayLogger() { return logging::getLogger("DISPLAY"); }
 
 // A name that stays inside the temporary directory: no folder part, no "." or "..".
 bool isPlainFileName(const std::string& name) {
@@ -58,7 +58,7 @@ ObjectPtr AssetManager::newImage(Group* parent, const std::string& path, BaseDir
 ObjectPtr AssetManager::newImageOrPlaceholder(Group* parent, const std::string& path, double fallbackWidth,
                                               double fallbackHeight, const std::string& who) const {
     if (auto image = newImage(parent, path)) return image;
-    log().warn(who + ": the theme image", path, "is missing; a placeholder stands in");
+    displayLogger().warn(who + ": the theme image", path, "is missing; a placeholder stands in");
     auto box = platform::display::newRect(parent, 0, 0, fallbackWidth, fallbackHeight);
     box->setFillColor(0.45f, 0.45f, 0.5f, 0.9f);
     box->setStrokeColor(0.85f, 0.85f, 0.9f);
@@ -71,7 +71,7 @@ platform::display::GroupPtr AssetManager::fetchImage(const std::string& fileName
                                                      const ObjectPtr& placeholder) {
     auto proxy = display::ImageProxy::create(placeholder);
     if (!isPlainFileName(fileName)) {
-        log().warn("fetchImage: refused the file name", fileName, "(only a plain file name is taken)");
+        displayLogger().warn("fetchImage: refused the file name", fileName, "(only a plain file name is taken)");
         return proxy->getDisplayGroup();
     }
     const io::DirectoryInterface temporary(BaseDir::temporary);

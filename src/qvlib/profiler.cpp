@@ -17,9 +17,9 @@ namespace qvlib {
 
 namespace {
 
-using Slot = platform::Singleton<Profiler>;
+using ProfilerSlot = platform::Singleton<Profiler>;
 
-const logging::Logger& log() { return logging::getLogger("PROFILER"); }
+const logging::Logger& profilerLogger() { return logging::getLogger("PROFILER"); }
 
 // Hundredths in the shortest form: 12.35, 12.3, 12.
 std::string shortTime(double ms) {
@@ -67,10 +67,10 @@ struct Profiler::Node {
 };
 
 Profiler& Profiler::getInstance() {
-    return Slot::get([] { return new Profiler(); });
+    return ProfilerSlot::get([] { return new Profiler(); });
 }
 
-void Profiler::resetForTests() { Slot::reset(); }
+void Profiler::resetForTests() { ProfilerSlot::reset(); }
 
 Profiler::~Profiler() {
     if (installed_) utils::Coroutine::setTurnObserver({});
@@ -157,10 +157,10 @@ bool Profiler::buildTree(const std::vector<const Event*>& events, Node& root) co
             case Kind::ret:
                 if (cursor == &root) break;
                 if (idOf(event.fn) != cursor->id) {
-                    log().error("return does not match.", describe(*cursor->fn), describe(event.fn));
-                    log().error("event is ", "return");
-                    log().error("expected :", describe(*cursor->fn));
-                    log().error("got      :", describe(event.fn));
+                    profilerLogger().error("return does not match.", describe(*cursor->fn), describe(event.fn));
+                    profilerLogger().error("event is ", "return");
+                    profilerLogger().error("expected :", describe(*cursor->fn));
+                    profilerLogger().error("got      :", describe(event.fn));
                     return false;
                 }
                 cursor->close(event.t);
@@ -185,7 +185,7 @@ Value Profiler::reportOf(const Node& node, int depth) const {
     Value report = Value::object();
     if (node.fn) {
         const std::string line = nodeLine(*node.fn, node.overallTime, node.callCount, node.incomplete);
-        if (!server_) log().info(std::string(static_cast<std::size_t>(depth - 2), '-') + ">" + line);
+        if (!server_) profilerLogger().info(std::string(static_cast<std::size_t>(depth - 2), '-') + ">" + line);
         report["text"] = line;
     }
     std::vector<const Node*> children;
@@ -215,9 +215,9 @@ Value Profiler::stopProfile() {
     Value tasks = Value::array();
     for (int task : order) {
         if (!server_) {
-            log().info(separator);
-            log().info("| Thread: " + taskLabel(task));
-            log().info(separator);
+            profilerLogger().info(separator);
+            profilerLogger().info("| Thread: " + taskLabel(task));
+            profilerLogger().info(separator);
         }
         Node root;
         if (!buildTree(byTask[task], root)) return Value();
@@ -235,7 +235,7 @@ Value Profiler::stopProfile() {
 }
 
 void Profiler::send(const Value& document) {
-    log().info("sending data to trace-server");
+    profilerLogger().info("sending data to trace-server");
     platform::network::Request request;
     request.method = "POST";
     request.url = *server_ + "trace/send";

@@ -23,7 +23,7 @@ namespace qvlib {
 
 namespace {
 
-using Slot = platform::Singleton<Qvlib>;
+using QvlibSlot = platform::Singleton<Qvlib>;
 
 template <typename T>
 const T& required(const std::optional<T>& value, const char* message) {
@@ -34,10 +34,10 @@ const T& required(const std::optional<T>& value, const char* message) {
 }  // namespace
 
 Qvlib& Qvlib::getInstance() {
-    return Slot::get([] { return new Qvlib(); });
+    return QvlibSlot::get([] { return new Qvlib(); });
 }
 
-void Qvlib::resetForTests() { Slot::reset(); }
+void Qvlib::resetForTests() { QvlibSlot::reset(); }
 
 Qvlib::Qvlib() {
     registerPackage("utils", utils::init);

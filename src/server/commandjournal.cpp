@@ -8,6 +8,7 @@
 #include "platform/json/json.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/workerthread.h"
+#include "server/serverlog.h"
 
 namespace server {
 
@@ -16,7 +17,6 @@ namespace {
 using platform::files::BaseDir;
 using platform::files::Files;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SERVER"); }
 
 constexpr auto filePermissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
@@ -48,7 +48,7 @@ void CommandJournal::load() {
     if (!text) return;
     const auto parsed = platform::json::parse(*text);
     if (!parsed || !parsed.value->is_object()) {
-        logger().error("The pending commands in", fileName, "cannot be read; they are replaced at the next write");
+        serverLogger().error("The pending commands in", fileName, "cannot be read; they are replaced at the next write");
         return;
     }
     const Value& document = *parsed.value;
@@ -66,7 +66,7 @@ void CommandJournal::load() {
         if (command.value("account", Value()).is_string()) entry.account = command["account"].get<std::string>();
         entries_.push_back(std::move(entry));
     }
-    if (!entries_.empty()) logger().info("Pending commands kept from the last run:", entries_.size());
+    if (!entries_.empty()) serverLogger().info("Pending commands kept from the last run:", entries_.size());
 }
 
 JournalEntry* CommandJournal::find(long long id) {
@@ -155,7 +155,7 @@ void CommandJournal::startWrite() {
 
 void CommandJournal::writeEnded(std::uint64_t change, std::optional<std::string> failure) {
     // Said once per row of failed writes: a full disk is not logged at every tap.
-    if (failure && written_) logger().error("The pending commands cannot be written to the documents folder:", *failure);
+    if (failure && written_) serverLogger().error("The pending commands cannot be written to the documents folder:", *failure);
     written_ = !failure;
     kept_ = std::max(kept_, change);
     std::vector<std::function<void()>> due;

@@ -23,9 +23,9 @@ using qvlib::network::RequestCore;
 
 constexpr std::size_t failureTimesKept = 10;
 
-using Slot = platform::Singleton<Http>;
+using HttpSlot = platform::Singleton<Http>;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("HTTP"); }
+const qvlib::logging::Logger& httpLogger() { return qvlib::logging::getLogger("HTTP"); }
 
 double nowSeconds() { return std::floor(Runtime::getInstance().getTimer() / 1000.0); }
 
@@ -45,10 +45,10 @@ double RetryPacing::delayAfter(int failures) const {
 }
 
 Http& Http::getInstance() {
-    return Slot::get([] { return new Http(); });
+    return HttpSlot::get([] { return new Http(); });
 }
 
-void Http::resetForTests() { Slot::reset(); }
+void Http::resetForTests() { HttpSlot::reset(); }
 
 void Http::post(const std::string& url, std::optional<double> priority, const Value& params,
                 HttpCallback callback, const std::string& file) {
@@ -118,7 +118,7 @@ void Http::send(const RequestPtr& request) {
         case DownloadTarget::refused:
             // A name that could leave the documents directory is never fetched.
             finishRunning(request);
-            logger().error("Refusing download into", request->file);
+            httpLogger().error("Refusing download into", request->file);
             core_.scheduleStep(stepDelayMs);
             return;
         case DownloadTarget::exists:
@@ -142,7 +142,7 @@ void Http::logRecentErrors() {
     const double since = nowSeconds() - 30;
     const auto recent =
         std::count_if(failureTimes_.begin(), failureTimes_.end(), [since](double t) { return t >= since; });
-    if (recent > 0) logger().debug("Error count in last 30 seconds: ", recent);
+    if (recent > 0) httpLogger().debug("Error count in last 30 seconds: ", recent);
 }
 
 void Http::complete(const RequestPtr& request, const Event& result) {
@@ -155,16 +155,16 @@ void Http::complete(const RequestPtr& request, const Event& result) {
     }
     if (!request->file.empty() && result.writeFailed) {
         if (!std::exchange(reportedUnwritable_, true)) {
-            logger().error("The documents folder cannot be written (", result.errorText,
+            httpLogger().error("The documents folder cannot be written (", result.errorText,
                            "): pictures that are not cached yet stay placeholders");
         } else {
-            logger().debug("Not written:", request->file);
+            httpLogger().debug("Not written:", request->file);
         }
         giveUp(request, result);
         return;
     }
     if (!request->file.empty() && isFinalDownloadFailure(result)) {
-        logger().warn("Download answered", result.status, "- giving up on",
+        httpLogger().warn("Download answered", result.status, "- giving up on",
                       platform::network::urlForLog(request->url));
         giveUp(request, result);
         return;
@@ -185,17 +185,17 @@ void Http::onFailure(const RequestPtr& request, const Event& result) {
     }
     ++consecutiveFailures_;
     const std::string address = platform::network::urlForLog(request->url);
-    logger().debug("error ", result.isError, "status", result.status, address);
+    httpLogger().debug("error ", result.isError, "status", result.status, address);
     failureTimes_.push_back(nowSeconds());
     if (failureTimes_.size() > failureTimesKept) failureTimes_.pop_front();
     backOff();
     if (!request->file.empty() && ++request->failures >= downloadAttempts) {
-        logger().warn("Download failed", request->failures, "times - giving up on", address);
+        httpLogger().warn("Download failed", request->failures, "times - giving up on", address);
         if (request->callback) request->callback(&result);
         return;
     }
     core_.queue().pushFirst(request);
-    logger().debug("Requeueing ", address);
+    httpLogger().debug("Requeueing ", address);
 }
 
 void Http::giveUp(const RequestPtr& request, const Event& result) {

@@ -31,7 +31,7 @@ using platform::files::Files;
 using qvlib::logging::DebugLogger;
 using qvlib::utils::valueText;
 
-using Slot = platform::Singleton<MetadataManager>;
+using MetadataManagerSlot = platform::Singleton<MetadataManager>;
 
 // The member of an object, or null.
 const Value* member(const Value& record, const std::string& key) {
@@ -96,10 +96,10 @@ void indexList(const std::shared_ptr<Value>& model, const char* listName, std::m
 }  // namespace
 
 MetadataManager& MetadataManager::getInstance() {
-    return Slot::get([] { return new MetadataManager(); });
+    return MetadataManagerSlot::get([] { return new MetadataManager(); });
 }
 
-void MetadataManager::resetForTests() { Slot::reset(); }
+void MetadataManager::resetForTests() { MetadataManagerSlot::reset(); }
 
 MetadataManager::MetadataManager() { loadCache(); }
 

@@ -36,9 +36,9 @@ constexpr double downloadPriority = 5;
 constexpr double profilePictureSize = 100;
 constexpr double contentUnitsPerPixel = 0.25;
 
-using Slot = platform::Singleton<RemoteAssetManager>;
+using RemoteAssetManagerSlot = platform::Singleton<RemoteAssetManager>;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("REMOTEASSET"); }
+qvlib::logging::Logger& remoteAssetLogger() { return qvlib::logging::getLogger("REMOTEASSET"); }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
@@ -114,10 +114,10 @@ void collectRemoteNames(const Value& data, std::set<std::string>& seen, std::vec
 }  // namespace
 
 RemoteAssetManager& RemoteAssetManager::getInstance() {
-    return Slot::get([] { return new RemoteAssetManager(); });
+    return RemoteAssetManagerSlot::get([] { return new RemoteAssetManager(); });
 }
 
-void RemoteAssetManager::resetForTests() { Slot::reset(); }
+void RemoteAssetManager::resetForTests() { RemoteAssetManagerSlot::reset(); }
 
 RemoteAssetManager::RemoteAssetManager() {
     // Rounded, so that a scale halfway between two values (0.375) is a true tie.
@@ -135,7 +135,7 @@ RemoteAssetManager::RemoteAssetManager() {
 std::optional<RemoteImage> RemoteAssetManager::describe(const std::string& name) const {
     if (startsWith(name, getPrefix())) return describeAsset(name.substr(std::string(getPrefix()).size()));
     if (startsWith(name, getFbPrefix())) return describeProfilePicture(name.substr(std::string(getFbPrefix()).size()));
-    logger().warn("Not a remote image name; no image");
+    remoteAssetLogger().warn("Not a remote image name; no image");
     return std::nullopt;
 }
 
@@ -146,11 +146,11 @@ std::optional<RemoteImage> RemoteAssetManager::describeAsset(const std::string& 
     const auto dot = location.rfind('.');
     const std::string file = location.substr(slash == std::string::npos ? 0 : slash + 1);
     if (queryStart == std::string::npos || dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        logger().warn("Remote asset name without query or extension; no image:", platform::network::urlForLog(location));
+        remoteAssetLogger().warn("Remote asset name without query or extension; no image:", platform::network::urlForLog(location));
         return std::nullopt;
     }
     if (!isSafeCacheName(file)) {
-        logger().warn("Remote asset file name is not a safe cache name; no image");
+        remoteAssetLogger().warn("Remote asset file name is not a safe cache name; no image");
         return std::nullopt;
     }
     const std::string query = rest.substr(queryStart);
@@ -159,7 +159,7 @@ std::optional<RemoteImage> RemoteAssetManager::describeAsset(const std::string& 
     const auto sizeText = queryPart(query, "&s=");
     const auto size = sizeText ? decimalNumber(*sizeText) : std::optional<double>(1);
     if (!width || !height || !size) {
-        logger().warn("Remote asset name without a valid size; no image:", platform::network::urlForLog(location));
+        remoteAssetLogger().warn("Remote asset name without a valid size; no image:", platform::network::urlForLog(location));
         return std::nullopt;
     }
     RemoteImage image;
@@ -174,12 +174,12 @@ std::optional<RemoteImage> RemoteAssetManager::describeAsset(const std::string& 
 std::optional<RemoteImage> RemoteAssetManager::describeProfilePicture(const std::string& rest) const {
     const auto bar = rest.find('|');
     if (bar == std::string::npos || bar + 1 == rest.size()) {
-        logger().warn("Profile-picture name without an address; no image");
+        remoteAssetLogger().warn("Profile-picture name without an address; no image");
         return std::nullopt;
     }
     const std::string id = rest.substr(0, bar);
     if (!isSafeCacheName(id)) {
-        logger().warn("Profile-picture id is not a safe cache name; no image");
+        remoteAssetLogger().warn("Profile-picture id is not a safe cache name; no image");
         return std::nullopt;
     }
     RemoteImage image;
@@ -192,14 +192,14 @@ std::optional<RemoteImage> RemoteAssetManager::describeProfilePicture(const std:
 
 void RemoteAssetManager::setPrepackagedFiles(const Value& list) {
     if (!list.is_object()) {
-        logger().warn("The shipped-image list is not a JSON object; no shipped images");
+        remoteAssetLogger().warn("The shipped-image list is not a JSON object; no shipped images");
         return;
     }
     for (const auto& [key, entry] : list.items()) {
         const Value filename = entry.is_object() ? entry.value("filename", Value()) : Value();
         const Value factor = entry.is_object() ? entry.value("factor", Value()) : Value();
         if (!filename.is_string() || !factor.is_number() || factor.get<double>() <= 0) {
-            logger().warn("Skipping malformed shipped-image entry", key);
+            remoteAssetLogger().warn("Skipping malformed shipped-image entry", key);
             continue;
         }
         const auto& path = filename.get_ref<const std::string&>();
@@ -208,7 +208,7 @@ void RemoteAssetManager::setPrepackagedFiles(const Value& list) {
         const std::string fileName = key + "@" + std::to_string(factor_) + path.substr(dot);
         const auto resource = Files::getInstance().pathFor(BaseDir::resources, path);
         if (!isSafeCacheName(fileName) || !resource) {
-            logger().warn("Skipping unsafe shipped-image entry", key);
+            remoteAssetLogger().warn("Skipping unsafe shipped-image entry", key);
             continue;
         }
         known_[fileName] = true;
@@ -376,7 +376,7 @@ void RemoteAssetManager::finish(const std::string& address, const std::string& f
         known_[fileName] = true;
     } else {
         known_[fileName] = false;
-        logger().warn("Download ended without its file:", platform::network::urlForLog(address));
+        remoteAssetLogger().warn("Download ended without its file:", platform::network::urlForLog(address));
     }
     for (const auto& waiter : waiters) waiter(stored);
 }
@@ -393,7 +393,7 @@ void registerRemoteImageLoaders() {
         if (parsed) {
             cache.setPrepackagedFiles(*parsed.value);
         } else {
-            logger().warn("The shipped-image list", listName, "is unreadable:", parsed.error);
+            remoteAssetLogger().warn("The shipped-image list", listName, "is unreadable:", parsed.error);
         }
     }
     auto& assets = pellux::common::Assets::getInstance();

@@ -23,6 +23,7 @@
 #include "qvlib/valuefields.h"
 #include "server/http.h"
 #include "server/lifecyclelink.h"
+#include "server/serverlog.h"
 
 namespace server {
 
@@ -35,9 +36,8 @@ constexpr double commandPriority = 1;
 constexpr const char* passwordAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPRSTUVWXYZ0123456789";
 constexpr std::size_t passwordLength = 64;
 
-using Slot = platform::Singleton<ServerInterface>;
+using ServerInterfaceSlot = platform::Singleton<ServerInterface>;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SERVER"); }
 
 void toServerErrorMode() {
     if (auto* lifecycle = LifecycleLink::forMove("error")) lifecycle->gotoServerErrorMode();
@@ -120,10 +120,10 @@ bool isRequestedByEveryLogin(const std::string& path) {
 // --- building ---
 
 ServerInterface& ServerInterface::getInstance() {
-    return Slot::get([] { return new ServerInterface(); });
+    return ServerInterfaceSlot::get([] { return new ServerInterface(); });
 }
 
-void ServerInterface::resetForTests() { Slot::reset(); }
+void ServerInterface::resetForTests() { ServerInterfaceSlot::reset(); }
 
 ServerInterface::ServerInterface() {
     baseUrl_ = appversion::get().server_url;
@@ -140,7 +140,7 @@ ServerInterface::ServerInterface() {
     if (keptAccountFirst_ && secrets.get(accountKey("kept.userid"))) {
         tryingKeptAccount_ = true;
         readLoginAccount();
-        logger().info("Trying the kept account", *userId_, "first: the account made after it has no progress yet");
+        serverLogger().info("Trying the kept account", *userId_, "first: the account made after it has no progress yet");
     }
     if (!build_flags::release) {
         const Value debugUrl = SettingsManager::getInstance().getValue(debugUrlKey);
@@ -195,7 +195,7 @@ void ServerInterface::readStoredAccount() {
         if (!password_) password_ = legacy;
         if (secrets.set(passwordKey, *password_)) {
             settings.deleteValue(passwordKey);
-            logger().info("Moved the stored password to protected storage");
+            serverLogger().info("Moved the stored password to protected storage");
         }
     }
 }
@@ -234,7 +234,7 @@ void ServerInterface::readLoginAccount() {
     userName_ = textOf(SettingsManager::getInstance().getValue(accountKey("username")));
     password_ = secrets.get(accountKey("password"));
     if (userId_ && !password_) {
-        logger().warn("The account", *userId_, "is kept from the settings, but its password was lost");
+        serverLogger().warn("The account", *userId_, "is kept from the settings, but its password was lost");
     }
 }
 
@@ -257,18 +257,18 @@ void ServerInterface::setAutoLoginToFacebook(std::optional<bool> flag) {
 
 void ServerInterface::registerAccount() {
     if (userId_) {
-        logger().warn("User Credentials available, aborting register!");
+        serverLogger().warn("User Credentials available, aborting register!");
         return;
     }
     if (accountCommand_) {
-        logger().debug("A registration or login is under way; its answer logs in");
+        serverLogger().debug("A registration or login is under way; its answer logs in");
         return;
     }
     // An account that cannot be stored would be made anew at every start.
     const auto cannotStore = [this](const char* what) {
-        logger().error(what, "cannot be written; no account is registered");
+        serverLogger().error(what, "cannot be written; no account is registered");
         showUnwritableNotice([] {
-            if (auto* instance = Slot::find()) instance->login(true);
+            if (auto* instance = ServerInterfaceSlot::find()) instance->login(true);
         });
     };
     if (!documentsWritable()) return cannotStore("The documents folder");
@@ -278,11 +278,11 @@ void ServerInterface::registerAccount() {
     auto& secrets = platform::storage::ProtectedStorage::getInstance();
     auto password = secrets.get(accountKey("registering.password"));
     if (password) {
-        logger().info("Registering again with the password of a registration whose answer was not stored");
+        serverLogger().info("Registering again with the password of a registration whose answer was not stored");
     } else {
         password = generatePassword();
         if (!password) {
-            logger().error("No secure random source; cannot register");
+            serverLogger().error("No secure random source; cannot register");
             return;
         }
         if (!secrets.set(accountKey("registering.password"), *password)) return cannotStore("The new password");
@@ -302,7 +302,7 @@ void ServerInterface::login(bool force) {
             return;
         }
         if (accountCommand_) {
-            logger().debug("A registration or login is under way; its answer logs in");
+            serverLogger().debug("A registration or login is under way; its answer logs in");
             return;
         }
         request("login", {{"userid", *userId_},
@@ -343,7 +343,7 @@ void ServerInterface::onRegistration(const Value& message) {
     const auto id = textOf(message.value("userid", Value()));
     const auto name = textOf(message.value("username", Value()));
     if (!id || !name) {
-        logger().error("Server registration response doesn't contain userid or password!", message);
+        serverLogger().error("Server registration response doesn't contain userid or password!", message);
         toServerErrorMode();  // the connection alert's retry registers again
         return;
     }
@@ -359,7 +359,7 @@ void ServerInterface::onLogin(const MessagePtr& message) {
     const Value& serverVersion = message->value("serverVersion", Value());
     if (!serverVersion.is_number()) {
         // A broken answer, not an old backend: the connection alert's retry logs in again.
-        logger().error("Server login response doesn't contain a server version!");
+        serverLogger().error("Server login response doesn't contain a server version!");
         toServerErrorMode();
         return;
     }
@@ -369,7 +369,7 @@ void ServerInterface::onLogin(const MessagePtr& message) {
     }
     const auto session = textOf(message->value("sessionId", Value()));
     if (!session) {
-        logger().error("Server login response doesn't contain session id!");
+        serverLogger().error("Server login response doesn't contain session id!");
         toServerErrorMode();
         return;
     }
@@ -391,7 +391,7 @@ void ServerInterface::onLogin(const MessagePtr& message) {
             else secrets.remove(accountKey(key));
         }
         secrets.remove(accountKey("kept.first"));
-        logger().info("The kept account", *userId_, "logged in; it is the account again");
+        serverLogger().info("The kept account", *userId_, "logged in; it is the account again");
     }
     sendHeldCommands();
     const Value options = message->value("sessionOptions", Value());
@@ -448,7 +448,7 @@ std::optional<bool> ServerInterface::overwriteUser(const Value& data) {
         !isNonEmptyText(data.value("password", Value())) || !isNonEmptyText(data.value("userName", Value()))) {
         Value shown = data.is_object() ? data : Value();
         if (shown.is_object()) shown.erase("password");
-        logger().info("Ignoring overwriting user, because of invalid data: ", shown);
+        serverLogger().info("Ignoring overwriting user, because of invalid data: ", shown);
         return std::nullopt;
     }
     Value account = Value::object();
@@ -464,7 +464,7 @@ std::optional<bool> ServerInterface::overwriteUser(const Value& data) {
 void ServerInterface::debugOverwriteUser(const Value& data) {
     if (!data.is_object() || !isNonEmptyText(data.value("userId", Value())) ||
         !isNonEmptyText(data.value("password", Value())) || !isNonEmptyText(data.value("userName", Value()))) {
-        logger().info("Ignoring overwriting user, because of invalid data");
+        serverLogger().info("Ignoring overwriting user, because of invalid data");
         return;
     }
     storeAccount({{"userId", data["userId"]}, {"password", data["password"]}, {"userName", data["userName"]}});
@@ -486,7 +486,7 @@ void ServerInterface::notificationHandler(const Value& event) {
         if (sessionId_ || type == "channelUriUpdated") registerToken(*token, devicePushTokenName());
     } else if (type == "remote") {
         if (hooks_.processRemoteNotification) hooks_.processRemoteNotification(event);
-        else logger().debug("No handler takes the remote notification");
+        else serverLogger().debug("No handler takes the remote notification");
     }
 }
 
@@ -544,7 +544,7 @@ Sequence ServerInterface::send(HeldCommand command, bool beforeLogin) {
 
 void ServerInterface::post(const std::string& url, const Value& fields, const HeldCommand& command) {
     Http::getInstance().post(url, commandPriority, fields, [command](const platform::network::Event* result) {
-        if (auto* instance = Slot::find()) {
+        if (auto* instance = ServerInterfaceSlot::find()) {
             instance->outstanding_.erase(*command.sequence);
             if (instance->accountCommand_ == command.sequence) instance->accountCommand_.reset();
             instance->handleAnswer(result, command);
@@ -560,7 +560,7 @@ void ServerInterface::sendHeldCommands() {
         if (command.journalId && !entry) continue;  // answered or dropped meanwhile
         if (entry && !entry->account.empty() && entry->account != userId_.value_or("")) {
             // It stays in the journal for the account it was made for.
-            logger().info("Not sending", command.action, "of another account under this one");
+            serverLogger().info("Not sending", command.action, "of another account under this one");
             continue;
         }
         send(std::move(command), false);
@@ -569,7 +569,7 @@ void ServerInterface::sendHeldCommands() {
 
 bool ServerInterface::setDebugServer(const std::string& address) {
     if (!platform::network::isSecureOrLoopbackUrl(address)) {
-        logger().error("Refusing backend address without https:", platform::network::urlForLog(address));
+        serverLogger().error("Refusing backend address without https:", platform::network::urlForLog(address));
         return false;
     }
     SettingsManager::getInstance().setValue(debugUrlKey, address);
@@ -584,12 +584,12 @@ std::optional<bool> ServerInterface::wasBeforeLastSync(Sequence number) const {
 
 void ServerInterface::handleAnswer(const platform::network::Event* result, const HeldCommand& command) {
     if (!result || result->isError || result->status != 200) {
-        logger().warn("Caught Error while communicating with server. Status: ", result ? result->status : 0);
+        serverLogger().warn("Caught Error while communicating with server. Status: ", result ? result->status : 0);
         emit("networkError");
         return;
     }
     if (result->response.empty()) {
-        logger().warn("received empty server response");
+        serverLogger().warn("received empty server response");
         handleDecoded(platform::json::ParseResult{}, command);
         return;
     }
@@ -606,7 +606,7 @@ void ServerInterface::handleAnswer(const platform::network::Event* result, const
         lifetime_.guard([this, decoded, command, generation = resetGeneration_] {
             --decodingAnswers_;
             if (generation != resetGeneration_) {
-                logger().debug("Dropping an answer decoded after a reset:", command.action);
+                serverLogger().debug("Dropping an answer decoded after a reset:", command.action);
                 return;
             }
             handleDecoded(std::move(*decoded), command);
@@ -633,10 +633,10 @@ void ServerInterface::handleAnswersInHand() {
     while (!answersInHand_.empty()) {
         AnswerInHand& answer = answersInHand_.front();
         if (answer.generation != resetGeneration_) {
-            logger().debug("Dropping the rest of an answer after a reset:", answer.command.action);
+            serverLogger().debug("Dropping the rest of an answer after a reset:", answer.command.action);
         } else if (!answer.parsed || !answer.parsed.value->is_array()) {
             if (answer.parsed || !answer.parsed.error.empty()) {
-                logger().warn("received server response that is not a message list:",
+                serverLogger().warn("received server response that is not a message list:",
                               answer.parsed ? "not an array" : answer.parsed.error);
             }
             answerUnusable(answer.command);
@@ -669,7 +669,7 @@ void ServerInterface::handleAnswersInHand() {
 void ServerInterface::answerUnusable(const HeldCommand& command) {
     // The command may not have been applied: it goes again with its number, a few times.
     if (command.journalId && journal_.refuse(*command.journalId) >= refusalsBeforeDropping) {
-        logger().warn("Dropping", command.action, "- its answers could not be used");
+        serverLogger().warn("Dropping", command.action, "- its answers could not be used");
         journal_.remove(*command.journalId);
     }
     toServerErrorMode();
@@ -690,7 +690,7 @@ void ServerInterface::handleMessage(const MessagePtr& message) {
     const std::string type = (*message)["_type"].get<std::string>();
     const auto handler = messageTable_.find(type);
     if (handler == messageTable_.end()) {
-        logger().error("received unknown server response type: ", type, *message);
+        serverLogger().error("received unknown server response type: ", type, *message);
         return;
     }
     const MessagePtr outer = std::exchange(handling_, message);
@@ -719,10 +719,10 @@ void ServerInterface::onError(const Value& message) {
     }
     Http::getInstance().backOffAfterErrorAnswer();
     if (number != 2 && number != -1 && number != 4) {
-        logger().warn("Uncatched error: ", message);
+        serverLogger().warn("Uncatched error: ", message);
         if (answering_ && answering_->journalId) {
             // Refused for good: the synchronisation after the error brings the backend's state.
-            logger().warn("Dropping", answering_->action, "- the backend refused it");
+            serverLogger().warn("Dropping", answering_->action, "- the backend refused it");
             journal_.remove(*answering_->journalId);
             answerRefusedCommand_ = true;
         }
@@ -733,7 +733,7 @@ void ServerInterface::onError(const Value& message) {
     if (answering_ && !loggingIn) holdAgain(*answering_);
     if (number == -1) {
         if (loggingIn) {
-            logger().warn("Server refused the session of a", answering_->action, "- logging in again");
+            serverLogger().warn("Server refused the session of a", answering_->action, "- logging in again");
             login(true);
             return;
         }
@@ -746,19 +746,19 @@ void ServerInterface::onError(const Value& message) {
 
 void ServerInterface::onAccountRefused(long long code, bool loggingIn) {
     if (tryingKeptAccount_) {
-        logger().warn("The kept account is refused too (code", code, "); going on with the stored one");
+        serverLogger().warn("The kept account is refused too (code", code, "); going on with the stored one");
         tryingKeptAccount_ = false;
         readLoginAccount();
         if (loggingIn) login(true);
         return;
     }
     if (!mayReplaceRefusedAccount()) {
-        logger().warn(code == 2 ? "Server returned unknown user; keeping the account and trying again"
+        serverLogger().warn(code == 2 ? "Server returned unknown user; keeping the account and trying again"
                                 : "Server returned authentication failed; keeping the account and trying again");
         if (loggingIn) login(true);
         return;
     }
-    logger().warn(code == 2 ? "Server returned unknown user. Reseting User Data!"
+    serverLogger().warn(code == 2 ? "Server returned unknown user. Reseting User Data!"
                             : "Server returned authentication failed. Reseting User Data!");
     forgetAccount();
 }
@@ -783,7 +783,7 @@ bool ServerInterface::mayReplaceRefusedAccount() {
         }
         secrets.set(accountKey("kept.first"), "1");
         keptAccountFirst_ = true;
-        logger().warn("Keeping the refused account", *userId_, "aside and registering a new one");
+        serverLogger().warn("Keeping the refused account", *userId_, "aside and registering a new one");
     }
     replacedAccountThisStart_ = true;
     accountRefusals_ = 0;
@@ -806,7 +806,7 @@ void ServerInterface::showUnwritableNotice(std::function<void()> then) {
         _T("Progress cannot be saved"),
         _T("The device's storage is full or cannot be written, so your progress cannot be saved. Free some space and try again."),
         {_T(unwritableRetry_ ? "Retry" : "Ok")}, [](int) {
-            auto* instance = Slot::find();
+            auto* instance = ServerInterfaceSlot::find();
             if (!instance) return;
             instance->unwritableNoticeShown_ = false;
             if (const auto retry = std::exchange(instance->unwritableRetry_, nullptr)) retry();
@@ -818,7 +818,7 @@ void ServerInterface::holdAgain(const HeldCommand& command) {
     if (command.journalId) {
         answerRefusedCommand_ = true;
         if (journal_.refuse(*command.journalId) >= refusalsBeforeDropping) {
-            logger().warn("Dropping", command.action, "- refused for its session or account",
+            serverLogger().warn("Dropping", command.action, "- refused for its session or account",
                           refusalsBeforeDropping, "times");
             journal_.remove(*command.journalId);
             return;
@@ -828,7 +828,7 @@ void ServerInterface::holdAgain(const HeldCommand& command) {
         return held.action == command.action && held.parameters == command.parameters;
     };
     if (std::any_of(held_.begin(), held_.end(), same)) return;
-    logger().info("Holding", command.action, "until the next login");
+    serverLogger().info("Holding", command.action, "until the next login");
     held_.push_back(command);
     held_.back().resent = false;
 }
@@ -836,16 +836,16 @@ void ServerInterface::holdAgain(const HeldCommand& command) {
 void ServerInterface::onSequence(const Value& message) {
     const Value& number = message.value("sequence", Value());
     if (!number.is_number_integer()) {
-        logger().warn("sequence message without a number");
+        serverLogger().warn("sequence message without a number");
         return;
     }
     if (number.get<long long>() > lastAcceptedSequence_) {
         lastAcceptedSequence_ = number.get<long long>();
     } else if (answering_ && answering_->resent && answering_->sequence == number.get<long long>()) {
         // A command sent again after a reset or a restart answers with the number it first had.
-        logger().debug("Answer of a command sent again:", number);
+        serverLogger().debug("Answer of a command sent again:", number);
     } else {
-        logger().warn("Answer out of order: sequence", number, "after", lastAcceptedSequence_);
+        serverLogger().warn("Answer out of order: sequence", number, "after", lastAcceptedSequence_);
         toServerErrorMode();
     }
 }
@@ -853,7 +853,7 @@ void ServerInterface::onSequence(const Value& message) {
 void ServerInterface::onServerSync(const Value& message) {
     const Value& time = message.value("time", Value());
     if (!time.is_number()) {
-        logger().warn("serversync message without a time");
+        serverLogger().warn("serversync message without a time");
         return;
     }
     const double sample = static_cast<double>(Runtime::getInstance().wallClockSeconds()) - time.get<double>();
@@ -873,7 +873,7 @@ void ServerInterface::onUser(const MessagePtr& message) {
     if (userId_ && textOf(message->value("id", Value())) == userId_) {
         userData_ = message;
         if (hooks_.updateUser) hooks_.updateUser(message);
-        else logger().debug("No user manager takes the user record");
+        else serverLogger().debug("No user manager takes the user record");
         return;
     }
     emit("userInfoReceived", *message);
@@ -895,11 +895,11 @@ void ServerInterface::buildMessageTable() {
 
     const auto toManager = [](const std::function<void(const MessagePtr&)>& hook, const MessagePtr& m) {
         if (hook) hook(m);
-        else logger().debug("No manager takes", (*m)["_type"]);
+        else serverLogger().debug("No manager takes", (*m)["_type"]);
     };
     table["dices"] = [this](const MessagePtr& m) {
         if (hooks_.updateDices) hooks_.updateDices(m->value("dices", Value()));
-        else logger().debug("No manager takes dices");
+        else serverLogger().debug("No manager takes dices");
     };
     table["playercards"] = [this, toManager](const MessagePtr& m) { toManager(hooks_.updateUserCards, m); };
     table["playerdecks"] = [this, toManager](const MessagePtr& m) { toManager(hooks_.updateUserDecks, m); };
@@ -907,7 +907,7 @@ void ServerInterface::buildMessageTable() {
     table["idreplacement"] = [this](const MessagePtr& m) {
         if (m->value("objecttype", "") != "card") return;
         if (hooks_.updateTemporaryCardId) hooks_.updateTemporaryCardId(m->value("tmpId", Value()), m->value("cardid", Value()));
-        else logger().debug("No card manager takes idreplacement");
+        else serverLogger().debug("No card manager takes idreplacement");
     };
 
     static const std::pair<const char*, const char*> events[] = {

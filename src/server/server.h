@@ -346,4 +346,7 @@ private:
 // The current base address.
 std::string getServerId();
 
+// The process's backend connection, for the callers that talk to it throughout.
+inline ServerInterface& backend() { return ServerInterface::getInstance(); }
+
 }  // namespace server

@@ -9,7 +9,7 @@ namespace {
 
 using qvlib::settings::SettingsManager;
 
-using Slot = platform::Singleton<ClientSettings>;
+using ClientSettingsSlot = platform::Singleton<ClientSettings>;
 
 double numberOr(const std::string& key, double fallback) {
     const Value value = SettingsManager::getInstance().getValue(key, fallback);
@@ -19,10 +19,10 @@ double numberOr(const std::string& key, double fallback) {
 }  // namespace
 
 ClientSettings& ClientSettings::getInstance() {
-    return Slot::get([] { return new ClientSettings(); });
+    return ClientSettingsSlot::get([] { return new ClientSettings(); });
 }
 
-void ClientSettings::resetForTests() { Slot::reset(); }
+void ClientSettings::resetForTests() { ClientSettingsSlot::reset(); }
 
 double ClientSettings::getMusicVolume() const { return numberOr("sound.musicVolume", 1); }
 double ClientSettings::getFxVolume() const { return numberOr("sound.fxVolume", 1); }

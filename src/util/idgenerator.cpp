@@ -5,11 +5,11 @@
 namespace util {
 
 namespace {
-using Slot = platform::Singleton<IdGenerator>;
+using IdGeneratorSlot = platform::Singleton<IdGenerator>;
 }
 
-IdGenerator& IdGenerator::getInstance() { return Slot::get(); }
+IdGenerator& IdGenerator::getInstance() { return IdGeneratorSlot::get(); }
 
-void IdGenerator::resetForTests() { Slot::reset(); }
+void IdGenerator::resetForTests() { IdGeneratorSlot::reset(); }
 
 }  // namespace util

@@ -14,7 +14,7 @@ namespace {
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
-double now() { return platform::runtime::Runtime::getInstance().getTimer(); }
+using platform::runtime::timerMs;
 
 bool isEnding(TouchPhase phase) { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
 
@@ -48,7 +48,7 @@ void PinchZoomHandler::begin(const TouchEvent& event) {
     auto tracker = touchtrackers::create(began, lifetime_.guard([this, id](const touchtrackers::TrackedEvent& tracked) {
         this->tracked(id, tracked);
     }));
-    fingers_[id] = Finger{std::move(tracker), now()};
+    fingers_[id] = Finger{std::move(tracker), timerMs()};
     if (first) callback_(Gesture::start, {});
 }
 
@@ -59,7 +59,7 @@ void PinchZoomHandler::tracked(int id, const touchtrackers::TrackedEvent& event)
         end(id);
         return;
     }
-    it->second.stamp = now();
+    it->second.stamp = timerMs();
     moved(it->second);
 }
 
@@ -95,7 +95,7 @@ void PinchZoomHandler::end(int id) {
     if (it == fingers_.end()) return;
     previousDistance_.reset();
     GestureData data;
-    if (mode_ == Mode::drag && now() - it->second.stamp < flingWindowMs) data.velocity = lastSpeed_;
+    if (mode_ == Mode::drag && timerMs() - it->second.stamp < flingWindowMs) data.velocity = lastSpeed_;
     lastSpeed_ = {};
     const auto tracker = it->second.tracker;
     fingers_.erase(it);
@@ -111,7 +111,7 @@ void PinchZoomHandler::end(int id) {
 void PinchZoomHandler::endStale() {
     std::vector<int> stale;
     for (const auto& [id, finger] : fingers_) {
-        if (now() - finger.stamp > staleAfterMs) stale.push_back(id);
+        if (timerMs() - finger.stamp > staleAfterMs) stale.push_back(id);
     }
     // Resting that long, it is let go without a fling.
     for (const int id : stale) {

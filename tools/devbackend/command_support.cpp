@@ -22,6 +22,10 @@ double number(const Json& record, const char* key, double fallback) {
     return value.is_number() ? value.get<double>() : fallback;
 }
 
+void addTo(Json& account, const char* field, long long amount) {
+    account[field] = static_cast<long long>(number(account, field)) + amount;
+}
+
 std::string idText(const Json& id) {
     if (id.is_string()) return id.get<std::string>();
     if (id.is_number_integer()) return id.dump();

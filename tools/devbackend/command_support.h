@@ -17,6 +17,8 @@ using Json = nlohmann::json;
 // The member of a record; null when the record is none or lacks it.
 const Json& member(const Json& record, const char* key);
 double number(const Json& record, const char* key, double fallback = 0);
+// Adds `amount` to the whole-number field of the account.
+void addTo(Json& account, const char* field, long long amount);
 // The text form of an id sent as text or whole number; empty for anything else.
 std::string idText(const Json& id);
 // The id between the prefix and the suffix of the path, when the path has that form and the id

@@ -50,10 +50,6 @@ std::optional<long long> points(const Json& body, const char* key) {
     return static_cast<long long>(n);
 }
 
-void addTo(Json& account, const char* field, long long amount) {
-    account[field] = static_cast<long long>(number(account, field)) + amount;
-}
-
 // Pays one reward; the record the answer carries (a card with the id it was given).
 Json pay(Json& account, Json reward) {
     const std::string type = reward.value("type", "");

@@ -24,21 +24,21 @@ const std::array<SampleBanner, 2> sampleBanners = {{
 }};
 
 // The pictures are 64 × 20 pixels, shown in a box of 320 × 100 content units.
-constexpr int pictureWidth = 64;
-constexpr int pictureHeight = 20;
-constexpr const char* pictureBox = "?w=1280&h=400";
+constexpr int bannerWidth = 64;
+constexpr int bannerHeight = 20;
+constexpr const char* bannerBox = "?w=1280&h=400";
 
-std::string pictureName(const std::string& host, const SampleBanner& banner) {
-    return "remoteAsset://" + host + "/promotions/" + banner.picture + ".png" + pictureBox;
+std::string bannerPictureName(const std::string& host, const SampleBanner& banner) {
+    return "remoteAsset://" + host + "/promotions/" + banner.picture + ".png" + bannerBox;
 }
 
 // The banner's colour with a darker frame and a lighter band across its middle.
 std::string bannerPng(const std::array<std::uint8_t, 3>& colour) {
     std::string pixels;
-    for (int y = 0; y < pictureHeight; ++y) {
-        for (int x = 0; x < pictureWidth; ++x) {
-            const bool frame = x == 0 || y == 0 || x == pictureWidth - 1 || y == pictureHeight - 1;
-            const bool band = y >= pictureHeight / 2 - 2 && y <= pictureHeight / 2 + 1;
+    for (int y = 0; y < bannerHeight; ++y) {
+        for (int x = 0; x < bannerWidth; ++x) {
+            const bool frame = x == 0 || y == 0 || x == bannerWidth - 1 || y == bannerHeight - 1;
+            const bool band = y >= bannerHeight / 2 - 2 && y <= bannerHeight / 2 + 1;
             for (std::uint8_t channel : colour) {
                 const int shade = frame ? channel / 2 : band ? channel + (255 - channel) / 2 : channel;
                 pixels.push_back(static_cast<char>(shade));
@@ -46,7 +46,7 @@ std::string bannerPng(const std::array<std::uint8_t, 3>& colour) {
             pixels.push_back('\xff');
         }
     }
-    return pngImage(pictureWidth, pictureHeight, pixels);
+    return pngImage(bannerWidth, bannerHeight, pixels);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ Json runningBanners(Json& account, const std::string& host, long long now, const
     Json banners = Json::array();
     if (!config.value("promotions", true) || now >= end) return banners;
     for (const SampleBanner& banner : sampleBanners) {
-        banners.push_back({{"image", pictureName(host, banner)},
+        banners.push_back({{"image", bannerPictureName(host, banner)},
                            {"timeout", end},
                            {"redirect", banner.redirect},
                            {"redirectType", banner.redirectType},

@@ -159,10 +159,6 @@ Json enemyRecord(const Opponent& opponent) {
     return record;
 }
 
-void addTo(Json& account, const char* field, long long amount) {
-    account[field] = static_cast<long long>(number(account, field)) + amount;
-}
-
 // Fights the player's cards `c1` to `c5` against the opponent and applies the outcome.
 Json fight(const Opponent& opponent, const Json& body, Json& account, const char* answerType) {
     ensureStarterCollection(account);

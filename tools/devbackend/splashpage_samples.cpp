@@ -12,8 +12,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int pictureWidth = 160;
-constexpr int pictureHeight = 96;
+constexpr int newsPictureWidth = 160;
+constexpr int newsPictureHeight = 96;
 
 struct SampleNews {
     const char* headline;
@@ -33,10 +33,10 @@ constexpr std::array<SampleNews, 3> sampleNews{{
 // A tinted picture with a darker frame and a light diagonal, so a misplaced one is easy to see.
 std::string newsPng(const std::array<std::uint8_t, 3>& colour) {
     std::string pixels;
-    for (int y = 0; y < pictureHeight; ++y) {
-        for (int x = 0; x < pictureWidth; ++x) {
-            const bool frame = x < 2 || y < 2 || x >= pictureWidth - 2 || y >= pictureHeight - 2;
-            const bool diagonal = std::abs(x * pictureHeight / pictureWidth - y) < 2;
+    for (int y = 0; y < newsPictureHeight; ++y) {
+        for (int x = 0; x < newsPictureWidth; ++x) {
+            const bool frame = x < 2 || y < 2 || x >= newsPictureWidth - 2 || y >= newsPictureHeight - 2;
+            const bool diagonal = std::abs(x * newsPictureHeight / newsPictureWidth - y) < 2;
             for (std::uint8_t channel : colour) {
                 const int shade = frame ? channel / 2 : diagonal ? channel + (255 - channel) / 2 : channel;
                 pixels.push_back(static_cast<char>(shade));
@@ -44,7 +44,7 @@ std::string newsPng(const std::array<std::uint8_t, 3>& colour) {
             pixels.push_back('\xff');
         }
     }
-    return pngImage(pictureWidth, pictureHeight, pixels);
+    return pngImage(newsPictureWidth, newsPictureHeight, pixels);
 }
 
 Json textElement(const char* text, int y, int width, int height, int size, const char* colour) {

@@ -3,6 +3,7 @@
 #include "adnetworks.h"
 #include "appversion.h"
 #include "factory/loadingspinnerfactory.h"
+#include "game/gamelog.h"
 #include "game/loamanager.h"
 #include "game/notificationhelper.h"
 #include "game/playerstate.h"
@@ -22,9 +23,6 @@
 
 namespace game::states {
 
-namespace {
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
-}  // namespace
 
 std::shared_ptr<Bootup> Bootup::create() { return std::make_shared<Bootup>(); }
 
@@ -34,21 +32,21 @@ void Bootup::enter(StateMachine& machine) {
     initTracking();
 
     if (release::enabled()) {
-        logger().info("Initializing Ad Networks ...");
+        gameLogger().info("Initializing Ad Networks ...");
         adnetworks::init();
     }
     if (!release::enabled() && !qvlib::utils::Util::isWindows()) qvlib::logging::CrashLogger::activate();
 
-    logger().info("Configuring Remote Asset Loading ...");
+    gameLogger().info("Configuring Remote Asset Loading ...");
     server::registerRemoteImageLoaders();
     server::RemoteAssetManager::getInstance().setSpinnerFactory(factory::loadingspinnerfactory::create);
 
-    logger().info("Initializing Navigation Controller ...");
+    gameLogger().info("Initializing Navigation Controller ...");
     ui::common::BackButtonManager::getInstance().setNavigationController(&ui::common::NavControllerV3::getInstance());
     WidgetManager::getInstance();
 
     // Both listen to the backend client from now on.
-    logger().info("Initializing Server Component ...");
+    gameLogger().info("Initializing Server Component ...");
     PromotionManager::getInstance();
     LoaManager::getInstance();
     server::ServerInterface::getInstance().reset();
@@ -66,7 +64,7 @@ void Bootup::leave(StateMachine&) {
 // The backend client holds exactly one subscription to the tracker's new sessions, however
 // often BOOTUP runs.
 void Bootup::initTracking() {
-    logger().info("Initializing Tracking ...");
+    gameLogger().info("Initializing Tracking ...");
     auto& tracker = qvlib::tracking::Tracker::getInstance();
     auto& backend = server::ServerInterface::getInstance();
     backend.unsubscribeFrom(tracker, "newTrackingSession");

@@ -1,6 +1,7 @@
 #include "game/states/cloud_login_silent.h"
 
 #include "cloud/clouduserhandler.h"
+#include "game/gamelog.h"
 #include "qvlib/gameservices/cloudv3.h"
 #include "qvlib/gameservices/gamenetworkv3.h"
 #include "qvlib/logging/logger.h"
@@ -17,7 +18,6 @@ namespace {
 using qvlib::gameservices::CloudV3;
 using qvlib::utils::Util;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
 
 void logCloudEnabled(bool signedIn) {
     qvlib::tracking::Tracker::getInstance().logUserAttributesEvent(Value{{"cloud_enabled", signedIn}});
@@ -32,10 +32,10 @@ std::string CloudLoginSilent::getName() const { return "CLOUD_LOGIN_SILENT"; }
 void CloudLoginSilent::enter(StateMachine& machine) {
     const auto next = lifetime_.guard([&machine] { machine.triggerTo("FACEBOOK_LOGIN_SILENT"); });
 
-    logger().info("Initializing Cloud-Subsystem ...");
+    gameLogger().info("Initializing Cloud-Subsystem ...");
     auto& cloud = CloudV3::getInstance();
     if (!cloud.isAvailable()) {
-        logger().info("Cloud-Subsystem not available. Skipping ...");
+        gameLogger().info("Cloud-Subsystem not available. Skipping ...");
         next();
         return;
     }
@@ -56,7 +56,7 @@ void CloudLoginSilent::enter(StateMachine& machine) {
 
     auto& settings = util::ClientSettings::getInstance();
     const std::optional<bool> connected = qvlib::gameservices::GameNetworkV3::getInstance().isConnected();
-    logger().info("Game network connected:", connected ? Value(*connected) : Value());
+    gameLogger().info("Game network connected:", connected ? Value(*connected) : Value());
     ui::common::NavControllerV3::getInstance().refreshScreen();
     if (connected == false && settings.isGoogleCloudEnabled()) {
         // The player signed out of the Google services elsewhere.

@@ -22,7 +22,7 @@ using server::RemoteAssetManager;
 
 constexpr double imagePriority = 5;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("CONTENT"); }
+qvlib::logging::Logger& contentLogger() { return qvlib::logging::getLogger("CONTENT"); }
 
 void setFilesToLoad(bool flag) {
     auto& settings = qvlib::settings::SettingsManager::getInstance();
@@ -144,13 +144,13 @@ qvlib::utils::Coroutine ContentUpdate::checkImages(StateMachine& machine, std::v
         }
     }
     server::Http::getInstance().setMaxDownloads(imagePriority, parallelDownloads);
-    logger().info("Files to update:", toFetch.size());
+    contentLogger().info("Files to update:", toFetch.size());
     prefetch(machine, toFetch);
 }
 
 void ContentUpdate::picturesWaitEnded(StateMachine& machine, unsigned run) {
     if (!running_ || run != run_) return;
-    logger().warn("Pictures still loading after", picturesWaitMs, "ms; the start goes on without them");
+    contentLogger().warn("Pictures still loading after", picturesWaitMs, "ms; the start goes on without them");
     finish(machine, run, false);
 }
 
@@ -182,7 +182,7 @@ void ContentUpdate::finish(StateMachine& machine, unsigned run, bool allLoaded) 
     HudManager::getInstance().stopContentUpdateProgress();
     // Pictures still loading when the wait ran out are fetched again by the next login's update.
     if (allLoaded) setFilesToLoad(false);
-    else logger().warn("Some pictures could not be loaded; the next login loads them again");
+    else contentLogger().warn("Some pictures could not be loaded; the next login loads them again");
     machine.triggerTo("UPDATE_USER");
 }
 

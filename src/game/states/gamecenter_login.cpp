@@ -1,6 +1,7 @@
 #include "game/states/gamecenter_login.h"
 
 #include "cloud/clouduserhandler.h"
+#include "game/gamelog.h"
 #include "qvlib/gameservices/gamenetworkv3.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/util.h"
@@ -13,7 +14,6 @@ namespace {
 
 using qvlib::utils::Util;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
 
 // Exactly one subscription of the cloud user handler to each game-service event.
 void resubscribeCloudUserHandler() {
@@ -36,10 +36,10 @@ void GamecenterLogin::enter(StateMachine& machine) {
         if (machine.getCurrentState() == "GAMECENTER_LOGIN") machine.triggerTo("LOGIN");
     });
 
-    logger().info("Initializing Game Network Subsystem ... ");
+    gameLogger().info("Initializing Game Network Subsystem ... ");
     auto& gameNetwork = qvlib::gameservices::GameNetworkV3::getInstance();
     if (!gameNetwork.isAvailable()) {
-        logger().info("Game Network Subsystem not available. Skipping ...");
+        gameLogger().info("Game Network Subsystem not available. Skipping ...");
         next();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "appversion.h"
 #include "audioassets_kestrune.h"
+#include "game/gamelog.h"
 #include "game/hudmanager.h"
 #include "game/states/bootup.h"
 #include "kestrune.h"
@@ -45,7 +46,6 @@ namespace {
 using platform::runtime::Runtime;
 using qvlib::utils::Util;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
 
 // The account keys whose values stay text even when they read as a number or a truth value.
 const std::vector<std::string>& accountKeys() {
@@ -97,7 +97,7 @@ void StaticInit::showLaunchImage() {
     auto& stage = Stage::getInstance();
     auto image = qvlib::display::AutoHD::getInstance().newPlainImage(&stage.root(), launchImage);
     if (!image) {
-        logger().warn("no launch image", launchImage);
+        gameLogger().warn("no launch image", launchImage);
         return;
     }
     const double realWidth = Stage::contentWidth - 2 * stage.screenOriginX();
@@ -132,7 +132,7 @@ void StaticInit::configureBuild() {
         alerts.show("Tracking", "Please note that this Release Build uses Staging for Tracking!", {"OK"});
     }
     qvlib::logging::applyBuildDefaults();
-    logger().info("Initializing " + appversion::get().name + " " + appversion::get().version + " with configuration " +
+    gameLogger().info("Initializing " + appversion::get().name + " " + appversion::get().version + " with configuration " +
                   (debug ? "DEBUG" : "LIVE"));
 }
 
@@ -151,7 +151,7 @@ void StaticInit::registerForPush() {
 }
 
 void StaticInit::resetNotifications() {
-    logger().info("Reseting scheduled Notifictaions ...");
+    gameLogger().info("Reseting scheduled Notifictaions ...");
     auto& notifications = platform::native::Notifications::getInstance();
     notifications.setBadge(0);
     if (Util::isWindows()) Runtime::getInstance().setProperty("NOTIFICATION_ENABLED", true);
@@ -159,7 +159,7 @@ void StaticInit::resetNotifications() {
 }
 
 void StaticInit::initHelpDesk() {
-    logger().info("Initializing Helpshift");
+    gameLogger().info("Initializing Helpshift");
     std::optional<qvlib::native::Helpshift::Identity> identity;
     if (Runtime::getInstance().system().platformName == "Android") {
         const auto& app = appversion::get();
@@ -172,7 +172,7 @@ void StaticInit::initHelpDesk() {
 // Creating the client loads the settings store.
 void StaticInit::initSocialClient() {
     const std::string& appId = appversion::get().facebookAppID;
-    logger().info("Initializing Facebook with app id " + appId);
+    gameLogger().info("Initializing Facebook with app id " + appId);
     qvlib::facebook::graph::Facebook::getInstance(appId);
     qvlib::native::facebookmai().init(appId);
 }
@@ -181,7 +181,7 @@ void StaticInit::initSocialClient() {
 // image creation, the layout tables, the toolkit's renderers and widget factory and the HUD layers
 // (the image index went in as the launch image showed).
 void StaticInit::initToolkit() {
-    logger().info("Initializing UI-Lib ...");
+    gameLogger().info("Initializing UI-Lib ...");
     auto& display = qvlib::display::AutoHD::getInstance();
     if (kestrune::enabled()) {
         ui::layouts::loadKsFonts();
@@ -200,9 +200,9 @@ void StaticInit::initToolkit() {
 }
 
 void StaticInit::initAudio() {
-    logger().info("Initializing Audio ...");
+    gameLogger().info("Initializing Audio ...");
     auto& engine = qvlib::audio::AudioEngine::getInstance();
-    if (!kestrune::enabled()) logger().warn("No sound table for this skin, playing nothing");
+    if (!kestrune::enabled()) gameLogger().warn("No sound table for this skin, playing nothing");
     engine.init(kestrune::enabled() ? audioassets_kestrune::table() : Value::object(), true);
     if (!Util::isSimulator()) engine.loadAssets({"default"});
     const auto& settings = util::ClientSettings::getInstance();
@@ -212,7 +212,7 @@ void StaticInit::initAudio() {
 }
 
 void StaticInit::configureSettings() {
-    logger().info("Configuring Settings-Manager ...");
+    gameLogger().info("Configuring Settings-Manager ...");
     auto& settings = qvlib::settings::SettingsManager::getInstance();
     Value hints = Value::object();
     for (const auto& key : accountKeys()) hints[key] = "string";
@@ -223,7 +223,7 @@ void StaticInit::configureSettings() {
 }
 
 void StaticInit::configureLoca() {
-    logger().info("Configuring Loca ...");
+    gameLogger().info("Configuring Loca ...");
     auto& loca = qvlib::loca::LocaManager::getInstance();
     loca.setLocaPath(kestrune::enabled() ? "assets_kestrune.loca." : "assets.loca.");
     loca.initLocale();
@@ -242,17 +242,17 @@ void StaticInit::probeConnection() {
 // last image that holds them, so there is nothing else to collect.
 void StaticInit::collectGarbage() {
     auto& fitted = pellux::common::TextFitCache::getInstance();
-    logger().debug("Dropping fitted texts:", static_cast<long long>(fitted.size()));
+    gameLogger().debug("Dropping fitted texts:", static_cast<long long>(fitted.size()));
     fitted.clear();
 }
 
 void StaticInit::watchMemoryWarnings() {
     if (memoryListener_) return;
     const auto listener = Runtime::getInstance().addMemoryWarningListener([] {
-        logger().warn("Received moemory warning");
-        logger().debug("Texture memory used before:", Runtime::getInstance().textureMemoryUsed());
+        gameLogger().warn("Received moemory warning");
+        gameLogger().debug("Texture memory used before:", Runtime::getInstance().textureMemoryUsed());
         collectGarbage();
-        logger().debug("Texture memory used after:", Runtime::getInstance().textureMemoryUsed());
+        gameLogger().debug("Texture memory used after:", Runtime::getInstance().textureMemoryUsed());
     });
     memoryListener_ = lifetime_.hold([listener] { Runtime::getInstance().removeMemoryWarningListener(listener); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/tutorial/tutoriallog.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 
@@ -10,7 +11,6 @@ namespace game::tutorial {
 
 namespace {
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("TUTORIAL"); }
 
 constexpr const char* comparisons[] = {"equals", "notEquals", "atLeast", "atMost"};
 
@@ -18,7 +18,7 @@ std::vector<Condition> parseConditions(const Value& list, const std::string& ste
     std::vector<Condition> conditions;
     if (list.is_null()) return conditions;
     if (!list.is_array()) {
-        logger().warn("tutorial step", stepId, "has conditions that are no list");
+        tutorialLogger().warn("tutorial step", stepId, "has conditions that are no list");
         return conditions;
     }
     for (const Value& entry : list) {
@@ -30,7 +30,7 @@ std::vector<Condition> parseConditions(const Value& list, const std::string& ste
             break;
         }
         if (condition.getter.empty() || condition.comparison.empty())
-            logger().warn("tutorial step", stepId, "has a condition without getter or comparison:", entry.dump());
+            tutorialLogger().warn("tutorial step", stepId, "has a condition without getter or comparison:", entry.dump());
         // Kept even when malformed: such a condition never holds, so the step waits.
         conditions.push_back(std::move(condition));
     }
@@ -57,7 +57,7 @@ Step parseStep(const Value& entry) {
     if (const Value& arrow = qvlib::member(entry, "arrow"); arrow.is_object()) {
         StepArrow parsed{qvlib::stringField(arrow, "from"), qvlib::stringField(arrow, "to")};
         if (parsed.from.empty() || parsed.to.empty())
-            logger().warn("tutorial step", step.id, "has an arrow without both widgets");
+            tutorialLogger().warn("tutorial step", step.id, "has an arrow without both widgets");
         else
             step.arrow = parsed;
     }
@@ -88,14 +88,14 @@ std::vector<Step> parseDefinition(const Value& definition) {
     if (definition.is_null()) return steps;
     const Value& list = qvlib::member(definition, "steps");
     if (!list.is_array()) {
-        logger().warn("tutorial definition without a list of steps");
+        tutorialLogger().warn("tutorial definition without a list of steps");
         return steps;
     }
     std::set<std::string> seen;
     for (const Value& entry : list) {
         Step step = parseStep(entry);
         if (step.id.empty() || !seen.insert(step.id).second) {
-            logger().warn("tutorial step without id or with a repeated id left out:", entry.dump());
+            tutorialLogger().warn("tutorial step without id or with a repeated id left out:", entry.dump());
             continue;
         }
         steps.push_back(std::move(step));

@@ -14,7 +14,7 @@ namespace game::tutorial {
 
 namespace {
 
-using Slot = platform::Singleton<TutorialGetters>;
+using TutorialGettersSlot = platform::Singleton<TutorialGetters>;
 
 Value baseScreenMethod(const ui::common::screenhelper::ScreenPtr& screen, const std::string& method) {
     if (!screen) return Value();
@@ -30,10 +30,10 @@ std::string baseScreenName() {
 }  // namespace
 
 TutorialGetters& TutorialGetters::getInstance() {
-    return Slot::get([] { return new TutorialGetters(); });
+    return TutorialGettersSlot::get([] { return new TutorialGetters(); });
 }
 
-void TutorialGetters::resetForTests() { Slot::reset(); }
+void TutorialGetters::resetForTests() { TutorialGettersSlot::reset(); }
 
 TutorialGetters::TutorialGetters() { addBuiltIns(); }
 

@@ -6,6 +6,7 @@
 #include "appversion.h"
 #include "game/clientstatestore.h"
 #include "game/tutorial/tutorialgetters.h"
+#include "game/tutorial/tutoriallog.h"
 #include "pellux-ui-lib/widgets/button.h"
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
@@ -17,14 +18,13 @@ namespace game::tutorial {
 
 namespace {
 
-using Slot = platform::Singleton<TutorialManagerV3>;
+using TutorialManagerVSlot = platform::Singleton<TutorialManagerV3>;
 
 std::shared_ptr<TutorialManagerV3::Presenter>& presenter() {
     static std::shared_ptr<TutorialManagerV3::Presenter> installed;
     return installed;
 }
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("TUTORIAL"); }
 
 Value finishedSteps() {
     const Value stored = ClientStateStore::getInstance().get(TutorialManagerV3::progressKey);
@@ -34,11 +34,11 @@ Value finishedSteps() {
 }  // namespace
 
 TutorialManagerV3& TutorialManagerV3::getInstance() {
-    return Slot::get([] { return new TutorialManagerV3(); });
+    return TutorialManagerVSlot::get([] { return new TutorialManagerV3(); });
 }
 
 void TutorialManagerV3::resetForTests() {
-    Slot::reset();
+    TutorialManagerVSlot::reset();
     presenter().reset();
 }
 
@@ -49,11 +49,11 @@ TutorialManagerV3::TutorialManagerV3() : cheatMode_(appversion::get().cheatMode)
     boardListener_.subscribeTo(ui::common::ScreenBoard::getInstance(), "screensChanged");
     // Installed once, for the life of the program; it asks whichever manager is live.
     pellux::widgets::Buttons::getInstance().setEnabledChecker([](const pellux::widgets::Button& button) {
-        const auto* manager = Slot::find();
+        const auto* manager = TutorialManagerVSlot::find();
         return !manager || manager->allowsButton(button.getWidgetId("tutorialId"));
     });
     pressListener_ = pellux::widgets::UiEvents::makeListener([](const pellux::widgets::UiEvent& event) {
-        if (auto* manager = Slot::find()) manager->onUiEvent(event);
+        if (auto* manager = TutorialManagerVSlot::find()) manager->onUiEvent(event);
     });
     pellux::widgets::UiEvents::getInstance().addListener(pressListener_);
 }
@@ -112,7 +112,7 @@ void TutorialManagerV3::finishActiveStep() {
     Value done = finishedSteps();
     done.push_back(id);
     ClientStateStore::getInstance().set(progressKey, done);
-    logger().info("tutorial step finished:", id);
+    tutorialLogger().info("tutorial step finished:", id);
     hideActiveStep();
     process();
 }
@@ -145,15 +145,15 @@ void TutorialManagerV3::startStep(std::size_t index) {
     active_ = index;
     const Step& step = steps_[index];
     if (startedSteps_.insert(step.id).second) {
-        logger().info("tutorial step started:", step.id);
+        tutorialLogger().info("tutorial step started:", step.id);
     } else {
-        logger().debug("tutorial step shown again:", step.id);
+        tutorialLogger().debug("tutorial step shown again:", step.id);
     }
     for (const Value& action : step.actions) runAction(action);
     if (!presenter()) return;
     const std::string id = step.id;
     presenter()->show(step, [id] {
-        auto* manager = Slot::find();
+        auto* manager = TutorialManagerVSlot::find();
         if (manager && manager->activeStep() && manager->activeStep()->id == id) manager->finishActiveStep();
     });
 }
@@ -167,7 +167,7 @@ void TutorialManagerV3::runAction(const Value& action) {
         if (method != base->instance->methods.end()) method->second(qvlib::member(action, "value"));
         return;
     }
-    logger().warn("unknown tutorial action:", action.dump());
+    tutorialLogger().warn("unknown tutorial action:", action.dump());
 }
 
 void TutorialManagerV3::hideActiveStep() {

@@ -9,17 +9,17 @@ namespace pellux::common {
 
 namespace {
 
-using Slot = platform::Singleton<Assets>;
+using AssetsSlot = platform::Singleton<Assets>;
 
 Value optionalNumber(std::optional<double> number) { return number ? Value(*number) : Value(); }
 
 }  // namespace
 
 Assets& Assets::getInstance() {
-    return Slot::get([] { return new Assets(); });
+    return AssetsSlot::get([] { return new Assets(); });
 }
 
-void Assets::resetForTests() { Slot::reset(); }
+void Assets::resetForTests() { AssetsSlot::reset(); }
 
 void Assets::addImageLoader(ImageLoader loader, const std::string& prefix) {
     loaders_.push_back({prefix, std::move(loader)});

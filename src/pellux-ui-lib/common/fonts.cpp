@@ -7,15 +7,15 @@ namespace pellux::common {
 
 namespace {
 
-using Slot = platform::Singleton<Fonts>;
+using FontsSlot = platform::Singleton<Fonts>;
 
 }  // namespace
 
 Fonts& Fonts::getInstance() {
-    return Slot::get([] { return new Fonts(); });
+    return FontsSlot::get([] { return new Fonts(); });
 }
 
-void Fonts::resetForTests() { Slot::reset(); }
+void Fonts::resetForTests() { FontsSlot::reset(); }
 
 Fonts::Fonts() : platformName_(platform::runtime::Runtime::getInstance().system().platformName) {}
 

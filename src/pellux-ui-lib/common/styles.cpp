@@ -7,7 +7,7 @@ namespace pellux::common {
 
 namespace {
 
-using Slot = platform::Singleton<Styles>;
+using StylesSlot = platform::Singleton<Styles>;
 
 Value builtinColors() {
     Value colors = {
@@ -71,10 +71,10 @@ void fillFrom(Value& options, const Value& style) {
 Value color(int r, int g, int b, int a) { return {{"r", r}, {"g", g}, {"b", b}, {"a", a}}; }
 
 Styles& Styles::getInstance() {
-    return Slot::get([] { return new Styles(); });
+    return StylesSlot::get([] { return new Styles(); });
 }
 
-void Styles::resetForTests() { Slot::reset(); }
+void Styles::resetForTests() { StylesSlot::reset(); }
 
 Styles::Styles() : colors_(builtinColors()), styles_(builtinStyles(colors_)) {}
 

@@ -15,4 +15,12 @@ inline widgets::OptionsPtr options(Value data, const platform::display::GroupPtr
     return result;
 }
 
+// The same for a parent held weakly, as the options hold it (a widget's parent, or none).
+inline widgets::OptionsPtr partOptions(std::weak_ptr<platform::display::Group> parent, Value data) {
+    auto result = std::make_shared<widgets::WidgetOptions>();
+    result->data = std::move(data);
+    result->parent = std::move(parent);
+    return result;
+}
+
 }  // namespace pellux::components::parts

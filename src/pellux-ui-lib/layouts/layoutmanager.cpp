@@ -13,7 +13,7 @@ namespace pellux::layouts {
 
 namespace {
 
-using Slot = platform::Singleton<LayoutManager>;
+using LayoutManagerSlot = platform::Singleton<LayoutManager>;
 
 std::optional<double> readNumber(const Value& value) {
     if (value.is_number()) return value.get<double>();
@@ -86,7 +86,7 @@ Value resolveSize(const Value& size, double reference) {
 }
 
 LayoutManager& LayoutManager::getInstance() {
-    return Slot::get([] {
+    return LayoutManagerSlot::get([] {
         const auto& stage = platform::display::Stage::getInstance();
         return std::make_unique<LayoutManager>(ScreenMetrics{stage.contentWidth, stage.contentHeight,
                                                              stage.screenOriginX(), stage.screenOriginY(),
@@ -95,10 +95,10 @@ LayoutManager& LayoutManager::getInstance() {
 }
 
 void LayoutManager::install(const ScreenMetrics& metrics) {
-    Slot::install(std::make_unique<LayoutManager>(metrics));
+    LayoutManagerSlot::install(std::make_unique<LayoutManager>(metrics));
 }
 
-void LayoutManager::resetForTests() { Slot::reset(); }
+void LayoutManager::resetForTests() { LayoutManagerSlot::reset(); }
 
 LayoutManager::LayoutManager(const ScreenMetrics& metrics)
     : metrics_(metrics),

@@ -32,10 +32,6 @@ platform::display::ObjectPtr placeImage(Widget& widget, const WidgetOptions& cal
     return image;
 }
 
-void setShown(const Widget& widget, const char* role, bool shown) {
-    if (const auto object = widget.renderer.get(role)) object->isVisible = shown;
-}
-
 bool highlighted(const Widget& widget) { return widget.renderer.state.value("isHighlighted", false); }
 
 void showActive(Widget& widget) {

@@ -38,6 +38,10 @@ void applyVisibility(Widget& widget, const WidgetOptions& call) {
     if (const auto alpha = numberField(call.data, "alpha")) widget.alpha = *alpha;
 }
 
+void setShown(const Widget& widget, const char* role, bool shown) {
+    if (const auto object = widget.renderer.get(role)) object->isVisible = shown;
+}
+
 void alignInWidget(const Widget& widget, platform::display::DisplayObject& element, const Value& alignment) {
     const ObjectSize size(element);
     const Value placed = layouts::LayoutManager::getInstance().convertToParent(

@@ -40,6 +40,8 @@ void placeWidget(Widget& widget, const WidgetOptions& call, bool honourOverrides
 void applyIterationOffset(Widget& widget, const WidgetOptions& call);
 // The call's `isVisible` and `alpha`, when it has them (false counts as present).
 void applyVisibility(Widget& widget, const WidgetOptions& call);
+// Shows or hides the part under `role`, if there is one.
+void setShown(const Widget& widget, const char* role, bool shown);
 // Puts `element` at the point of the anchor `alignment` inside the widget's reported box.
 void alignInWidget(const Widget& widget, platform::display::DisplayObject& element, const Value& alignment);
 // The text alignment of an update: the call's `txtAlign`, else the layout data's, else its

@@ -11,10 +11,6 @@ namespace {
 
 namespace transition = platform::transition;
 
-void setShown(const Widget& widget, const char* role, bool shown) {
-    if (const auto object = widget.renderer.get(role)) object->isVisible = shown;
-}
-
 void slideTo(Widget& widget, double y) {
     transition::Params params;
     params.time = TabRenderer::slideTime;

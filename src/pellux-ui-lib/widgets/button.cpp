@@ -20,7 +20,7 @@ namespace {
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
-using Slot = platform::Singleton<Buttons>;
+using ButtonsSlot = platform::Singleton<Buttons>;
 
 Value touchData(const TouchEvent& event) {
     return {{"phase", platform::display::touchPhaseName(event.phase)}, {"id", event.id}, {"x", event.x},
@@ -113,10 +113,10 @@ const DefaultButtonRenderer defaultRenderer;
 }  // namespace
 
 Buttons& Buttons::getInstance() {
-    return Slot::get([] { return new Buttons(); });
+    return ButtonsSlot::get([] { return new Buttons(); });
 }
 
-void Buttons::resetForTests() { Slot::reset(); }
+void Buttons::resetForTests() { ButtonsSlot::reset(); }
 
 Buttons::Buttons() {
     // The press-table keeper: "pressBegan" registers a press under its touch id, any other

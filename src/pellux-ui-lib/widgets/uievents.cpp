@@ -7,15 +7,15 @@ namespace pellux::widgets {
 
 namespace {
 
-using Slot = platform::Singleton<UiEvents>;
+using UiEventsSlot = platform::Singleton<UiEvents>;
 
 }  // namespace
 
 UiEvents& UiEvents::getInstance() {
-    return Slot::get([] { return new UiEvents(); });
+    return UiEventsSlot::get([] { return new UiEvents(); });
 }
 
-void UiEvents::resetForTests() { Slot::reset(); }
+void UiEvents::resetForTests() { UiEventsSlot::reset(); }
 
 void UiEvents::addListener(UiEventListener listener) {
     if (listener && *listener) listeners_.insert(std::move(listener));

@@ -14,7 +14,7 @@ namespace pellux::widgets {
 
 namespace {
 
-using Slot = platform::Singleton<Widgets>;
+using WidgetsSlot = platform::Singleton<Widgets>;
 
 bool isGiven(const Value& data, const char* field) {
     const auto it = data.find(field);
@@ -128,10 +128,10 @@ void Widget::setWidgetId(const std::string& kind, const Value& value) {
 Value Widget::getWidgetId(const std::string& kind) const { return ids.value(kind, Value()); }
 
 Widgets& Widgets::getInstance() {
-    return Slot::get([] { return new Widgets(); });
+    return WidgetsSlot::get([] { return new Widgets(); });
 }
 
-void Widgets::resetForTests() { Slot::reset(); }
+void Widgets::resetForTests() { WidgetsSlot::reset(); }
 
 WidgetPtr Widgets::createWidget(OptionsPtr options, const renderer::Renderer& defaultRenderer) {
     WidgetPtr widget(new Widget());

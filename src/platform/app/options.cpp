@@ -21,7 +21,7 @@ namespace platform::app {
 
 namespace {
 
-using Slot = platform::Singleton<Options, platform::SingletonTier::engine>;
+using OptionsSlot = platform::Singleton<Options, platform::SingletonTier::engine>;
 
 bool parseMilliseconds(const std::string& text, double& out) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 12) return false;
@@ -150,10 +150,10 @@ bool parseTimedSnapshot(const std::string& text, TimedSnapshot& out) {
 }  // namespace
 
 Options& Options::getInstance() {
-    return Slot::get([] { return new Options(); });
+    return OptionsSlot::get([] { return new Options(); });
 }
 
-void Options::resetForTests() { Slot::install(std::make_unique<Options>()); }
+void Options::resetForTests() { OptionsSlot::install(std::make_unique<Options>()); }
 
 std::string usage(const std::string& program) {
     return "Usage: " + program + " [options]\n"

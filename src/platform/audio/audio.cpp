@@ -15,7 +15,7 @@ namespace platform::audio {
 
 namespace {
 
-using Slot = platform::Singleton<Audio, platform::SingletonTier::engine>;
+using AudioSlot = platform::Singleton<Audio, platform::SingletonTier::engine>;
 
 // A shipped sound, else the one the build generated at the same path.
 std::string resolve(const std::string& path) { return platform::files::resourcePath(path).string(); }
@@ -35,11 +35,11 @@ Sound::~Sound() {
 }
 
 Audio& Audio::getInstance() {
-    return Slot::get([] { return new Audio(); });
+    return AudioSlot::get([] { return new Audio(); });
 }
 
 // The old device's silent-playback timers end with its lifetime.
-void Audio::resetForTests() { Slot::install(std::unique_ptr<Audio>(new Audio())); }
+void Audio::resetForTests() { AudioSlot::install(std::unique_ptr<Audio>(new Audio())); }
 
 Audio::~Audio() {
     if (!device_) return;

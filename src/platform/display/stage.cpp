@@ -9,7 +9,7 @@ namespace platform::display {
 
 namespace {
 
-using Slot = platform::Singleton<Stage, platform::SingletonTier::display>;
+using StageSlot = platform::Singleton<Stage, platform::SingletonTier::display>;
 
 bool shown(const DisplayObject& object) { return object.isVisible && object.alpha > 0; }
 
@@ -29,12 +29,12 @@ void collectHits(const ObjectPtr& object, const Affine& parentToContent, Point c
 }  // namespace
 
 Stage& Stage::getInstance() {
-    return Slot::get([] { return new Stage(); });
+    return StageSlot::get([] { return new Stage(); });
 }
 
 void Stage::resetForTests() {
-    if (auto* stage = Slot::find()) stage->root_->removeSelf();
-    Slot::install(std::unique_ptr<Stage>(new Stage()));
+    if (auto* stage = StageSlot::find()) stage->root_->removeSelf();
+    StageSlot::install(std::unique_ptr<Stage>(new Stage()));
 }
 
 Stage::Stage() : root_(Group::create()) {}

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Slot = platform::Singleton<Files, platform::SingletonTier::engine>;
+using FilesSlot = platform::Singleton<Files, platform::SingletonTier::engine>;
 
 const char* gameFolder() { return build_flags::kestrune ? "kestrune" : "zorvane"; }
 
@@ -87,7 +87,7 @@ Files::Files() {
 }
 
 Files& Files::getInstance() {
-    return Slot::get([] { return new Files(); });
+    return FilesSlot::get([] { return new Files(); });
 }
 
 void Files::resetForTests() {
@@ -98,7 +98,7 @@ void Files::resetForTests() {
     files->setRoot(BaseDir::documents, testRoot / "documents");
     files->setRoot(BaseDir::temporary, testRoot / "temporary");
     files->setRoot(BaseDir::caches, testRoot / "caches");
-    Slot::install(std::move(files));
+    FilesSlot::install(std::move(files));
 }
 
 void Files::setRoot(BaseDir dir, fs::path root) { roots_[int(dir)] = std::move(root); }

@@ -19,7 +19,7 @@ namespace platform::input {
 
 namespace {
 
-using Slot = platform::Singleton<Input, platform::SingletonTier::engine>;
+using InputSlot = platform::Singleton<Input, platform::SingletonTier::engine>;
 
 }  // namespace
 
@@ -85,10 +85,10 @@ int nativeKeyCodeForSdlKey(int key, bool windows) {
 bool windowsKeyCodes() { return runtime::Runtime::getInstance().system().platformName == "Win"; }
 
 Input& Input::getInstance() {
-    return Slot::get([] { return new Input(); });
+    return InputSlot::get([] { return new Input(); });
 }
 
-void Input::resetForTests() { Slot::install(std::unique_ptr<Input>(new Input())); }
+void Input::resetForTests() { InputSlot::install(std::unique_ptr<Input>(new Input())); }
 
 void Input::touch(int id, TouchPhase phase, double x, double y) {
     display::markStageChanged();

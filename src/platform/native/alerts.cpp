@@ -11,14 +11,14 @@
 namespace platform::native {
 
 namespace {
-using Slot = platform::Singleton<Alerts, platform::SingletonTier::engine>;
+using AlertsSlot = platform::Singleton<Alerts, platform::SingletonTier::engine>;
 }  // namespace
 
 Alerts& Alerts::getInstance() {
-    return Slot::get([] { return new Alerts(); });
+    return AlertsSlot::get([] { return new Alerts(); });
 }
 
-void Alerts::resetForTests() { Slot::reset(); }
+void Alerts::resetForTests() { AlertsSlot::reset(); }
 
 AlertId Alerts::show(std::string title, std::string text, std::vector<std::string> buttons, Callback callback) {
     Alert alert{nextId_++, std::move(title), std::move(text), std::move(buttons)};

@@ -7,14 +7,14 @@
 namespace platform::native {
 
 namespace {
-using Slot = platform::Singleton<Extensions, platform::SingletonTier::engine>;
+using ExtensionsSlot = platform::Singleton<Extensions, platform::SingletonTier::engine>;
 }  // namespace
 
 Extensions& Extensions::getInstance() {
-    return Slot::get([] { return new Extensions(); });
+    return ExtensionsSlot::get([] { return new Extensions(); });
 }
 
-void Extensions::resetForTests() { Slot::reset(); }
+void Extensions::resetForTests() { ExtensionsSlot::reset(); }
 
 std::shared_ptr<ExtensionModule> Extensions::load(std::string_view name) {
     if (const auto it = modules_.find(name); it != modules_.end()) return it->second;

@@ -11,14 +11,14 @@
 namespace platform::native {
 
 namespace {
-using Slot = platform::Singleton<Notifications, platform::SingletonTier::engine>;
+using NotificationsSlot = platform::Singleton<Notifications, platform::SingletonTier::engine>;
 }  // namespace
 
 Notifications& Notifications::getInstance() {
-    return Slot::get([] { return new Notifications(); });
+    return NotificationsSlot::get([] { return new Notifications(); });
 }
 
-void Notifications::resetForTests() { Slot::reset(); }
+void Notifications::resetForTests() { NotificationsSlot::reset(); }
 
 NotificationId Notifications::schedule(double delaySeconds, LocalNotification notification) {
     notification.id = nextId_++;

@@ -8,7 +8,7 @@ namespace platform::native {
 
 namespace {
 
-using Slot = platform::Singleton<TextFields, platform::SingletonTier::engine>;
+using TextFieldsSlot = platform::Singleton<TextFields, platform::SingletonTier::engine>;
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -133,10 +133,10 @@ void TextField::removeSelf() {
 }
 
 TextFields& TextFields::getInstance() {
-    return Slot::get([] { return new TextFields(); });
+    return TextFieldsSlot::get([] { return new TextFields(); });
 }
 
-void TextFields::resetForTests() { Slot::reset(); }
+void TextFields::resetForTests() { TextFieldsSlot::reset(); }
 
 std::shared_ptr<TextField> TextFields::create(double x, double y, double width, double height, bool multiline) {
     auto field = std::make_shared<TextField>();

@@ -10,14 +10,14 @@
 namespace platform::native {
 
 namespace {
-using Slot = platform::Singleton<WebPopup, platform::SingletonTier::engine>;
+using WebPopupSlot = platform::Singleton<WebPopup, platform::SingletonTier::engine>;
 }  // namespace
 
 WebPopup& WebPopup::getInstance() {
-    return Slot::get([] { return new WebPopup(); });
+    return WebPopupSlot::get([] { return new WebPopup(); });
 }
 
-void WebPopup::resetForTests() { Slot::reset(); }
+void WebPopup::resetForTests() { WebPopupSlot::reset(); }
 
 void WebPopup::show(std::string url, nlohmann::json options) {
     log(LogLevel::info, "web popup (not shown on the desktop): " + network::urlForLog(url));

@@ -14,7 +14,7 @@ namespace platform::network {
 
 namespace {
 
-using Slot = platform::Singleton<Network, platform::SingletonTier::engine>;
+using NetworkSlot = platform::Singleton<Network, platform::SingletonTier::engine>;
 
 bool hasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
@@ -56,10 +56,10 @@ std::string urlForLog(std::string_view url) {
 Network::Network() : transport_(std::make_unique<CurlTransport>()) {}
 
 Network& Network::getInstance() {
-    return Slot::get([] { return new Network(); });
+    return NetworkSlot::get([] { return new Network(); });
 }
 
-void Network::resetForTests() { Slot::reset(); }
+void Network::resetForTests() { NetworkSlot::reset(); }
 
 void Network::setTransport(std::unique_ptr<Transport> transport) {
     // Requests of the old transport cannot complete any more.

@@ -13,7 +13,7 @@
 namespace platform::runtime {
 
 namespace {
-using Slot = platform::Singleton<Runtime, platform::SingletonTier::clock>;
+using RuntimeSlot = platform::Singleton<Runtime, platform::SingletonTier::clock>;
 }  // namespace
 
 const char* appEventName(AppEvent event) {
@@ -33,19 +33,19 @@ Runtime::Runtime(bool virtualClock) : virtualClock_(virtualClock) {
 }
 
 Runtime& Runtime::getInstance() {
-    return Slot::get([] { return new Runtime(false); });
+    return RuntimeSlot::get([] { return new Runtime(false); });
 }
 
 void Runtime::resetForTests() {
     clearFrameWatchers();
-    Slot::install(std::unique_ptr<Runtime>(new Runtime(true)));
+    RuntimeSlot::install(std::unique_ptr<Runtime>(new Runtime(true)));
 }
 
 void Runtime::resetForTestsOnWallClock(std::function<double()> wallMs) {
     clearFrameWatchers();
     auto runtime = std::unique_ptr<Runtime>(new Runtime(false));
     runtime->setWallClock(std::move(wallMs));
-    Slot::install(std::move(runtime));
+    RuntimeSlot::install(std::move(runtime));
 }
 
 double Runtime::wallMs() const {

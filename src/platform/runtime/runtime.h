@@ -204,4 +204,7 @@ private:
     bool quitRequested_ = false;
 };
 
+// The runtime's millisecond clock (Runtime::getTimer), for the callers that read it throughout.
+inline double timerMs() { return Runtime::getInstance().getTimer(); }
+
 }  // namespace platform::runtime

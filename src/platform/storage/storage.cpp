@@ -17,14 +17,14 @@ using files::BaseDir;
 using files::Files;
 
 namespace {
-using Slot = platform::Singleton<ProtectedStorage, platform::SingletonTier::engine>;
+using ProtectedStorageSlot = platform::Singleton<ProtectedStorage, platform::SingletonTier::engine>;
 }  // namespace
 
 ProtectedStorage& ProtectedStorage::getInstance() {
-    return Slot::get([] { return new ProtectedStorage(); });
+    return ProtectedStorageSlot::get([] { return new ProtectedStorage(); });
 }
 
-void ProtectedStorage::resetForTests() { Slot::reset(); }
+void ProtectedStorage::resetForTests() { ProtectedStorageSlot::reset(); }
 
 namespace {
 

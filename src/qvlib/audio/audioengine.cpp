@@ -15,7 +15,7 @@ namespace qvlib::audio {
 
 namespace {
 
-using Slot = platform::Singleton<AudioEngine>;
+using AudioEngineSlot = platform::Singleton<AudioEngine>;
 using platform::audio::Audio;
 
 const std::vector<std::string> settingsKeys = {"audio.music.volume",  "audio.effect.volume",  "audio.atmo.volume",
@@ -42,10 +42,10 @@ std::optional<double> switchValue(const Value& value) {
 }  // namespace
 
 AudioEngine& AudioEngine::getInstance() {
-    return Slot::get([] { return new AudioEngine(); });
+    return AudioEngineSlot::get([] { return new AudioEngine(); });
 }
 
-void AudioEngine::resetForTests() { Slot::reset(); }
+void AudioEngine::resetForTests() { AudioEngineSlot::reset(); }
 
 AudioEngine::AudioEngine()
     : loadSound_([](const std::string& path) { return Audio::getInstance().loadSound(path); }),

@@ -7,6 +7,7 @@
 #include "qvlib/assetmanager.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/display/sprite.h"
+#include "qvlib/display/touchshield.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 
@@ -40,11 +41,6 @@ platform::display::Color themeColor(const Value& rgb) {
     if (!rgb.is_array() || rgb.size() < 3) return {0, 0, 0, 1};
     const auto channel = [&](std::size_t i) { return static_cast<float>(numberOr(rgb[i], 0) / 255.0); };
     return {channel(0), channel(1), channel(2), 1};
-}
-
-void swallowTouches(platform::display::DisplayObject& object) {
-    object.addTouchListener([](const platform::display::TouchEvent&) { return true; });
-    object.addTapListener([](const platform::display::TapEvent&) { return true; });
 }
 
 // A button label's text and style.

@@ -19,7 +19,7 @@ namespace {
 using platform::display::Group;
 using platform::display::ReferencePoint;
 
-using Slot = platform::Singleton<AutoHD>;
+using AutoHDSlot = platform::Singleton<AutoHD>;
 
 // The next multiple of 4 device pixels strictly above `size` (0 stays 0), in content units.
 double widenToDevicePixels(double size, double contentScale) {
@@ -102,7 +102,7 @@ void CountedImage::removeChildren() {
     if (released_) return;
     released_ = true;
     tags.erase("isImage");
-    AutoHD* layer = Slot::find();
+    AutoHD* layer = AutoHDSlot::find();
     if (!layer) return;
     --layer->spriteCount_;
     if (!sheetPath_.empty()) layer->release(sheetPath_);
@@ -119,16 +119,16 @@ void CountedSprite::removeChildren() {
     if (released_) return;
     released_ = true;
     tags.erase("isImage");
-    if (AutoHD* layer = Slot::find()) --layer->spriteCount_;
+    if (AutoHD* layer = AutoHDSlot::find()) --layer->spriteCount_;
 }
 
 // --- the layer ---
 
 AutoHD& AutoHD::getInstance() {
-    return Slot::get([] { return new AutoHD(); });
+    return AutoHDSlot::get([] { return new AutoHD(); });
 }
 
-void AutoHD::resetForTests() { Slot::reset(); }
+void AutoHD::resetForTests() { AutoHDSlot::reset(); }
 
 // This build carries one skin, so its index is in place from the start; start-up installs it again.
 AutoHD::AutoHD() : index_(Value::object()) { chooseResolution(); }
@@ -275,7 +275,7 @@ platform::display::ObjectPtr AutoHD::newImage(Group* parent, const std::string& 
         const int id = nextReference_++;
         references_[id] = {path, "(no call stack kept)"};
         image->_quorvel_remove = [id] {
-            if (AutoHD* layer = Slot::find()) layer->references_.erase(id);
+            if (AutoHD* layer = AutoHDSlot::find()) layer->references_.erase(id);
         };
     }
     return image;

@@ -5,6 +5,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/assetmanager.h"
 #include "qvlib/display/init.h"
+#include "qvlib/display/touchshield.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 
@@ -25,11 +26,6 @@ Value defaultTheme() {
     return {{"backbutton_released", "common/menu_backbutton.png"},
             {"backbutton_pressed", "common/menu_backbutton_active.png"},
             {"exitbutton", {{"x", 75}, {"y", Stage::contentHeight - 50}, {"title", "Exit"}}}};
-}
-
-void swallowTouches(platform::display::DisplayObject& object) {
-    object.addTouchListener([](const platform::display::TouchEvent&) { return true; });
-    object.addTapListener([](const platform::display::TapEvent&) { return true; });
 }
 
 }  // namespace

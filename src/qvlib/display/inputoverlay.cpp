@@ -16,12 +16,12 @@ namespace {
 using platform::display::Stage;
 using platform::native::TextFields;
 
-constexpr const char* defaultBackground = "common/menu_textfield.png";
-constexpr double backgroundScale = 2;
-constexpr double backgroundY = 100;
+constexpr const char* inputBackground = "common/menu_textfield.png";
+constexpr double inputBackgroundScale = 2;
+constexpr double inputBackgroundY = 100;
 // What a missing background leaves, before its scale.
-constexpr double fallbackWidth = 160;
-constexpr double fallbackHeight = 130;
+constexpr double inputFallbackWidth = 160;
+constexpr double inputFallbackHeight = 130;
 
 std::string upperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -47,16 +47,16 @@ InputOverlay::InputOverlay()
                   defaultAlertTheme({255, 255, 255}, -50)) {}
 
 std::pair<platform::display::ObjectPtr, double> InputOverlay::newBackground(platform::display::Group& content) {
-    const std::string path = textOr(theme(), "background", defaultBackground);
+    const std::string path = textOr(theme(), "background", inputBackground);
     // The image layer draws the skin's pictures; any other path is a plain file of the resources.
     auto image = AutoHD::getInstance().imageExists(path)
                      ? AutoHD::getInstance().newImage(&content, path)
-                     : AssetManager::getInstance().newImageOrPlaceholder(&content, "/" + path, fallbackWidth,
-                                                                         fallbackHeight, "inputoverlay");
+                     : AssetManager::getInstance().newImageOrPlaceholder(&content, "/" + path, inputFallbackWidth,
+                                                                         inputFallbackHeight, "inputoverlay");
     image->setReferencePoint(platform::display::ReferencePoint::Center);
-    image->xScale = image->yScale = backgroundScale;
+    image->xScale = image->yScale = inputBackgroundScale;
     image->x = Stage::contentWidth / 2;
-    image->y = backgroundY;
+    image->y = inputBackgroundY;
     return {image, Stage::contentWidth / 2};
 }
 

@@ -9,8 +9,8 @@ namespace qvlib::display {
 namespace {
 
 // What a missing background leaves: room for the title, the message box and the buttons.
-constexpr double fallbackWidth = 540;
-constexpr double fallbackHeight = 400;
+constexpr double popupFallbackWidth = 540;
+constexpr double popupFallbackHeight = 400;
 constexpr double backgroundScale = 1.2;
 constexpr const char* defaultBackground = "common/menu_textfield.png";
 
@@ -39,7 +39,7 @@ Popup::Popup()
 std::pair<platform::display::ObjectPtr, double> Popup::newBackground(platform::display::Group& content) {
     const std::string path = textOr(theme(), "background", defaultBackground);
     auto image =
-        AssetManager::getInstance().newImageOrPlaceholder(&content, path, fallbackWidth, fallbackHeight, "popup");
+        AssetManager::getInstance().newImageOrPlaceholder(&content, path, popupFallbackWidth, popupFallbackHeight, "popup");
     image->setReferencePoint(platform::display::ReferencePoint::TopLeft);
     image->x = image->y = 0;
     const double centre = image->width() / 2;

@@ -7,14 +7,14 @@
 namespace qvlib::gameservices {
 
 namespace {
-using Slot = platform::Singleton<CloudV3>;
+using CloudVSlot = platform::Singleton<CloudV3>;
 }  // namespace
 
 CloudV3& CloudV3::getInstance() {
-    return Slot::get([] { return new CloudV3(); });
+    return CloudVSlot::get([] { return new CloudV3(); });
 }
 
-void CloudV3::resetForTests() { Slot::reset(); }
+void CloudV3::resetForTests() { CloudVSlot::reset(); }
 
 void CloudV3::addObserver(const Observer& observer) {
     if (!observer || std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) return;

@@ -5,14 +5,14 @@
 namespace qvlib::gameservices {
 
 namespace {
-using Slot = platform::Singleton<GameNetworkV3>;
+using GameNetworkVSlot = platform::Singleton<GameNetworkV3>;
 }  // namespace
 
 GameNetworkV3& GameNetworkV3::getInstance() {
-    return Slot::get([] { return new GameNetworkV3(); });
+    return GameNetworkVSlot::get([] { return new GameNetworkV3(); });
 }
 
-void GameNetworkV3::resetForTests() { Slot::reset(); }
+void GameNetworkV3::resetForTests() { GameNetworkVSlot::reset(); }
 
 // The answer comes on the next tick.
 void GameNetworkV3::signIn(std::function<void(bool signedIn)> callback) {

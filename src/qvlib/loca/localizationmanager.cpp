@@ -21,7 +21,7 @@ using logging::LogParts;
 constexpr int logLevel = 3;
 constexpr const char* fallbackLocale = "en";
 
-using Slot = platform::Singleton<LocaManager>;
+using LocaManagerSlot = platform::Singleton<LocaManager>;
 
 const std::map<std::string, std::string>& localeMap() {
     static const std::map<std::string, std::string> map{
@@ -84,10 +84,10 @@ std::optional<std::string> mappedLocale(const std::string& identifier) {
 }
 
 LocaManager& LocaManager::getInstance() {
-    return Slot::get([] { return new LocaManager(); });
+    return LocaManagerSlot::get([] { return new LocaManager(); });
 }
 
-void LocaManager::resetForTests() { Slot::reset(); }
+void LocaManager::resetForTests() { LocaManagerSlot::reset(); }
 
 LocaManager::LocaManager() : loader_(loadTableFromResources) {}
 

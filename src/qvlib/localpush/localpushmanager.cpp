@@ -20,7 +20,7 @@ using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 using settings::SettingsManager;
 
-using Slot = platform::Singleton<LocalPushManager>;
+using LocalPushManagerSlot = platform::Singleton<LocalPushManager>;
 
 const logging::Logger& log() { return logging::getLogger("LOCALPUSH"); }
 
@@ -46,10 +46,10 @@ std::optional<Value> decodeQueue(const Value& stored) {
 }  // namespace
 
 LocalPushManager& LocalPushManager::getInstance() {
-    return Slot::get([] { return new LocalPushManager(); });
+    return LocalPushManagerSlot::get([] { return new LocalPushManager(); });
 }
 
-void LocalPushManager::resetForTests() { Slot::reset(); }
+void LocalPushManager::resetForTests() { LocalPushManagerSlot::reset(); }
 
 LocalPushManager::LocalPushManager() { load(); }
 

@@ -23,7 +23,7 @@ constexpr const char* builtinAspects[] = {
 constexpr const char* redSequence = "\x1b[31m";
 constexpr const char* resetSequence = "\x1b[0m";
 
-using Slot = platform::Singleton<DebugLogger>;
+using DebugLoggerSlot = platform::Singleton<DebugLogger>;
 
 std::string timeOfDay() {
     const std::time_t now = platform::runtime::Runtime::getInstance().wallClockSeconds();
@@ -43,10 +43,10 @@ std::vector<Value> prefixed(const char* prefix, LogParts parts) {
 }  // namespace
 
 DebugLogger& DebugLogger::getInstance() {
-    return Slot::get([] { return new DebugLogger(); });
+    return DebugLoggerSlot::get([] { return new DebugLogger(); });
 }
 
-void DebugLogger::resetForTests() { Slot::reset(); }
+void DebugLogger::resetForTests() { DebugLoggerSlot::reset(); }
 
 DebugLogger::DebugLogger() : debugBuild_(!build_flags::release) {
     sinks_.push_back(std::make_shared<StdOutLogger>());

@@ -37,14 +37,14 @@ struct Kind {
     double lastMs = 0;
 };
 
-struct Aspect {
+struct AspectSwitches {
     std::optional<bool> enabled;
     bool showLocation = false;
 };
 
 // The switches of the loggers, process-wide; a reset forgets them.
 struct Registry {
-    std::map<std::string, Aspect> aspects;
+    std::map<std::string, AspectSwitches> aspects;
     // The kinds of warning and error seen lately, the most recent first.
     std::vector<Kind> kinds;
     int level = DEBUG;
@@ -52,7 +52,7 @@ struct Registry {
     bool showLocationEverywhere = false;
     std::optional<bool> simulator;
 
-    Aspect& aspect(const std::string& name) { return aspects[name]; }
+    AspectSwitches& aspect(const std::string& name) { return aspects[name]; }
 };
 
 Registry& registry() { return platform::Singleton<Registry>::get(); }
@@ -262,7 +262,7 @@ void Logger::write(Level level, const First& first, std::initializer_list<Arg> r
         flushUnprinted(state);
     }
 
-    const Aspect& aspect = state.aspect(name_);
+    const AspectSwitches& aspect = state.aspect(name_);
     const std::string location =
         state.showLocationEverywhere || aspect.showLocation ? locationPart(first.where) : "";
     std::string line;
@@ -298,7 +298,7 @@ void enableAspectDebugging(std::initializer_list<std::string> names) {
 }
 
 bool isAspectEnabled(const std::string& name) {
-    const Aspect& aspect = registry().aspect(name);
+    const AspectSwitches& aspect = registry().aspect(name);
     return aspect.enabled.value_or(registry().defaultEnabled);
 }
 

@@ -19,7 +19,7 @@ using platform::files::Files;
 using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 
-using Slot = platform::Singleton<MemoryLogger>;
+using MemoryLoggerSlot = platform::Singleton<MemoryLogger>;
 
 std::string localDateAndTime() {
     const std::time_t now = Runtime::getInstance().wallClockSeconds();
@@ -44,10 +44,10 @@ void print(const std::string& text) { DebugLogger::getInstance().msg({text}); }
 }  // namespace
 
 MemoryLogger& MemoryLogger::getInstance() {
-    return Slot::get([] { return new MemoryLogger(); });
+    return MemoryLoggerSlot::get([] { return new MemoryLogger(); });
 }
 
-void MemoryLogger::resetForTests() { Slot::reset(); }
+void MemoryLogger::resetForTests() { MemoryLoggerSlot::reset(); }
 
 MemoryLogger::MemoryLogger() {
     systemListener_ = Runtime::getInstance().addSystemListener([this](AppEvent event) { onSystemEvent(event); });

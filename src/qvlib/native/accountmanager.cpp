@@ -17,7 +17,7 @@ namespace qvlib::native {
 
 namespace {
 
-using Slot = platform::Singleton<AccountManager>;
+using AccountManagerSlot = platform::Singleton<AccountManager>;
 using platform::storage::ProtectedStorage;
 using settings::SettingsManager;
 
@@ -184,10 +184,10 @@ std::shared_ptr<AccountExtension> accountmanager() {
 }
 
 AccountManager& AccountManager::getInstance() {
-    return Slot::get([] { return new AccountManager(); });
+    return AccountManagerSlot::get([] { return new AccountManager(); });
 }
 
-void AccountManager::resetForTests() { Slot::reset(); }
+void AccountManager::resetForTests() { AccountManagerSlot::reset(); }
 
 std::string AccountManager::passwordKey(const std::string& user) { return entryPrefix + user + passwordSuffix; }
 std::string AccountManager::typeKey(const std::string& user) { return entryPrefix + user + ".type"; }

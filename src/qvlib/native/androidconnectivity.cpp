@@ -6,7 +6,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public AndroidConnectivity {
+class AndroidConnectivitySubstitute : public AndroidConnectivity {
 public:
     bool isFrameworkAvailable() override { return false; }
     Connectivity getNetworkConnectivity() override {
@@ -17,7 +17,7 @@ public:
 }  // namespace
 
 AndroidConnectivity& androidconnectivity() {
-    return loadBridgeOrSubstitute<AndroidConnectivity, Substitute>("networkconnectivity");
+    return loadBridgeOrSubstitute<AndroidConnectivity, AndroidConnectivitySubstitute>("networkconnectivity");
 }
 
 }  // namespace qvlib::native

@@ -6,7 +6,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public AndroidFilePath {
+class AndroidFilePathSubstitute : public AndroidFilePath {
 public:
     bool isFrameworkAvailable() override { return true; }
     std::string getFilePath(const std::string&, const std::string& fileName) override {
@@ -17,6 +17,6 @@ public:
 };
 }  // namespace
 
-AndroidFilePath& androidfilepath() { return loadBridgeOrSubstitute<AndroidFilePath, Substitute>("filepath"); }
+AndroidFilePath& androidfilepath() { return loadBridgeOrSubstitute<AndroidFilePath, AndroidFilePathSubstitute>("filepath"); }
 
 }  // namespace qvlib::native

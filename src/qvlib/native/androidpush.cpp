@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public AndroidPush {
+class AndroidPushSubstitute : public AndroidPush {
 public:
     bool isFrameworkAvailable() override { return false; }
     Registration getGCMRegister(const std::string&) override {
@@ -16,6 +16,6 @@ public:
 };
 }  // namespace
 
-AndroidPush& androidpush() { return loadBridgeOrSubstitute<AndroidPush, Substitute>("androidgcm"); }
+AndroidPush& androidpush() { return loadBridgeOrSubstitute<AndroidPush, AndroidPushSubstitute>("androidgcm"); }
 
 }  // namespace qvlib::native

@@ -6,13 +6,13 @@
 namespace qvlib::native {
 
 namespace {
-using Slot = platform::Singleton<AppEvents>;
+using AppEventsSlot = platform::Singleton<AppEvents>;
 }  // namespace
 
 AppEvents& AppEvents::getInstance() {
-    return Slot::get([] { return new AppEvents(); });
+    return AppEventsSlot::get([] { return new AppEvents(); });
 }
 
-void AppEvents::resetForTests() { Slot::reset(); }
+void AppEvents::resetForTests() { AppEventsSlot::reset(); }
 
 }  // namespace qvlib::native

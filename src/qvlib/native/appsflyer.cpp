@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public AppsFlyer {
+class AppsFlyerSubstitute : public AppsFlyer {
 public:
     bool isFrameworkAvailable() override {
         logSubstitute({"DUMMY: AppsFlyer unavailable; using dummy"});
@@ -22,6 +22,6 @@ public:
 };
 }  // namespace
 
-AppsFlyer& appsflyer() { return loadBridgeOrSubstitute<AppsFlyer, Substitute>("appsflyer"); }
+AppsFlyer& appsflyer() { return loadBridgeOrSubstitute<AppsFlyer, AppsFlyerSubstitute>("appsflyer"); }
 
 }  // namespace qvlib::native

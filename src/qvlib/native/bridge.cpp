@@ -10,7 +10,7 @@ namespace qvlib::native {
 namespace {
 using Bridges = std::map<std::string, std::shared_ptr<void>, std::less<>>;
 using BridgeSlot = platform::Singleton<Bridges, platform::SingletonTier::game, BridgeCache>;
-using Slot = platform::Singleton<GlobalCallbacks>;
+using GlobalCallbacksSlot = platform::Singleton<GlobalCallbacks>;
 }  // namespace
 
 std::shared_ptr<void>& BridgeCache::slot(std::string_view extension) {
@@ -23,10 +23,10 @@ std::shared_ptr<void>& BridgeCache::slot(std::string_view extension) {
 void BridgeCache::resetForTests() { BridgeSlot::reset(); }
 
 GlobalCallbacks& GlobalCallbacks::getInstance() {
-    return Slot::get([] { return new GlobalCallbacks(); });
+    return GlobalCallbacksSlot::get([] { return new GlobalCallbacks(); });
 }
 
-void GlobalCallbacks::resetForTests() { Slot::reset(); }
+void GlobalCallbacks::resetForTests() { GlobalCallbacksSlot::reset(); }
 
 void GlobalCallbacks::define(const std::string& name, Function function) {
     utils::Util::globals().set(name, [function](const Value& arguments) {

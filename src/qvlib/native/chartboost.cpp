@@ -11,7 +11,7 @@ namespace {
 
 using platform::runtime::Runtime;
 
-class Substitute : public Chartboost {
+class ChartboostSubstitute : public Chartboost {
 public:
     bool isFrameworkAvailable() override { return true; }
     void init(const std::string&, const std::string&) override { logSubstitute({"DUMMY: Chartboost init"}); }
@@ -20,7 +20,7 @@ public:
     void cacheInterstitial(const std::string& location) override {
         auto handler = handler_;
         if (!handler || !handler->shouldRequestInterstitial) return;
-        lifetime_.performWithDelay(500, *this, &Substitute::cacheStep, std::move(handler), location);
+        lifetime_.performWithDelay(500, *this, &ChartboostSubstitute::cacheStep, std::move(handler), location);
     }
 
     bool hasCachedInterstitial(const std::string&) override { return true; }
@@ -28,7 +28,7 @@ public:
     void showInterstitial(const std::string& location) override {
         auto handler = handler_ ? handler_ : std::make_shared<ChartboostHandler>();
         if (!handler->shouldRequestInterstitial) return displayStep(handler, location);
-        lifetime_.performWithDelay(200, *this, &Substitute::requestStep, std::move(handler), location);
+        lifetime_.performWithDelay(200, *this, &ChartboostSubstitute::requestStep, std::move(handler), location);
     }
 
 private:
@@ -86,7 +86,7 @@ private:
 Chartboost& chartboost() {
     return loadBridge<Chartboost>("chartboost", [](std::shared_ptr<Chartboost> loaded) -> std::shared_ptr<Chartboost> {
         if (loaded) return std::make_shared<ModelCheck>(std::move(loaded));
-        return std::make_shared<Substitute>();
+        return std::make_shared<ChartboostSubstitute>();
     });
 }
 

@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public CrashReporting {
+class CrashReportingSubstitute : public CrashReporting {
 public:
     bool isFrameworkAvailable() override { return false; }
     void init() override { logSubstitute({"CRASHREPORTING DUMMY initialised crash reporter"}); }
@@ -15,6 +15,6 @@ public:
 };
 }  // namespace
 
-CrashReporting& crashreporting() { return loadBridgeOrSubstitute<CrashReporting, Substitute>("crashreporting"); }
+CrashReporting& crashreporting() { return loadBridgeOrSubstitute<CrashReporting, CrashReportingSubstitute>("crashreporting"); }
 
 }  // namespace qvlib::native

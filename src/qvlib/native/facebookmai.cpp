@@ -46,9 +46,9 @@ std::optional<double> asNumber(const std::string& text) {
     return number;
 }
 
-class Substitute : public FacebookMai {
+class FacebookMaiSubstitute : public FacebookMai {
 public:
-    Substitute() {
+    FacebookMaiSubstitute() {
         auto& settings = settings::SettingsManager::getInstance();
         if (!settings.areSettingsLoaded()) settings.loadSettings();
         if (auto stored = platform::storage::ProtectedStorage::getInstance().get(tokenKey)) {
@@ -145,7 +145,7 @@ private:
 
 }  // namespace
 
-FacebookMai& facebookmai() { return loadBridgeOrSubstitute<FacebookMai, Substitute>("facebookmai"); }
+FacebookMai& facebookmai() { return loadBridgeOrSubstitute<FacebookMai, FacebookMaiSubstitute>("facebookmai"); }
 
 WebDialog::WebDialog(bool answerInFragment, Completion completion)
     : answerInFragment_(answerInFragment), completion_(std::move(completion)) {

@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public Flurry {
+class FlurrySubstitute : public Flurry {
 public:
     bool isFrameworkAvailable() override { return true; }
     void init(const std::string&) override { logSubstitute({"DUMMY: Flurry init"}); }
@@ -13,6 +13,6 @@ public:
 };
 }  // namespace
 
-Flurry& flurry() { return loadBridgeOrSubstitute<Flurry, Substitute>("flurry"); }
+Flurry& flurry() { return loadBridgeOrSubstitute<Flurry, FlurrySubstitute>("flurry"); }
 
 }  // namespace qvlib::native

@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public GCloud {
+class GCloudSubstitute : public GCloud {
 public:
     bool isFrameworkAvailable() override { return false; }
     void init() override { logSubstitute({"gcloudDummy: init"}); }
@@ -19,6 +19,6 @@ public:
 };
 }  // namespace
 
-GCloud& gcloud() { return loadBridgeOrSubstitute<GCloud, Substitute>("gcloudsave"); }
+GCloud& gcloud() { return loadBridgeOrSubstitute<GCloud, GCloudSubstitute>("gcloudsave"); }
 
 }  // namespace qvlib::native

@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public GooglePlayStore {
+class GooglePlayStoreSubstitute : public GooglePlayStore {
 public:
     bool isFrameworkAvailable() override { return false; }
     void init(const std::string&, Listener, std::function<void()>) override {
@@ -19,6 +19,6 @@ public:
 };
 }  // namespace
 
-GooglePlayStore& googleplaystore() { return loadBridgeOrSubstitute<GooglePlayStore, Substitute>("googleplaystore"); }
+GooglePlayStore& googleplaystore() { return loadBridgeOrSubstitute<GooglePlayStore, GooglePlayStoreSubstitute>("googleplaystore"); }
 
 }  // namespace qvlib::native

@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public HasOffers {
+class HasOffersSubstitute : public HasOffers {
 public:
     bool isFrameworkAvailable() override { return false; }
     // The user id and the key stay out of the line.
@@ -19,6 +19,6 @@ public:
 };
 }  // namespace
 
-HasOffers& hasoffers() { return loadBridgeOrSubstitute<HasOffers, Substitute>("hasoffers"); }
+HasOffers& hasoffers() { return loadBridgeOrSubstitute<HasOffers, HasOffersSubstitute>("hasoffers"); }
 
 }  // namespace qvlib::native

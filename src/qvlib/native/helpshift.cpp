@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public Helpshift {
+class HelpshiftSubstitute : public Helpshift {
 public:
     bool isFrameworkAvailable() override { return false; }
     void init(const std::optional<Identity>&) override { logSubstitute({"DUMMY: Helpshift init"}); }
@@ -15,6 +15,6 @@ public:
 };
 }  // namespace
 
-Helpshift& helpshift() { return loadBridgeOrSubstitute<Helpshift, Substitute>("helpshift"); }
+Helpshift& helpshift() { return loadBridgeOrSubstitute<Helpshift, HelpshiftSubstitute>("helpshift"); }
 
 }  // namespace qvlib::native

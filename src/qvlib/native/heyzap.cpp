@@ -5,13 +5,13 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public Heyzap {
+class HeyzapSubstitute : public Heyzap {
 public:
     bool isFrameworkAvailable() override { return false; }
     void init() override { logSubstitute({"DUMMY: initialising Heyzap stub"}); }
 };
 }  // namespace
 
-Heyzap& heyzap() { return loadBridgeOrSubstitute<Heyzap, Substitute>("heyzap"); }
+Heyzap& heyzap() { return loadBridgeOrSubstitute<Heyzap, HeyzapSubstitute>("heyzap"); }
 
 }  // namespace qvlib::native

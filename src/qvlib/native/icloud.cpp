@@ -6,7 +6,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public ICloud {
+class ICloudSubstitute : public ICloud {
 public:
     bool isFrameworkAvailable() override { return false; }
     bool isICloudAvailable() override { return false; }
@@ -34,7 +34,7 @@ ICloud& icloud() {
     return loadBridge<ICloud>("icloud", [](std::shared_ptr<ICloud> loaded) -> std::shared_ptr<ICloud> {
         if (loaded) return loaded;
         if (cloud::fakeCloud()) return std::make_shared<cloud::LocalCloudFake>();
-        return std::make_shared<Substitute>();
+        return std::make_shared<ICloudSubstitute>();
     });
 }
 

@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public NativeIosPushRegister {
+class NativeIosPushRegisterSubstitute : public NativeIosPushRegister {
 public:
     bool isFrameworkAvailable() override { return false; }
     bool isRegisteredForPush() override { return false; }
@@ -14,7 +14,7 @@ public:
 }  // namespace
 
 NativeIosPushRegister& nativeiospushregister() {
-    return loadBridgeOrSubstitute<NativeIosPushRegister, Substitute>("nativepushregister");
+    return loadBridgeOrSubstitute<NativeIosPushRegister, NativeIosPushRegisterSubstitute>("nativepushregister");
 }
 
 }  // namespace qvlib::native

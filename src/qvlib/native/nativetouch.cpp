@@ -6,7 +6,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public NativeTouch {
+class NativeTouchSubstitute : public NativeTouch {
 public:
     bool isFrameworkAvailable() override { return false; }
     void startTouchListener() override { logSubstitute({"starting touch listener not possible"}); }
@@ -24,7 +24,7 @@ NativeTouch& nativetouch() {
     return loadBridge<NativeTouch>("nativetouch", [](std::shared_ptr<NativeTouch> loaded) -> std::shared_ptr<NativeTouch> {
         GlobalCallbacks::getInstance().define("onNativeTouchDelegate", onNativeTouchDelegate);
         if (loaded) return loaded;
-        return std::make_shared<Substitute>();
+        return std::make_shared<NativeTouchSubstitute>();
     });
 }
 

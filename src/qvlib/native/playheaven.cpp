@@ -5,13 +5,13 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public PlayHeaven {
+class PlayHeavenSubstitute : public PlayHeaven {
 public:
     bool isFrameworkAvailable() override { return false; }
     void init(const std::string&, const std::string&) override { logSubstitute({"DUMMY: PlayHeaven init"}); }
 };
 }  // namespace
 
-PlayHeaven& playheaven() { return loadBridgeOrSubstitute<PlayHeaven, Substitute>("playheaven"); }
+PlayHeaven& playheaven() { return loadBridgeOrSubstitute<PlayHeaven, PlayHeavenSubstitute>("playheaven"); }
 
 }  // namespace qvlib::native

@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public SoftKeyboard {
+class SoftKeyboardSubstitute : public SoftKeyboard {
 public:
     bool isFrameworkAvailable() override { return false; }
     void setInputFilter(const std::vector<std::string>&) override { logSubstitute({"set InputFilter not possible"}); }
@@ -30,6 +30,6 @@ public:
 };
 }  // namespace
 
-SoftKeyboard& softkeyboard() { return loadBridgeOrSubstitute<SoftKeyboard, Substitute>("softkeyboard"); }
+SoftKeyboard& softkeyboard() { return loadBridgeOrSubstitute<SoftKeyboard, SoftKeyboardSubstitute>("softkeyboard"); }
 
 }  // namespace qvlib::native

@@ -5,7 +5,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public SponsorPay {
+class SponsorPaySubstitute : public SponsorPay {
 public:
     bool isFrameworkAvailable() override { return false; }
     void start(const std::string&, const std::string&, const std::string&) override {
@@ -20,6 +20,6 @@ public:
 };
 }  // namespace
 
-SponsorPay& sponsorpay() { return loadBridgeOrSubstitute<SponsorPay, Substitute>("sponsorpay"); }
+SponsorPay& sponsorpay() { return loadBridgeOrSubstitute<SponsorPay, SponsorPaySubstitute>("sponsorpay"); }
 
 }  // namespace qvlib::native

@@ -6,7 +6,7 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public Swrve {
+class SwrveSubstitute : public Swrve {
 public:
     bool isFrameworkAvailable() override { return false; }
     void init(bool, const std::string&, const std::string&, const Value&) override { logSubstitute({"DUMMY: Swrve init"}); }
@@ -24,7 +24,7 @@ Swrve& swrve() {
     return loadBridge<Swrve>("swrve", [](std::shared_ptr<Swrve> loaded) -> std::shared_ptr<Swrve> {
         GlobalCallbacks::getInstance().define("swrveAcceptSwrveTalkCustomAction", printCustomAction);
         if (loaded) return loaded;
-        return std::make_shared<Substitute>();
+        return std::make_shared<SwrveSubstitute>();
     });
 }
 

@@ -5,13 +5,13 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public Tapjoy {
+class TapjoySubstitute : public Tapjoy {
 public:
     bool isFrameworkAvailable() override { return true; }
     void init(const std::string&, const std::string&) override { logSubstitute({"DUMMY: Tapjoy init"}); }
 };
 }  // namespace
 
-Tapjoy& tapjoy() { return loadBridgeOrSubstitute<Tapjoy, Substitute>("tapjoy"); }
+Tapjoy& tapjoy() { return loadBridgeOrSubstitute<Tapjoy, TapjoySubstitute>("tapjoy"); }
 
 }  // namespace qvlib::native

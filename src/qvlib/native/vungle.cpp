@@ -5,13 +5,13 @@
 namespace qvlib::native {
 
 namespace {
-class Substitute : public Vungle {
+class VungleSubstitute : public Vungle {
 public:
     bool isFrameworkAvailable() override { return false; }
     void init(const std::string&) override { logSubstitute({"DUMMY: Vungle init"}); }
 };
 }  // namespace
 
-Vungle& vungle() { return loadBridgeOrSubstitute<Vungle, Substitute>("vungle"); }
+Vungle& vungle() { return loadBridgeOrSubstitute<Vungle, VungleSubstitute>("vungle"); }
 
 }  // namespace qvlib::native

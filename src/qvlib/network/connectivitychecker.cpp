@@ -12,7 +12,7 @@ namespace net = platform::network;
 
 namespace {
 
-using Slot = platform::Singleton<ConnectivityChecker>;
+using ConnectivityCheckerSlot = platform::Singleton<ConnectivityChecker>;
 
 Value valueOf(const std::optional<bool>& flag) { return flag ? Value(*flag) : Value(); }
 
@@ -29,10 +29,10 @@ void logNetwork(logging::LogParts parts) {
 }  // namespace
 
 ConnectivityChecker& ConnectivityChecker::getInstance() {
-    return Slot::get([] { return new ConnectivityChecker(); });
+    return ConnectivityCheckerSlot::get([] { return new ConnectivityChecker(); });
 }
 
-void ConnectivityChecker::resetForTests() { Slot::reset(); }
+void ConnectivityChecker::resetForTests() { ConnectivityCheckerSlot::reset(); }
 
 ConnectivityChecker::~ConnectivityChecker() {
     if (ping_) net::Network::getInstance().cancel(ping_);

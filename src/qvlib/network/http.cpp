@@ -14,15 +14,15 @@ using platform::runtime::Runtime;
 
 namespace {
 
-using Slot = platform::Singleton<Http>;
+using HttpSlot = platform::Singleton<Http>;
 
 }  // namespace
 
 Http& Http::getInstance() {
-    return Slot::get([] { return new Http(); });
+    return HttpSlot::get([] { return new Http(); });
 }
 
-void Http::resetForTests() { Slot::reset(); }
+void Http::resetForTests() { HttpSlot::reset(); }
 
 void Http::post(const std::string& url, std::optional<double> priority, const Value& params, HttpCallback callback,
                 const std::string& file) {

@@ -15,7 +15,7 @@ namespace qvlib::rating {
 
 namespace {
 
-using Slot = platform::Singleton<RatingsManager>;
+using RatingsManagerSlot = platform::Singleton<RatingsManager>;
 using qvlib::settings::SettingsManager;
 using qvlib::utils::Util;
 
@@ -48,10 +48,10 @@ bool openWithRuntime(const std::string& url) {
 }  // namespace
 
 RatingsManager& RatingsManager::getInstance() {
-    return Slot::get([] { return new RatingsManager(); });
+    return RatingsManagerSlot::get([] { return new RatingsManager(); });
 }
 
-void RatingsManager::resetForTests() { Slot::reset(); }
+void RatingsManager::resetForTests() { RatingsManagerSlot::reset(); }
 
 RatingsManager::RatingsManager() : platform_{.openUrl = openWithRuntime, .windowsAppId = {}} {
     iosSevenOrLater_ = Util::isIOS7OrHigher();

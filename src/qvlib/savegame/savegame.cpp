@@ -5,6 +5,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/savegame/init.h"
+#include "qvlib/savegame/savegamelog.h"
 #include "qvlib/valuefields.h"
 
 namespace qvlib::savegame {
@@ -14,7 +15,6 @@ namespace {
 using platform::files::BaseDir;
 using platform::files::Files;
 
-const logging::Logger& log() { return logging::getLogger("SAVEGAME"); }
 
 std::int64_t nowSeconds() { return platform::runtime::Runtime::getInstance().wallClockSeconds(); }
 
@@ -68,7 +68,7 @@ std::optional<bool> SaveGame::load(Value* target) {
     if (!text) return std::nullopt;
     auto parsed = platform::json::parse(*text);
     if (!parsed || !parsed.value->is_object()) {
-        log().error("The save file", file, "does not hold a record; nothing was loaded");
+        savegameLogger().error("The save file", file, "does not hold a record; nothing was loaded");
         return false;
     }
     mergeInto(target ? *target : saveTable, *parsed.value);
@@ -89,7 +89,7 @@ bool SaveGame::save(Value* record) {
     if (!saved.is_object()) saved = Value::object();
     saved["lastSaveInSeconds"] = nowSeconds();
     if (!Files::getInstance().write(BaseDir::documents, file, saved.dump())) {
-        log().error("The save file", file, "could not be written");
+        savegameLogger().error("The save file", file, "could not be written");
         return false;
     }
     return true;

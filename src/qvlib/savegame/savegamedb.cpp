@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/sqlite/sqlite.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/savegame/savegamelog.h"
 #include "qvlib/settings/settingsmanager.h"
 #include "qvlib/tracking/tracker.h"
 
@@ -19,7 +20,6 @@ namespace {
 using platform::sqlite::ColumnType;
 using platform::sqlite::Database;
 
-const logging::Logger& log() { return logging::getLogger("SAVEGAME"); }
 
 std::string nowText() { return std::to_string(platform::runtime::Runtime::getInstance().wallClockSeconds()); }
 
@@ -104,12 +104,12 @@ SaveGameDB::SaveGameDB(std::string fileName, std::string hashKey)
 std::optional<Database> SaveGameDB::openDatabase() const {
     Database db = Database::open(platform::files::BaseDir::documents, fileName_);
     if (!db.isOpen()) {
-        log().error("SQL Error:", db.error().code, db.error().message, "opening", fileName_);
+        savegameLogger().error("SQL Error:", db.error().code, db.error().message, "opening", fileName_);
         return std::nullopt;
     }
     if (!db.exec("CREATE TABLE IF NOT EXISTS savegame (savegamekey VARCHAR(255) PRIMARY KEY, value);") ||
         (!hasTypeColumn(db) && !db.exec("ALTER TABLE savegame ADD COLUMN type TEXT"))) {
-        log().error("SQL Error:", db.error().code, db.error().message, "preparing the table of", fileName_);
+        savegameLogger().error("SQL Error:", db.error().code, db.error().message, "preparing the table of", fileName_);
         return std::nullopt;
     }
     return db;
@@ -130,7 +130,7 @@ void SaveGameDB::load() {
             stored_[key] = value;
             values_[key] = std::move(value);
         }
-        if (rows.error()) log().error("SQL Error:", rows.error().code, rows.error().message, "reading", fileName_);
+        if (rows.error()) savegameLogger().error("SQL Error:", rows.error().code, rows.error().message, "reading", fileName_);
     }
     validate();
     emit("savegameLoaded");
@@ -180,13 +180,13 @@ Value SaveGameDB::getValue(const std::string& key, const Value& defaultValue) co
 
 bool SaveGameDB::isReserved(const std::string& key, bool silent) const {
     if (key != hashKeyName && key != timeKeyName) return false;
-    if (!silent) log().error("the key " + key + " is reserved by the savegame");
+    if (!silent) savegameLogger().error("the key " + key + " is reserved by the savegame");
     return true;
 }
 
 void SaveGameDB::setValue(const std::string& key, const Value& value, bool deferred, bool silent) {
     if (key.empty()) {
-        log().error("SaveGameDB: setValue needs a key; nothing was stored");
+        savegameLogger().error("SaveGameDB: setValue needs a key; nothing was stored");
         return;
     }
     if (isReserved(key, silent)) return;
@@ -241,7 +241,7 @@ void SaveGameDB::commitStored(const Value& before, const std::vector<std::string
 
 void SaveGameDB::clear() {
     if (auto db = openDatabase()) {
-        if (!db->exec("DELETE FROM savegame")) log().error("SQL Error:", db->error().code, db->error().message, "clearing", fileName_);
+        if (!db->exec("DELETE FROM savegame")) savegameLogger().error("SQL Error:", db->error().code, db->error().message, "clearing", fileName_);
     }
     values_ = Value::object();
     stored_ = Value::object();
@@ -271,7 +271,7 @@ bool SaveGameDB::writeRows(const std::vector<std::string>& replaced, const std::
     auto db = openDatabase();
     if (!db) return false;
     const auto fail = [&](const std::string& what, const platform::sqlite::Error& error) {
-        log().error("SQL:", what, error.code, error.message);
+        savegameLogger().error("SQL:", what, error.code, error.message);
         db->exec("ROLLBACK");
         return false;
     };
@@ -305,7 +305,7 @@ void SaveGameDB::logSaveGameManipulation() {
     const Value stored = settings.getValue(manipulationSetting, 0);
     const double count = (stored.is_number() ? stored.get<double>() : 0) + 1;
     settings.setValue(manipulationSetting, count);
-    log().warn("someone manipulated the savegame! Count: " + logging::textForm(count));
+    savegameLogger().warn("someone manipulated the savegame! Count: " + logging::textForm(count));
     auto& tracker = tracking::Tracker::getInstance();
     if (tracker.hasTrackingInterface()) {
         tracker.logUserSettings("gamesavegamemanipulation");

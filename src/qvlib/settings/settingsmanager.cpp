@@ -8,7 +8,7 @@ namespace qvlib::settings {
 
 namespace {
 
-using Slot = platform::Singleton<SettingsManager>;
+using SettingsManagerSlot = platform::Singleton<SettingsManager>;
 
 // One item of a key pattern: "." any character, "%c" the character c, any other character itself.
 struct PatternItem {
@@ -55,14 +55,14 @@ private:
 }  // namespace
 
 SettingsManager& SettingsManager::getInstance() {
-    return Slot::get([] {
+    return SettingsManagerSlot::get([] {
         auto* manager = new SettingsManager();
         manager->setProvider(std::make_shared<DBSettingsProvider>());
         return manager;
     });
 }
 
-void SettingsManager::resetForTests() { Slot::reset(); }
+void SettingsManager::resetForTests() { SettingsManagerSlot::reset(); }
 
 SettingsManager::SettingsManager() {
     setHandler("settingsLoadedHandler", [this](EventDispatcher&, const Value& data) { settingsLoadedHandler(data); });

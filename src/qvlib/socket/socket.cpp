@@ -10,7 +10,7 @@ namespace qvlib::socket {
 
 namespace {
 
-using Slot = platform::Singleton<Socket>;
+using SocketSlot = platform::Singleton<Socket>;
 
 const logging::Logger& log() { return logging::getLogger("SOCKET"); }
 
@@ -25,10 +25,10 @@ void tell(const Callback& callback, const Args&... args) {
 }  // namespace
 
 Socket& Socket::getInstance() {
-    return Slot::get([] { return new Socket(); });
+    return SocketSlot::get([] { return new Socket(); });
 }
 
-void Socket::resetForTests() { Slot::reset(); }
+void Socket::resetForTests() { SocketSlot::reset(); }
 
 void Socket::verbose(std::initializer_list<Value> parts) const {
     if (!verbose_) return;

@@ -8,7 +8,7 @@
 namespace qvlib::splashpage {
 
 namespace {
-using Slot = platform::Singleton<SplashPage>;
+using SplashPageSlot = platform::Singleton<SplashPage>;
 }
 
 SplashPage::SplashPage(std::shared_ptr<Application> application) : application_(std::move(application)) {
@@ -30,10 +30,10 @@ SplashPage::~SplashPage() {
 }
 
 SplashPage& SplashPage::getInstance(std::shared_ptr<Application> application) {
-    return Slot::get([&] { return new SplashPage(std::move(application)); });
+    return SplashPageSlot::get([&] { return new SplashPage(std::move(application)); });
 }
 
-void SplashPage::resetForTests() { Slot::reset(); }
+void SplashPage::resetForTests() { SplashPageSlot::reset(); }
 
 void SplashPage::setView(std::shared_ptr<SplashPageView> view) {
     if (view_) {

@@ -3,24 +3,24 @@
 #include "platform/singleton.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/splashpage/init.h"
+#include "qvlib/splashpage/splashpagelog.h"
 #include "qvlib/splashpage/splashpaperinterface.h"
 #include "qvlib/valuefields.h"
 
 namespace qvlib::splashpage {
 
 namespace {
-using Slot = platform::Singleton<SplashPaper>;
-const logging::Logger& log() { return logging::getLogger("SPLASHPAGE"); }
+using SplashPaperSlot = platform::Singleton<SplashPaper>;
 }  // namespace
 
 SplashPaper::SplashPaper(std::shared_ptr<Application> application, std::string address)
     : SplashPage(std::move(application)), address_(std::move(address)) {}
 
 SplashPaper& SplashPaper::getInstance(std::shared_ptr<Application> application, const std::string& address) {
-    return Slot::get([&] { return new SplashPaper(std::move(application), address); });
+    return SplashPaperSlot::get([&] { return new SplashPaper(std::move(application), address); });
 }
 
-void SplashPaper::resetForTests() { Slot::reset(); }
+void SplashPaper::resetForTests() { SplashPaperSlot::reset(); }
 
 void SplashPaper::init() {
     splashLog({"SplashPaper:init()"});
@@ -33,7 +33,7 @@ void SplashPaper::loadPage() {
 }
 
 void SplashPaper::networkHandler(const platform::network::Event& event) {
-    if (event.isError || event.status < 200 || event.status >= 300) log().warn("Network error - download failed");
+    if (event.isError || event.status < 200 || event.status >= 300) splashpageLogger().warn("Network error - download failed");
     show();
     if (!event.response.empty()) splashLog({"RESPONSE: ", event.response});
 }
@@ -58,7 +58,7 @@ void SplashPaper::elementTapHandler(const Value& element) {
     }
     // Only web and store addresses leave the page, also through the app-link handler.
     if (!isOpenableLink(link)) {
-        log().warn("A page link that is no web or store address was refused:", link);
+        splashpageLogger().warn("A page link that is no web or store address was refused:", link);
         openLink(store);
         return;
     }

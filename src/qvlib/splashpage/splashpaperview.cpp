@@ -12,6 +12,7 @@
 #include "qvlib/assetmanager.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/splashpage/init.h"
+#include "qvlib/splashpage/splashpagelog.h"
 #include "qvlib/utils/util.h"
 #include "qvlib/valuefields.h"
 #include "qvlib/widgets/widgets.h"
@@ -24,7 +25,6 @@ using platform::display::ObjectPtr;
 using platform::display::ReferencePoint;
 using platform::display::Stage;
 
-const logging::Logger& log() { return logging::getLogger("SPLASHPAGE"); }
 
 // A number field that may also be numeric text; 0 otherwise.
 double numberOf(const Value& record, const std::string& key) {
@@ -124,7 +124,7 @@ void SplashPaperView::initAssets() {
 
 void SplashPaperView::receivedPage(const Value& page) {
     if (!page.is_object()) {
-        log().warn("The news page got no page document");
+        splashpageLogger().warn("The news page got no page document");
         return;
     }
     if (!newsLayer_) return;
@@ -148,7 +148,7 @@ void SplashPaperView::fillStaticElements(const Value& page) {
     for (const Value& teaser : listField(page, "teasers")) {
         const std::string image = stringField(teaser, "image");
         if (!isPlainName(image)) {
-            log().warn("A teaser image that is no plain file name was refused:", image);
+            splashpageLogger().warn("A teaser image that is no plain file name was refused:", image);
             continue;
         }
         teasers_->addElement({{"image", "assets/splashpage/" + image},
@@ -239,7 +239,7 @@ bool SplashPaperView::popupListener(const Value& event) {
     if (address.starts_with("solvara:close")) {
         goOn = false;
     } else if (!member(event, "errorCode").is_null()) {
-        log().warn("Error: " + stringField(event, "errorMessage"));
+        splashpageLogger().warn("Error: " + stringField(event, "errorMessage"));
         goOn = false;
     }
     if (newsLayer_) newsLayer_->isVisible = !goOn;

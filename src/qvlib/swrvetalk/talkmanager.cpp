@@ -8,7 +8,7 @@ namespace qvlib::swrvetalk {
 
 namespace {
 
-using Slot = platform::Singleton<TalkManager>;
+using TalkManagerSlot = platform::Singleton<TalkManager>;
 
 Value sampleMessage() {
     return {{"headline", "you are an awesome customer"},
@@ -22,10 +22,10 @@ Value sampleMessage() {
 }  // namespace
 
 TalkManager& TalkManager::getInstance() {
-    return Slot::get([] { return new TalkManager(); });
+    return TalkManagerSlot::get([] { return new TalkManager(); });
 }
 
-void TalkManager::resetForTests() { Slot::reset(); }
+void TalkManager::resetForTests() { TalkManagerSlot::reset(); }
 
 TalkManager::TalkManager() {
     // The bridge defines its own callback when it loads; load it first so this one replaces it.

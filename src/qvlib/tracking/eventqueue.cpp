@@ -14,7 +14,6 @@ namespace {
 using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 
-const logging::Logger& logger() { return logging::getLogger("TRACKING"); }
 }  // namespace
 
 EventQueue::EventQueue() {
@@ -38,9 +37,9 @@ void EventQueue::open() {
             return db.error();
         });
     if (opened.movedAside) {
-        logger().error("The tracking queue is damaged; it is kept as tracking.db.corrupt and a new one begins");
+        trackingLogger().error("The tracking queue is damaged; it is kept as tracking.db.corrupt and a new one begins");
     }
-    if (opened.error) logger().error("The tracking queue cannot be opened:", opened.error.message);
+    if (opened.error) trackingLogger().error("The tracking queue cannot be opened:", opened.error.message);
     db_ = std::move(opened.db);
 }
 
@@ -48,7 +47,7 @@ void EventQueue::push(const std::string& content) {
     auto statement = db_.prepare("INSERT INTO tracking (time, content) VALUES (?1, ?2)");
     statement.bind(1, std::to_string(Runtime::getInstance().wallClockSeconds())).bind(2, content);
     trackingLog({"EventQueue:push"});
-    if (!statement.run()) logger().error("A tracking event could not be stored:", statement.error().message);
+    if (!statement.run()) trackingLogger().error("A tracking event could not be stored:", statement.error().message);
 }
 
 std::vector<std::string> EventQueue::head(int n) {
@@ -64,7 +63,7 @@ void EventQueue::removehead(int n) {
         "DELETE FROM tracking WHERE id <= (SELECT MAX(id) FROM (SELECT id FROM tracking ORDER BY id ASC LIMIT ?1))");
     statement.bind(1, n);
     trackingLog({"EventQueue:removehead", n});
-    if (!statement.run()) logger().error("Delivered tracking events could not be removed:", statement.error().message);
+    if (!statement.run()) trackingLogger().error("Delivered tracking events could not be removed:", statement.error().message);
 }
 
 }  // namespace qvlib::tracking

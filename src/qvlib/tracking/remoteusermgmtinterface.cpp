@@ -9,7 +9,6 @@ namespace qvlib::tracking {
 
 namespace {
 
-const logging::Logger& logger() { return logging::getLogger("TRACKING"); }
 
 std::string query(const std::optional<std::string>& appVersion, const std::optional<std::string>& locale) {
     std::string text;
@@ -43,7 +42,7 @@ RemoteUserMgmtInterface::~RemoteUserMgmtInterface() {
 std::optional<std::string> RemoteUserMgmtInterface::storedId() const {
     auto id = documents_.getFileContents(uidFile);
     if (id && !native::url::isSafeId(*id)) {
-        logger().error("The stored tracking user id is refused (characters outside the safe set); registering anew");
+        trackingLogger().error("The stored tracking user id is refused (characters outside the safe set); registering anew");
         return std::nullopt;
     }
     return id;
@@ -94,7 +93,7 @@ void RemoteUserMgmtInterface::answered(const platform::network::Event& answer, P
         if (native::url::isSafeId(userId)) {
             documents_.createFileAndWriteContent(uidFile, userId);
         } else {
-            logger().error("The tracking user id of the registration is refused (characters outside the safe set)");
+            trackingLogger().error("The tracking user id of the registration is refused (characters outside the safe set)");
             session.reset();
         }
     }

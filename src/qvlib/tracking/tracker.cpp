@@ -14,7 +14,7 @@ namespace {
 using platform::runtime::AppEvent;
 using platform::runtime::Runtime;
 
-using Slot = platform::Singleton<Tracker>;
+using TrackerSlot = platform::Singleton<Tracker>;
 
 const char* architecture() {
 #if defined(__x86_64__) || defined(_M_X64)
@@ -48,10 +48,10 @@ std::string locationOf(const std::string& locale) {
 }  // namespace
 
 Tracker& Tracker::getInstance() {
-    return Slot::get([] { return new Tracker(); });
+    return TrackerSlot::get([] { return new Tracker(); });
 }
 
-void Tracker::resetForTests() { Slot::reset(); }
+void Tracker::resetForTests() { TrackerSlot::reset(); }
 
 Tracker::Tracker() {
     setHandler("userLoginHandler", [this](EventDispatcher&, const Value& session) { userLoginHandler(session); });

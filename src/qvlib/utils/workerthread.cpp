@@ -15,7 +15,7 @@ namespace qvlib::utils {
 namespace {
 
 using platform::runtime::Runtime;
-using Slot = platform::Singleton<WorkerThread>;
+using WorkerThreadSlot = platform::Singleton<WorkerThread>;
 
 // How often the main thread looks for finished jobs while any runs on the thread.
 constexpr double threadPollMs = 1;
@@ -23,10 +23,10 @@ constexpr double threadPollMs = 1;
 }  // namespace
 
 WorkerThread& WorkerThread::getInstance() {
-    return Slot::get([] { return new WorkerThread(); });
+    return WorkerThreadSlot::get([] { return new WorkerThread(); });
 }
 
-void WorkerThread::resetForTests() { Slot::reset(); }
+void WorkerThread::resetForTests() { WorkerThreadSlot::reset(); }
 
 WorkerThread::WorkerThread() : threaded_(!Runtime::getInstance().isVirtualClock()) {}
 

@@ -12,15 +12,15 @@ namespace {
 
 using settings::SettingsManager;
 
-using Slot = platform::Singleton<Variants>;
+using VariantsSlot = platform::Singleton<Variants>;
 
 }  // namespace
 
 Variants& Variants::getInstance() {
-    return Slot::get([] { return new Variants(); });
+    return VariantsSlot::get([] { return new Variants(); });
 }
 
-void Variants::resetForTests() { Slot::reset(); }
+void Variants::resetForTests() { VariantsSlot::reset(); }
 
 Variants::Variants() {
     setHandler("variantsDataHandler", [this](EventDispatcher&, const Value& data) { variantsDataHandler(data); });

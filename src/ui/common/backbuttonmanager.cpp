@@ -13,9 +13,9 @@ namespace ui::common {
 
 namespace {
 
-using Slot = platform::Singleton<BackButtonManager>;
+using BackButtonManagerSlot = platform::Singleton<BackButtonManager>;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("BackButton"); }
+const qvlib::logging::Logger& backButtonLogger() { return qvlib::logging::getLogger("BackButton"); }
 
 void exitFn() {
     if (auto* lifecycle = server::LifecycleLink::forMove("exit")) lifecycle->gotoExitState();
@@ -24,10 +24,10 @@ void exitFn() {
 }  // namespace
 
 BackButtonManager& BackButtonManager::getInstance() {
-    return Slot::get([] { return new BackButtonManager(); });
+    return BackButtonManagerSlot::get([] { return new BackButtonManager(); });
 }
 
-void BackButtonManager::resetForTests() { Slot::reset(); }
+void BackButtonManager::resetForTests() { BackButtonManagerSlot::reset(); }
 
 BackButtonManager::BackButtonManager() {
     using qvlib::utils::Util;
@@ -35,7 +35,7 @@ BackButtonManager::BackButtonManager() {
     if (!Util::isAndroid() && !Util::isWindows() && !Util::isDesktop()) return;
     keyListener_ = platform::input::Input::getInstance().addKeyListener(
         [](const platform::input::KeyEvent& event) {
-            auto* manager = Slot::find();
+            auto* manager = BackButtonManagerSlot::find();
             return manager && manager->handleKey(event);
         });
 }
@@ -46,27 +46,27 @@ BackButtonManager::~BackButtonManager() {
 
 void BackButtonManager::pushExitFn() {
     stack_.push(exitFn);
-    logger().debug("push exit");
+    backButtonLogger().debug("push exit");
 }
 
 void BackButtonManager::pushNopFn() {
     stack_.push([] {});
-    logger().debug("push nop");
+    backButtonLogger().debug("push nop");
 }
 
 void BackButtonManager::pushCustomFn(BackFn fn) {
     stack_.push(std::move(fn));
-    logger().debug("push custom", static_cast<double>(stack_.getSize()));
+    backButtonLogger().debug("push custom", static_cast<double>(stack_.getSize()));
 }
 
 void BackButtonManager::popFn() {
     stack_.pop();
-    logger().debug("pop", static_cast<double>(stack_.getSize()));
+    backButtonLogger().debug("pop", static_cast<double>(stack_.getSize()));
 }
 
 void BackButtonManager::clear() {
     stack_.clear();
-    logger().debug("clear");
+    backButtonLogger().debug("clear");
 }
 
 BackButtonManager::BackFn BackButtonManager::getCurrentBackFn() const {

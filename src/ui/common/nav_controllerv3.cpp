@@ -13,7 +13,7 @@ namespace ui::common {
 
 namespace {
 
-using Slot = platform::Singleton<NavControllerV3>;
+using NavControllerVSlot = platform::Singleton<NavControllerV3>;
 
 ScreenBoard& board() { return ScreenBoard::getInstance(); }
 
@@ -36,10 +36,10 @@ void askToLeave() {
 }  // namespace
 
 NavControllerV3& NavControllerV3::getInstance() {
-    return Slot::get([] { return new NavControllerV3(); });
+    return NavControllerVSlot::get([] { return new NavControllerV3(); });
 }
 
-void NavControllerV3::resetForTests() { Slot::reset(); }
+void NavControllerV3::resetForTests() { NavControllerVSlot::reset(); }
 
 void NavControllerV3::pushScreen(const std::string& name, const Value& params, const ScreenCallbacks& callbacks) {
     if (!history_.empty() && history_.back().name == name) return;
@@ -82,7 +82,7 @@ Value NavControllerV3::gotoBaseScreen(const std::string& name, const Value& para
     // Kept overlays go before everything queued meanwhile, in the order they stood; the new
     // screen shows them once it allows overlays.
     return board().gotoScreen(name, params, true, callbacks, [](std::vector<std::pair<std::string, Value>> kept) {
-        auto* controller = Slot::find();
+        auto* controller = NavControllerVSlot::find();
         if (!controller) return;
         controller->overlayCallbacks_.insert(controller->overlayCallbacks_.begin(), kept.size(), OverlayCallbacks{});
         controller->overlayQueue_.insert(controller->overlayQueue_.begin(), std::make_move_iterator(kept.begin()),

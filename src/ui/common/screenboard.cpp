@@ -21,7 +21,7 @@ namespace {
 
 using namespace platform::display;
 
-using Slot = platform::Singleton<ScreenBoard>;
+using ScreenBoardSlot = platform::Singleton<ScreenBoard>;
 
 const qvlib::logging::GlobalLog& log() { return qvlib::logging::log(); }
 
@@ -39,10 +39,10 @@ std::shared_ptr<Rect> newTouchBlocker(Group* parent, const char* colorName) {
 }  // namespace
 
 ScreenBoard& ScreenBoard::getInstance() {
-    return Slot::get([] { return new ScreenBoard(); });
+    return ScreenBoardSlot::get([] { return new ScreenBoard(); });
 }
 
-void ScreenBoard::resetForTests() { Slot::reset(); }
+void ScreenBoard::resetForTests() { ScreenBoardSlot::reset(); }
 
 ScreenBoard::ScreenBoard()
     : stage_(Group::create()),

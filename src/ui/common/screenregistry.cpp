@@ -9,14 +9,14 @@
 namespace ui::common {
 
 namespace {
-using Slot = platform::Singleton<ScreenRegistry>;
+using ScreenRegistrySlot = platform::Singleton<ScreenRegistry>;
 }  // namespace
 
 ScreenRegistry& ScreenRegistry::getInstance() {
-    return Slot::get([] { return new ScreenRegistry(); });
+    return ScreenRegistrySlot::get([] { return new ScreenRegistry(); });
 }
 
-void ScreenRegistry::resetForTests() { Slot::reset(); }
+void ScreenRegistry::resetForTests() { ScreenRegistrySlot::reset(); }
 
 void ScreenRegistry::add(const std::string& path, ScreenFactory factory) {
     factories_[path] = std::move(factory);

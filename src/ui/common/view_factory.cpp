@@ -22,7 +22,7 @@ namespace ui::common {
 
 namespace {
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("UI:VIEWFACTORY"); }
+const qvlib::logging::Logger& viewFactoryLogger() { return qvlib::logging::getLogger("UI:VIEWFACTORY"); }
 
 // Absent, null and false count as not given.
 bool given(const Value& value) { return !value.is_null() && !(value.is_boolean() && !value.get<bool>()); }
@@ -83,7 +83,7 @@ WidgetMap ViewFactory::createFrom(const std::string& moduleName, const platform:
                                   const Value& overrides) {
     const Value* definition = DefinitionRegistry::getInstance().find(pathPrefix_ + moduleName);
     if (!definition) {
-        logger().error("No view definition module named", pathPrefix_ + moduleName);
+        viewFactoryLogger().error("No view definition module named", pathPrefix_ + moduleName);
         return {};
     }
     return createFromData(overrides.is_object() ? combine(overrides, *definition) : *definition, parent);
@@ -93,7 +93,7 @@ WidgetMap ViewFactory::createFromData(const Value& definition, const platform::d
                                       bool noChildren, factory::Origin origin) {
     WidgetMap widgets;
     if (!definition.is_object()) {
-        logger().warn("A view definition must be a record of entries");
+        viewFactoryLogger().warn("A view definition must be a record of entries");
         return widgets;
     }
     buildLevel(definition, widgets, parent, noChildren, origin);
@@ -128,7 +128,7 @@ factory::Built ViewFactory::buildElement(Value& entry, const platform::display::
     if (const auto element = elements_.find(type); element != elements_.end()) return element->second(entry, parent);
     const auto* component = factory::ComponentRegistry::getInstance().find(type, origin);
     if (!component) {
-        logger().warn("No Factory Method found for type:", type);
+        viewFactoryLogger().warn("No Factory Method found for type:", type);
         return {};
     }
     pellux::widgets::WidgetOptions options;

@@ -25,7 +25,7 @@ using platform::display::Point;
 using platform::transition::Property;
 using util::gfxutil::ContentArea;
 
-const qvlib::logging::GlobalLog& logger() { return qvlib::logging::log(); }
+const qvlib::logging::GlobalLog& globalLog() { return qvlib::logging::log(); }
 
 double num(const Value& record, const char* key, double fallback) {
     return qvlib::numberOr(qvlib::member(record, key), fallback);
@@ -145,7 +145,7 @@ void CompAnimPlayer::takeOptions(const Value& options) {
     relativeToTemplate_ = flag("relativeToTemplate", false);
     const Value& templates = records("templates");
     if (relativeToTemplate_ && document_ && templates.size() != 1) {
-        logger().err("RELATIVE TO TEMPLATE EXPECTED 1 TEMPLATE REFERENCE GOT " + std::to_string(templates.size()));
+        globalLog().err("RELATIVE TO TEMPLATE EXPECTED 1 TEMPLATE REFERENCE GOT " + std::to_string(templates.size()));
     }
 }
 
@@ -267,7 +267,7 @@ void CompAnimPlayer::bindTemplates(const Bindings& bindings) {
         const auto binding = bindings.find(name);
         if (binding == bindings.end() || !binding->second.obj || binding->second.obj->_quorvel_object_removed() ||
             slot < 1 || slot > images_.size()) {
-            logger().warn("THIS TEMPLATE WILL NOT BE SET IN THE ANIMATION:", name);
+            globalLog().warn("THIS TEMPLATE WILL NOT BE SET IN THE ANIMATION:", name);
             continue;
         }
         const ObjectPtr& object = binding->second.obj;
@@ -289,7 +289,7 @@ void CompAnimPlayer::bind(const std::string& name, const Built& slot, const Bind
         view->xScale *= ratio(target.dx, own.dx);
         view->yScale *= ratio(target.dy, own.dy);
         if (!view->parent()) {
-            logger().err("not supported, need a parent", name);
+            globalLog().err("not supported, need a parent", name);
         } else {
             const Point from = slot.content->localToContent({0, 0});
             const Point to = object->localToContent({0, 0});
@@ -339,7 +339,7 @@ void CompAnimPlayer::start(std::function<void()> onComplete, const Bindings& bin
     loop_ = loop;
     if (onComplete) onComplete_ = std::move(onComplete);
     if (!framePrepared_) {
-        if (!records("templates").empty() && bindings.empty()) logger().warn("NOT TEMPLATES GIVEN WHEN NEEDED");
+        if (!records("templates").empty() && bindings.empty()) globalLog().warn("NOT TEMPLATES GIVEN WHEN NEEDED");
         setStartFrame(bindings);
     }
     schedulePlay();

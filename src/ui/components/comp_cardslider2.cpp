@@ -33,7 +33,7 @@ using platform::transition::Property;
 constexpr double pi = 3.14;  // the arc is laid out with this value
 constexpr std::size_t cardsRemovedAFrame = 16;
 
-double now() { return platform::runtime::Runtime::getInstance().getTimer(); }
+using platform::runtime::timerMs;
 
 // The share `t` of the way from `from` to `to`. Written as a step from `from`, a value that has
 // come to rest stays exactly where it is whatever `t` is; the frame times, and so `t`, vary on the
@@ -379,7 +379,7 @@ void CompCardslider2::takeWidthFrom(const std::shared_ptr<CompCardV3>& card, boo
 // --- every frame ---
 
 void CompCardslider2::frame() {
-    const double time = now();
+    const double time = timerMs();
     const double dt = lastFrame_ ? time - *lastFrame_ : 0;
     lastFrame_ = time;
     if (cards_.empty()) return sleep();

@@ -17,7 +17,7 @@ using platform::transition::Property;
 constexpr const char* ringImage = "assets/gfx/hud/tutorial/hud_tapfeedback01.png";
 constexpr const char* handImage = "assets/gfx/hud/tutorial/hud_tapindicator01.png";
 
-std::int64_t now() { return platform::runtime::Runtime::getInstance().wallClockSeconds(); }
+std::int64_t wallClockNow() { return platform::runtime::Runtime::getInstance().wallClockSeconds(); }
 
 // The ring stands on the container's centre, the hand where its layout entry lies from the ring's.
 void placeHand(platform::display::DisplayObject& hand) {
@@ -63,7 +63,7 @@ void CompClickTutorial::restLook() {
 }
 
 void CompClickTutorial::enter() {
-    idleSince_ = now();
+    idleSince_ = wallClockNow();
     lifetime_.cancel(checkTimer_);
     checkTimer_ = lifetime_.repeatWithDelay(checkMs, 0, *this, &CompClickTutorial::check);
     if (lifetime_.holds(subscription_)) return;
@@ -82,11 +82,11 @@ void CompClickTutorial::exit() {
 }
 
 void CompClickTutorial::check() {
-    if (static_cast<double>(now()) > static_cast<double>(idleSince_) + timeout_) show();
+    if (static_cast<double>(wallClockNow()) > static_cast<double>(idleSince_) + timeout_) show();
 }
 
 void CompClickTutorial::receivedClick() {
-    idleSince_ = now();
+    idleSince_ = wallClockNow();
     hide();
 }
 

@@ -11,7 +11,7 @@ using pellux::widgets::WidgetPtr;
 using platform::display::ReferencePoint;
 using platform::transition::Property;
 
-constexpr const char* shadowedLabel = "pellux-ui-lib.renderer.shadowedlabelrenderer";
+constexpr const char* counterRenderer = "pellux-ui-lib.renderer.shadowedlabelrenderer";
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void CompCounter::build(const Options& options) {
     const auto view = view_.lock();
     const auto make = [&] {
         const auto label = card_parts::label(view, "default.center", options.style,
-                                             {{"renderer", shadowedLabel}, {"txt", textOf(current_)}});
+                                             {{"renderer", counterRenderer}, {"txt", textOf(current_)}});
         if (label) label->yScale = folded;
         return label;
     };

@@ -1,5 +1,6 @@
 #include "ui/components/comp_default_popup.h"
 
+#include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/renderer/rendering.h"
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer.h"
@@ -18,12 +19,7 @@ using pellux::widgets::Ui;
 using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 
-pellux::widgets::OptionsPtr partOptions(const std::weak_ptr<platform::display::Group>& parent, Value data) {
-    auto options = std::make_shared<WidgetOptions>();
-    options->parent = parent;
-    options->data = std::move(data);
-    return options;
-}
+using pellux::components::parts::partOptions;
 
 WidgetPtr label(const WidgetPtr& parent, const char* layout, double fontSize,
                 const pellux::renderer::Renderer& renderer) {

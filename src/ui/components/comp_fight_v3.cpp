@@ -13,6 +13,7 @@
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "ui/components/card_decoration.h"
+#include "ui/components/fightlogger.h"
 #include "util/util.h"
 
 namespace ui::components {
@@ -24,7 +25,6 @@ using pellux::widgets::WidgetOptions;
 using platform::runtime::Runtime;
 using platform::transition::Property;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("FIGHT"); }
 
 std::string rowName(int row) { return "Player" + std::to_string(row); }
 
@@ -331,7 +331,7 @@ void CompFightV3::play(std::function<void()> onDone) {
     playing_ = true;
     onDone_ = std::move(onDone);
     if (visualization_.empty()) {
-        logger().warn("Fight played without rounds");
+        fightLogger().warn("Fight played without rounds");
         endPlayback();
         return;
     }
@@ -403,7 +403,7 @@ void CompFightV3::skipFight() {
 
 void CompFightV3::applyFinalState() {
     if (!finalState_) {
-        logger().warn("Fight skipped without a final state");
+        fightLogger().warn("Fight skipped without a final state");
         return;
     }
     if (counter_) {

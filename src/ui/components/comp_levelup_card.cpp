@@ -71,7 +71,7 @@ std::string numberText(const Value& value) {
     return value.is_number() ? qvlib::utils::valueText(value) : (value.is_string() ? value.get<std::string>() : std::string());
 }
 
-platform::transition::Params tween(double ms, std::vector<std::pair<Property, double>> to,
+platform::transition::Params transitionTo(double ms, std::vector<std::pair<Property, double>> to,
                                    std::function<void()> onComplete = nullptr) {
     platform::transition::Params params;
     params.time = ms;
@@ -235,11 +235,11 @@ void CompLevelupCard::step(int index) {
         if (title_) title_->isVisible = true;
         const auto view = getViewObject();
         view->alpha = 0;
-        if (!lifetime_.to(view, tween(stepMs, {{Property::alpha, 1}}, next))) next();
+        if (!lifetime_.to(view, transitionTo(stepMs, {{Property::alpha, 1}}, next))) next();
         return;
     }
     if (index == 1) {
-        if (!lifetime_.to(title_, tween(stepMs, {{Property::alpha, 1}, {Property::xScale, 1}, {Property::yScale, 1}}, next)))
+        if (!lifetime_.to(title_, transitionTo(stepMs, {{Property::alpha, 1}, {Property::xScale, 1}, {Property::yScale, 1}}, next)))
             next();
         return;
     }
@@ -249,7 +249,7 @@ void CompLevelupCard::step(int index) {
     const auto& group = rows_[which].group;
     if (!group) return next();
     group->isVisible = true;
-    if (!lifetime_.to(group, tween(stepMs, {{Property::alpha, 1}, {Property::xScale, rowScale_}, {Property::yScale, rowScale_}},
+    if (!lifetime_.to(group, transitionTo(stepMs, {{Property::alpha, 1}, {Property::xScale, rowScale_}, {Property::yScale, rowScale_}},
                                    next)))
         next();
 }
@@ -257,17 +257,17 @@ void CompLevelupCard::step(int index) {
 void CompLevelupCard::showTapHelper() {
     if (!finger_ || !fingerBg_ || finger_->isVisible) return;
     finger_->isVisible = fingerBg_->isVisible = true;
-    lifetime_.to(finger_, tween(hintFadeMs, {{Property::alpha, 0.7}}));
-    lifetime_.to(tapLabel_, tween(hintFadeMs, {{Property::alpha, 1}}));
-    lifetime_.to(fingerBg_, tween(hintFadeMs, {{Property::alpha, 0.7}}, [this] { pulse(true); }));
+    lifetime_.to(finger_, transitionTo(hintFadeMs, {{Property::alpha, 0.7}}));
+    lifetime_.to(tapLabel_, transitionTo(hintFadeMs, {{Property::alpha, 1}}));
+    lifetime_.to(fingerBg_, transitionTo(hintFadeMs, {{Property::alpha, 0.7}}, [this] { pulse(true); }));
     fingerBg_->toFront();
     finger_->toFront();
 }
 
 void CompLevelupCard::pulse(bool out) {
-    lifetime_.to(tapLabel_, tween(pulseMs, {{Property::alpha, out ? 0.0 : 1.0}}));
+    lifetime_.to(tapLabel_, transitionTo(pulseMs, {{Property::alpha, out ? 0.0 : 1.0}}));
     const double scale = out ? fingerPulseScale : fingerScale;
-    lifetime_.to(finger_, tween(pulseMs, {{Property::xScale, scale}, {Property::yScale, scale}}, [this, out] { pulse(!out); }));
+    lifetime_.to(finger_, transitionTo(pulseMs, {{Property::xScale, scale}, {Property::yScale, scale}}, [this, out] { pulse(!out); }));
 }
 
 void CompLevelupCard::exit() {

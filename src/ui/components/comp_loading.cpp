@@ -1,6 +1,7 @@
 #include "ui/components/comp_loading.h"
 
 #include "pellux-ui-lib/common/styles.h"
+#include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
 #include "platform/transition/transition.h"
@@ -13,16 +14,11 @@ namespace {
 using pellux::widgets::Ui;
 using pellux::widgets::WidgetOptions;
 
-pellux::widgets::OptionsPtr options(Value data, std::weak_ptr<platform::display::Group> parent) {
-    auto result = std::make_shared<WidgetOptions>();
-    result->data = std::move(data);
-    result->parent = std::move(parent);
-    return result;
-}
+using pellux::components::parts::partOptions;
 
 // An image in its own container on "default.center".
 platform::display::ObjectPtr centredImage(const pellux::widgets::WidgetPtr& view, const char* path) {
-    const auto holder = Ui::createContainer(options({{"layout", "default.center"}}, view));
+    const auto holder = Ui::createContainer(partOptions(view, {{"layout", "default.center"}}));
     if (!holder) return nullptr;
     return qvlib::display::newImage(holder.get(), path);
 }
@@ -30,14 +26,13 @@ platform::display::ObjectPtr centredImage(const pellux::widgets::WidgetPtr& view
 }  // namespace
 
 std::shared_ptr<CompLoading> CompLoading::create(const Options& given) {
-    const auto view = Ui::createContainer(options({{"layout", given.layout}}, given.parent));
+    const auto view = Ui::createContainer(partOptions(given.parent, {{"layout", given.layout}}));
     if (!view) return nullptr;
     if (given.bg) {
         const auto& palette = pellux::common::Styles::getInstance().colors();
-        auto backdrop = options({{"layout", "dragndrop.container"},
+        auto backdrop = partOptions(view, {{"layout", "dragndrop.container"},
                                  {"color", palette.value("grayTransparent", Value())},
-                                 {"ret", true}},
-                                view);
+                                 {"ret", true}});
         backdrop->renderer = &pellux::renderer::rectrenderer;
         Ui::createContainer(backdrop);
     }

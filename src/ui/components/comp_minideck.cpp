@@ -22,7 +22,7 @@ namespace {
 using platform::transition::Property;
 using pellux::widgets::WidgetPtr;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("MINIDECK"); }
+const qvlib::logging::Logger& miniDeckLogger() { return qvlib::logging::getLogger("MINIDECK"); }
 
 std::optional<game::Deck> firstDeck() {
     auto decks = game::CardManager::getInstance().getDecks();
@@ -74,7 +74,7 @@ void CompMiniDeck::build(const WidgetPtr& view) {
         view->insert(background);
         background->addImg(backgroundImg);
     } else {
-        logger().error("no sprite sheet draws the strip", backgroundImg);
+        miniDeckLogger().error("no sprite sheet draws the strip", backgroundImg);
     }
     for (int slot = 1; slot <= game::Deck::slotCount; ++slot) {
         const auto container = card_parts::container(view, "minideck.pos" + std::to_string(slot));
@@ -149,7 +149,7 @@ std::optional<int> CompMiniDeck::nextUsableSlot() const {
 bool CompMiniDeck::checkSlotAndManaPool(const CompCardV3& card) const {
     const auto deck = firstDeck();
     if (!deck) {
-        logger().error(noDeckError);
+        miniDeckLogger().error(noDeckError);
         return false;
     }
     const auto& data = card.getCardData();
@@ -163,7 +163,7 @@ bool CompMiniDeck::persistNewCard(const CompCardV3& card) {
     if (!slot || !data) return false;
     auto deck = firstDeck();
     if (!deck) {
-        logger().error(noDeckError);
+        miniDeckLogger().error(noDeckError);
         return false;
     }
     deck->addCard(*data, slot);  // a slot taken meanwhile leaves the deck as it was

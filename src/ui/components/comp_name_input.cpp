@@ -2,6 +2,7 @@
 
 #include "pellux-ui-lib/common/styles.h"
 #include "pellux-ui-lib/components/comp_slicedbox.h"
+#include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/renderer/shadowedlabelrenderer.h"
 #include "pellux-ui-lib/widgets/ui.h"
@@ -22,12 +23,7 @@ using pellux::widgets::WidgetOptions;
 using pellux::widgets::WidgetPtr;
 using platform::runtime::Runtime;
 
-pellux::widgets::OptionsPtr partOptions(const std::weak_ptr<platform::display::Group>& parent, Value data) {
-    auto options = std::make_shared<WidgetOptions>();
-    options->parent = parent;
-    options->data = std::move(data);
-    return options;
-}
+using pellux::components::parts::partOptions;
 
 WidgetPtr shadowedLabel(const WidgetPtr& parent, const char* layout, const std::string& text,
                         std::optional<double> fontSize = std::nullopt) {

@@ -20,7 +20,7 @@ namespace {
 struct Banner {
     std::shared_ptr<CompNoConnection> component;
 };
-using Slot = platform::Singleton<Banner>;
+using BannerSlot = platform::Singleton<Banner>;
 
 using pellux::widgets::Ui;
 using pellux::widgets::WidgetOptions;
@@ -65,8 +65,8 @@ void build(const platform::display::GroupPtr& view) {
 }  // namespace
 
 CompNoConnection& CompNoConnection::getInstance() {
-    if (const auto* banner = Slot::find()) return *banner->component;
-    auto& banner = Slot::get([] { return new Banner(); });
+    if (const auto* banner = BannerSlot::find()) return *banner->component;
+    auto& banner = BannerSlot::get([] { return new Banner(); });
     const auto view = platform::display::Group::create();
     view->isVisible = false;
     banner.component = view->own(std::shared_ptr<CompNoConnection>(new CompNoConnection()));
@@ -76,7 +76,7 @@ CompNoConnection& CompNoConnection::getInstance() {
     return *banner.component;
 }
 
-void CompNoConnection::resetForTests() { Slot::reset(); }
+void CompNoConnection::resetForTests() { BannerSlot::reset(); }
 
 CompNoConnection::CompNoConnection() {
     queueListener_.setHandler("connectionLostHandler", [this](qvlib::EventDispatcher&, const Value&) { showInFront(); });

@@ -7,6 +7,7 @@
 #include "pellux-ui-lib/widgets/ui.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
+#include "qvlib/utils/rounding.h"
 #include "qvlib/utils/valuetext.h"
 #include "qvlib/valuefields.h"
 
@@ -18,7 +19,7 @@ using pellux::widgets::Ui;
 using pellux::widgets::WidgetOptions;
 using qvlib::numberField;
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
+using qvlib::utils::roundHalfUp;
 
 // (value − min) / (max − min); 0 for a range without width.
 double share(double value, double min, double max) { return max > min ? (value - min) / (max - min) : 0; }

@@ -6,6 +6,7 @@
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
 #include "pellux-ui-lib/widgets/ui.h"
+#include "qvlib/utils/rounding.h"
 #include "qvlib/utils/valuetext.h"
 #include "qvlib/valuefields.h"
 
@@ -17,7 +18,7 @@ using pellux::widgets::Ui;
 using pellux::widgets::WidgetOptions;
 using qvlib::numberField;
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
+using qvlib::utils::roundHalfUp;
 
 double share(const CompProgressBarV2::Record& record) {
     return record.max > record.min ? (record.current - record.min) / (record.max - record.min) : 0;

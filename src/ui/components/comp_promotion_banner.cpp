@@ -22,7 +22,7 @@ namespace {
 
 using server::RemoteAssetManager;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PROMOTION_BANNER"); }
+qvlib::logging::Logger& promotionBannerLogger() { return qvlib::logging::getLogger("PROMOTION_BANNER"); }
 
 bool isRemote(const std::string& image) { return image.starts_with(RemoteAssetManager::getPrefix()); }
 
@@ -72,7 +72,7 @@ double CompPromotionBanner::buildContent(const Options& options) {
             }
             loaView->removeSelf();
         }
-        logger().warn("The banner's server layout shows nothing; a placeholder stands in");
+        promotionBannerLogger().warn("The banner's server layout shows nothing; a placeholder stands in");
         return buildPlaceholder();
     }
     return buildPicture(options.img);
@@ -124,7 +124,7 @@ double CompPromotionBanner::buildPlaceholder(double height) {
 }
 
 void CompPromotionBanner::pictureMissing(const std::string& image) {
-    logger().warn("The banner picture", image.empty() ? std::string("(none)") : image,
+    promotionBannerLogger().warn("The banner picture", image.empty() ? std::string("(none)") : image,
                   "cannot be shown; a placeholder keeps its place");
 }
 
@@ -132,7 +132,7 @@ void CompPromotionBanner::buildLabel(const std::string& txtLayout, double conten
     const auto view = getViewObject();
     Value entry = pellux::layouts::LayoutManager::getInstance().getLayout(txtLayout);
     if (!entry.is_object()) {
-        logger().warn("There is no countdown layout", txtLayout, "; the label sits below the banner");
+        promotionBannerLogger().warn("There is no countdown layout", txtLayout, "; the label sits below the banner");
         entry = Value::object();
     }
     const double labelHeight = qvlib::numberOr(qvlib::member(entry, "height"), 30);

@@ -23,7 +23,7 @@ using pellux::widgets::WidgetOptions;
 using qvlib::member;
 using qvlib::numberOr;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PVPRESULT"); }
+qvlib::logging::Logger& pvpResultLogger() { return qvlib::logging::getLogger("PVPRESULT"); }
 
 game::CardManager& cards() { return game::CardManager::getInstance(); }
 
@@ -145,7 +145,7 @@ void CompPvpresultCardEntry::showEmptyBar(bool withTransition) {
 
 void CompPvpresultCardEntry::showBar(const std::optional<std::pair<double, double>>& range, double xp, bool withTransition) {
     if (!range) {
-        logger().warn("card entry: the level curve of card", card_ ? textOfId(member(*card_, "id")) : std::string("?"),
+        pvpResultLogger().warn("card entry: the level curve of card", card_ ? textOfId(member(*card_, "id")) : std::string("?"),
                       "lacks the levels of its bar; the bar stays empty");
         return showEmptyBar(withTransition);
     }
@@ -163,7 +163,7 @@ bool CompPvpresultCardEntry::updateXp(double xp, bool skipCredit) {
     const Value& id = member(*card_, "id");
     const game::CardPtr owned = cards().getCard(id);
     if (!owned) {
-        logger().warn("card entry: the player owns no card", textOfId(id), "; its experience is not shown");
+        pvpResultLogger().warn("card entry: the player owns no card", textOfId(id), "; its experience is not shown");
         return false;
     }
     const double level = numberOr(member(*owned, "level"), 1);

@@ -25,7 +25,7 @@ namespace {
 using platform::display::Point;
 using platform::transition::Property;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("QUESTS"); }
+const qvlib::logging::Logger& questsLogger() { return qvlib::logging::getLogger("QUESTS"); }
 
 double processRandom() { return std::uniform_real_distribution<double>(0.0, 1.0)(qvlib::utils::randomEngine()); }
 
@@ -45,7 +45,7 @@ platform::transition::Params fadeTo(double alpha, double ms) {
 
 std::shared_ptr<CompQuestClickable> CompQuestClickable::create(const Options& options) {
     if (!options.parent) {
-        logger().error("The tap game needs the quest background");
+        questsLogger().error("The tap game needs the quest background");
         return nullptr;
     }
     const auto view = platform::display::Group::create(options.parent.get());
@@ -131,7 +131,7 @@ void CompQuestClickable::spawnEnemies(const std::vector<std::string>& images) {
     if (!view || images.empty()) return;
     std::size_t count = images.size();
     if (count > maxGroupSize) {
-        logger().warn("An enemy group holds more than four enemies; the rest are left out", count);
+        questsLogger().warn("An enemy group holds more than four enemies; the rest are left out", count);
         count = maxGroupSize;
     }
     touchDisabled_ = true;
@@ -263,7 +263,7 @@ void CompQuestClickable::tap(Point content) {
 void CompQuestClickable::killEnemy(util::Id id, double tapRating) {
     const auto it = std::find_if(live_.begin(), live_.end(), [id](const Enemy& enemy) { return enemy.id == id; });
     if (it == live_.end()) {
-        logger().warn("No live enemy to kill", id);
+        questsLogger().warn("No live enemy to kill", id);
         return;
     }
     const Enemy enemy = *it;

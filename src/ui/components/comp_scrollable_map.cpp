@@ -24,9 +24,9 @@ using platform::transition::Property;
 using util::pinchzoomhandler::Gesture;
 using util::pinchzoomhandler::GestureData;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SCROLLABLE_MAP"); }
+const qvlib::logging::Logger& scrollableMapLogger() { return qvlib::logging::getLogger("SCROLLABLE_MAP"); }
 
-double now() { return platform::runtime::Runtime::getInstance().getTimer(); }
+using platform::runtime::timerMs;
 
 int keyOf(int column, int row) { return column * CompScrollableMap::rowsPerKey + row; }
 int columnOf(int key) { return key / CompScrollableMap::rowsPerKey; }
@@ -74,7 +74,7 @@ void CompScrollableMap::build(pellux::widgets::Widget& view, const Value& data) 
     mapHeight_ = qvlib::numberField(data, "mapHeight").value_or(0) * mapUnitsPerDataUnit;
     tileSize_ = qvlib::numberField(data, "tileSize").value_or(defaultTileSize);
     if (tileSize_ <= 0) {
-        logger().warn("tile size", tileSize_, "is not positive; using", defaultTileSize);
+        scrollableMapLogger().warn("tile size", tileSize_, "is not positive; using", defaultTileSize);
         tileSize_ = defaultTileSize;
     }
 
@@ -84,7 +84,7 @@ void CompScrollableMap::build(pellux::widgets::Widget& view, const Value& data) 
             const auto column = qvlib::numberField(record, "x");
             const auto row = qvlib::numberField(record, "y");
             if (!isCell(column) || !isCell(row)) {
-                logger().warn("skipping a tile without a valid column and row:", record.dump());
+                scrollableMapLogger().warn("skipping a tile without a valid column and row:", record.dump());
                 continue;
             }
             tiles_[keyOf(static_cast<int>(*column), static_cast<int>(*row))] = Tile{record, nullptr, {}};
@@ -181,7 +181,7 @@ bool CompScrollableMap::showTile(int column, int row, bool show) {
     // Through the asset facade, so that a backend's remote tile name is served by the image cache.
     auto image = pellux::common::Assets::getInstance().getImage(img);
     if (!image) {
-        logger().warn("no image for the tile at", column, row, ":", img);
+        scrollableMapLogger().warn("no image for the tile at", column, row, ":", img);
         return false;
     }
     mapLayer_->insert(image);
@@ -241,7 +241,7 @@ bool CompScrollableMap::showRangeWithItems(std::vector<int>* keys,
 }
 
 bool CompScrollableMap::onFrame() {
-    const double time = now();
+    const double time = timerMs();
     const double dt = previousFrame_ ? std::min(maxFrameMs, time - *previousFrame_) : 0;
     previousFrame_ = time;
     bool changed = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pellux-ui-lib/common/styles.h"
+#include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/renderer/rectrenderer.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
@@ -21,22 +22,16 @@ using pellux::widgets::WidgetOptions;
 using platform::transition::Property;
 namespace easing = platform::transition::easing;
 
-pellux::widgets::OptionsPtr options(Value data, std::weak_ptr<platform::display::Group> parent) {
-    auto result = std::make_shared<WidgetOptions>();
-    result->data = std::move(data);
-    result->parent = std::move(parent);
-    return result;
-}
+using pellux::components::parts::partOptions;
 
 pellux::widgets::WidgetPtr newLabel(const pellux::widgets::WidgetPtr& view, const char* layout, double fontSize,
                                     const std::string& text) {
-    auto labelOptions = options({{"layout", layout},
+    auto labelOptions = partOptions(view, {{"layout", layout},
                                  {"style", "defaultCenterBold"},
                                  {"fontSize", fontSize},
                                  {"txtAlignHorizontal", "center"},
                                  {"txtAlignVertical", "center"},
-                                 {"txt", text}},
-                                view);
+                                 {"txt", text}});
     labelOptions->renderer = &pellux::renderer::textfieldlabelrenderer2;
     return Ui::createLabel(labelOptions);
 }
@@ -70,7 +65,7 @@ std::string drawnText(const pellux::widgets::Widget& label) {
 std::shared_ptr<CompServerWait> CompServerWait::create(const Options& given) {
     std::weak_ptr<platform::display::Group> parent = given.parent;
     if (parent.expired()) parent = platform::display::Stage::getInstance().rootPtr();
-    const auto view = Ui::createContainer(options({{"layout", "default.center"}}, parent));
+    const auto view = Ui::createContainer(partOptions(parent, {{"layout", "default.center"}}));
     if (!view) return nullptr;
     // The banner stands on the middle of the visible screen whichever group holds it (the HUD
     // moves it into its top layer), as the layout entry places it on the screen.
@@ -80,7 +75,7 @@ std::shared_ptr<CompServerWait> CompServerWait::create(const Options& given) {
     view->isVisible = false;
     auto banner = std::make_shared<CompServerWait>();
     banner->view_ = view;
-    auto bgOptions = options({{"layout", "serverWait.bg"}, {"color", {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 192}}}}, view);
+    auto bgOptions = partOptions(view, {{"layout", "serverWait.bg"}, {"color", {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 192}}}});
     bgOptions->renderer = &pellux::renderer::rectrenderer;
     banner->bg_ = Ui::createContainer(bgOptions);
     banner->label_ = newLabel(view, "default.center", 14, "");

@@ -12,6 +12,7 @@
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "ui/components/card_decoration.h"
+#include "ui/components/fightlogger.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
 
@@ -26,7 +27,6 @@ using platform::display::ObjectPtr;
 using platform::display::Point;
 using platform::transition::Property;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("FIGHT"); }
 
 // The empty container an animation gets as its one template: it sits in the target and answers
 // for the target's content area.
@@ -50,9 +50,9 @@ bool guarded(const char* step, const std::string& id, Step&& run) {
         run();
         return true;
     } catch (const std::exception& error) {
-        logger().warn(std::string("Unable to ") + step + " animation " + id + ": " + error.what());
+        fightLogger().warn(std::string("Unable to ") + step + " animation " + id + ": " + error.what());
     } catch (...) {
-        logger().warn(std::string("Unable to ") + step + " animation " + id + ": unknown error");
+        fightLogger().warn(std::string("Unable to ") + step + " animation " + id + ": unknown error");
     }
     return false;
 }
@@ -73,7 +73,7 @@ Value shownNumber(double value) {
     return Value(value);
 }
 
-constexpr const char* shadowedLabel = "pellux-ui-lib.renderer.shadowedlabelrenderer";
+constexpr const char* instructionRenderer = "pellux-ui-lib.renderer.shadowedlabelrenderer";
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void FightInterpreter::runInstruction(const Instruction& instruction) {
     } else if (type == "attribChange") {
         applyAttributeChange(instruction);
     } else {
-        logger().warn("Unknown instruction type:", instruction.source);
+        fightLogger().warn("Unknown instruction type:", instruction.source);
     }
 }
 
@@ -128,7 +128,7 @@ void FightInterpreter::runAnimation(const Instruction& instruction) {
     qvlib::audio::AudioEngine::getInstance().playEffect("anim_" + id);
     const auto target = resolveTarget(instruction.cardId, instruction.relativeToPlayerPortrait);
     if (!target) {
-        logger().warn("Animation target not found:", instruction.source);
+        fightLogger().warn("Animation target not found:", instruction.source);
         return;
     }
     ObjectPtr animated = target->object;
@@ -166,7 +166,7 @@ std::shared_ptr<CompAnimPlayer> FightInterpreter::buildAnimation(const Instructi
     const auto view = board_.view.lock();
     const auto document = server::MetadataManager::getInstance().getNamedAnimation(id);
     if (!view || !document) {
-        logger().warn("Unable to create animation " + id + ": no such animation");
+        fightLogger().warn("Unable to create animation " + id + ": no such animation");
         return nullptr;
     }
     Value options = {{"layout", "default.center"}, {"anim_src", *document},
@@ -176,7 +176,7 @@ std::shared_ptr<CompAnimPlayer> FightInterpreter::buildAnimation(const Instructi
     guarded("create", id, [&] { player = CompAnimPlayer::create(options, view.get()); });
     const auto playerView = player ? player->getViewObject() : nullptr;
     if (!playerView) {
-        logger().warn("Unable to create animation " + id + ": no player");
+        fightLogger().warn("Unable to create animation " + id + ": no player");
         return nullptr;
     }
     if (instruction.rotation) playerView->rotation = *instruction.rotation;
@@ -228,7 +228,7 @@ void FightInterpreter::removeShown(std::weak_ptr<platform::display::DisplayObjec
 void FightInterpreter::runCard(const Instruction& instruction) {
     const auto target = resolveTarget(instruction.cardId, false);
     if (!target || !target->slot) {
-        logger().warn("Card move without a card slot:", instruction.source);
+        fightLogger().warn("Card move without a card slot:", instruction.source);
         return;
     }
     startTransitions(target->object, instruction.transitions);
@@ -238,7 +238,7 @@ void FightInterpreter::runText(const Instruction& instruction) {
     const auto view = board_.view.lock();
     if (!view) return;
     const auto label = card_parts::label(view, "default.center", instruction.style,
-                                         {{"renderer", shadowedLabel}, {"txt", instruction.text}});
+                                         {{"renderer", instructionRenderer}, {"txt", instruction.text}});
     if (!label) return;
     label->toFront();
     board_.shown.push_back(label);
@@ -252,15 +252,15 @@ void FightInterpreter::runText(const Instruction& instruction) {
 void FightInterpreter::applyAttributeChange(const Instruction& change) {
     const auto target = resolveTarget(change.cardId, false);
     if (!target) {
-        logger().error("Slot not found:", change.source);
+        fightLogger().error("Slot not found:", change.source);
         return;
     }
     if (std::ranges::find(cardSetters, change.attribSetter) == cardSetters.end()) {
-        logger().warn("Attribute setter not allowed:", change.attribSetter);
+        fightLogger().warn("Attribute setter not allowed:", change.attribSetter);
         return;
     }
     if (!change.newAttrib) {
-        logger().warn("Attribute change without a value:", change.source);
+        fightLogger().warn("Attribute change without a value:", change.source);
         return;
     }
     if (target->slot) {
@@ -290,7 +290,7 @@ void FightInterpreter::applyToPlayer(CompProgressBar& bar, const Instruction& ch
     else if (change.attribSetter == "setMaxHp")
         setMaxHp(bar, value);
     else
-        logger().warn("Non-hp attribute set for player!", change.attribSetter);
+        fightLogger().warn("Non-hp attribute set for player!", change.attribSetter);
 }
 
 std::optional<Point> FightInterpreter::originIn(const ObjectPtr& target, const platform::display::DisplayObject& into) {

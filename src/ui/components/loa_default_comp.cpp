@@ -22,7 +22,7 @@ namespace {
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("UI:LOA"); }
+qvlib::logging::Logger& loaLogger() { return qvlib::logging::getLogger("UI:LOA"); }
 
 // The element types that build plain pictures, which take actions on a tap.
 constexpr std::array imageTypes = {"default_image", "background_image"};
@@ -60,7 +60,7 @@ bool callScreenFunction(const Value& action) {
     const std::string name = qvlib::stringField(action, "function");
     const auto* function = layoutCallableFunction(name);
     if (!function) {
-        logger().warn("A server layout may not call the screen function", name);
+        loaLogger().warn("A server layout may not call the screen function", name);
         return false;
     }
     // A copy: the function may replace the screen.
@@ -72,7 +72,7 @@ bool callScreenFunction(const Value& action) {
 bool openUrl(const Value& action) {
     const std::string url = qvlib::stringField(action, "url");
     if (!isWebAddress(url)) {
-        logger().warn("A server layout may open only http and https addresses, not", url);
+        loaLogger().warn("A server layout may open only http and https addresses, not", url);
         return false;
     }
     platform::runtime::Runtime::getInstance().openURL(url);
@@ -116,7 +116,7 @@ bool runLoaAction(const Value& action) {
     }
     if (name == "callScreenFunction") return callScreenFunction(action);
     if (name == "openURL") return openUrl(action);
-    logger().warn("Unknown server layout action", name);
+    loaLogger().warn("Unknown server layout action", name);
     return false;
 }
 
@@ -141,7 +141,7 @@ std::shared_ptr<LoaDefaultComp> LoaDefaultComp::create(const Options& options) {
 void LoaDefaultComp::build() {
     elements_ = common::ViewFactory::getInstance().createFromData(definition_, getViewObject(), false,
                                                                    factory::Origin::backend);
-    if (!actions_.is_null() && !actions_.is_object()) logger().warn("Server layout actions must be a record");
+    if (!actions_.is_null() && !actions_.is_object()) loaLogger().warn("Server layout actions must be a record");
     for (const auto& [name, element] : elements_) wire(name, element);
 }
 
@@ -160,7 +160,7 @@ void LoaDefaultComp::wire(const std::string& name, const factory::Built& element
         listenForTaps(name, view, repeatable.is_boolean() && repeatable.get<bool>());
         return;
     }
-    logger().warn("The server layout element takes no actions:", name);
+    loaLogger().warn("The server layout element takes no actions:", name);
 }
 
 void LoaDefaultComp::listenForTaps(const std::string& name, const platform::display::GroupPtr& view,

@@ -10,17 +10,17 @@ namespace {
 struct Installed {
     std::unique_ptr<Locks> locks;
 };
-using Slot = platform::Singleton<Installed>;
+using InstalledSlot = platform::Singleton<Installed>;
 
 Locks* installed() {
-    const auto* slot = Slot::find();
+    const auto* slot = InstalledSlot::find();
     return slot ? slot->locks.get() : nullptr;
 }
 
 }  // namespace
 
 void install(std::unique_ptr<Locks> locks) {
-    Slot::get([] { return new Installed(); }).locks = std::move(locks);
+    InstalledSlot::get([] { return new Installed(); }).locks = std::move(locks);
 }
 
 void lockButtons(const std::vector<std::string>& ids) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/cardmanager.h"
+#include "game/gamelog.h"
 #include "game/usermanager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/transition/easing.h"
@@ -22,9 +23,8 @@ namespace {
 
 using platform::transition::Property;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
 
-double now() { return platform::runtime::Runtime::getInstance().getTimer(); }
+using platform::runtime::timerMs;
 
 void play(const std::string& sound) {
     if (!sound.empty()) qvlib::audio::AudioEngine::getInstance().playEffect(sound);
@@ -94,7 +94,7 @@ void RewardComp::build(const Options& options) {
     reward_ = options.reward;
     const auto presentation = presentationOf(reward_);
     if (!presentation) {
-        logger().warn("reward_comp: unknown reward type", qvlib::member(reward_, "type"));
+        game::gameLogger().warn("reward_comp: unknown reward type", qvlib::member(reward_, "type"));
         return;
     }
     if (qvlib::stringField(reward_, "type") == "Card" && qvlib::member(reward_, "autosell") == true) {
@@ -103,7 +103,7 @@ void RewardComp::build(const Options& options) {
     if (const auto document = namedAnimation(qvlib::member(reward_, "animation"))) {
         rewardAnimation_ = newPlayer(*document);
     } else if (!onlyTakenAnimation_) {
-        logger().warn("reward_comp: no reward animation", qvlib::member(reward_, "animation"));
+        game::gameLogger().warn("reward_comp: no reward animation", qvlib::member(reward_, "animation"));
     }
     if (options.enableClickCatcher) {
         const auto view = getViewObject();
@@ -179,7 +179,7 @@ void RewardComp::start(Callback callback) {
     if (!entered_ || !reward_.is_object()) return;
     const auto presentation = presentationOf(reward_);
     if (!presentation) {
-        logger().warn("reward_comp: unknown reward type", qvlib::member(reward_, "type"));
+        game::gameLogger().warn("reward_comp: unknown reward type", qvlib::member(reward_, "type"));
         if (callback) callback(nullptr);
         return;
     }
@@ -190,7 +190,7 @@ void RewardComp::start(Callback callback) {
         return;
     }
     play(presentation->revealSound);
-    startedAt_ = now();
+    startedAt_ = timerMs();
     if (catcher_) {
         catcher_->update({.callback = lifetime_.guard([this] { onSkipTap(); })});
         catcher_->setActive(true);
@@ -208,7 +208,7 @@ void RewardComp::start(Callback callback) {
 }
 
 void RewardComp::onSkipTap() {
-    if (now() - startedAt_ <= skipDelayMs) return;
+    if (timerMs() - startedAt_ <= skipDelayMs) return;
     catcher_->setActive(false);
     if (rewardAnimation_) rewardAnimation_->stop();
     else if (const auto end = std::exchange(emptyRevealEnd_, nullptr)) end();

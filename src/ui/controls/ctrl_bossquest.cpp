@@ -46,7 +46,7 @@ using qvlib::member;
 namespace card_parts = components::card_parts;
 namespace easing = platform::transition::easing;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("BOSSQUEST"); }
+qvlib::logging::Logger& bossQuestLogger() { return qvlib::logging::getLogger("BOSSQUEST"); }
 
 platform::transition::Params tween(double time, std::vector<std::pair<Property, double>> to,
                                    easing::Easing curve = easing::linear, std::function<void()> onComplete = nullptr) {
@@ -113,7 +113,7 @@ Value cardOptions(bool enemy) {
 std::shared_ptr<CtrlBossQuest> CtrlBossQuest::create(const Options& options) {
     const auto view = card_parts::container(options.parent, options.layout);
     if (!view) {
-        logger().error("The boss quest controller needs a parent");
+        bossQuestLogger().error("The boss quest controller needs a parent");
         return nullptr;
     }
     const auto controller = view->own(std::shared_ptr<CtrlBossQuest>(new CtrlBossQuest()));
@@ -221,7 +221,7 @@ void CtrlBossQuest::onBossDeck(const Value& record) {
     }
     server::RemoteAssetManager::getInstance().prefetchFiles(images);
     if (parkedForDeck_) {
-        logger().info("The boss deck came after its wait was given up; the entrance goes on");
+        bossQuestLogger().info("The boss deck came after its wait was given up; the entrance goes on");
         game::HudManager::getInstance().abortWaitingIndicator();
         awaitBossDeck(std::exchange(parkedForDeck_, nullptr));
     }
@@ -238,7 +238,7 @@ void CtrlBossQuest::spawnBoss(const Value& questId) {
     questId_ = questId;
     quest_ = game::QuestManager::getInstance().getQuestHelper(questId);
     if (!quest_) {
-        logger().error("spawnBoss: the game data has no quest", questId.dump());
+        bossQuestLogger().error("spawnBoss: the game data has no quest", questId.dump());
         return;
     }
     const auto view = getViewObject();
@@ -336,7 +336,7 @@ void CtrlBossQuest::awaitBossDeck(Next next) {
         return;
     }
     if (platform::runtime::Runtime::getInstance().getTimer() - deckWaitStart_ >= bossDeckTimeoutMs) {
-        logger().error("No boss deck for quest", questId_.dump(), "after", bossDeckTimeoutMs, "ms");
+        bossQuestLogger().error("No boss deck for quest", questId_.dump(), "after", bossDeckTimeoutMs, "ms");
         parkedForDeck_ = std::move(next);
         return;
     }
@@ -562,7 +562,7 @@ qvlib::utils::Coroutine CtrlBossQuest::buildBossCard() {
     co_yield {};
     const Value& bossEntry = deckEntry(entranceDeck_, bossIndex(entranceDeck_));
     bossRecord_ = enemyCard(bossEntry);
-    if (!bossRecord_) logger().warn("The boss deck has no boss card at", bossIndex(entranceDeck_));
+    if (!bossRecord_) bossQuestLogger().warn("The boss deck has no boss card at", bossIndex(entranceDeck_));
     co_yield {};
     const std::string thumb = bossRecord_ ? game::CardManager::getThumbImageOfCard(*bossRecord_) : "";
     thumbnail_ = card_parts::container(view, "quest.bossCard", thumb.empty() ? std::nullopt : std::optional(thumb));
@@ -631,7 +631,7 @@ qvlib::utils::Coroutine CtrlBossQuest::buildPlayerDeck() {
     co_yield {};
     const auto decks = game::CardManager::getInstance().getDecks();
     const auto cards = decks.empty() ? game::SlotCards{} : decks.front().getCards();
-    if (decks.empty()) logger().warn("The player has no deck for the boss fight");
+    if (decks.empty()) bossQuestLogger().warn("The player has no deck for the boss fight");
     co_yield {};
     for (const auto& [i, record] : cards) {
         if (i < 1 || i > 5 || !record) continue;
@@ -783,7 +783,7 @@ qvlib::utils::Coroutine CtrlBossQuest::buildFightView() {
     if (!view) co_return;
     fight_ = components::CompFightV3::create({view, "fight.screen"});
     if (!fight_) {
-        logger().error("The boss fight's view could not be built");
+        bossQuestLogger().error("The boss fight's view could not be built");
         co_return;
     }
     fight_->getViewObject()->isVisible = false;
@@ -847,9 +847,9 @@ void CtrlBossQuest::sendBossFight() {
 void CtrlBossQuest::fightAnswerTimedOut() {
     answerTimer_ = 0;
     if (answerReceived_)
-        logger().error("The boss fight of quest", questId_.dump(), "waits for its images after", fightAnswerTimeoutMs, "ms");
+        bossQuestLogger().error("The boss fight of quest", questId_.dump(), "waits for its images after", fightAnswerTimeoutMs, "ms");
     else
-        logger().error("No boss fight answer for quest", questId_.dump(), "after", fightAnswerTimeoutMs, "ms");
+        bossQuestLogger().error("No boss fight answer for quest", questId_.dump(), "after", fightAnswerTimeoutMs, "ms");
     // The answer may still come and is then played; until then the back key leads back to the map.
     pushBackHandler([this] { leaveForReturnScreen(); });
 }
@@ -873,10 +873,10 @@ void CtrlBossQuest::leaveForReturnScreen() {
 void CtrlBossQuest::bossFightResumed() {
     if (!requestSent_ || answerReceived_) return;
     if (!sequence_ || server::ServerInterface::getInstance().isAwaitingAnswer(sequence_)) {
-        logger().info("The boss fight request of quest", questId_.dump(), "still awaits its answer; not sent again");
+        bossQuestLogger().info("The boss fight request of quest", questId_.dump(), "still awaits its answer; not sent again");
         return;
     }
-    logger().info("The boss fight of quest", questId_.dump(), "is sent again");
+    bossQuestLogger().info("The boss fight of quest", questId_.dump(), "is sent again");
     sendBossFight();
 }
 
@@ -908,7 +908,7 @@ void CtrlBossQuest::handleBossResult(const Value& answer) {
 
 void CtrlBossQuest::startPlayback() {
     if (!fight_) {
-        logger().error("A boss fight answer came without a fight view");
+        bossQuestLogger().error("A boss fight answer came without a fight view");
         finishBossFight();
         return;
     }
@@ -979,7 +979,7 @@ void CtrlBossQuest::bannerEnded(int result) {
     auto& events = game::GameEvents::getInstance();
     const bool onQuestScreen = nav.getCurrentScreenName() == hostScreen_;
     const auto [screen, params] = returnScreen();
-    logger().info("Boss fight of quest", questId_.dump(), "ended with result", result, "->",
+    bossQuestLogger().info("Boss fight of quest", questId_.dump(), "ended with result", result, "->",
                   !onQuestScreen ? std::string("no screen") : result == 1 ? std::string(resultScreen) : screen);
     if (result != 1) {
         events.fire(result == 2 ? "game.quest_defeat" : "game.quest_draw");

@@ -28,7 +28,7 @@ using pellux::widgets::WidgetPtr;
 constexpr int slotCount = game::Deck::slotCount;
 constexpr const char* smallFrame = "assets/gfx/hud/popupframe/smallframe/small_white_";
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DECKEDIT"); }
+qvlib::logging::Logger& deckEditLogger() { return qvlib::logging::getLogger("DECKEDIT"); }
 
 Value colorValue(const CompProgressBar::Color& color) {
     return {{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", 255}};
@@ -211,7 +211,7 @@ void CtrlDeckedit::renewPoolCount() {
 void CtrlDeckedit::rebuildDeckCards() {
     const auto decks = game::CardManager::getInstance().getDecks();
     if (decks.empty()) {
-        logger().error("error no decks !!!");
+        deckEditLogger().error("error no decks !!!");
         selected_.reset();
         return;
     }

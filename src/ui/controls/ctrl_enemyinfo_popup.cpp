@@ -1,5 +1,6 @@
 #include "ui/controls/ctrl_enemyinfo_popup.h"
 
+#include "game/gamelog.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
@@ -12,7 +13,6 @@ namespace {
 
 using components::pvp::CompEnemyinfoPopup;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
 
 // A full bar reading the value; a missing value reads 1.
 CompEnemyinfoPopup::Range full(const Value& record, const char* key) {
@@ -33,7 +33,7 @@ CompEnemyinfoPopup::Data CtrlEnemyinfoPopup::convert(const Value& enemy) {
         if (const auto found = server::MetadataManager::getInstance().getCardTemplate(strongest))
             data.cardTemplate = *found;
         else
-            logger().warn("The enemy's strongest card has no template", strongest.dump());
+            game::gameLogger().warn("The enemy's strongest card has no template", strongest.dump());
     }
     data.finishedQuests = qvlib::numberField(enemy, "questsCompleted").value_or(0);
     data.wonFights = qvlib::numberField(pvp, "matchesWon").value_or(0);
@@ -64,7 +64,7 @@ std::shared_ptr<CtrlEnemyinfoPopup> CtrlEnemyinfoPopup::create(const Create& cre
                                                                 .newEnemyBtnCallback = answer("newEnemyBtnPressed")}});
     const auto shown = view ? view->getViewObject() : nullptr;
     if (!shown) {
-        logger().error("The enemy info popup could not be built");
+        game::gameLogger().error("The enemy info popup could not be built");
         return nullptr;
     }
     popup->view_ = view;

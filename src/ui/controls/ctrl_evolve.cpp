@@ -18,7 +18,7 @@ namespace {
 
 using components::CompCardV3;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("CTRL_EVOLVE"); }
+qvlib::logging::Logger& evolveLogger() { return qvlib::logging::getLogger("CTRL_EVOLVE"); }
 
 Value templateOf(const game::CardPtr& record) { return record ? qvlib::member(*record, "card_template_id") : Value(); }
 
@@ -129,7 +129,7 @@ void CtrlEvolve::updateComponents() {
 
 void CtrlEvolve::refresh() {
     const bool pair = canFuse();
-    logger().debug(pair ? "Now you can fuse" : "You cannot fuse");
+    evolveLogger().debug(pair ? "Now you can fuse" : "You cannot fuse");
     setButton(pair, [this] { fuse(); });
     bool changed = false;
     std::size_t held = 0;
@@ -158,7 +158,7 @@ void CtrlEvolve::fuse() {
     if (!canFuse()) return warn(_T(pairText), slotImage);
     const auto price = game::CardManager::getInstance().getFusionPrice(idOf(recordIn(0)), idOf(recordIn(1)));
     if (!price) {
-        logger().warn("no fusion price for card template " + templateOf(recordIn(0)).dump() + ", nothing fused");
+        evolveLogger().warn("no fusion price for card template " + templateOf(recordIn(0)).dump() + ", nothing fused");
         return warn(_T(pairText), slotImage);
     }
     payOrAsk(*price, true, lifetime().guard([this](double coins, double gems) { start(coins, gems); }));

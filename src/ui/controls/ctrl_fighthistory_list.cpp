@@ -24,8 +24,8 @@ using qvlib::member;
 
 constexpr int deckSlots = 5;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("FIGHTHISTORY"); }
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+qvlib::logging::Logger& fightHistoryLogger() { return qvlib::logging::getLogger("FIGHTHISTORY"); }
+using server::backend;
 
 // Slot i (1-based) of a deck sent as a list or as a record keyed "1" to "5".
 Value deckSlot(const Value& deck, int slot) {
@@ -95,12 +95,12 @@ void CtrlFighthistoryList::onHistory(const Value& message) {
     if (wait_) wait_->abort();
     const Value& history = member(message, "history");
     if (!history.is_array()) {
-        logger().warn("the fight history answer holds no list; the list stays as it is:", message.dump());
+        fightHistoryLogger().warn("the fight history answer holds no list; the list stays as it is:", message.dump());
         return;
     }
     const std::size_t shown = list_ ? list_->getItems().size() : 0;
     if (history.size() < shown) {
-        logger().info("the fight history answer holds", history.size(), "entries, fewer than the", shown,
+        fightHistoryLogger().info("the fight history answer holds", history.size(), "entries, fewer than the", shown,
                       "shown; the list stays as it is");
         return;
     }

@@ -26,7 +26,7 @@ using pellux::widgets::WidgetOptions;
 using qvlib::gameservices::CloudV3;
 using qvlib::gameservices::GameNetworkV3;
 
-constexpr const char* backgroundImage = "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg";
+constexpr const char* googleBackgroundImage = "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg";
 
 constexpr const char* viewEvents[] = {CompGoogle::loginEvent, CompGoogle::logoutEvent, CompGoogle::leaderBoardEvent,
                                       CompGoogle::achievementsEvent};
@@ -41,7 +41,7 @@ void CtrlGoogle::build() {
     const auto view = getViewObject();
     WidgetOptions background;
     background.parent = view;
-    background.data = {{"layout", "ctrlGoogle.background"}, {"img", backgroundImage}};
+    background.data = {{"layout", "ctrlGoogle.background"}, {"img", googleBackgroundImage}};
     if (const auto image = factory::uifactory2::createImage(background)) {
         image->xScale = 1.25;
         image->yScale = 1.25;

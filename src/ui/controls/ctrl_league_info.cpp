@@ -20,7 +20,7 @@ using components::league::info::CompLeagueInfoRules;
 using components::league::info::HeaderParams;
 using qvlib::member;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("LEAGUEINFO"); }
+qvlib::logging::Logger& leagueInfoLogger() { return qvlib::logging::getLogger("LEAGUEINFO"); }
 
 double layoutConstant(const char* key) { return qvlib::numberField(layouts::layoutConstants(), key).value_or(0); }
 
@@ -36,7 +36,7 @@ HeaderParams fixedHeading(const std::string& key) {
 std::shared_ptr<CtrlLeagueInfo> CtrlLeagueInfo::create(const Options& options) {
     const auto view = components::card_parts::container(options.parent, options.layout);
     if (!view) {
-        logger().error("The league info needs a parent");
+        leagueInfoLogger().error("The league info needs a parent");
         return nullptr;
     }
     const auto controller = view->own(std::shared_ptr<CtrlLeagueInfo>(new CtrlLeagueInfo()));
@@ -93,7 +93,7 @@ void CtrlLeagueInfo::update(const Value& params) {
     const auto column = list_->getViewObject();
     const Value& rulesTxt = member(rules, "rules");
     if (!rulesTxt.is_null()) {
-        if (!rulesTxt.is_string()) logger().warn("the league rules text is not a text:", rulesTxt.dump());
+        if (!rulesTxt.is_string()) leagueInfoLogger().warn("the league rules text is not a text:", rulesTxt.dump());
         rules_ = CompLeagueInfoRules::create(column, "default.center", fixedHeading("RULES"),
                                              rulesTxt.is_string() ? rulesTxt.get<std::string>() : "");
         if (rules_) addSection(rules_->getViewObject());
@@ -102,7 +102,7 @@ void CtrlLeagueInfo::update(const Value& params) {
     if (!leagues.is_null()) {
         prices_ = CompLeagueInfoHeader::create(column, "default.center", fixedHeading("PRICES"));
         if (prices_) addSection(prices_->getViewObject());
-        if (!leagues.is_array()) logger().warn("the leagues' rewards are not a list:", leagues.dump());
+        if (!leagues.is_array()) leagueInfoLogger().warn("the leagues' rewards are not a list:", leagues.dump());
         for (std::size_t i = 0; leagues.is_array() && i < leagues.size(); ++i) {
             const Value& league = leagues[i];
             const auto section = CompLeagueInfoLeagueRewards::create(column, "default.center", member(league, "header"),

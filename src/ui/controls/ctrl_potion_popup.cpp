@@ -1,5 +1,6 @@
 #include "ui/controls/ctrl_potion_popup.h"
 
+#include "game/gamelog.h"
 #include "game/pricemanager.h"
 #include "game/usermanager.h"
 #include "qvlib/eventlistener.h"
@@ -17,7 +18,6 @@ namespace {
 
 using components::popups::ViewPotionPopup;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("GAME"); }
 
 std::string formatCount(double count) { return std::to_string(static_cast<long long>(count)); }
 
@@ -56,7 +56,7 @@ std::shared_ptr<CtrlPotionPopup> CtrlPotionPopup::create(PotionOptions options) 
                      .clickCatcherCallback = [] {}}});
     const auto shown = view ? view->getViewObject() : nullptr;
     if (!shown) {
-        logger().error("The potion popup could not be built", popup->item_);
+        game::gameLogger().error("The potion popup could not be built", popup->item_);
         return nullptr;
     }
     popup->view_ = view;
@@ -110,7 +110,7 @@ void CtrlPotionPopup::drink() {
     else if (item_ == "mana_potion")
         user.useManaPotion();
     else
-        logger().warn("No potion of that kind to drink", item_);
+        game::gameLogger().warn("No potion of that kind to drink", item_);
 }
 
 CtrlPotionPopup::Purchase CtrlPotionPopup::buy() {
@@ -122,18 +122,18 @@ CtrlPotionPopup::Purchase CtrlPotionPopup::buy() {
     if (currency.empty()) currency = "gems";
     auto& user = game::UserManager::getInstance();
     if (currency != "gems" && currency != "coins") {
-        logger().error("The potion's price is in an unknown currency; nothing bought", currency);
+        game::gameLogger().error("The potion's price is in an unknown currency; nothing bought", currency);
         return Purchase::failed;
     }
     const double balance = currency == "coins" ? qvlib::numberOr(user.getCoins(), 0) : user.getGems();
     if (balance < static_cast<double>(*price)) {
         if (currency == "gems") return Purchase::shortOfGems;
-        logger().info("Too few coins for the potion", item_);
+        game::gameLogger().info("Too few coins for the potion", item_);
         return Purchase::failed;
     }
     const Value id = qvlib::member(*item, "id");
     if (id.is_null()) {
-        logger().error("The shop item has no id; nothing bought", item_);
+        game::gameLogger().error("The shop item has no id; nothing bought", item_);
         return Purchase::failed;
     }
     user.addItem(item_, 1);
@@ -146,7 +146,7 @@ void CtrlPotionPopup::offerGems() {
     using Gems = components::CompNotEnoughGemsPopup;
     const auto gems = Gems::create({.parent = parent_});
     if (!gems || !gems->getViewObject()) {
-        logger().error("The not-enough-gems popup could not be built");
+        game::gameLogger().error("The not-enough-gems popup could not be built");
         return callBack(false);
     }
     // The gems popup answers for this one: "Get more" means the shop.

@@ -42,8 +42,8 @@ constexpr const char* pressSound = "ui_button_circular";
 constexpr double glowExtraWidth = 15;
 constexpr double glowExtraHeight = 18;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PVPPIECELIST"); }
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+qvlib::logging::Logger& pvpPieceListLogger() { return qvlib::logging::getLogger("PVPPIECELIST"); }
+using server::backend;
 game::HudManager& hud() { return game::HudManager::getInstance(); }
 void playEffect(const char* name) { qvlib::audio::AudioEngine::getInstance().playEffect(name); }
 common::NavControllerV3& nav() { return common::NavControllerV3::getInstance(); }
@@ -70,12 +70,12 @@ void removeObject(const std::weak_ptr<Popup>& popup) {
 
 int CtrlPvpPieceList::slotCountOf(const Value& configured) {
     if (!configured.is_number()) {
-        if (!configured.is_null()) logger().warn("the card-piece slot count is no number:", configured.dump());
+        if (!configured.is_null()) pvpPieceListLogger().warn("the card-piece slot count is no number:", configured.dump());
         return defaultSlots;
     }
     const double wanted = std::floor(configured.get<double>());
     if (wanted < 1 || wanted > maxSlots) {
-        logger().warn("the card-piece slot count", configured.dump(), "is cut to the layout's 1 to", maxSlots);
+        pvpPieceListLogger().warn("the card-piece slot count", configured.dump(), "is cut to the layout's 1 to", maxSlots);
         return wanted < 1 ? 1 : maxSlots;
     }
     return static_cast<int>(wanted);
@@ -100,7 +100,7 @@ std::shared_ptr<CtrlPvpPieceList> CtrlPvpPieceList::create(const Params& params)
     const auto parent = params.parent.lock();
     const auto scene = params.sceneGroup.lock();
     if (!parent || !scene || params.threadManager.expired()) {
-        logger().error("The pieces tab needs a parent, the screen's view and the screen's thread manager");
+        pvpPieceListLogger().error("The pieces tab needs a parent, the screen's view and the screen's thread manager");
         return nullptr;
     }
     const auto view = components::card_parts::container(parent, params.layout);
@@ -192,7 +192,7 @@ void CtrlPvpPieceList::rebuild() {
     const Value held = game::UserManager::getInstance().getCardPieces();
     for (const auto& [templateId, count] : held.items()) {
         if (!metadata.getCardTemplate(templateId)) {
-            logger().warn("pieces of card template", templateId, "that the game data lacks are not shown");
+            pvpPieceListLogger().warn("pieces of card template", templateId, "that the game data lacks are not shown");
             continue;
         }
         pieces.push_back(cards.createEnemyCard({{"card_template_id", templateId}}));
@@ -454,11 +454,11 @@ void CtrlPvpPieceList::onEnemyAnswer(const Value& message) {
 
 void CtrlPvpPieceList::showHuntResult(const Value& message) {
     const Value& enemies = member(message, "enemies");
-    if (!enemies.is_array()) logger().warn("the hunt's answer holds no list of opponents:", message.dump());
+    if (!enemies.is_array()) pvpPieceListLogger().warn("the hunt's answer holds no list of opponents:", message.dump());
     if (enemies.is_array() && !enemies.empty()) return showOpponent(message);
     const Value& piece = member(message, "piece");
     if (!piece.is_null() && !server::MetadataManager::getInstance().getCardTemplate(piece))
-        logger().warn("the hunt's answer names card template", piece.dump(), "that the game data lacks");
+        pvpPieceListLogger().warn("the hunt's answer names card template", piece.dump(), "that the game data lacks");
     offerAssembly(piece.is_null() ? hunted_ : piece);
 }
 
@@ -628,7 +628,7 @@ void CtrlPvpPieceList::onBought(const Value& message) {
     const Value& reward = member(message, "reward");
     const Value& templateId = member(reward, "card");
     if (!reward.is_object() || templateId.is_null()) {
-        logger().warn("the bought card piece came without a reward:", message.dump());
+        pvpPieceListLogger().warn("the bought card piece came without a reward:", message.dump());
         releaseBackKey();
         return;
     }

@@ -26,8 +26,8 @@ const Difficulty easy{"easy", "pvpEasy", "assets/gfx/hud/popupframe/pvpbackgroun
 const Difficulty medium{"medium", "pvpMedium", "assets/gfx/hud/popupframe/pvpbackgrounds/pvp_bg_orange.png"};
 const Difficulty hard{"hard", "pvpHard", "assets/gfx/hud/popupframe/pvpbackgrounds/pvp_bg_red.png"};
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PVPENEMYLIST"); }
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+qvlib::logging::Logger& pvpEnemyListLogger() { return qvlib::logging::getLogger("PVPENEMYLIST"); }
+using server::backend;
 
 }  // namespace
 
@@ -125,11 +125,11 @@ void CtrlPvpenemyList::show(const Value& message) {
     removeBanners();
     clearList();
     Value banners = member(message, "banners");
-    if (!banners.is_null() && !banners.is_array()) logger().warn("the promotion banners are not a list:", banners.dump());
+    if (!banners.is_null() && !banners.is_array()) pvpEnemyListLogger().warn("the promotion banners are not a list:", banners.dump());
     buildBanners(banners.is_array() ? banners : Value::array());
     Value enemies = member(message, "enemies");
     if (!enemies.is_array()) {
-        if (!enemies.is_null()) logger().warn("the opponents are not a list:", enemies.dump());
+        if (!enemies.is_null()) pvpEnemyListLogger().warn("the opponents are not a list:", enemies.dump());
         enemies = Value::array();
     }
     startBuild(build(self_, enemies, member(message, "ownstrength")));

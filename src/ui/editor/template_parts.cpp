@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "qvlib/loca/localizationmanager.h"
+#include "ui/layouts/layout_box.h"
 
 namespace ui::editor::template_parts {
 
-Value at(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+Value at(double x, double y, double width, double height) { return layouts::centred(x, y, width, height); }
 
 Value image(const std::string& file, double x, double y, double zOrder) {
     return {{"type", "default_image"}, {"img", "../../loagfx/" + file}, {"layout", at(x, y)}, {"zOrder", zOrder}};

@@ -45,7 +45,7 @@ Group& iconGroup(Widget& button) {
 
 // Removes the old object of `role` and puts a new image of the call's path on top of `group`;
 // nullptr (and a log line) when the path draws nothing.
-ObjectPtr replaceImage(Widget& button, Group& group, const std::string& role, const WidgetOptions& call) {
+ObjectPtr replaceLayerImage(Widget& button, Group& group, const std::string& role, const WidgetOptions& call) {
     button.renderer.removePart(role);
     const auto& path = call.data[role];
     // An empty path leaves the layer out (a button made of its frame alone).
@@ -71,7 +71,7 @@ double offset(const Widget& button, const WidgetOptions& call, const char* field
 // A fill, lock fill, frame or glow: placed, measured (it gives the button its size) and the button
 // placed again by its layout with that size.
 ObjectPtr placeLayer(Widget& button, Group& group, const std::string& role, const WidgetOptions& call) {
-    const auto image = replaceImage(button, group, role, call);
+    const auto image = replaceLayerImage(button, group, role, call);
     if (!image) return nullptr;
     button.renderer.w = image->width();
     button.renderer.h = image->height();
@@ -86,7 +86,7 @@ ObjectPtr placeLayer(Widget& button, Group& group, const std::string& role, cons
 
 // An icon: at the layout's `icnX`/`icnY`, else the call's offsets, else the fill's position.
 ObjectPtr placeIcon(Widget& button, const std::string& role, const WidgetOptions& call) {
-    const auto icon = replaceImage(button, iconGroup(button), role, call);
+    const auto icon = replaceLayerImage(button, iconGroup(button), role, call);
     if (!icon) return nullptr;
     const auto fill = button.renderer.get("fillImg");
     const auto position = [&](const char* layoutField, const char* callField, double fillValue) {

@@ -36,7 +36,7 @@ double capX(const DisplayObject& centre, const DisplayObject& cap, const Side& s
     return centre.x + side.sign * (centre.width() * centre.xScale / 2 + cap.width() * cap.xScale / 2);
 }
 
-struct Build {
+struct SlicedBuild {
     Widget& button;
     const WidgetOptions& call;
 
@@ -237,6 +237,6 @@ void SlicedButtonRenderer::init(Widget& button, WidgetOptions& options) const {
     bringToFront(button, {"txt"});
 }
 
-void SlicedButtonRenderer::update(Widget& button, const WidgetOptions& call) const { Build{button, call}.run(); }
+void SlicedButtonRenderer::update(Widget& button, const WidgetOptions& call) const { SlicedBuild{button, call}.run(); }
 
 }  // namespace ui::renderer

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "pellux-ui-lib/common/particle/particlelog.h"
 #include "platform/files/files.h"
 #include "qvlib/logging/logger.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using platform::files::BaseDir;
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PARTICLES"); }
 
 constexpr double degrees = std::numbers::pi / 180;
 
@@ -60,7 +60,7 @@ public:
 
 private:
     double fault(const std::string& what) {
-        logger().error("particles: " + file_ + ": " + what);
+        particlesLogger().error("particles: " + file_ + ": " + what);
         ok_ = false;
         return 0;
     }
@@ -121,13 +121,13 @@ platform::draw::Color displayColor(const Color& c) {
 std::optional<Value> readXmlRecords(const std::string& resourcePath) {
     const auto text = platform::files::Files::getInstance().read(BaseDir::resources, resourcePath);
     if (!text) {
-        logger().error("particles: the emitter file " + resourcePath + " cannot be read");
+        particlesLogger().error("particles: the emitter file " + resourcePath + " cannot be read");
         return std::nullopt;
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
     if (!parsed) {
-        logger().error("particles: the emitter file " + resourcePath + " is no XML (" + parsed.description() +
+        particlesLogger().error("particles: the emitter file " + resourcePath + " is no XML (" + parsed.description() +
                        " at byte " + std::to_string(parsed.offset) + ")");
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "pellux-ui-lib/common/particle/particlelog.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/singleton.h"
@@ -21,7 +22,6 @@ using platform::display::Group;
 
 constexpr double endless = std::numeric_limits<double>::infinity();
 
-const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PARTICLES"); }
 
 double processSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -71,7 +71,7 @@ void PSManager::chooseImage(const PSManagerOptions& options) {
 bool PSManager::start(const StartOptions& options) {
     if (options.maxCapacity) capacity_ = options.maxCapacity;
     if (!particleSystem.init(options)) {
-        logger().error("particles: the effect of " + options.psConfigFile + " does not start");
+        particlesLogger().error("particles: the effect of " + options.psConfigFile + " does not start");
         return false;
     }
     if (!capacity_) {

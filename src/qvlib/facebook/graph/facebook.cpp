@@ -9,15 +9,15 @@ namespace {
 
 constexpr const char* graphAddress = "https://graph.facebook.com/v2.0/";
 
-using Slot = platform::Singleton<Facebook>;
+using FacebookSlot = platform::Singleton<Facebook>;
 
 }  // namespace
 
 Facebook& Facebook::getInstance(const std::string& appId) {
-    return Slot::get([&] { return new Facebook(appId); });
+    return FacebookSlot::get([&] { return new Facebook(appId); });
 }
 
-void Facebook::resetForTests() { Slot::reset(); }
+void Facebook::resetForTests() { FacebookSlot::reset(); }
 
 Facebook::Facebook(std::string appId) : appId_(std::move(appId)) {
     auto& settings = qvlib::settings::SettingsManager::getInstance();

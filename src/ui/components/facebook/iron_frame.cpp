@@ -7,13 +7,13 @@ namespace ui::components::facebook {
 
 std::shared_ptr<pellux::components::SlicedBox> createIronFrame(const pellux::widgets::WidgetPtr& parent,
                                                                 const Value& layout) {
-    const auto& pieces = popups::edgyIronFrame();
+    const auto& pieces = components::popups::edgyIronFrame();
     pellux::widgets::WidgetOptions options;
     options.parent = parent;
     options.data = {{"layout", layout},
                     {"border", pieces.border},
                     {"corner", pieces.corner},
-                    {"background", popups::edgyIronFill},
+                    {"background", components::popups::edgyIronFill},
                     {"borderOffset", ironFrameBorderOffset}};
     return factory::uifactory2::createSlicedBorder(options);
 }

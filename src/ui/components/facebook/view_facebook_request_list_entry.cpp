@@ -26,7 +26,7 @@ std::string layoutOf(const char* name) { return std::string("viewFacebookRequest
 
 Value palette(const char* name) { return pellux::common::Styles::getInstance().colors().value(name, Value()); }
 
-WidgetOptions at(const pellux::widgets::WidgetPtr& view, const char* layout, Value data = Value::object()) {
+WidgetOptions entryAt(const pellux::widgets::WidgetPtr& view, const char* layout, Value data = Value::object()) {
     WidgetOptions options;
     options.parent = view;
     data["layout"] = layoutOf(layout);
@@ -62,21 +62,21 @@ std::shared_ptr<ViewFacebookRequestListEntry> ViewFacebookRequestListEntry::crea
 void ViewFacebookRequestListEntry::build() {
     const auto view = getViewObject();
     createIronFrame(view, layoutOf("border"));
-    picture_ = factory::uifactory2::createImage(at(view, "facebookProfilePicture"));
-    const auto& white = popups::smallWhiteFrame();
+    picture_ = factory::uifactory2::createImage(entryAt(view, "facebookProfilePicture"));
+    const auto& white = components::popups::smallWhiteFrame();
     factory::uifactory2::createSlicedBorder(
-        at(view, "facebookProfilePictureBorder", {{"border", white.border}, {"corner", white.corner}}));
-    name_ = factory::uifactory2::createLabel(at(view, "facebookName", labelStyle(15, palette("playerGold"), "left")));
-    body_ = factory::uifactory2::createLabel(at(view, "txtBodyLbl", labelStyle(11, palette("white"), "left")));
+        entryAt(view, "facebookProfilePictureBorder", {{"border", white.border}, {"corner", white.corner}}));
+    name_ = factory::uifactory2::createLabel(entryAt(view, "facebookName", labelStyle(15, palette("playerGold"), "left")));
+    body_ = factory::uifactory2::createLabel(entryAt(view, "txtBodyLbl", labelStyle(11, palette("white"), "left")));
     accept_ = factory::uifactory2::createLongOvalButton(
-                  at(view, "acceptBtn",
+                  entryAt(view, "acceptBtn",
                      {{"txt", _T("Take Reward")}, {"imgxscale", acceptImageScale}, {"imgyscale", acceptImageScale}}))
                   .get<widgets::DefaultButton>();
     Value reward = labelStyle(14, palette("white"), "center");
     reward["txt"] = _T("Reward");
-    factory::uifactory2::createLabel(at(view, "rewardLbl", std::move(reward)));
+    factory::uifactory2::createLabel(entryAt(view, "rewardLbl", std::move(reward)));
     createIronFrame(view, layoutOf("rewardBorder"));
-    rewardImage_ = factory::uifactory2::createImage(at(view, "rewardImg"));
+    rewardImage_ = factory::uifactory2::createImage(entryAt(view, "rewardImg"));
     const auto amount = small::ViewTextWithBorder::create(
         {.layout = layoutOf("amountTxtWithBackground"),
          .parent = view,
@@ -99,7 +99,7 @@ void ViewFacebookRequestListEntry::replacePicture(std::weak_ptr<pellux::widgets:
     const auto found = std::find(children.begin(), children.end(), old);
     const std::size_t index = found == children.end() ? children.size() : static_cast<std::size_t>(found - children.begin());
     if (old) old->removeSelf();
-    const auto picture = factory::uifactory2::createImage(at(view, layout, {{"img", name}}));
+    const auto picture = factory::uifactory2::createImage(entryAt(view, layout, {{"img", name}}));
     if (!picture) return;
     picture->xScale *= scale;
     picture->yScale *= scale;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pellux-ui-lib/common/styles.h"
+#include "ui/layouts/layout_box.h"
 
 namespace ui::components::hud {
 
@@ -11,9 +12,7 @@ namespace {
 constexpr const char* folder = "assets/gfx/hud/menubar/";
 constexpr const char* badgeImage = "assets/gfx/hud/icons/badge.png";
 
-Value centred(double x, double y, double width = 0, double height = 0) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 Value badge(double x, int z, const std::string& image = badgeImage) {
     return {{"type", "ui.components.comp_button_badge"}, {"layout", centred(x, -20)}, {"zOrder", z}, {"badgeImg", image}};
@@ -48,7 +47,7 @@ Value lockedPlaceholder(double x, int z) {
             {"transitionDisabled", true}};
 }
 
-Value build() {
+Value buildMenuBar() {
     const Value gray = pellux::common::Styles::getInstance().colors().value("grayTransparent", Value());
     Value shop = withId(iconButton("shop", 88, -4, 8), "menubar_boosters");
     shop["fillImg"] = std::string(folder) + "menubar_button_shop.png";
@@ -97,7 +96,7 @@ Value build() {
 }  // namespace
 
 const Value& menubarDef() {
-    static const Value definition = build();
+    static const Value definition = buildMenuBar();
     return definition;
 }
 

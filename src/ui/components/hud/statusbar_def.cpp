@@ -4,14 +4,13 @@
 #include "pellux-ui-lib/common/fonts.h"
 #include "pellux-ui-lib/common/styles.h"
 #include "qvlib/loca/localizationmanager.h"
+#include "ui/layouts/layout_box.h"
 
 namespace ui::components::hud {
 
 namespace {
 
-Value centred(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 Value color(const char* name) { return pellux::common::Styles::getInstance().colors().value(name, Value()); }
 
@@ -71,7 +70,7 @@ Value potionLabelLayout(double x) {
     return {{"x", x}, {"y", -5}, {"width", 38}, {"height", 15}, {"alignment", "centerLeft"}};
 }
 
-Value build() {
+Value buildStatusBar() {
     const bool second = kestrune::enabled();
     const BarPlace xp = second ? BarPlace{12.5, -3.5, 108.5, 1.75} : BarPlace{13, -3.5, 106, 1.75};
     const BarPlace stamina = second ? BarPlace{-23.5, 14, 41, 1.75} : BarPlace{-25, 14, 36, 1.75};
@@ -101,7 +100,7 @@ Value build() {
 }  // namespace
 
 const Value& statusbarDef() {
-    static const Value definition = build();
+    static const Value definition = buildStatusBar();
     return definition;
 }
 

@@ -20,7 +20,7 @@ using pellux::widgets::WidgetPtr;
 using qvlib::member;
 using namespace league_popup;
 
-std::string place(const char* key) { return std::string(CompLeagueFinishPopup::group) + "." + key; }
+std::string finishPlace(const char* key) { return std::string(CompLeagueFinishPopup::group) + "." + key; }
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -45,17 +45,17 @@ std::shared_ptr<CompLeagueFinishPopup> CompLeagueFinishPopup::create(const Param
         {.layout = "default.center",
          .color = pellux::common::Styles::getInstance().colors().value("grayTransparent", Value()),
          .parent = view});
-    popup->leagueImage_ = card_parts::container(view, place("topLeagueImage"));
-    popup->league_ = card_parts::label(view, place("topLeagueLbl"), "defaultCenterBold", shadowed({{"fontSize", 25}}));
+    popup->leagueImage_ = card_parts::container(view, finishPlace("topLeagueImage"));
+    popup->league_ = card_parts::label(view, finishPlace("topLeagueLbl"), "defaultCenterBold", shadowed({{"fontSize", 25}}));
     dressFrame(view, group);
     // The league passed stands on the frame's header.
     for (const auto& header : {popup->leagueImage_.lock(), popup->league_.lock()})
         if (header) header->toFront();
-    card_parts::label(view, place("congratTextLbl"), "defaultCenterBold", bold({{"fontSize", 15}, {"txt", _T("Congratulation!")}}));
-    popup->passed_ = card_parts::label(view, place("leaguePassedLbl"), "defaultCenterBold", bold({{"fontSize", 15}}));
-    popup->rank_ = card_parts::label(view, place("yourRankLbl"), "defaultCenterBold", bold({{"fontSize", 23}}));
-    popup->prompt_ = textBlock(view, place("enterNextLeagueTextLbl"), {{"fontSize", 15}, {"lineSpacing", -5}});
-    popup->next_ = card_parts::label(view, place("nextLeagueLbl"), "defaultCenterBold", bold({{"fontSize", 23}, {"lineSpacing", -5}}));
+    card_parts::label(view, finishPlace("congratTextLbl"), "defaultCenterBold", bold({{"fontSize", 15}, {"txt", _T("Congratulation!")}}));
+    popup->passed_ = card_parts::label(view, finishPlace("leaguePassedLbl"), "defaultCenterBold", bold({{"fontSize", 15}}));
+    popup->rank_ = card_parts::label(view, finishPlace("yourRankLbl"), "defaultCenterBold", bold({{"fontSize", 23}}));
+    popup->prompt_ = textBlock(view, finishPlace("enterNextLeagueTextLbl"), {{"fontSize", 15}, {"lineSpacing", -5}});
+    popup->next_ = card_parts::label(view, finishPlace("nextLeagueLbl"), "defaultCenterBold", bold({{"fontSize", 23}, {"lineSpacing", -5}}));
     popup->button_ = enterButton(view, group, _T("Enter League"), [weak = popup->self_] {
         if (const auto self = weak.lock()) self->press();
     });
@@ -116,7 +116,7 @@ void CompLeagueFinishPopup::showRewards(const Value& definition) {
         }
         auto icon = icons_[i - 1].lock();
         if (!icon) {
-            icon = card_parts::container(view, place("rewardIconImg"), image.get<std::string>());
+            icon = card_parts::container(view, finishPlace("rewardIconImg"), image.get<std::string>());
             icons_[i - 1] = icon;
         } else {
             card_parts::setImage(icon, image.get<std::string>());

@@ -12,6 +12,7 @@
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
 #include "ui/components/popups/promo_backdrop.h"
+#include "ui/layouts/layout_box.h"
 
 namespace ui::components::popups {
 
@@ -21,9 +22,7 @@ using pellux::widgets::WidgetOptions;
 
 constexpr const char* group = "compPromotionPopup.";
 
-Value centred(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 double numberIn(const Value& record, const char* field, double fallback) {
     return qvlib::numberOr(qvlib::member(record, field), fallback);

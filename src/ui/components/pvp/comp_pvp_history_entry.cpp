@@ -28,7 +28,7 @@ using qvlib::member;
 
 constexpr double watchIconScale = 0.75;
 
-std::string place(const char* key) { return std::string("pvpHistoryEntry.") + key; }
+std::string historyPlace(const char* key) { return std::string("pvpHistoryEntry.") + key; }
 
 std::string twoDigits(int number) {
     char text[12];  // any int with its sign
@@ -117,18 +117,18 @@ void CompPvpHistoryEntry::build() {
                  {{"horiTop", "assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png"},
                   {"horiBottom", "assets/gfx/hud/popupframe/largeframe/hud_nineframe07.png"}}}};
     pellux::components::create(box);
-    name_ = leftAnchored(card_parts::label(view, place("name"), "cardLevel",
+    name_ = leftAnchored(card_parts::label(view, historyPlace("name"), "cardLevel",
                               shadowed({{"txt", qvlib::utils::valueText(member(enemy, "name"))}, {"fontSize", 14}})));
     const double time = qvlib::numberOr(member(data, "time"), 0);
     const HistoryRow row = historyRowOf(data, server::ServerInterface::getInstance().convertServerToLocalTime(time));
     WidgetOptions icon;
     icon.parent = view;
-    icon.data = {{"layout", place("attackerIcon")}, {"img", row.icon}};
+    icon.data = {{"layout", historyPlace("attackerIcon")}, {"img", row.icon}};
     icon_ = factory::uifactory2::createImage(icon);
-    result_ = leftAnchored(card_parts::label(view, place("resultLabelData"), "defaultBold",
+    result_ = leftAnchored(card_parts::label(view, historyPlace("resultLabelData"), "defaultBold",
                                 shadowed({{"txt", _T(row.result)}, {"fontSize", 20}, {"txtColor", row.color}})));
-    date_ = leftAnchored(card_parts::label(view, place("dateLabelData"), "defaultBold", shadowed({{"txt", row.date}, {"fontSize", 16}})));
-    time_ = leftAnchored(card_parts::label(view, place("timeLabelData"), "defaultBold", shadowed({{"txt", row.time}, {"fontSize", 16}})));
+    date_ = leftAnchored(card_parts::label(view, historyPlace("dateLabelData"), "defaultBold", shadowed({{"txt", row.date}, {"fontSize", 16}})));
+    time_ = leftAnchored(card_parts::label(view, historyPlace("timeLabelData"), "defaultBold", shadowed({{"txt", row.time}, {"fontSize", 16}})));
     buildCard(view);
     buildButtons(view);
 }
@@ -136,7 +136,7 @@ void CompPvpHistoryEntry::build() {
 void CompPvpHistoryEntry::buildCard(const platform::display::GroupPtr& view) {
     const std::string thumb = cardTemplate_.is_null() ? "" : game::CardManager::getThumbImageOfCard(cardTemplate_);
     if (thumb.empty()) cardTemplate_ = Value();
-    const auto card = button(view, {{"layout", place("characterImageContainer")},
+    const auto card = button(view, {{"layout", historyPlace("characterImageContainer")},
                                     {"borderImg", thumb.empty() ? questionThumb : thumb},
                                     {"fillImg", ""},
                                     {"pressedScale", 1},
@@ -153,12 +153,12 @@ void CompPvpHistoryEntry::buildCard(const platform::display::GroupPtr& view) {
 }
 
 void CompPvpHistoryEntry::buildButtons(const platform::display::GroupPtr& view) {
-    info_ = button(view, {{"layout", place("infoButton")},
+    info_ = button(view, {{"layout", historyPlace("infoButton")},
                           {"borderImg", "assets/gfx/hud/commons/hud_smallbutton_frame.png"},
                           {"fillImg", "assets/gfx/hud/commons/hud_smallbutton_fill.png"},
                           {"activeIcn", "assets/gfx/hud/icons/info_icon.png"},
                           {"beganSound", "ui_button_circular"}});
-    watch_ = button(view, {{"layout", place("attackButton")},
+    watch_ = button(view, {{"layout", historyPlace("attackButton")},
                            {"borderImg", "assets/gfx/hud/commons/button_default_frame.png"},
                            {"fillImg", "assets/gfx/hud/commons/button_default_fill.png"},
                            {"activeIcn", "assets/gfx/hud/icons/hud_eyebutton01.png"},

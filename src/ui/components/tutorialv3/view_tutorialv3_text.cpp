@@ -1,5 +1,6 @@
 #include "ui/components/tutorialv3/view_tutorialv3_text.h"
 
+#include "pellux-ui-lib/components/parts.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
 #include "pellux-ui-lib/renderer/textfieldlabelrenderer2.h"
 #include "pellux-ui-lib/widgets/ui.h"
@@ -37,9 +38,9 @@ Value frameImages() {
 }
 
 // A label's drawn size, for placing it by one of its corners.
-class TextSize : public pellux::layouts::SizeProvider {
+class DrawnTextSize : public pellux::layouts::SizeProvider {
 public:
-    explicit TextSize(const platform::display::Bounds& box) : width_(box.xMax - box.xMin), height_(box.yMax - box.yMin) {}
+    explicit DrawnTextSize(const platform::display::Bounds& box) : width_(box.xMax - box.xMin), height_(box.yMax - box.yMin) {}
     std::optional<double> getWidth() const override { return width_; }
     std::optional<double> getHeight() const override { return height_; }
 
@@ -48,12 +49,7 @@ private:
     double height_;
 };
 
-pellux::widgets::OptionsPtr partOptions(const std::weak_ptr<platform::display::Group>& parent, Value data) {
-    auto options = std::make_shared<WidgetOptions>();
-    options->parent = parent;
-    options->data = std::move(data);
-    return options;
-}
+using pellux::components::parts::partOptions;
 
 }  // namespace
 
@@ -134,7 +130,7 @@ void ViewTutorialV3Text::build(const Options& options) {
         if (label) {
             const auto fill = box->piece("inside");
             const auto room = fill ? fill->contentBounds() : frame->contentBounds();
-            const TextSize roomSize(room), labelSize(label->contentBounds());
+            const DrawnTextSize roomSize(room), labelSize(label->contentBounds());
             const Value place = layouts.getDataFor("tapHelper.tapLabel", &roomSize, &labelSize);
             const auto centre = frame->contentToLocal({(room.xMin + room.xMax) / 2, (room.yMin + room.yMax) / 2});
             label->x = centre.x + qvlib::numberOr(qvlib::member(place, "x"), 0);

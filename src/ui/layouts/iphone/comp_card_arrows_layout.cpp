@@ -7,7 +7,7 @@ namespace ui::layouts::iphone {
 
 namespace {
 
-struct Arrow {
+struct RimArrow {
     const char* name;
     const char* alignment;
     double y;
@@ -19,7 +19,7 @@ struct Arrow {
 
 // The arrows sit on the rim of the overlay, which is a little larger than the card.
 Value cardArrowsLayout() {
-    static const Arrow arrows[] = {
+    static const RimArrow arrows[] = {
         {"front", "topCenter", 0, 1, {}},
         {"frontRight", "topRight", 0, 1, 45},
         {"frontLeft", "topLeft", 0, 1, -45},
@@ -37,7 +37,7 @@ Value cardArrowsLayout() {
         {"rightHighres", "centerRight", 0, 0.5, 90},
     };
     Value group = {{"overlay", box(0, 0, 95, 134, "center")}};
-    for (const Arrow& arrow : arrows) {
+    for (const RimArrow& arrow : arrows) {
         Value entry = imageScaled(box(0, arrow.y, 28, 28, arrow.alignment), arrow.scale);
         group[arrow.name] = arrow.rotation ? rotated(std::move(entry), *arrow.rotation) : std::move(entry);
     }

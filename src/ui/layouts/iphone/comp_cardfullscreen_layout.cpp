@@ -6,10 +6,10 @@ namespace ui::layouts::iphone {
 namespace {
 
 // Every arrow image of the fullscreen card is drawn three times as large.
-constexpr double arrowScale = 3;
+constexpr double fullscreenArrowScale = 3;
 
 Value arrow(double x, double y, const char* alignment, double rotation) {
-    return rotated(imageScaled(at(x, y, alignment), arrowScale), rotation);
+    return rotated(imageScaled(at(x, y, alignment), fullscreenArrowScale), rotation);
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ Value cardFullscreenLayout() {
     return {
         {"overlay", box(0, -60, 406, 225, "center")},
         {"infoOverlay", box(0, -60, 290, 300, "center")},
-        {"fightFront", imageScaled(at(0, -215, "center"), arrowScale)},
+        {"fightFront", imageScaled(at(0, -215, "center"), fullscreenArrowScale)},
         {"fightFrontRight", arrow(120, -200, "center", 45)},
         {"fightFrontLeft", arrow(-120, -200, "center", -45)},
         {"healLeft", arrow(-140, -60, "center", -90)},

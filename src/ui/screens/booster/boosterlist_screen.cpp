@@ -30,7 +30,7 @@ using pellux::widgets::WidgetOptions;
 using qvlib::member;
 
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("SHOP"); }
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 game::BoosterPackManager& packs() { return game::BoosterPackManager::getInstance(); }
 
 constexpr const char* drawEvents[] = {"staticBoosterReceived", "dynamicBoosterReceived"};

@@ -7,6 +7,7 @@
 #include "qvlib/display/autohd.h"
 #include "server/metadatamanager.h"
 #include "ui/common/view_factory.h"
+#include "ui/layouts/layout_box.h"
 
 namespace ui::screens::dev {
 
@@ -14,32 +15,30 @@ namespace {
 
 using platform::display::Stage;
 
-Value at(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 // The view definition beside the played document: a framed slice with a caption, a button, a
 // progress bar and the backend's "levelup" document, looping in a small box.
 Value viewDefinition() {
     return {{"frame",
              {{"type", "default_slice"},
-              {"layout", at(-90, -170, 120, 64)},
-              {"children", {{"frameLabel", {{"type", "default_label"}, {"layout", at(0, 0, 80, 20)}, {"txt", "slice"}}}}}}},
-            {"okButton", {{"type", "default_button"}, {"layout", at(95, -170, 100, 42)}, {"txt", "Button"}}},
+              {"layout", centred(-90, -170, 120, 64)},
+              {"children", {{"frameLabel", {{"type", "default_label"}, {"layout", centred(0, 0, 80, 20)}, {"txt", "slice"}}}}}}},
+            {"okButton", {{"type", "default_button"}, {"layout", centred(95, -170, 100, 42)}, {"txt", "Button"}}},
             {"bar",
              {{"type", "progressbar"},
-              {"layout", at(0, 130, 220, 10)},
+              {"layout", centred(0, 130, 220, 10)},
               {"min", 0},
               {"max", 100},
               {"current", 60},
               {"barColor", {{"r", 90}, {"g", 200}, {"b", 120}, {"a", 255}}}}},
             {"animBox",
              {{"type", "default_image"},
-              {"layout", at(0, -175, 0, 0)},
+              {"layout", centred(0, -175, 0, 0)},
               {"zOrder", 1},
               {"children",
                {{"miniAnim",
-                 {{"type", "server_anim"}, {"animation", "levelup"}, {"layout", at(0, 0, 0, 0)}, {"autoStart", true}}}}}}}};
+                 {{"type", "server_anim"}, {"animation", "levelup"}, {"layout", centred(0, 0, 0, 0)}, {"autoStart", true}}}}}}}};
 }
 
 // A card-sized stand-in: a framed box with a caption.

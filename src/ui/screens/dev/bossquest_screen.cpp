@@ -7,6 +7,7 @@
 #include "qvlib/valuefields.h"
 #include "server/server.h"
 #include "ui/components/card_decoration.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -15,7 +16,6 @@ namespace {
 using platform::display::Stage;
 namespace card_parts = components::card_parts;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
 constexpr double stripeHeight = 40;
 
@@ -88,7 +88,7 @@ void BossQuestScreen::enter() {
     controller_->enter();
     questId_ = firstBossQuest();
     if (questId_.is_null()) {
-        logger().error("bossquest screen: the map has no quest with a boss");
+        devScreenLogger().error("bossquest screen: the map has no quest with a boss");
         return;
     }
     // The backend fights a boss only once its quest is reached and all its enemies are down.

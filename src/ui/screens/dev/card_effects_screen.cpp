@@ -10,6 +10,7 @@
 #include "ui/effects/fx_drawcards2.h"
 #include "ui/effects/fx_enhance2.h"
 #include "ui/effects/fx_evolve2.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -18,18 +19,8 @@ namespace {
 using platform::display::Group;
 using platform::display::Stage;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
-void logEnd(const std::string& what) { logger().info("card effects: " + what); }
-
-// The id of the game data's template at `index` (wrapping), or null without a model.
-Value templateId(std::size_t index) {
-    const auto model = server::MetadataManager::getInstance().getMetadata();
-    if (!model || !model->is_object() || !model->contains("card_templates")) return nullptr;
-    const Value& templates = (*model)["card_templates"];
-    if (!templates.is_array() || templates.empty()) return nullptr;
-    return templates[index % templates.size()].value("id", Value());
-}
+void logEffectEnd(const std::string& what) { devScreenLogger().info("card effects: " + what); }
 
 }  // namespace
 
@@ -57,17 +48,17 @@ void CardEffectsScreen::build() {
     addButton("Reveal", 2 * step, &CardEffectsScreen::startReveal);
 
     listener_.setHandler("enhanceAnimDoneHandler", [this](qvlib::EventDispatcher&, const Value&) {
-        logEnd(effects::FxEnhance2::doneEvent);
+        logEffectEnd(effects::FxEnhance2::doneEvent);
         replaceEffect(nullptr);
     });
     listener_.setHandler("evolveAnimDoneHandler", [this](qvlib::EventDispatcher&, const Value&) {
-        logEnd(effects::FxEvolve2::doneEvent);
+        logEffectEnd(effects::FxEvolve2::doneEvent);
         replaceEffect(nullptr);
     });
     listener_.setHandler("readyForCardHandler",
                          [this](qvlib::EventDispatcher& sender, const Value&) { nextBoosterCard(sender); });
     listener_.setHandler("drawCardsDoneHandler", [this](qvlib::EventDispatcher&, const Value&) {
-        logEnd("drawCardsDone");
+        logEffectEnd("drawCardsDone");
         replaceEffect(nullptr);
     });
     lifetime_.bindTo(*view);
@@ -91,7 +82,7 @@ void CardEffectsScreen::addButton(const std::string& caption, double x, void (Ca
 
 game::CardPtr CardEffectsScreen::sampleCard(std::size_t index, int level) const {
     return game::CardManager::getInstance().createEnemyCard(
-        {{"card_template_id", templateId(index)}, {"level", level}});
+        {{"card_template_id", cardTemplateId(index)}, {"level", level}});
 }
 
 std::shared_ptr<components::CompCardV3> CardEffectsScreen::makeCard(const game::CardPtr& record, double x, double y) {
@@ -125,7 +116,7 @@ void CardEffectsScreen::startReveal() {
 }
 
 void CardEffectsScreen::revealed() {
-    logEnd("revealed");
+    logEffectEnd("revealed");
     revealStep_ = lifetime_.performWithDelay(revealPauseMs, *this, &CardEffectsScreen::closeReveal);
 }
 
@@ -137,7 +128,7 @@ void CardEffectsScreen::closeReveal() {
 void CardEffectsScreen::playShine() {
     const auto shine = effects::FxCardEnhanceShine::create({.parent = stage_});
     replaceEffect(shine->getViewObject());
-    shine->start(lifetime_.guard([] { logEnd("shine at full size"); }));
+    shine->start(lifetime_.guard([] { logEffectEnd("shine at full size"); }));
     lifetime_.performWithDelay(2500, lifetime_.guard([weak = std::weak_ptr(shine)] {
         if (const auto shown = weak.lock()) shown->stop();
     }));
@@ -152,7 +143,7 @@ void CardEffectsScreen::playEnhance() {
         options.sacrificeCards.push_back(makeCard(sampleCard(i + 1, 1), -100.0 + 100 * i, 170));
     options.newEnhanceData = sampleCard(0, 4);
     options.levelDiff = 2;
-    options.callback = [] { logEnd("enhance callback"); };
+    options.callback = [] { logEffectEnd("enhance callback"); };
     effect->addEventListener(effects::FxEnhance2::doneEvent, listener_);
     effect->enter();
     effect->start(std::move(options));

@@ -9,6 +9,7 @@
 #include "qvlib/logging/logger.h"
 #include "server/metadatamanager.h"
 #include "ui/components/comp_card_decoration.h"
+#include "ui/screens/dev/dev_support.h"
 #include "util/cardutil.h"
 
 namespace ui::screens::dev {
@@ -17,7 +18,6 @@ namespace {
 
 using platform::display::Stage;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
 // The ids of the game data's first card templates.
 std::vector<Value> templateIds(std::size_t count) {
@@ -53,7 +53,7 @@ void CardGalleryScreen::build() {
     listener_.setHandler("cardClickedHandler", [this](qvlib::EventDispatcher& sender, const Value&) {
         for (std::size_t i = 0; i < cards_.size(); ++i) {
             if (cards_[i].get() != &sender) continue;
-            logger().info("card gallery: cardClicked " + std::to_string(i + 1));
+            devScreenLogger().info("card gallery: cardClicked " + std::to_string(i + 1));
             openViewer(cards_[i]);
         }
     });
@@ -89,7 +89,7 @@ void CardGalleryScreen::add(const Value& options, const game::CardPtr& card) {
     if (card)
         widget->update(card);
     else
-        logger().warn("card gallery: no card for place", index + 1);
+        devScreenLogger().warn("card gallery: no card for place", index + 1);
     listener_.subscribeTo(*widget, "cardClicked");
     cards_.push_back(widget);
 }

@@ -8,6 +8,7 @@
 #include "server/metadatamanager.h"
 #include "ui/screens/overlays/cardspawn.h"
 #include "ui/screens/overlays/enhanceanim2.h"
+#include "ui/screens/dev/dev_support.h"
 #include "ui/screens/overlays/evolveanim.h"
 
 namespace ui::screens::dev {
@@ -16,16 +17,7 @@ namespace {
 
 using platform::display::Stage;
 
-void logEnd(const std::string& what) { qvlib::logging::getLogger("DEVSCREEN").info("card overlays: " + what); }
-
-// The id of the game data's template at `index` (wrapping), or null without a model.
-Value templateId(std::size_t index) {
-    const auto model = server::MetadataManager::getInstance().getMetadata();
-    if (!model) return nullptr;
-    const Value& templates = qvlib::member(*model, "card_templates");
-    if (!templates.is_array() || templates.empty()) return nullptr;
-    return templates[index % templates.size()].value("id", Value());
-}
+void logOverlayEnd(const std::string& what) { devScreenLogger().info("card overlays: " + what); }
 
 }  // namespace
 
@@ -47,7 +39,7 @@ std::shared_ptr<components::CompCardV3> CardOverlaysScreen::makeCard(std::size_t
     const auto card = components::CompCardV3::create(options, getView());
     if (!card) return nullptr;
     card->update(game::CardManager::getInstance().createEnemyCard(
-        {{"card_template_id", templateId(templateIndex)}, {"level", level}}));
+        {{"card_template_id", cardTemplateId(templateIndex)}, {"level", level}}));
     card->enter();
     card->getViewObject()->x = x;
     card->getViewObject()->y = y;
@@ -60,9 +52,9 @@ void CardOverlaysScreen::open() {
         options.enhanceCard = makeCard(0, 2, 0, 60);
         for (std::size_t i = 0; i < 3; ++i) options.sacrificeCards.push_back(makeCard(i + 1, 1, -100.0 + 100 * i, 170));
         options.newEnhanceData = game::CardManager::getInstance().createEnemyCard(
-            {{"card_template_id", templateId(0)}, {"level", 4}});
+            {{"card_template_id", cardTemplateId(0)}, {"level", 4}});
         options.levelDiff = 2;
-        options.callback = [] { logEnd("enhance callback"); };
+        options.callback = [] { logOverlayEnd("enhance callback"); };
         overlays::enhanceanim2::push(std::move(options));
     } else if (overlay_ == "evolveanim") {
         const auto result = makeCard(2, 1, 0, 0, {{"stats", true}, {"largeDecoration", true}, {"txt", "FUSED"}});
@@ -70,8 +62,8 @@ void CardOverlaysScreen::open() {
         overlays::evolveanim::push({makeCard(2, 5, -80, 0), makeCard(2, 5, 80, 0), result});
     } else {
         overlays::cardspawn::push({.card = makeCard(0, 3, 0, 0),
-                                   .cb = [](const std::shared_ptr<components::CompCardV3>&) { logEnd("cb"); },
-                                   .cancelCb = [] { logEnd("cancelCb"); }});
+                                   .cb = [](const std::shared_ptr<components::CompCardV3>&) { logOverlayEnd("cb"); },
+                                   .cancelCb = [] { logOverlayEnd("cancelCb"); }});
     }
 }
 

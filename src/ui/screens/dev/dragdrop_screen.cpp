@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
+#include "ui/screens/dev/dev_support.h"
 #include "util/eachframe.h"
 
 namespace ui::screens::dev {
@@ -17,7 +18,6 @@ namespace {
 
 using platform::display::Stage;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
 // The lists' areas on the screen, between the HUD's bars like the rest of the screen: the grid
 // from (5, 100), the column beside it at the same height.
@@ -30,18 +30,12 @@ constexpr int columnItems = 12;
 // A list rests when it moves less than this per frame.
 constexpr double restStep = 0.001;
 
-void text(platform::display::Group& parent, const std::string& line, double x, double y, double size = 12) {
-    auto label = qvlib::display::newTextFixed(&parent, line, 0, 0, std::nullopt, std::nullopt, "", size, "center");
-    label->x = x;
-    label->y = y;
-}
-
 // A placeholder item: a coloured box with its number, its origin at the top-left corner.
 platform::display::GroupPtr gridItem(int number) {
     auto item = platform::display::Group::create();
     auto box = platform::display::newRect(item.get(), 0, 0, 68, 36);
     box->setFillColor(0.25f, 0.45f + 0.03f * (number % 5), 0.3f);
-    text(*item, std::to_string(number), 34, 18);
+    addCaption(*item, std::to_string(number), 34, 18);
     return item;
 }
 
@@ -51,7 +45,7 @@ pellux::widgets::WidgetPtr columnItem(int number) {
                      {"color", {{"r", 60}, {"g", 80 + 10 * (number % 4)}, {"b", 170}, {"a", 255}}}};
     options->renderer = &pellux::renderer::rectrenderer;
     auto row = pellux::widgets::Ui::createContainer(options);
-    if (row) text(*row, "Row " + std::to_string(number), 0, 0);
+    if (row) addCaption(*row, "Row " + std::to_string(number), 0, 0);
     return row;
 }
 
@@ -71,9 +65,9 @@ void DragDropScreen::build() {
     content_->y = -Stage::contentHeight / 2;
     auto background = platform::display::newRect(content_.get(), 0, 0, Stage::contentWidth, Stage::contentHeight);
     background->setFillColor(0.13f, 0.15f, 0.19f);
-    text(*content_, "Drag and drop", Stage::contentWidth / 2, 72, 14);
-    text(*content_, "grid list", 80, 90, 11);
-    text(*content_, "column list", 240, 90, 11);
+    addCaption(*content_, "Drag and drop", Stage::contentWidth / 2, 72, 14);
+    addCaption(*content_, "grid list", 80, 90, 11);
+    addCaption(*content_, "column list", 240, 90, 11);
     buildGrid(*content_);
     buildColumn(*content_);
     buildBoxes(*content_);
@@ -138,7 +132,7 @@ void DragDropScreen::buildBoxes(platform::display::Group& content) {
         frame->setFillColor(0.22f, 0.24f, 0.3f);
         frame->setStrokeColor(0.6f, 0.6f, 0.7f);
         frame->stroke.width = 2;
-        text(*view, names[index], lefts[index] + 24, boxTop + 10, 10);
+        addCaption(*view, names[index], lefts[index] + 24, boxTop + 10, 10);
 
         auto container = std::make_shared<common::DropContainer>();
         container->view = view;
@@ -173,7 +167,7 @@ void DragDropScreen::buildBoxes(platform::display::Group& content) {
         };
         container->onDropedItem = [settle, name](const common::DragItemPtr& item) -> common::DragItemPtr {
             settle(item);
-            logger().info("dragdrop screen: dropped card into " + name);
+            devScreenLogger().info("dragdrop screen: dropped card into " + name);
             return nullptr;
         };
         container->dragCancelled = [settle](const common::DragItemPtr& item, const Value&) { settle(item); };
@@ -190,7 +184,7 @@ void DragDropScreen::buildCard() {
     options->renderer = &pellux::renderer::rectrenderer;
     const auto widget = pellux::widgets::Ui::createContainer(options);
     if (!widget) return;
-    text(*widget, "card", 0, 0);
+    addCaption(*widget, "card", 0, 0);
     boxes_[0].container->view.lock()->insert(widget);
     widget->x = leftBoxX + boxWidth / 2;
     widget->y = boxTop + boxHeight / 2;
@@ -230,7 +224,7 @@ void DragDropScreen::enter() {
         dragndrop_->enter();
     }
     gameListener_ = game::GameEvents::makeListener(
-        [](const std::string& name) { logger().info("dragdrop screen: game event " + name); });
+        [](const std::string& name) { devScreenLogger().info("dragdrop screen: game event " + name); });
     game::GameEvents::getInstance().addListener(gameListener_);
     if (grid_) grid_->enter();
     if (column_) column_->enter();
@@ -266,7 +260,7 @@ void DragDropScreen::watch(RestWatch& state, const char* name, double position, 
     }
     if (!state.moving) return;
     state.moving = false;
-    logger().info(std::string("dragdrop screen: ") + name + " list at rest at", position, "within", lower, upper);
+    devScreenLogger().info(std::string("dragdrop screen: ") + name + " list at rest at", position, "within", lower, upper);
 }
 
 }  // namespace ui::screens::dev

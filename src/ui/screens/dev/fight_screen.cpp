@@ -11,6 +11,7 @@
 #include "qvlib/valuefields.h"
 #include "server/metadatamanager.h"
 #include "server/server.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -19,7 +20,6 @@ namespace {
 using components::CompFightV3;
 using platform::display::Stage;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
 // Enemy card records of deck entries {card_template_id, level}; nullptr where a slot is empty.
 CompFightV3::DeckCards enemyCards(const Value& entries) {
@@ -79,7 +79,7 @@ void FightScreen::exit() {
 
 void FightScreen::setPhase(const std::string& phase) {
     phase_ = phase;
-    logger().info("fight screen:", phase);
+    devScreenLogger().info("fight screen:", phase);
 }
 
 void FightScreen::showFight(const CompFightV3::Params& params) {

@@ -4,12 +4,12 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/init.h"
 #include "qvlib/logging/logger.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
 namespace {
 
-const qvlib::logging::Logger& log() { return qvlib::logging::getLogger("DEV"); }
 
 }  // namespace
 
@@ -33,13 +33,13 @@ void FrameworkScreen::build() {
 }
 
 void FrameworkScreen::alertPressed(const Value& data) {
-    log().info("framework screen: alert button", data["index"]);
+    devLogger().info("framework screen: alert button", data["index"]);
     qvlib::display::showInputOverlay("Your name", "Type it and press OK", Value{"Cancel", "OK"},
                                      lifetime_.guard([this](const Value& pressed) { inputPressed(pressed); }));
 }
 
 void FrameworkScreen::inputPressed(const Value& data) {
-    log().info("framework screen: input button", data["index"], "text", data["text"]);
+    devLogger().info("framework screen: input button", data["index"], "text", data["text"]);
     qvlib::display::showBanner("Welcome", data["text"].get<std::string>(), "common/player.png");
     qvlib::display::showBanner("Achievement", "Framework views seen", "common/trophy.png");
 }

@@ -13,6 +13,7 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
 #include "ui/animations/bird.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -23,7 +24,6 @@ using pellux::widgets::Ui;
 using pellux::widgets::WidgetOptions;
 using platform::display::Stage;
 
-constexpr const char* commons = "assets/gfx/hud/commons/";
 
 OptionsPtr options(Value data, const platform::display::GroupPtr& parent = nullptr) {
     auto result = std::make_shared<WidgetOptions>();
@@ -90,8 +90,8 @@ void LayoutsScreen::buildBoard(const platform::display::GroupPtr& content) {
 void LayoutsScreen::buildTabs(const platform::display::GroupPtr& content) {
     for (const char* id : {"shop.cardPackButton", "shop.potionButton", "shop.gemButton"}) {
         auto creation = options({{"layout", id},
-                                 {"inActiveImg", std::string(commons) + "button_default_fill_inactive.png"},
-                                 {"activeImg", std::string(commons) + "button_default_green_fill.png"}});
+                                 {"inActiveImg", commonsImage("button_default_fill_inactive")},
+                                 {"activeImg", commonsImage("button_default_green_fill")}});
         creation->renderer = &pellux::renderer::tabrenderer;
         const std::size_t index = tabs_.size();
         creation->cb = lifetime_.guard([this, index](WidgetOptions&) { activateTab(index); });
@@ -118,8 +118,8 @@ void LayoutsScreen::buildPopup(const platform::display::GroupPtr& content) {
     content->insert(popup_);
 
     auto ok = options({{"layout", "defaultPopup.okBtn"},
-                       {"inActiveImg", std::string(commons) + "button_default_fill.png"},
-                       {"activeImg", std::string(commons) + "button_default_danger_fill.png"},
+                       {"inActiveImg", commonsImage("button_default_fill")},
+                       {"activeImg", commonsImage("button_default_danger_fill")},
                        {"icn", "assets/gfx/hud/icons/button_info.png"}},
                       popup_);
     ok->renderer = &pellux::renderer::imagebuttonrenderer;

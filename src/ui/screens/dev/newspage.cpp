@@ -6,6 +6,7 @@
 #include "qvlib/splashpage/splashpaperview.h"
 #include "qvlib/valuefields.h"
 #include "server/server.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -15,7 +16,6 @@ using platform::display::Stage;
 using qvlib::splashpage::SplashPaper;
 using qvlib::splashpage::SplashPaperView;
 
-const qvlib::logging::Logger& log() { return qvlib::logging::getLogger("DEV"); }
 
 // What the play button starts.
 class StandInApplication : public qvlib::Application {
@@ -24,8 +24,8 @@ public:
         setName("Kestrune news");
         setIdentifier("dev.newspage");
     }
-    void init() override { log().info("news page: the application starts"); }
-    void run() override { log().info("news page: the application runs"); }
+    void init() override { devLogger().info("news page: the application starts"); }
+    void run() override { devLogger().info("news page: the application runs"); }
 };
 
 }  // namespace
@@ -50,7 +50,7 @@ void NewsPageScreen::build(const Value& params) {
     const double column = qvlib::numberOr(qvlib::member(params, "column"), 0);
     view->show();
     view->newsLayer()->x = -column * SplashPaperView::columnStep / 2;
-    log().info("news page: loading", address);
+    devLogger().info("news page: loading", address);
 }
 
 void NewsPageScreen::enter() { game::HudManager::getInstance().hideHud(); }

@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -12,7 +13,6 @@ namespace {
 
 using platform::display::Stage;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
 struct Block {
     double left, top, width, height;
@@ -79,7 +79,7 @@ void ParticlesScreen::buildPanel() {
     panel_->addEventListener([weak = std::weak_ptr(panel_)](const platform::display::TouchEvent& event) {
         const auto panel = weak.lock();
         if (panel && event.phase == platform::display::TouchPhase::ended) {
-            logger().info("particles screen: panel scale", panel->xScale, "at", panel->x, panel->y);
+            devScreenLogger().info("particles screen: panel scale", panel->xScale, "at", panel->x, panel->y);
         }
         return false;
     });

@@ -19,6 +19,7 @@
 #include "ui/components/comp_piece_assemble_money_popup.h"
 #include "ui/components/comp_sacrifice_warning_popup.h"
 #include "ui/components/comp_sell_card.h"
+#include "ui/screens/dev/dev_support.h"
 #include "util/gfxutil.h"
 #include "util/util.h"
 
@@ -30,19 +31,9 @@ using namespace ui::components;
 using platform::display::ObjectPtr;
 using platform::display::Stage;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
 constexpr double buttonWidth = 150;
 constexpr double buttonHeight = 30;
-
-// The game data's first card template, for the popups that show a card.
-Value firstTemplateId() {
-    const auto model = server::MetadataManager::getInstance().getMetadata();
-    if (!model || !model->is_object()) return Value();
-    const auto templates = model->find("card_templates");
-    if (templates == model->end() || !templates->is_array() || templates->empty()) return Value();
-    return templates->front().value("id", Value());
-}
 
 }  // namespace
 
@@ -123,7 +114,7 @@ const std::vector<PopupsScreen::Entry>& PopupsScreen::entries() {
              const auto popup = CompPieceAssembleMoneyPopup::create(parentOf(screen), true);
              if (!popup) return nullptr;
              popup->enter();
-             popup->update(game::CardManager::getInstance().createPieceCard(firstTemplateId()),
+             popup->update(game::CardManager::getInstance().createPieceCard(cardTemplateId(0)),
                            "You cannot use incomplete cards. Would you like to assemble it now?",
                            boolAnswer(screen, "comp_piece_assemble_money_popup"));
              return popup->getViewObject();
@@ -135,7 +126,7 @@ const std::vector<PopupsScreen::Entry>& PopupsScreen::entries() {
              const auto answer = boolAnswer(screen, "comp_cardpiece_stolen_popup");
              popup->enter();
              popup->setData({.txt = "Somebody stole one of your card pieces!",
-                             .card_template_id = firstTemplateId(),
+                             .card_template_id = cardTemplateId(0),
                              .cb = [answer] { answer(true); }});
              return popup->getViewObject();
          }},
@@ -240,7 +231,7 @@ void PopupsScreen::build() {
 }
 
 void PopupsScreen::enter() {
-    if (!startWith_.empty() && !open(startWith_)) logger().warn("popups screen: no popup named", startWith_);
+    if (!startWith_.empty() && !open(startWith_)) devScreenLogger().warn("popups screen: no popup named", startWith_);
 }
 
 bool PopupsScreen::open(const std::string& name) {
@@ -249,7 +240,7 @@ bool PopupsScreen::open(const std::string& name) {
         util::safeRemoveObject(popup_.lock());
         listeners_.clear();
         show(entry.open(*this));
-        logger().info("popups screen: opened", name);
+        devScreenLogger().info("popups screen: opened", name);
         return true;
     }
     return false;
@@ -264,7 +255,7 @@ void PopupsScreen::show(const ObjectPtr& popup) {
 }
 
 void PopupsScreen::answered(const std::string& name, const std::string& answer) {
-    logger().info("popups screen:", name, "answered", answer);
+    devScreenLogger().info("popups screen:", name, "answered", answer);
     util::safeRemoveObject(popup_.lock());
     popup_.reset();
 }

@@ -9,6 +9,7 @@
 #include "ui/renderer/imagesheetbuttonrenderer.h"
 #include "ui/renderer/labeledbuttonrenderer.h"
 #include "ui/renderer/slicedbuttonrenderer.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -17,23 +18,16 @@ namespace {
 using platform::display::Stage;
 using pellux::widgets::ButtonPtr;
 
-std::string commons(const std::string& name) { return "assets/gfx/hud/commons/" + name + ".png"; }
-std::string sliced(const std::string& name) { return commons("slicedbutton/slicedbutton_" + name); }
+std::string sliced(const std::string& name) { return commonsImage("slicedbutton/slicedbutton_" + name); }
 
 // An entry placed by the screen's centre (the buttons have no parent when they are placed).
 Value at(double x, double y) { return {{"x", x}, {"y", y}, {"alignment", "center"}}; }
 
-void text(platform::display::Group& parent, const std::string& line, double x, double y, double size) {
-    auto shown = qvlib::display::newTextFixed(&parent, line, 0, 0, std::nullopt, std::nullopt, "", size, "center");
-    shown->x = x;
-    shown->y = y;
-}
-
 Value sheetTab(double x, double y, const char* label) {
     return {{"layout", at(x, y)},
-            {"img", commons("hud_headeridle01")},
-            {"centerImgOverlayActive", commons("hud_headeractive01")},
-            {"centerImgOverlayHighlight", commons("hud_headerhighlight01")},
+            {"img", commonsImage("hud_headeridle01")},
+            {"centerImgOverlayActive", commonsImage("hud_headeractive01")},
+            {"centerImgOverlayHighlight", commonsImage("hud_headerhighlight01")},
             {"txt", label},
             {"fontSize", 14},
             {"txtyoffset", 2},
@@ -71,7 +65,7 @@ ButtonPtr RenderersScreen::addButton(const pellux::renderer::Renderer& renderer,
     auto button = pellux::widgets::Buttons::getInstance().createBtn(options);
     if (!button) return nullptr;
     content_->insert(button);
-    text(*content_, caption, Stage::contentWidth / 2 + x, Stage::contentHeight / 2 + y + 26, 9);
+    addCaption(*content_, caption, Stage::contentWidth / 2 + x, Stage::contentHeight / 2 + y + 26, 9);
     buttons_.push_back(button);
     return button;
 }
@@ -83,9 +77,9 @@ void RenderersScreen::build() {
     content_->y = -Stage::contentHeight / 2;
     auto background = platform::display::newRect(content_.get(), 0, 0, Stage::contentWidth, Stage::contentHeight);
     background->setFillColor(0.14f, 0.16f, 0.2f);
-    text(*content_, "Renderers", Stage::contentWidth / 2, 14, 16);
+    addCaption(*content_, "Renderers", Stage::contentWidth / 2, 14, 16);
 
-    text(*content_, "image-sheet tabs", Stage::contentWidth / 2, 60, 11);
+    addCaption(*content_, "image-sheet tabs", Stage::contentWidth / 2, 60, 11);
     if (const auto selected = addButton(renderer::imagesheetbuttonrenderer, sheetTab(-100, -150, "Cards"), "selected"))
         selected->highLightOn();
     if (const auto pulsing = addButton(renderer::imagesheetbuttonrenderer, sheetTab(0, -150, "Collection"), "pulsing"))
@@ -93,16 +87,16 @@ void RenderersScreen::build() {
     if (const auto locked = addButton(renderer::imagesheetbuttonrenderer, sheetTab(100, -150, "Sets"), "locked"))
         locked->lock();
 
-    text(*content_, "sliced tabs", Stage::contentWidth / 2, 160, 11);
+    addCaption(*content_, "sliced tabs", Stage::contentWidth / 2, 160, 11);
     if (const auto selected = addButton(renderer::slicedbuttonrenderer, slicedTab(-95, -50, "Arena"), "selected"))
         selected->highLightOn();
     addButton(renderer::slicedbuttonrenderer, slicedTab(65, -50, "A longer tab"), "stretched");
 
-    text(*content_, "labeled and alpha", Stage::contentWidth / 2, 260, 11);
+    addCaption(*content_, "labeled and alpha", Stage::contentWidth / 2, 260, 11);
     addButton(renderer::labeledbuttonrenderer,
-              {{"layout", at(-80, 50)}, {"img", commons("button_default_fill")}, {"txt", "Labeled"}}, "labeled");
+              {{"layout", at(-80, 50)}, {"img", commonsImage("button_default_fill")}, {"txt", "Labeled"}}, "labeled");
     if (const auto alpha = addButton(renderer::alphabuttonrenderer,
-                                     {{"layout", at(80, 50)}, {"img", commons("button_default_green_fill")},
+                                     {{"layout", at(80, 50)}, {"img", commonsImage("button_default_green_fill")},
                                       {"icn", "assets/gfx/hud/icons/coin_icon.png"}, {"txt", "Alpha"}},
                                      "alpha, pulsing"))
         alpha->pulsingOn();

@@ -14,6 +14,8 @@
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/utils/valuetext.h"
+#include "ui/layouts/layout_box.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -21,13 +23,10 @@ namespace {
 
 using platform::display::Group;
 using platform::display::Stage;
-namespace components = pellux::components;
+namespace toolkit = pellux::components;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
-Value at(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 const char* keyImage = "assets/gfx/hud/commons/button_default_fill.png";
 
@@ -47,7 +46,7 @@ void ToolkitExtras::build() {
     background->setFillColor(0.14f, 0.16f, 0.2f);
     qvlib::display::newTextFixed(content.get(), "Toolkit extras 2", 0, -224, std::nullopt, std::nullopt,
                                               "", 16, "center");
-    icon_ = components::createLabeledIcon(
+    icon_ = toolkit::createLabeledIcon(
         {.data = {{"img", "assets/gfx/hud/icons/button_info.png"},
                   {"text", "Labelled icon"},
                   {"fontSize", 12}},
@@ -58,8 +57,8 @@ void ToolkitExtras::build() {
         icon_->icon->x = -44;
         icon_->label->x = 14;
     }
-    auto keypadButton = pellux::widgets::buildButton(components::parts::options(
-        {{"layout", at(100, -176, 100, 42)}, {"img", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"}, {"helpId", "toolkit_extras_keypad"}},
+    auto keypadButton = pellux::widgets::buildButton(toolkit::parts::options(
+        {{"layout", centred(100, -176, 100, 42)}, {"img", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"}, {"helpId", "toolkit_extras_keypad"}},
         content));
     if (keypadButton) {
         qvlib::display::newTextFixed(keypadButton.get(), "Keypad", 0, 0, std::nullopt, std::nullopt, "", 14, "center");
@@ -88,15 +87,15 @@ void ToolkitExtras::buildTabs(const platform::display::GroupPtr& content) {
         table["tabManager"] = pellux::layouts::tabManagerLayouts();
         layouts.setLayout(std::move(table));
     }
-    tabs_ = components::createTabLine({.data = {{"layout", at(0, -150, 320, 60)},
+    tabs_ = toolkit::createTabLine({.data = {{"layout", centred(0, -150, 320, 60)},
                                                 {"max", 3},
                                                 {"iconLayout", "tabManager.subIcon"},
                                                 {"labelLayout", "tabManager.subLabel"}},
                                        .parent = content});
     if (!tabs_) return;
-    std::vector<components::TabEntry> entries;
+    std::vector<toolkit::TabEntry> entries;
     for (int tab = 1; tab <= 3; ++tab) {
-        entries.push_back({.cb = [tab] { logger().info("toolkit extras: tab", tab); },
+        entries.push_back({.cb = [tab] { devScreenLogger().info("toolkit extras: tab", tab); },
                            .label = {{"txt", "Tab " + std::to_string(tab)}}});
     }
     tabs_->update(entries);
@@ -105,7 +104,7 @@ void ToolkitExtras::buildTabs(const platform::display::GroupPtr& content) {
 }
 
 void ToolkitExtras::buildTable(const platform::display::GroupPtr& content) {
-    table_ = components::createTable({.data = {{"layout", "table"}, {"fontSize", 12}}, .parent = content});
+    table_ = toolkit::createTable({.data = {{"layout", "table"}, {"fontSize", 12}}, .parent = content});
     if (!table_) return;
     if (const auto view = table_->getViewObject()) {
         // The cells stand centred on their column starts: the table moves right by half a column.
@@ -121,13 +120,13 @@ void ToolkitExtras::buildTable(const platform::display::GroupPtr& content) {
 }
 
 void ToolkitExtras::buildKeypad(const platform::display::GroupPtr& content) {
-    components::NumpadOptions options;
-    options.data = {{"maxValue", 5000}, {"bgLayout", at(0, 110, 320, 330)}, {"acceptButtonText", "OK"}};
+    toolkit::NumpadOptions options;
+    options.data = {{"maxValue", 5000}, {"bgLayout", centred(0, 110, 320, 330)}, {"acceptButtonText", "OK"}};
     options.changeCallback = [weak = std::weak_ptr<ToolkitExtras>(std::static_pointer_cast<ToolkitExtras>(shared_from_this()))] {
         if (const auto screen = weak.lock(); screen && screen->numpad_)
-            logger().info("toolkit extras: keypad value", qvlib::utils::numberText(screen->numpad_->getValue()));
+            devScreenLogger().info("toolkit extras: keypad value", qvlib::utils::numberText(screen->numpad_->getValue()));
     };
-    components::NumpadSkin skin;
+    toolkit::NumpadSkin skin;
     skin.data = {{"button", {{"img", keyImage}}},
                  {"auxbutton", {{"img", "assets/gfx/hud/commons/button_default_green_fill.png"}}},
                  {"numslot", {{"background", "assets/gfx/hud/commons/hud_smallbutton_fill.png"}}},
@@ -136,20 +135,20 @@ void ToolkitExtras::buildKeypad(const platform::display::GroupPtr& content) {
     // The keypad places itself from the top edge of a parent as large as the screen.
     const auto& layouts = pellux::layouts::LayoutManager::getInstance();
     const auto screen = pellux::widgets::createContainer(
-        components::parts::options({{"layout", at(0, 0, layouts.screenWidth(), layouts.screenHeight())}}, content));
-    numpad_ = components::createNumpad(screen, std::move(options), std::move(skin));
+        toolkit::parts::options({{"layout", centred(0, 0, layouts.screenWidth(), layouts.screenHeight())}}, content));
+    numpad_ = toolkit::createNumpad(screen, std::move(options), std::move(skin));
 }
 
 void ToolkitExtras::buildPopup(const platform::display::GroupPtr& content) {
     const auto weak = std::weak_ptr<ToolkitExtras>(std::static_pointer_cast<ToolkitExtras>(shared_from_this()));
-    auto label = pellux::widgets::buildButton(components::parts::options(
-        {{"layout", at(0, 0, 126, 30)}, {"helpId", "toolkit_extras_popup"}}, content));
+    auto label = pellux::widgets::buildButton(toolkit::parts::options(
+        {{"layout", centred(0, 0, 126, 30)}, {"helpId", "toolkit_extras_popup"}}, content));
     if (!label) return;
     qvlib::display::newTextFixed(label.get(), "Scaling popup", 0, 0, std::nullopt, std::nullopt, "", 13, "center");
     label->setCallback([weak](pellux::widgets::WidgetOptions&) {
         if (const auto screen = weak.lock(); screen && screen->popup_ && !screen->popup_->isOpen) screen->popup_->grow();
     });
-    components::ScalingLabelPopupOptions options;
+    toolkit::ScalingLabelPopupOptions options;
     options.data = {{"layout", "scalinglabelpopup"},
                     {"positionSmall", {{"x", 0}, {"y", 62}}},
                     {"positionBig", {{"x", 0}, {"y", -10}}},
@@ -161,15 +160,15 @@ void ToolkitExtras::buildPopup(const platform::display::GroupPtr& content) {
     options.smallContent = label;
     options.createBigContent = [weak] {
         const auto screen = weak.lock();
-        return screen ? screen->buildPopupContent() : components::BigContentView{};
+        return screen ? screen->buildPopupContent() : toolkit::BigContentView{};
     };
-    options.exitBigContent = [] { logger().info("toolkit extras: popup closed"); };
-    popup_ = components::createScalingLabelPopup(std::move(options));
+    options.exitBigContent = [] { devScreenLogger().info("toolkit extras: popup closed"); };
+    popup_ = toolkit::createScalingLabelPopup(std::move(options));
 }
 
 // The open popup's content: a title, a line and a "Close" button that pops the popup's view off the
 // toolkit navigation, whose hiding closes the popup.
-components::BigContentView ToolkitExtras::buildPopupContent() {
+toolkit::BigContentView ToolkitExtras::buildPopupContent() {
     const auto weak = std::weak_ptr<ToolkitExtras>(std::static_pointer_cast<ToolkitExtras>(shared_from_this()));
     auto group = Group::create();
     qvlib::display::newTextFixed(group.get(), "Scaling popup", 0, -112, std::nullopt, std::nullopt, "", 16, "center");
@@ -178,8 +177,8 @@ components::BigContentView ToolkitExtras::buildPopupContent() {
     qvlib::display::newTextFixed(group.get(), "and shrinks back when closed.", 0, -22, std::nullopt, std::nullopt, "",
                                  12, "center");
     auto close = std::make_shared<std::function<void()>>();
-    auto button = pellux::widgets::buildButton(components::parts::options(
-        {{"layout", at(0, 90, 100, 42)}, {"img", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"},
+    auto button = pellux::widgets::buildButton(toolkit::parts::options(
+        {{"layout", centred(0, 90, 100, 42)}, {"img", "assets/gfx/hud/commons/hud_bigbutton03_fill.png"},
          {"helpId", "toolkit_extras_popup_close"}},
         group));
     if (button) {
@@ -188,10 +187,10 @@ components::BigContentView ToolkitExtras::buildPopupContent() {
             if (*close) (*close)();
         });
     }
-    components::BigContentView view;
+    toolkit::BigContentView view;
     view.container = group;
     view.show = [weak] {
-        logger().info("toolkit extras: popup open");
+        devScreenLogger().info("toolkit extras: popup open");
         pellux::common::nav_controller::pushView(
             pellux::common::nav_controller::showFn([] {}),
             [weak] {

@@ -7,6 +7,7 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -18,7 +19,6 @@ using platform::display::Stage;
 
 constexpr const char* drumArt = "assets/gfx/hud/drum/";
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
 // A coloured band with a centred text, `height` high.
 platform::display::GroupPtr labelledBand(const std::string& text, double width, double height, float r, float g,
@@ -73,7 +73,7 @@ void ToolkitExtrasScreen::buildComboBox(platform::display::Group& content) {
     comboBox_->y = comboBoxY;
     std::weak_ptr<pellux::widgets::ComboBox> weak = comboBox_;
     comboBox_->show([](int) {}, [weak] {
-        if (const auto box = weak.lock()) logger().info("toolkit extras screen: combo box at", box->model->selected());
+        if (const auto box = weak.lock()) devScreenLogger().info("toolkit extras screen: combo box at", box->model->selected());
     });
 }
 
@@ -98,7 +98,7 @@ void ToolkitExtrasScreen::buildPages(platform::display::Group& content) {
     content.insert(pages_->getGrp());
     std::weak_ptr<pellux::widgets::HoriView> weak = pages_;
     pages_->addDragEndedCallback([weak] {
-        if (const auto view = weak.lock()) logger().info("toolkit extras screen: page", view->getActualWayPointId());
+        if (const auto view = weak.lock()) devScreenLogger().info("toolkit extras screen: page", view->getActualWayPointId());
     });
 }
 

@@ -8,6 +8,8 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
 #include "qvlib/logging/logger.h"
+#include "ui/layouts/layout_box.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
@@ -23,14 +25,10 @@ const Value white = {{"r", 255}, {"g", 255}, {"b", 255}};
 const Value black = {{"r", 0}, {"g", 0}, {"b", 0}};
 constexpr const char* frame = "assets/gfx/hud/popupframe/mediumframe/ironframe_0";
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("DEVSCREEN"); }
 
-// An entry placed by the screen's centre.
-Value at(double x, double y, double width, double height) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
-OptionsPtr options(Value data) {
+OptionsPtr dataOptions(Value data) {
     auto result = std::make_shared<WidgetOptions>();
     result->data = std::move(data);
     return result;
@@ -44,10 +42,10 @@ public:
     Value getElementId(const Value& element) override { return element["id"]; }
     std::string getElementType(const Value&) override { return "row"; }
     platform::display::ObjectPtr createWidget(const Value&, const std::string&) override {
-        auto rowOptions = options({{"layout", at(0, 0, 280, rowHeight)}});
+        auto rowOptions = dataOptions({{"layout", centred(0, 0, 280, rowHeight)}});
         rowOptions->renderer = &pellux::renderer::rectrenderer;
         auto row = Ui::createContainer(rowOptions);
-        auto labelOptions = options({{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}},
+        auto labelOptions = dataOptions({{"layout", {{"x", 0}, {"y", 0}, {"alignment", "center"}}},
                                      {"txt", ""},
                                      {"fontSize", 14},
                                      {"txtColor", white}});
@@ -96,11 +94,11 @@ void ToolkitScreen::build() {
     title->x = Stage::contentWidth / 2;
     title->y = 14;
 
-    Value labelEntry = at(0, -175, 300, 56);
+    Value labelEntry = centred(0, -175, 300, 56);
     labelEntry["widget"] = {{"widgetType", "label"},
                             {"rendererPath", "pellux-ui-lib.renderer.textfieldlabelrenderer2"}};
     label_ = Ui::getInstance().create(
-        options({{"layout", labelEntry},
+        dataOptions({{"layout", labelEntry},
                  {"txt",
                   "A long text wraps into the lines of its box and shrinks until the whole of it fits.\n"
                   "A newline starts a line of its own."},
@@ -114,7 +112,7 @@ void ToolkitScreen::build() {
     if (label_) content->insert(label_);
 
     WidgetOptions panelOptions;
-    panelOptions.data = {{"layout", at(-60, -95, 170, 70)},
+    panelOptions.data = {{"layout", centred(-60, -95, 170, 70)},
                          {"background", std::string(frame) + "5.png"},
                          {"corner",
                           {{"topLeft", std::string(frame) + "1.png"},
@@ -129,16 +127,16 @@ void ToolkitScreen::build() {
     panel_ = pellux::components::create(panelOptions);
     content->insert(panel_);
 
-    Value tileEntry = at(100, -95, 0, 100);
+    Value tileEntry = centred(100, -95, 0, 100);
     tileEntry.erase("width");
     tileEntry["widget"] = {{"widgetType", "tiledcontainer"},
                            {"tileTop", "assets/gfx/card_background_top.png"},
                            {"tileMiddle", "assets/gfx/card_background_middle.png"},
                            {"tileBottom", "assets/gfx/card_background_bottom.png"}};
-    tiles_ = Ui::getInstance().create(options({{"layout", tileEntry}, {"height", 100}}));
+    tiles_ = Ui::getInstance().create(dataOptions({{"layout", tileEntry}, {"height", 100}}));
     if (tiles_) content->insert(tiles_);
 
-    auto sliderOptions = options({{"layout", at(0, -25, 100, 32)},
+    auto sliderOptions = dataOptions({{"layout", centred(0, -25, 100, 32)},
                                   {"img", "assets/gfx/hud/album/cardnotification_progressbar.png"},
                                   {"sliderimg", "assets/gfx/hud/icons/button_info.png"},
                                   {"valuerange", {{"min", 0}, {"max", 100}}},
@@ -150,12 +148,12 @@ void ToolkitScreen::build() {
     std::weak_ptr<pellux::widgets::Slider> weakSlider = slider_;
     slider_->initOptions->cb = [weakSlider](WidgetOptions&) {
         if (const auto slider = weakSlider.lock())
-            logger().info("toolkit screen: slider at", slider->getCurrentValue().value_or(0));
+            devScreenLogger().info("toolkit screen: slider at", slider->getCurrentValue().value_or(0));
     };
 
-    input_ = Ui::createInput(options({{"layout", at(0, 15, 200, 28)}}));
+    input_ = Ui::createInput(dataOptions({{"layout", centred(0, 15, 200, 28)}}));
     content->insert(input_);
-    input_->update(*options({{"txt", "Type here"}}));
+    input_->update(*dataOptions({{"txt", "Type here"}}));
 }
 
 void ToolkitScreen::buildList(const platform::display::GroupPtr& content) {
@@ -175,7 +173,7 @@ void ToolkitScreen::buildList(const platform::display::GroupPtr& content) {
     listOptions.touchGrpCallback = [weak](const platform::display::TouchEvent& event) {
         const auto screen = weak.lock();
         if (screen && event.phase == platform::display::TouchPhase::ended)
-            logger().info("toolkit screen: list at", screen->list_->position());
+            devScreenLogger().info("toolkit screen: list at", screen->list_->position());
         return true;
     };
     list_ = pellux::widgets::listview2::ListView::create(area, std::move(listOptions));

@@ -6,26 +6,19 @@
 #include "platform/display/stage.h"
 #include "qvlib/display/autohd.h"
 #include "ui/renderer/iconbuttonrenderer.h"
+#include "ui/screens/dev/dev_support.h"
 
 namespace ui::screens::dev {
 
 namespace {
 
 using platform::display::Stage;
-constexpr const char* commons = "assets/gfx/hud/commons/";
 
 // An entry of the size of the button's frame, placed by the screen's centre.
-Value at(double x, double y) {
+Value widgetAt(double x, double y) {
     return {{"x", x}, {"y", y}, {"width", 120}, {"height", 80}, {"alignment", "center"}};
 }
 
-std::string image(const char* name) { return std::string(commons) + name + ".png"; }
-
-void caption(platform::display::Group& parent, const std::string& text, double x, double y) {
-    auto line = qvlib::display::newTextFixed(&parent, text, 0, 0, std::nullopt, std::nullopt, "", 11, "center");
-    line->x = x;
-    line->y = y;
-}
 
 }  // namespace
 
@@ -63,7 +56,7 @@ void WidgetsScreen::buildBars(platform::display::Group& content) {
         content.insert(bar_->getViewObject());
         bar_->setCurrentValue(65);
     }
-    caption(content, "three-slice bar", Stage::contentWidth / 2, Stage::contentHeight / 2 - 25);
+    addCaption(content, "three-slice bar", Stage::contentWidth / 2, Stage::contentHeight / 2 - 25, 11);
 
     options.data = {{"layout", {{"x", 0}, {"y", 5}, {"width", 200}, {"height", 8}, {"alignment", "center"}}},
                     {"current", 0},
@@ -73,7 +66,7 @@ void WidgetsScreen::buildBars(platform::display::Group& content) {
         content.insert(barV2_->getViewObject());
         barV2_->update({{"current", 70}});
     }
-    caption(content, "template bar", Stage::contentWidth / 2, Stage::contentHeight / 2 + 22);
+    addCaption(content, "template bar", Stage::contentWidth / 2, Stage::contentHeight / 2 + 22, 11);
 }
 
 // The banner as the content update shows it: open, with the bar below the text.
@@ -104,10 +97,10 @@ void WidgetsScreen::buildNineSlice(platform::display::Group& content) {
 }
 
 void WidgetsScreen::buildSpinner(platform::display::Group& content) {
-    spinner_ = components::CompLoading::create({.layout = at(-80, 85)});
+    spinner_ = components::CompLoading::create({.layout = widgetAt(-80, 85)});
     if (!spinner_) return;
     content.insert(spinner_->getViewObject());
-    caption(content, "loading", Stage::contentWidth / 2 - 80, Stage::contentHeight / 2 + 130);
+    addCaption(content, "loading", Stage::contentWidth / 2 - 80, Stage::contentHeight / 2 + 130, 11);
     spinner_->enter();
 }
 
@@ -123,9 +116,9 @@ void WidgetsScreen::buildButtons(platform::display::Group& content) {
         const double x = index % 2 ? 75 : -75;
         const double y = -180 + (index / 2) * 80;
         widgets::WidgetOptions options;
-        options.data = {{"layout", at(x, y)},
-                        {"fillImg", image("button_default_fill")},
-                        {"lockImg", image("button_default_fill_inactive")},
+        options.data = {{"layout", widgetAt(x, y)},
+                        {"fillImg", commonsImage("button_default_fill")},
+                        {"lockImg", commonsImage("button_default_fill_inactive")},
                         {"activeIcn", "assets/gfx/hud/icons/coin_icon.png"},
                         {"inactiveIcn", "assets/gfx/hud/icons/back_inactive.png"},
                         {"glowImg", "assets/gfx/hud/highlight/glow_01.png"},
@@ -135,7 +128,7 @@ void WidgetsScreen::buildButtons(platform::display::Group& content) {
         auto button = widgets::DefaultButton::create(options);
         if (!button) continue;
         content.insert(button->getViewObject());
-        caption(content, looks[index], Stage::contentWidth / 2 + x, Stage::contentHeight / 2 + y + 46);
+        addCaption(content, looks[index], Stage::contentWidth / 2 + x, Stage::contentHeight / 2 + y + 46, 11);
         buttons_.push_back(button);
         const auto target = button->button();
         if (index == 1) {

@@ -14,6 +14,7 @@
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 #include "ui/components/comp_clouds.h"
+#include "ui/screens/map2/questmaplog.h"
 
 namespace ui::screens::map2 {
 
@@ -22,7 +23,6 @@ namespace {
 using game::maphelper::questKey;
 using qvlib::member;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("QUEST_MAP"); }
 
 constexpr const char* frameFolder = "assets/gfx/hud/popupframe/smallframe/";
 
@@ -96,16 +96,16 @@ void Map2Screen::buildPortals() {
         const std::string target = qvlib::stringField(record, "map");
         const auto position = game::maphelper::mapPosition(record);
         if (target.empty() || !quests.getRegionData(target)) {
-            logger().warn("skipping a portal to the unknown region", member(record, "map").dump());
+            questMapLogger().warn("skipping a portal to the unknown region", member(record, "map").dump());
             continue;
         }
         if (!position) {
-            logger().warn("skipping the portal to", target, "without a position");
+            questMapLogger().warn("skipping the portal to", target, "without a position");
             continue;
         }
         const auto document = server::MetadataManager::getInstance().getNamedAnimation(member(record, "portalAnimation"));
         if (!document) {
-            logger().warn("the portal to", target, "names an animation the game data lacks; it is not shown");
+            questMapLogger().warn("the portal to", target, "names an animation the game data lacks; it is not shown");
             continue;
         }
         auto player = components::CompAnimPlayer::create({{"anim_src", *document}, {"speed", 1}}, getView().get());

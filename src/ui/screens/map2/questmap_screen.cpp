@@ -15,6 +15,7 @@
 #include "qvlib/valuefields.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/common/nav_controllerv3.h"
+#include "ui/screens/map2/questmaplog.h"
 #include "util/gfxutil.h"
 
 namespace ui::screens::map2 {
@@ -25,7 +26,6 @@ using game::maphelper::MapPoint;
 using game::maphelper::questKey;
 using qvlib::member;
 
-qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("QUEST_MAP"); }
 game::QuestManager& quests() { return game::QuestManager::getInstance(); }
 
 constexpr const char* statusEvent = "questStatusUpdated";
@@ -79,7 +79,7 @@ void QuestMapScreen::build(const Value& params, const std::string& regionCid, st
     eventMapId_ = std::move(eventMapId);
     threads_ = qvlib::utils::ThreadManager::create({threadBudgetMs, threadTickMs});
     const server::Record record = quests().getRegionData(regionCid_);
-    if (!record) logger().warn("there is no quest region", regionCid_, "; the map stays empty");
+    if (!record) questMapLogger().warn("there is no quest region", regionCid_, "; the map stays empty");
     setRegion(record ? *record : Value::object());
 
     if (const Value banner = quests().getBanner(); banner.is_object()) {
@@ -87,7 +87,7 @@ void QuestMapScreen::build(const Value& params, const std::string& regionCid, st
             banner, getView(), Value{{"x", 0}, {"y", 81}, {"width", 0}, {"height", 0}, {"alignment", "topCenter"}});
     }
     const Value& tiles = member(region_, "tiles");
-    if (!tiles.is_array() || tiles.empty()) logger().warn("the region", regionCid_, "has no tiles");
+    if (!tiles.is_array() || tiles.empty()) questMapLogger().warn("the region", regionCid_, "has no tiles");
     const Value& mapSize = member(region_, "mapSize");
     pellux::widgets::WidgetOptions options;
     options.parent = getView();
@@ -125,11 +125,11 @@ void QuestMapScreen::setRegion(const Value& region) {
         const Value& quest = member(record, "quest");
         const auto position = game::maphelper::mapPosition(record);
         if (quest.is_null() || !quests().getQuestDefinition(quest)) {
-            logger().warn("skipping an entry of", regionCid_, "that names no known quest:", record.dump());
+            questMapLogger().warn("skipping an entry of", regionCid_, "that names no known quest:", record.dump());
             continue;
         }
         if (!position) {
-            logger().warn("skipping the entry of quest", questKey(quest), "in", regionCid_, "without a position");
+            questMapLogger().warn("skipping the entry of quest", questKey(quest), "in", regionCid_, "without a position");
             continue;
         }
         Value numbered = record;
@@ -258,7 +258,7 @@ void QuestMapScreen::enter() {
     questListener_.subscribeTo(quests(), statusEvent);
     qvlib::audio::AudioEngine::getInstance().setAtmoState("ambient", ambientLevel);
     common::NavControllerV3::getInstance().allowOverlays();
-    logger().info("quest map", regionCid_, "shown with", entries_.size(), "quests");
+    questMapLogger().info("quest map", regionCid_, "shown with", entries_.size(), "quests");
 }
 
 void QuestMapScreen::onQuestStatusUpdated() {
@@ -281,7 +281,7 @@ void QuestMapScreen::exit() {
     questListener_.unsubscribeFrom(quests(), statusEvent);
     if (map_) {
         const auto& layer = *map_->mapLayer();
-        logger().info("quest map", regionCid_, "left at", layer.x, layer.y, "zoom", layer.xScale, "with",
+        questMapLogger().info("quest map", regionCid_, "left at", layer.x, layer.y, "zoom", layer.xScale, "with",
                       buttons_.size(), "quest buttons");
     }
     beforeExit();

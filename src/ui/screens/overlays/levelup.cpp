@@ -46,7 +46,7 @@ const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("LEVEL
 
 void playEffect(const std::string& id) { qvlib::audio::AudioEngine::getInstance().playEffect(id); }
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
 class LevelupOverlay : public common::screenhelper::Screen {
 public:

@@ -12,6 +12,7 @@
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 #include "ui/components/comp_button_badge.h"
+#include "ui/layouts/layout_box.h"
 #include "ui/widgets/defaultbutton.h"
 
 namespace ui::screens::playerinfo {
@@ -29,10 +30,7 @@ std::string pvpCount(const Value& user, const char* key) {
         static_cast<long long>(std::llround(qvlib::numberField(qvlib::member(user, "pvp"), key).value_or(0))));
 }
 
-// An inline layout at the screen's centre.
-Value centred(double x, double y, double width = 0, double height = 0) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 }  // namespace
 

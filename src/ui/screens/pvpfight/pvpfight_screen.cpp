@@ -26,7 +26,7 @@ using qvlib::member;
 qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("PVPFIGHT"); }
 game::HudManager& hud() { return game::HudManager::getInstance(); }
 common::BackButtonManager& backKey() { return common::BackButtonManager::getInstance(); }
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
 constexpr const char* bannerNames[] = {"victory", "defeat", "draw"};
 

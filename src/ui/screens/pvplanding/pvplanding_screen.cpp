@@ -43,7 +43,7 @@ constexpr const char* headerImage = "assets/gfx/nosheet_backgrounds/tab_backgrou
 constexpr const char* ornamentImage = "assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png";
 constexpr const char* tabIdleImage = "assets/gfx/hud/commons/hud_headeridle01.png";
 
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 
 }  // namespace
 

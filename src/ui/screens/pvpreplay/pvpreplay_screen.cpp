@@ -28,7 +28,7 @@ constexpr int deckSlots = 5;
 
 game::HudManager& hud() { return game::HudManager::getInstance(); }
 common::BackButtonManager& backKey() { return common::BackButtonManager::getInstance(); }
-server::ServerInterface& backend() { return server::ServerInterface::getInstance(); }
+using server::backend;
 qvlib::audio::AudioEngine& audio() { return qvlib::audio::AudioEngine::getInstance(); }
 
 // One side of the fight as it was: its five cards built from their records.

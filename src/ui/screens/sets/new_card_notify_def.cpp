@@ -1,14 +1,13 @@
 #include "ui/screens/sets/new_card_notify_def.h"
 
 #include "pellux-ui-lib/common/styles.h"
+#include "ui/layouts/layout_box.h"
 
 namespace ui::screens::sets {
 
 namespace {
 
-Value centred(double x, double y, double width = 0, double height = 0) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 }  // namespace
 

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "pellux-ui-lib/common/styles.h"
+#include "ui/layouts/layout_box.h"
 
 namespace ui::screens::sets {
 
 namespace {
 
-Value centred(double x, double y, double width = 0, double height = 0) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 constexpr double headerY = -150;
 constexpr double rewardY = -62;

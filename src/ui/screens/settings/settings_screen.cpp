@@ -8,6 +8,7 @@
 #include "qvlib/loca/localizationmanager.h"
 #include "qvlib/valuefields.h"
 #include "ui/common/screenregistry.h"
+#include "ui/layouts/layout_box.h"
 #include "ui/widgets/defaultbutton.h"
 #include "util/clientsettings.h"
 
@@ -18,9 +19,7 @@ namespace {
 using pellux::widgets::WidgetOptions;
 using util::ClientSettings;
 
-Value centred(double x, double y, double width = 0, double height = 0) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 std::string levelText(const std::string& level) {
     if (level == "important") return _T("Notifications: important only");

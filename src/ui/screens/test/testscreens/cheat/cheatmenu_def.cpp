@@ -3,18 +3,17 @@
 #include <string>
 
 #include "ui/common/view_factory.h"
+#include "ui/layouts/layout_box.h"
 
 namespace ui::screens::test::testscreens::cheat::cheatmenu_def {
 
 namespace {
 
-Value at(double x, double y, double width = 0, double height = 0) {
-    return {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"alignment", "center"}};
-}
+using ui::layouts::centred;
 
 // A key a little smaller than the button picture, so that keys 50 points apart keep a gap.
 Value keypadButton(const std::string& text, double x, double y) {
-    return {{"type", "quad_button"}, {"txt", text}, {"layout", at(x, y)}, {"xScale", 0.8}, {"yScale", 0.8}};
+    return {{"type", "quad_button"}, {"txt", text}, {"layout", centred(x, y)}, {"xScale", 0.8}, {"yScale", 0.8}};
 }
 
 }  // namespace
@@ -34,10 +33,10 @@ Value definition() {
     keys["code_text_box"] = {
         {"type", "default_label"},
         {"txt", "Enter Code!"},
-        {"layout", at(0, -110, 300, 50)},
+        {"layout", centred(0, -110, 300, 50)},
         {"children",
-         {{"submit_btn", {{"type", "default_button"}, {"txt", "submit code"}, {"layout", at(0, 50, 140, 40)}}}}}};
-    keys["reply_text_box"] = {{"type", "default_label"}, {"txt", ""}, {"layout", at(0, -160, 300, 50)}};
+         {{"submit_btn", {{"type", "default_button"}, {"txt", "submit code"}, {"layout", centred(0, 50, 140, 40)}}}}}};
+    keys["reply_text_box"] = {{"type", "default_label"}, {"txt", ""}, {"layout", centred(0, -160, 300, 50)}};
     return {{"bg",
              {{"type", "background_image"},
               {"img", "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg"},
