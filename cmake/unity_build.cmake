@@ -1,7 +1,7 @@
-# Each target's sources can be compiled in batches (a unity build): the headers and the inline
+# Each target's sources are compiled in batches (a unity build): the headers and the inline
 # functions that the units of a batch share are then compiled once a batch instead of once a unit.
 # A source that cannot share a unit with its neighbours carries SKIP_UNITY_BUILD_INCLUSION.
-option(GAME_UNITY "Compile each target's sources in batches" OFF)
+option(GAME_UNITY "Compile each target's sources in batches" ON)
 set(GAME_UNITY_FOLDERS src tools/devbackend tests CACHE STRING "The folders whose targets build in batches")
 # 16 sources a batch took a release build of the libraries about a fifth less processor time
 # than 8, at most about 0.8 GB a compiler.
