@@ -38,7 +38,7 @@ double FrameMeter::threadCpuMs() {
 }
 
 void FrameMeter::writeFrame(double endCpuMs) {
-    std::fprintf(file_, "%.1f %.3f %zu %lld\n", startMs_, endCpuMs - startCpuMs_, scriptLine_, residentKb_);
+    std::fprintf(file_, "%.3f %.3f %zu %lld\n", startMs_, endCpuMs - startCpuMs_, scriptLine_, residentKb_);
 }
 
 }  // namespace platform::app

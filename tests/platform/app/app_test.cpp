@@ -275,8 +275,9 @@ TEST_F(HostTest, AnErrorEscapingACallbackIsReportedAndTheLoopGoesOn) {
     EXPECT_TRUE(later);
 }
 
-// The frame meter: a line a frame, in time order, naming the script line due next, with the
-// processor time of the frame whose timer costs 30 ms; a file that cannot be written stops the open.
+// The frame meter: a line a frame, in time order (two frames may start in the same instant), naming
+// the script line due next, with the processor time of the frame whose timer costs 30 ms; a file
+// that cannot be written stops the open.
 TEST_F(HostTest, TheFrameMeterWritesEachFramesProcessorTimeAndScriptLine) {
     const auto dir = std::filesystem::temp_directory_path() / ("host_meter_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -301,7 +302,7 @@ TEST_F(HostTest, TheFrameMeterWritesEachFramesProcessorTimeAndScriptLine) {
     std::size_t line = 0, resident = 0, count = 0;
     std::set<std::size_t> lines;
     while (frames >> start >> cpu >> line >> resident) {
-        EXPECT_GT(start, lastStart);
+        EXPECT_GE(start, lastStart);
         EXPECT_GT(resident, 0u);
         lastStart = start;
         longest = std::max(longest, cpu);

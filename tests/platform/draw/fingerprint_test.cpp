@@ -51,7 +51,9 @@ TEST(FingerprintTest, AShapeCountsOnlyWhereItCanDrawAPixel) {
         };
         const std::uint64_t empty = printOf(c.clip, [](Fingerprint&) {});
         EXPECT_EQ(printOf(c.clip, rect) != empty, c.counts) << "a rectangle";
-        if (c.stroke.width == 0) EXPECT_EQ(printOf(c.clip, image) != empty, c.counts) << "an image";
+        if (c.stroke.width == 0) {
+            EXPECT_EQ(printOf(c.clip, image) != empty, c.counts) << "an image";
+        }
     }
 }
 

@@ -139,8 +139,12 @@ TEST_F(LayoutGroupsTest, DesignedBoxesKeepTheirValues) {
         ASSERT_TRUE(entry.is_object());
         EXPECT_EQ(entry["x"], box.x);
         EXPECT_EQ(entry["y"], box.y);
-        if (box.width) EXPECT_EQ(entry["width"], *box.width);
-        if (box.height) EXPECT_EQ(entry["height"], *box.height);
+        if (box.width) {
+            EXPECT_EQ(entry["width"], *box.width);
+        }
+        if (box.height) {
+            EXPECT_EQ(entry["height"], *box.height);
+        }
         EXPECT_EQ(entry["alignment"], box.alignment);
     }
     EXPECT_FALSE(table.contains("tabManager")) << "the tab components' group is an app's own, not the game's";

@@ -140,7 +140,9 @@ TEST_F(IntroScreenTest, EachPlayersHealthStandsInFrontOfTheCardRowMovedOverIt) {
         ASSERT_LT(barPlace, static_cast<std::ptrdiff_t>(children.size()));
         for (const auto& row : board.slots)
             for (const auto& slot : row)
-                if (const auto card = slot.view.lock()) EXPECT_LT(place(card), barPlace);
+                if (const auto card = slot.view.lock()) {
+                    EXPECT_LT(place(card), barPlace);
+                }
     }
 }
 
