@@ -1,5 +1,7 @@
 #include "platform/draw/fingerprint.h"
 
+#include "platform/draw/scaled_copies.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -93,6 +95,13 @@ bool cutExactly(const Affine& toPixels, const Bounds& source, const Bounds& box)
     };
     const Point a = toPixels.apply({box.xMin, box.yMin}), b = toPixels.apply({box.xMax, box.yMax});
     return wholeFactor(source.width(), a.x, b.x) && wholeFactor(source.height(), a.y, b.y);
+}
+
+// Whether a picture or text line drawn upright into the box is copied 1:1 on a software output,
+// at a size whose copy is kept (platform/draw/scaled_copies): a clip cuts such a copy exactly.
+bool copiedOneToOne(const Affine& toPixels, const Bounds& box, int outputWidth, int outputHeight) {
+    const std::optional<PixelBox> pixels = uprightPixels(toPixels, box);
+    return pixels && keepsCopy(pixels->width, pixels->height, outputWidth, outputHeight);
 }
 
 }  // namespace
@@ -204,8 +213,10 @@ void Fingerprint::text(const Affine& toPixels, const TextLayout& layout, Point t
     }
     add(topLeft);
     add(color);
-    // A line's texture is drawn at about its size on screen, rarely at exactly it.
-    endMark(reach(toPixels, textBox(layout, topLeft), 0), false);
+    // A line's texture is drawn at about its size on screen, rarely at exactly it: upright, from
+    // a copy at that size.
+    const Bounds box = textBox(layout, topLeft);
+    endMark(reach(toPixels, box, 0), copiedOneToOne(toPixels, box, width_, height_));
 }
 
 // An image is told by its file record and the picture it holds: a picture that arrives later
@@ -220,7 +231,8 @@ void Fingerprint::image(const Affine& toPixels, const ImageFile& file, const Bou
     add(source);
     add(box);
     add(tint);
-    endMark(reach(toPixels, box, 0), cutExactly(toPixels, source, box));
+    endMark(reach(toPixels, box, 0),
+            cutExactly(toPixels, source, box) || copiedOneToOne(toPixels, box, width_, height_));
 }
 
 }  // namespace platform::draw

@@ -17,8 +17,9 @@ namespace platform::draw {
 
 // One shape of a frame: its call's number and the whole output pixels it can touch, and whether
 // drawing it under a clip draws within the clip exactly the pixels it draws without one. A picture
-// scaled by other than a whole factor down is not cut exactly: SDL samples the part inside a clip
-// at its own rounding, so a region's edge must not cross it.
+// scaled by other than a whole factor down and not copied 1:1 at its size (too large for a copy,
+// or mirrored) is not cut exactly: SDL samples the part inside a clip at its own rounding, so a
+// region's edge must not cross it.
 struct Mark {
     std::uint64_t print = 0;
     Bounds pixels;

@@ -25,6 +25,11 @@ void replay(const SdlRecording& recording, SDL_Renderer* renderer) {
             SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                                call.indices.data(), static_cast<int>(call.indices.size()));
             break;
+        case Kind::copy:
+            SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+            SDL_SetTextureAlphaMod(call.texture, call.color.a);
+            SDL_RenderCopy(renderer, call.texture, &call.from, &call.to);
+            break;
         }
     }
 }

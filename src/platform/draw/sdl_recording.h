@@ -12,12 +12,14 @@ namespace platform::draw {
 
 struct SdlRecording {
     struct Call {
-        enum class Kind { clear, fill, clip, geometry } kind = Kind::geometry;
-        SDL_Color color{};               // clear, fill
+        enum class Kind { clear, fill, clip, geometry, copy } kind = Kind::geometry;
+        SDL_Color color{};               // clear, fill; copy: the tint
         std::optional<SDL_Rect> clip{};  // clip: none lifts it; fill: the box filled
-        SDL_Texture* texture = nullptr;  // geometry
+        SDL_Texture* texture = nullptr;  // geometry, copy
         std::vector<SDL_Vertex> vertices{};
         std::vector<int> indices{};
+        SDL_Rect from{};  // copy: the texels
+        SDL_Rect to{};    // copy: the output pixels
     };
     std::vector<Call> calls;
 };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace platform::draw {
 
@@ -99,15 +100,32 @@ std::pair<int, int> fitted(int w, int h, int maxW, int maxH) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), copies_([this](SDL_Surface* surface) { return makeTexture(surface); }) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [path, texture] : images_) SDL_DestroyTexture(texture);
-    for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+    for (SDL_Texture* texture : recordedPassing_) SDL_DestroyTexture(texture);
+    copies_.clear();
+    for (auto& [path, entry] : images_) {
+        SDL_DestroyTexture(entry.texture);
+        SDL_FreeSurface(entry.reduced);
+    }
+    for (auto& [key, entry] : texts_) {
+        SDL_DestroyTexture(entry.texture);
+        SDL_FreeSurface(entry.pixels);
+    }
+}
+
+void SdlRenderer::record(SdlRecording* into) {
+    if (into) {
+        for (SDL_Texture* texture : recordedPassing_) SDL_DestroyTexture(texture);
+        recordedPassing_.clear();
+    }
+    recording_ = into;
 }
 
 int SdlRenderer::pixelWidth() const {
@@ -155,12 +173,15 @@ void SdlRenderer::endFrame() {
     SDL_RenderPresent(renderer_);
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastFrame > textTextureLifetime) {
+            copies_.forget(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
+            SDL_FreeSurface(it->second.pixels);
             it = texts_.erase(it);
         } else {
             ++it;
         }
     }
+    copies_.release(frame_);
 }
 
 void SdlRenderer::setClip(const std::optional<Bounds>& pixels) {
@@ -333,13 +354,79 @@ void SdlRenderer::line(const Affine& toPixels, const std::vector<Point>& points,
     strokePath(toPixels, points, false, stroke);
 }
 
-void SdlRenderer::texturedQuad(const Affine& toPixels, SDL_Texture* texture, const Bounds& box, const Bounds& uv,
+void SdlRenderer::texturedQuad(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
                                Color color) {
+    if (blitUpright(toPixels, picture, box, uv, color)) return;
+    SDL_Texture* texture = picture.texture;
     submitPolygon({{toPixels.apply({box.xMin, box.yMin}), {uv.xMin, uv.yMin}},
                    {toPixels.apply({box.xMax, box.yMin}), {uv.xMax, uv.yMin}},
                    {toPixels.apply({box.xMax, box.yMax}), {uv.xMax, uv.yMax}},
                    {toPixels.apply({box.xMin, box.yMax}), {uv.xMin, uv.yMax}}},
                   texture, color);
+}
+
+bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
+                              Color color) {
+    if (!software_ || uv.xMin < 0 || uv.yMin < 0 || uv.xMax > 1 || uv.yMax > 1) return false;
+    const std::optional<PixelBox> to = uprightPixels(toPixels, box);
+    if (!to || to->width <= 0 || to->height <= 0) return false;
+    // The texels SDL takes for a rectangle: its texture coordinates as floats, times the
+    // texture's size, truncated.
+    TextureSize size;
+    SDL_QueryTexture(picture.texture, nullptr, nullptr, &size.width, &size.height);
+    const auto texel = [](double at, int extent) { return static_cast<float>(at) * static_cast<float>(extent); };
+    PixelBox from{static_cast<int>(texel(uv.xMin, size.width)), static_cast<int>(texel(uv.yMin, size.height))};
+    from.width = static_cast<int>(texel(uv.xMax, size.width) - static_cast<float>(from.x));
+    from.height = static_cast<int>(texel(uv.yMax, size.height) - static_cast<float>(from.y));
+    if (from.width <= 0 || from.height <= 0) return false;
+
+    const int outputWidth = pixelWidth(), outputHeight = pixelHeight();
+    const int left = std::max(to->x, 0), top = std::max(to->y, 0);
+    const int right = std::min(to->x + to->width, outputWidth), bottom = std::min(to->y + to->height, outputHeight);
+    if (right <= left || bottom <= top) return true;
+    // What the clip leaves of the part on the output (the clip lies on whole pixels).
+    SDL_Rect shown{left, top, right - left, bottom - top};
+    if (clip_) {
+        const int x0 = std::max(left, static_cast<int>(clip_->xMin)), y0 = std::max(top, static_cast<int>(clip_->yMin));
+        const int x1 = std::min(right, static_cast<int>(clip_->xMax)), y1 = std::min(bottom, static_cast<int>(clip_->yMax));
+        shown = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    const bool visible = shown.w > 0 && shown.h > 0;
+
+    SDL_Texture* source = picture.texture;
+    // A picture at a size seen for this frame only (a scale tween) is scaled for this drawing
+    // only: drawn by a scaled blit instead, it would blend with other rounding than its copy
+    // does later (and sample the part a clip leaves otherwise).
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> passing(nullptr, SDL_DestroyTexture);
+    if (to->width != from.width || to->height != from.height) {
+        if (!keepsCopy(to->width, to->height, outputWidth, outputHeight)) return false;
+        source = copies_.copy(picture.texture, picture.pixels, from, to->width, to->height, frame_, visible);
+        if (!source && visible && picture.pixels) {
+            if (SDL_Surface* scaled = scaledSurface(picture.pixels, from, to->width, to->height)) {
+                passing.reset(makeTexture(scaled));
+                SDL_FreeSurface(scaled);
+            }
+            source = passing.get();
+        }
+        if (!source) return !visible;
+        from = {0, 0, to->width, to->height};
+    }
+    if (!visible) return true;
+    const SDL_Rect part{from.x + shown.x - to->x, from.y + shown.y - to->y, shown.w, shown.h};
+    const SDL_Color c = sdlColor(color);
+    SDL_SetTextureColorMod(source, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(source, c.a);
+    SDL_RenderCopy(renderer_, source, &part, &shown);
+    pixelsSubmitted_ += static_cast<double>(shown.w) * shown.h;
+    if (recording_) {
+        SdlRecording::Call call{SdlRecording::Call::Kind::copy, c};
+        call.texture = source;
+        call.from = part;
+        call.to = shown;
+        recording_->calls.push_back(std::move(call));
+        if (passing) recordedPassing_.push_back(passing.release());
+    }
+    return true;
 }
 
 SdlRenderer::TextureSize SdlRenderer::textureLimit() const { return limitOf(screensPerTexture); }
@@ -370,38 +457,44 @@ SDL_Texture* SdlRenderer::makeTexture(SDL_Surface* surface) {
     return texture;
 }
 
-SDL_Texture* SdlRenderer::imageTexture(const ImageFile& file) {
-    if (!file.found()) return nullptr;
-    if (auto it = images_.find(file.path); it != images_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
+SdlRenderer::Picture SdlRenderer::imageTexture(const ImageFile& file) {
+    if (!file.found()) return {};
+    if (auto it = images_.find(file.path); it != images_.end()) {
+        return {it->second.texture, it->second.reduced ? it->second.reduced : file.surface};
+    }
+    ImageTexture entry;
     const TextureSize limit = textureLimit();
     const auto [w, h] = fitted(file.surface->w, file.surface->h, limit.width, limit.height);
     if (w == file.surface->w && h == file.surface->h) {
-        texture = makeTexture(file.surface);
+        entry.texture = makeTexture(file.surface);
     } else if (SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
         // A copy at the largest size the limit allows; the texture coordinates are fractions, so
         // the image draws as before, at a coarser resolution.
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         SDL_GetSurfaceBlendMode(file.surface, &mode);
         SDL_SetSurfaceBlendMode(file.surface, SDL_BLENDMODE_NONE);
-        if (SDL_BlitScaled(file.surface, nullptr, reduced, nullptr) == 0) texture = makeTexture(reduced);
+        if (SDL_BlitScaled(file.surface, nullptr, reduced, nullptr) == 0) entry.texture = makeTexture(reduced);
         SDL_SetSurfaceBlendMode(file.surface, mode);
-        SDL_FreeSurface(reduced);
+        if (entry.texture) {
+            entry.reduced = reduced;
+        } else {
+            SDL_FreeSurface(reduced);
+        }
         platform::log(platform::LogLevel::info, "draw: the image " + file.path + " (" + std::to_string(file.surface->w) +
                                                     " x " + std::to_string(file.surface->h) + ") is drawn reduced to " +
                                                     std::to_string(w) + " x " + std::to_string(h));
     }
-    images_.emplace(file.path, texture);
-    return texture;
+    images_.emplace(file.path, entry);
+    return {entry.texture, entry.reduced ? entry.reduced : file.surface};
 }
 
 void SdlRenderer::image(const Affine& toPixels, const ImageFile& file, const Bounds& source, const Bounds& box,
                         Color tint) {
-    SDL_Texture* texture = imageTexture(file);
-    if (!texture || file.width <= 0 || file.height <= 0) return;
+    const Picture picture = imageTexture(file);
+    if (!picture.texture || file.width <= 0 || file.height <= 0) return;
     const Bounds uv{source.xMin / file.width, source.yMin / file.height, source.xMax / file.width,
                     source.yMax / file.height};
-    texturedQuad(toPixels, texture, box, uv, tint);
+    texturedQuad(toPixels, picture, box, uv, tint);
 }
 
 const SdlRenderer::TextTexture* SdlRenderer::textTexture(const std::string& font, int pixelSize,
@@ -419,7 +512,11 @@ const SdlRenderer::TextTexture* SdlRenderer::textTexture(const std::string& font
         entry.texture = makeTexture(surface);
         entry.width = surface->w;
         entry.height = surface->h;
-        SDL_FreeSurface(surface);
+        if (entry.texture) {
+            entry.pixels = surface;
+        } else {
+            SDL_FreeSurface(surface);
+        }
     }
     auto& stored = texts_.emplace(key, entry).first->second;
     return stored.texture ? &stored : nullptr;
@@ -454,7 +551,7 @@ void SdlRenderer::text(const Affine& toPixels, const TextLayout& layout, Point t
             if (const TextTexture* t = textTexture(run.font, pixelSize, run.text)) {
                 const double unitsPerPixel = layout.size / t->pixelSize;
                 const double runTop = top + baseline - ascent(run.font, layout.size);
-                texturedQuad(toPixels, t->texture,
+                texturedQuad(toPixels, {t->texture, t->pixels},
                              {left, runTop, left + t->width * unitsPerPixel, runTop + t->height * unitsPerPixel},
                              {0, 0, 1, 1}, color);
                 left += t->width * unitsPerPixel;
@@ -471,8 +568,15 @@ bool SdlRenderer::savePng(const std::string& file) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
-              IMG_SavePNG(surface, file.c_str()) == 0;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    // Every frame begins on an opaque background, so the output is opaque, as a window shows it;
+    // its surface's own alpha is whatever SDL's blitters left there (a 1:1 blend rounds it
+    // otherwise than a scaled one), which no colour depends on.
+    for (int y = 0; ok && y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
+    }
+    ok = ok && IMG_SavePNG(surface, file.c_str()) == 0;
     if (!ok) platform::log(platform::LogLevel::error, "draw: snapshot " + file + " could not be written: " + std::string(SDL_GetError()));
     SDL_FreeSurface(surface);
     return ok;

@@ -8,6 +8,10 @@
 // (the renderer's own maximum, and at most `screensPerTexture` output sizes a side). A label's
 // texture is held to one output size a side (`labelLimit`): a text line scaled past the screen is
 // drawn from a texture at a smaller pixel size, an image past the texture limit from a reduced copy.
+//
+// On a software renderer an upright picture or text line is copied as a blit, not rasterised: at
+// a steady size other than its texture's from a copy at that size (platform/draw/scaled_copies),
+// so that every such blit is 1:1 and a clip cuts it exactly.
 #pragma once
 
 #include <map>
@@ -15,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/draw/backend.h"
+#include "platform/draw/scaled_copies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -64,17 +69,29 @@ public:
     TextureSize labelLimit() const;
     // The widest and the tallest texture made so far.
     TextureSize largestTexture() const { return largest_; }
-    // The output area of the polygons handed to SDL since the frame began, in pixels: what the
+    // The copies kept of pictures drawn at a steady size other than their own.
+    std::size_t scaledCopies() const { return copies_.count(); }
+    // The output area of the polygons and blits handed to SDL since the frame began, in pixels: what the
     // rasteriser has to cover.
     double pixelsSubmitted() const { return pixelsSubmitted_; }
     // Every SDL call from now on is also appended to `into` (nullptr: none is); the renderer
-    // does not own it.
-    void record(SdlRecording* into) { recording_ = into; }
+    // does not own it. The textures the calls name stay until the next recording begins.
+    void record(SdlRecording* into);
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
+    // A texture and the surface it was made from (not owned).
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
+    };
+    struct ImageTexture {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* reduced = nullptr;  // owned: the copy the texture was made from, past the limit
+    };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // owned
         int width = 0;
         int height = 0;
         // The pixel size the texture was rendered at: the one asked for, or less past the limit.
@@ -93,9 +110,12 @@ private:
                      int splits);
     SDL_Texture* makeTexture(SDL_Surface* surface);
     void strokePath(const Affine& toPixels, const std::vector<Point>& path, bool closed, const Stroke& stroke);
-    void texturedQuad(const Affine& toPixels, SDL_Texture* texture, const Bounds& box, const Bounds& uv,
+    void texturedQuad(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
                       Color color);
-    SDL_Texture* imageTexture(const ImageFile& file);
+    // Draws an upright picture as a 1:1 blit (or nothing, where it lies off the output); false
+    // where it is to be rasterised instead.
+    bool blitUpright(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv, Color color);
+    Picture imageTexture(const ImageFile& file);
     const TextTexture* textTexture(const std::string& font, int pixelSize, const std::string& text);
     // The texture limit with the screen cap at that many output sizes a side.
     TextureSize limitOf(int screens) const;
@@ -107,13 +127,15 @@ private:
     SDL_Renderer* renderer_;
     bool software_ = false;
     std::uint64_t frame_ = 0;
-    std::map<std::string, SDL_Texture*> images_;
+    std::map<std::string, ImageTexture> images_;
     std::unordered_map<std::string, TextTexture> texts_;
     std::optional<Bounds> clip_;  // the clip in whole output pixels
     TextureSize ownLimit_;
     TextureSize largest_;
     double pixelsSubmitted_ = 0;
     SdlRecording* recording_ = nullptr;
+    std::vector<SDL_Texture*> recordedPassing_;  // copies made for one drawing that a recording names
+    ScaledCopies copies_;
 };
 
 }  // namespace platform::draw

@@ -56,10 +56,10 @@ public:
     // A picture file of its own, as a download leaves one.
     std::string pictureFile() {
         const auto file = std::filesystem::temp_directory_path() / ("frame_gate_" + std::to_string(getpid()) + ".png");
-        auto device = headless::HeadlessDevice::create(8, 8);
-        device->drawing().beginFrame({0.2f, 0.6f, 0.9f, 1});
-        device->drawing().savePng(file.string());
-        device->drawing().endFrame();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, 0xff3399e6);
+        IMG_SavePNG(surface, file.c_str());
+        SDL_FreeSurface(surface);
         return file.string();
     }
 
@@ -191,6 +191,27 @@ TEST_F(FrameGateTest, OnlyTheRegionsOfWhatChangedAreDrawnAgain) {
     added->removeSelf();
     damage = changedTick();
     EXPECT_TRUE(covered(damage, {200, 200, 220, 220})) << "a shape that went";
+
+    // A picture drawn scaled, and a label, are copied 1:1 at their sizes, which a region's edge
+    // cuts exactly: a spot moving over their corners redraws its own box.
+    const auto picture = display::newImageRect(&Stage::getInstance().root(), pictureFile(), 150.3, 93.7);
+    picture->x = 160.4;
+    picture->y = 300.6;
+    const auto spot = display::newRect(&Stage::getInstance().root(), 80, 250, 10, 10);
+    changedTick();
+    for (const draw::Bounds& corner : {draw::Bounds{80, 250, 90, 260}, draw::Bounds{5, 95, 15, 105}}) {
+        spot->x = corner.xMin + 5;
+        spot->y = corner.yMin + 5;
+        changedTick();
+        spot->x += 2;
+        damage = changedTick();
+        ASSERT_FALSE(damage.whole);
+        EXPECT_FALSE(touched(damage, {90, 270, 230, 330})) << "the picture's middle";
+        EXPECT_FALSE(touched(damage, {40, 100, 50, 110})) << "the label's end";
+    }
+    picture->removeSelf();
+    spot->removeSelf();
+    changedTick();
 
     const auto cover = display::newRect(&Stage::getInstance().root(), 0, 0, 320, 480);
     EXPECT_TRUE(changedTick().whole) << "a change over most of the screen draws it whole";

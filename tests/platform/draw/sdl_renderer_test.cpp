@@ -8,6 +8,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -79,6 +80,29 @@ protected:
         EXPECT_TRUE(device.drawing().savePng(file));
         device.drawing().endFrame();
         return support::readPng(file);
+    }
+
+    // A picture whose every pixel differs from its neighbours, half transparent in places.
+    std::string writePattern(int width, int height) {
+        const std::string file = (dir / "pattern.png").string();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels[y * surface->pitch / 4 + x] = ((x * y % 5 ? 0xffu : 0x90u) << 24) | (x * 13u % 256 << 16) |
+                                                     (y * 29u % 256 << 8) | ((x + 3 * y) * 17u & 0xff);
+        IMG_SavePNG(surface, file.c_str());
+        SDL_FreeSurface(surface);
+        return file;
+    }
+
+    // The pixels where two frames differ, among those `counts` picks.
+    static int differing(const support::Picture& a, const support::Picture& b,
+                         const std::function<bool(int, int)>& counts = [](int, int) { return true; }) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += counts(x, y) && a.pixel(x, y) != b.pixel(x, y);
+        return n;
     }
 
     static bool anyLit(const support::Picture& picture) {
@@ -334,6 +358,147 @@ TEST_F(SdlRendererTest, ItsRecordedSdlCallsReplayedBareDrawTheFrameAgain) {
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) differing += replayed.pixel(x, y) != drawn.pixel(x, y);
     EXPECT_EQ(differing, 0) << "pixels the replay drew otherwise";
+}
+
+TEST_F(SdlRendererTest, AnUprightPictureAtASteadySizeIsCopiedOnceAtThatSizeAndDrawsAsSdlScaledIt) {
+    // Drawn scaled: its first frame is scaled for that frame only, the next ones drawn from a copy
+    // at its size, with the same pixels; the copy stays the only one. A picture lands on the very
+    // pixels SDL's own scaled blit of it covers, with their colours to within a rounding step, and
+    // a clip through its middle cuts it exactly (the scaled blit sampled the part a clip left at
+    // its own rounding).
+    struct Case {
+        const char* name;
+        bool text;
+        double scale;  // of the output
+    };
+    const Case cases[] = {{"a picture", false, 1}, {"a picture", false, 1.5}, {"a text line", true, 1}, {"a text line", true, 1.5}};
+    const std::string pattern = writePattern(37, 23);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(c.scale));
+        support::resetProcessState();
+        auto device = headless::HeadlessDevice::create(static_cast<int>(320 * c.scale), static_cast<int>(480 * c.scale));
+        ASSERT_NE(device, nullptr);
+        auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+        auto container = display::Group::create(&display::Stage::getInstance().root());
+        std::shared_ptr<display::DisplayObject> object;
+        if (c.text) {
+            object = display::newText(container.get(), {.text = "Kestrune 59", .fontSize = 17});
+            object->xScale = object->yScale = 1.37;
+        } else {
+            object = display::newImageRect(container.get(), pattern, 61.3, 40.7);
+        }
+        object->x = 97.3;
+        object->y = 196.4;
+
+        const support::Picture first = draw(*device);
+        EXPECT_EQ(renderer.scaledCopies(), 0u) << "a size seen once";
+        const support::Picture copied = draw(*device);
+        EXPECT_EQ(renderer.scaledCopies(), 1u);
+        ASSERT_TRUE(anyLit(copied));
+        EXPECT_EQ(differing(first, copied), 0) << "pixels the kept copy draws otherwise than the first";
+        for (int i = 0; i < 3; ++i) draw(*device);
+        EXPECT_EQ(renderer.scaledCopies(), 1u) << "the copy is reused";
+
+        if (!c.text) {
+            // SDL's scaled blit of the whole picture into its box, the corners taken down to whole pixels.
+            SDL_Renderer* sdl = renderer.sdlRenderer();
+            SDL_Surface* file = IMG_Load(pattern.c_str());
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, file);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            const int x0 = static_cast<int>(std::floor((97.3 - 61.3 / 2) * c.scale));
+            const int y0 = static_cast<int>(std::floor((196.4 - 40.7 / 2) * c.scale));
+            const SDL_Rect box{x0, y0, static_cast<int>(std::floor((97.3 + 61.3 / 2) * c.scale)) - x0,
+                               static_cast<int>(std::floor((196.4 + 40.7 / 2) * c.scale)) - y0};
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            SDL_RenderCopy(sdl, texture, nullptr, &box);
+            const std::string saved = (dir / "scaled_by_sdl.png").string();
+            ASSERT_TRUE(renderer.savePng(saved));
+            SDL_DestroyTexture(texture);
+            SDL_FreeSurface(file);
+            const support::Picture bySdl = support::readPng(saved);
+            int apart = 0;
+            for (int y = 0; y < bySdl.height(); ++y) {
+                for (int x = 0; x < bySdl.width(); ++x) {
+                    const std::uint32_t a = bySdl.pixel(x, y), b = copied.pixel(x, y);
+                    for (const int shift : {0, 8, 16}) apart += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 1;
+                }
+            }
+            EXPECT_EQ(apart, 0) << "channels more than a rounding step from SDL's scaled blit";
+        }
+
+        // A clip in whole pixels at both scales.
+        container->setMask(display::Mask{.width = 30, .height = 20, .x = 97, .y = 196});
+        const draw::Bounds clip{82 * c.scale, 186 * c.scale, 112 * c.scale, 206 * c.scale};
+        const auto inClip = [&](int x, int y) { return clip.contains({x + 0.5, y + 0.5}); };
+        const support::Picture cut = draw(*device);
+        EXPECT_EQ(differing(cut, copied, inClip), 0) << "pixels the clip left that differ";
+        int outside = 0;
+        for (int y = 0; y < cut.height(); ++y)
+            for (int x = 0; x < cut.width(); ++x) outside += !inClip(x, y) && cut.pixel(x, y) != 0;
+        EXPECT_EQ(outside, 0) << "pixels drawn outside the clip";
+    }
+}
+
+TEST_F(SdlRendererTest, AScaleTweenGetsNoCopyUntilItRests) {
+    // Growing by a few pixels every frame, also where a clip cuts it, it is scaled frame by frame;
+    // once it rests at a size for two frames that size has its copy.
+    auto device = freshDevice(1);
+    ASSERT_NE(device, nullptr);
+    auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+    auto container = display::Group::create(&display::Stage::getInstance().root());
+    auto picture = display::newImageRect(container.get(), writePattern(37, 23), 61.3, 40.7);
+    picture->x = 160;
+    picture->y = 240;
+    for (int step = 0; step < 16; ++step) {
+        if (step == 8) container->setMask(display::Mask{.width = 40, .height = 30, .x = 150, .y = 230});
+        picture->xScale = picture->yScale = 1 + 0.1 * step;
+        EXPECT_TRUE(anyLit(draw(*device))) << "step " << step;
+        EXPECT_EQ(renderer.scaledCopies(), 0u) << "step " << step;
+    }
+    draw(*device);
+    EXPECT_EQ(renderer.scaledCopies(), 1u);
+}
+
+TEST_F(SdlRendererTest, CopiesGoWithWhatTheyCopyAndNoneIsMadeTooLargeOrOffTheOutput) {
+    struct Case {
+        const char* name;
+        double x, scale;  // of a picture 61.3 x 40.7 units large
+    };
+    const Case cases[] = {
+        {"a picture grown past twice the output's width", 160, 12},
+        {"a picture wholly off the output", -200, 1.5},
+    };
+    const std::string pattern = writePattern(37, 23);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto device = freshDevice(1);
+        ASSERT_NE(device, nullptr);
+        auto picture = display::newImageRect(&display::Stage::getInstance().root(), pattern, 61.3, 40.7);
+        picture->x = c.x;
+        picture->y = 240;
+        picture->xScale = picture->yScale = c.scale;
+        for (int i = 0; i < 3; ++i) draw(*device);
+        EXPECT_EQ(static_cast<draw::SdlRenderer&>(device->drawing()).scaledCopies(), 0u);
+    }
+
+    // A picture and a label at steady sizes; the picture goes and the label's text changes: the
+    // copies of what is no longer drawn are released with the label's old texture, or unused.
+    auto device = freshDevice(1);
+    ASSERT_NE(device, nullptr);
+    auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+    auto& root = display::Stage::getInstance().root();
+    auto picture = display::newImageRect(&root, pattern, 61.3, 40.7);
+    picture->x = picture->y = 100;
+    auto label = display::newText(&root, {.text = "Kestrune", .left = 20, .top = 300, .fontSize = 17});
+    label->xScale = label->yScale = 1.37;
+    draw(*device);
+    draw(*device);
+    EXPECT_EQ(renderer.scaledCopies(), 2u);
+    picture->removeSelf();
+    label->setText("Kestrune 2");
+    for (std::uint64_t i = 0; i <= draw::ScaledCopies::lifetime + 1; ++i) draw(*device);
+    EXPECT_EQ(renderer.scaledCopies(), 1u) << "only the label's new line keeps a copy";
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "platform/draw/scaled_copies.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+namespace platform::draw {
+
+namespace {
+
+// Past this many pixels off the output a corner no longer fits the rectangle SDL takes.
+constexpr double farthestCorner = 1 << 28;
+
+// A corner a rounding error short of a whole pixel counts as on it.
+int wholePixel(double v) { return static_cast<int>(std::floor(v + 1e-6)); }
+
+// Destroys and drops the copies that `drops` picks.
+template <class Copies, class Drops>
+void destroyWhere(Copies& copies, Drops drops) {
+    for (auto it = copies.begin(); it != copies.end();) {
+        if (!drops(*it)) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = copies.erase(it);
+    }
+}
+
+}  // namespace
+
+std::optional<PixelBox> uprightPixels(const Affine& toPixels, const Bounds& box) {
+    if (toPixels.b != 0 || toPixels.c != 0 || toPixels.a <= 0 || toPixels.d <= 0) return std::nullopt;
+    const Point a = toPixels.apply({box.xMin, box.yMin}), b = toPixels.apply({box.xMax, box.yMax});
+    for (const double v : {a.x, a.y, b.x, b.y}) {
+        if (!(std::abs(v) < farthestCorner)) return std::nullopt;
+    }
+    const int x0 = wholePixel(a.x), y0 = wholePixel(a.y);
+    return PixelBox{x0, y0, wholePixel(b.x) - x0, wholePixel(b.y) - y0};
+}
+
+bool keepsCopy(int width, int height, int outputWidth, int outputHeight) {
+    return width > 0 && height > 0 && width <= 2 * outputWidth && height <= 2 * outputHeight &&
+           static_cast<double>(width) * height <= 2.0 * outputWidth * outputHeight;
+}
+
+SDL_Surface* scaledSurface(SDL_Surface* pixels, const PixelBox& from, int width, int height) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scaled) return nullptr;
+    // The source's pixels as they stand, sampled nearest as SDL's scaled blit samples them.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(pixels, &mode);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_Rect part{from.x, from.y, from.width, from.height};
+    const bool done = SDL_BlitScaled(pixels, &part, scaled, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(pixels, mode);
+    if (done) return scaled;
+    SDL_FreeSurface(scaled);
+    return nullptr;
+}
+
+SDL_Texture* ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height,
+                                std::uint64_t frame, bool make) {
+    const Key key{texture, from.x, from.y, from.width, from.height, width, height};
+    if (const auto it = copies_.find(key); it != copies_.end()) {
+        it->second.lastFrame = frame;
+        return it->second.texture;
+    }
+    const auto [seen, first] = sightings_.try_emplace(key, Sighting{frame, frame});
+    seen->second.lastFrame = frame;
+    if (first || seen->second.firstFrame == frame || !make || !pixels) return nullptr;
+    sightings_.erase(seen);
+
+    Copy made{nullptr, frame};
+    if (SDL_Surface* scaled = scaledSurface(pixels, from, width, height)) {
+        made.texture = makeTexture_(scaled);
+        SDL_FreeSurface(scaled);
+    }
+    copies_.emplace(key, made);
+    return made.texture;
+}
+
+void ScaledCopies::forget(SDL_Texture* texture) {
+    const auto ofIt = [texture](const auto& entry) { return entry.first.texture == texture; };
+    destroyWhere(copies_, ofIt);
+    std::erase_if(sightings_, ofIt);
+}
+
+void ScaledCopies::release(std::uint64_t frame) {
+    const auto unused = [frame](const auto& entry) { return frame - entry.second.lastFrame > lifetime; };
+    destroyWhere(copies_, unused);
+    std::erase_if(sightings_, unused);
+}
+
+void ScaledCopies::clear() {
+    destroyWhere(copies_, [](const auto&) { return true; });
+    sightings_.clear();
+}
+
+}  // namespace platform::draw

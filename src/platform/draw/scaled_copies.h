@@ -1,0 +1,97 @@
+// Copies of pictures at the size they are drawn at, so that a software renderer copies them 1:1.
+//
+// SDL's software renderer draws an upright textured rectangle as a blit: at the texture's own size
+// a plain copy, at any other a scaled one, which is several times slower, blends with another
+// rounding and, under a clip, samples the part the clip leaves at its own rounding (so the picture
+// shifts by a texel where a clip cuts it). A picture drawn upright at the same whole-pixel size in more than one frame gets
+// a copy at that size, made once by the same nearest sampling SDL's scaled blit uses; from then on
+// it is copied 1:1, also where a clip cuts it. A size seen in one frame only (a scale tween passing
+// through) gets none kept (the renderer scales it for that drawing only), nor does a copy larger
+// than `keepsCopy` allows. Copies and sightings not
+// used for `lifetime` frames are released.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "platform/draw/geometry.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform::draw {
+
+// A box of whole output pixels.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
+// The whole output pixels an upright picture covers when its box is mapped by `toPixels`: each
+// corner taken down to a whole pixel (as the renderer hands rectangles to SDL). None for a turned,
+// skewed or mirrored picture, or one too far off to count in whole pixels.
+std::optional<PixelBox> uprightPixels(const Affine& toPixels, const Bounds& box);
+
+// Whether a copy of that many pixels is kept on an output of that size: at most twice the output
+// a side and two outputs' worth of pixels.
+bool keepsCopy(int width, int height, int outputWidth, int outputHeight);
+
+// The part `from` of `pixels` scaled to width x height (a new surface, the caller's), as SDL's
+// scaled blit samples it; nullptr when SDL cannot make it.
+SDL_Surface* scaledSurface(SDL_Surface* pixels, const PixelBox& from, int width, int height);
+
+class ScaledCopies {
+public:
+    // Frames a copy or a sighting is kept without being used.
+    static constexpr std::uint64_t lifetime = 120;
+
+    // `makeTexture` turns a copy's surface into a texture (nullptr when it cannot).
+    using MakeTexture = std::function<SDL_Texture*(SDL_Surface*)>;
+    explicit ScaledCopies(MakeTexture makeTexture) : makeTexture_(std::move(makeTexture)) {}
+    ~ScaledCopies() { clear(); }
+    ScaledCopies(const ScaledCopies&) = delete;
+    ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+    // The copy of the part `from` (texels) of `texture` at width x height, for a drawing in frame
+    // `frame`: made from `pixels`, the surface the texture was made from, once that size was seen
+    // in an earlier frame, and only when `make` (the copy is to be drawn now). nullptr while there
+    // is none; the use counts as a sighting either way.
+    SDL_Texture* copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height,
+                      std::uint64_t frame, bool make);
+    // Drops the copies of a texture about to be destroyed.
+    void forget(SDL_Texture* texture);
+    // Drops what was not used for `lifetime` frames up to `frame`.
+    void release(std::uint64_t frame);
+    void clear();
+    std::size_t count() const { return copies_.size(); }
+
+private:
+    struct Key {
+        SDL_Texture* texture;
+        int x, y, w, h;  // the part of the texture
+        int width, height;
+        auto tied() const { return std::tie(texture, x, y, w, h, width, height); }
+        bool operator<(const Key& o) const { return tied() < o.tied(); }
+    };
+    struct Copy {
+        SDL_Texture* texture = nullptr;  // nullptr: SDL could not make it
+        std::uint64_t lastFrame = 0;
+    };
+    struct Sighting {
+        std::uint64_t firstFrame = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    MakeTexture makeTexture_;
+    std::map<Key, Copy> copies_;
+    std::map<Key, Sighting> sightings_;
+};
+
+}  // namespace platform::draw
