@@ -1,6 +1,7 @@
 #include "ui/screens/map2/questmap_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/gamefeaturemanager.h"
 #include "game/hudmanager.h"
@@ -9,7 +10,9 @@
 #include "pellux-ui-lib/common/assets.h"
 #include "pellux-ui-lib/widgets/button.h"
 #include "pellux-ui-lib/widgets/ui.h"
+#include "platform/display/stage.h"
 #include "platform/input/input.h"
+#include "platform/runtime/runtime.h"
 #include "qvlib/audio/audioengine.h"
 #include "qvlib/logging/logger.h"
 #include "qvlib/valuefields.h"
@@ -177,14 +180,40 @@ void QuestMapScreen::placeMarker(const Entry& entry) {
     if (map_) map_->setMarkerPosition(entry.position.x, entry.position.y);
 }
 
+// The marker turns once every `markerTurnMs`, in steps that move its corners by a pixel on the
+// output: a timer falls due when the turn reaches the next step, so that nothing runs and nothing
+// is drawn between two steps.
 void QuestMapScreen::turnMarker() {
     if (!marker_) return;
     marker_->rotation = 0;
-    platform::transition::Params turn;
-    turn.time = markerTurnMs;
-    turn.to = {{platform::transition::Property::rotation, 360}};
-    turn.onComplete = lifetime_.guard([this] { turnMarker(); });
-    markerTurn_ = lifetime_.to(marker_, std::move(turn));
+    markerTurnBegan_ = platform::runtime::Runtime::getInstance().getTimer();
+    stepMarkerLater();
+}
+
+void QuestMapScreen::stepMarkerLater() {
+    const double elapsed = platform::runtime::Runtime::getInstance().getTimer() - markerTurnBegan_;
+    const double next = std::min(marker_->rotation + markerStepDegrees(), 360.0);
+    // A little late rather than early, so that the step finds the turn on the next step.
+    const double delay = std::max(1.0, next / 360 * markerTurnMs - elapsed + 0.5);
+    markerTurn_ = lifetime_.performWithDelay(delay, *this, &QuestMapScreen::stepMarker);
+}
+
+void QuestMapScreen::stepMarker() {
+    const double turned = (platform::runtime::Runtime::getInstance().getTimer() - markerTurnBegan_) / markerTurnMs * 360;
+    if (turned >= 360) {
+        turnMarker();
+        return;
+    }
+    const double step = markerStepDegrees();
+    marker_->rotation = std::floor(turned / step) * step;
+    stepMarkerLater();
+}
+
+double QuestMapScreen::markerStepDegrees() const {
+    const double pixelsPerUnit = platform::display::Stage::getInstance().contentToPixels().meanScale() *
+                                 marker_->contentTransform().meanScale();
+    const double corner = std::hypot(marker_->width(), marker_->height()) / 2 * pixelsPerUnit;
+    return corner > 1 ? 180 / (M_PI * corner) : 1;
 }
 
 void QuestMapScreen::startPlacementPass() {

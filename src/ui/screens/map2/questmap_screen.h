@@ -89,6 +89,10 @@ protected:
 private:
     void placeEntry(const Entry& entry);
     void turnMarker();
+    void stepMarkerLater();
+    void stepMarker();
+    // The turn that moves the marker's corners by one output pixel, in degrees.
+    double markerStepDegrees() const;
     void onQuestStatusUpdated();
     void placeMarker(const Entry& entry);
     static qvlib::utils::Coroutine placementPass(std::weak_ptr<QuestMapScreen> screen);
@@ -107,6 +111,7 @@ private:
     qvlib::EventListener questListener_;
     bool entered_ = false;
     platform::runtime::Lifetime::Id markerTurn_ = 0;
+    double markerTurnBegan_ = 0;  // the runtime's time at the start of the marker's turn
     platform::runtime::Lifetime lifetime_;
 };
 

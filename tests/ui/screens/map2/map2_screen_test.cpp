@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "game/facebookmanager.h"
+#include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "qvlib/facebook/graph/facebook.h"
 #include "server/remoteassetmanager.h"
@@ -82,6 +84,33 @@ TEST_F(Map2ScreenTest, AStatusUpdateAddsTheNewButtonAndMovesTheMarkerToTheNewCur
     const auto [x, y] = centre(*screen);
     EXPECT_DOUBLE_EQ(x, 375);
     EXPECT_DOUBLE_EQ(y, 325);
+    screen->exit();
+}
+
+TEST_F(Map2ScreenTest, TheMarkerTurnsOnceEveryTurnTimeInStepsOfAPixelAtItsCorners) {
+    // Between two steps nothing changes; each step moves the corners by about a pixel on the
+    // output; the turn keeps its speed, and comes round to the start after a whole turn.
+    const auto screen = open(Map2Screen::create(Value::object()));
+    const auto& marker = *screen->marker();
+    const double pixelsPerUnit = platform::display::Stage::getInstance().contentToPixels().meanScale() *
+                                 marker.contentTransform().meanScale();
+    const double corner = std::hypot(marker.width(), marker.height()) / 2 * pixelsPerUnit;
+    ASSERT_GT(corner, 10);
+    int changes = 0;
+    double last = marker.rotation;
+    for (double t = 0; t < QuestMapScreen::markerTurnMs / 4; t += 5) {
+        advance(5);
+        if (marker.rotation == last) continue;
+        ++changes;
+        const double arc = (marker.rotation - last) * M_PI / 180 * corner;
+        EXPECT_GT(arc, 0.9) << "at " << t << " ms";
+        EXPECT_LT(arc, 1.1) << "at " << t << " ms";
+        last = marker.rotation;
+    }
+    EXPECT_NEAR(last, 90, 360 / (2 * M_PI * corner) * 1.5) << "a quarter turn in a quarter of the time";
+    EXPECT_LT(changes, QuestMapScreen::markerTurnMs / 4 / 16) << "fewer steps than frames";
+    advance(QuestMapScreen::markerTurnMs * 3 / 4);
+    EXPECT_LT(marker.rotation, 2) << "round again";
     screen->exit();
 }
 
