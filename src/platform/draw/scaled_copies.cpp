@@ -59,31 +59,53 @@ SDL_Surface* scaledSurface(SDL_Surface* pixels, const PixelBox& from, int width,
     return nullptr;
 }
 
-SDL_Texture* ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height,
-                                std::uint64_t frame, bool make) {
+bool opaque(SDL_Surface* pixels, const PixelBox& from) {
+    const SDL_PixelFormat& format = *pixels->format;
+    if (format.Amask == 0 && !SDL_HasColorKey(pixels)) return format.palette == nullptr;
+    if (format.BytesPerPixel != 4 || SDL_HasColorKey(pixels) || SDL_MUSTLOCK(pixels)) return false;
+    for (int y = from.y; y < from.y + from.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+        for (int x = from.x; x < from.x + from.width; ++x) {
+            if ((row[x] & format.Amask) != format.Amask) return false;
+        }
+    }
+    return true;
+}
+
+ScaledCopies::Copy ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width,
+                                      int height, std::uint64_t frame, bool make) {
     const Key key{texture, from.x, from.y, from.width, from.height, width, height};
     if (const auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastFrame = frame;
-        return it->second.texture;
+        return it->second;
     }
     const auto [seen, first] = sightings_.try_emplace(key, Sighting{frame, frame});
     seen->second.lastFrame = frame;
-    if (first || seen->second.firstFrame == frame || !make || !pixels) return nullptr;
+    if (first || seen->second.firstFrame == frame || !make || !pixels) return {};
     sightings_.erase(seen);
 
-    Copy made{nullptr, frame};
+    Copy made{nullptr, false, frame};
     if (SDL_Surface* scaled = scaledSurface(pixels, from, width, height)) {
         made.texture = makeTexture_(scaled);
+        made.opaque = opaque(scaled, {0, 0, width, height});
         SDL_FreeSurface(scaled);
     }
     copies_.emplace(key, made);
-    return made.texture;
+    return made;
+}
+
+bool ScaledCopies::opaquePart(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from) {
+    const Key key{texture, from.x, from.y, from.width, from.height, 0, 0};
+    if (const auto it = opaqueParts_.find(key); it != opaqueParts_.end()) return it->second;
+    return opaqueParts_.emplace(key, pixels && opaque(pixels, from)).first->second;
 }
 
 void ScaledCopies::forget(SDL_Texture* texture) {
     const auto ofIt = [texture](const auto& entry) { return entry.first.texture == texture; };
     destroyWhere(copies_, ofIt);
     std::erase_if(sightings_, ofIt);
+    std::erase_if(opaqueParts_, ofIt);
 }
 
 void ScaledCopies::release(std::uint64_t frame) {
@@ -95,6 +117,7 @@ void ScaledCopies::release(std::uint64_t frame) {
 void ScaledCopies::clear() {
     destroyWhere(copies_, [](const auto&) { return true; });
     sightings_.clear();
+    opaqueParts_.clear();
 }
 
 }  // namespace platform::draw

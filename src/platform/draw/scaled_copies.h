@@ -47,10 +47,20 @@ bool keepsCopy(int width, int height, int outputWidth, int outputHeight);
 // scaled blit samples it; nullptr when SDL cannot make it.
 SDL_Surface* scaledSurface(SDL_Surface* pixels, const PixelBox& from, int width, int height);
 
+// Whether every pixel of the part `from` of `pixels` is opaque: drawn untinted and unfaded, it
+// replaces what lies under it, so it needs no blending.
+bool opaque(SDL_Surface* pixels, const PixelBox& from);
+
 class ScaledCopies {
 public:
     // Frames a copy or a sighting is kept without being used.
     static constexpr std::uint64_t lifetime = 120;
+
+    struct Copy {
+        SDL_Texture* texture = nullptr;  // nullptr: none (yet), or SDL could not make it
+        bool opaque = false;
+        std::uint64_t lastFrame = 0;
+    };
 
     // `makeTexture` turns a copy's surface into a texture (nullptr when it cannot).
     using MakeTexture = std::function<SDL_Texture*(SDL_Surface*)>;
@@ -61,10 +71,12 @@ public:
 
     // The copy of the part `from` (texels) of `texture` at width x height, for a drawing in frame
     // `frame`: made from `pixels`, the surface the texture was made from, once that size was seen
-    // in an earlier frame, and only when `make` (the copy is to be drawn now). nullptr while there
-    // is none; the use counts as a sighting either way.
-    SDL_Texture* copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height,
+    // in an earlier frame, and only when `make` (the copy is to be drawn now). No texture while
+    // there is none; the use counts as a sighting either way.
+    Copy copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height,
                       std::uint64_t frame, bool make);
+    // Whether the part `from` of `texture` (made from `pixels`) is opaque, found once.
+    bool opaquePart(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from);
     // Drops the copies of a texture about to be destroyed.
     void forget(SDL_Texture* texture);
     // Drops what was not used for `lifetime` frames up to `frame`.
@@ -80,10 +92,6 @@ private:
         auto tied() const { return std::tie(texture, x, y, w, h, width, height); }
         bool operator<(const Key& o) const { return tied() < o.tied(); }
     };
-    struct Copy {
-        SDL_Texture* texture = nullptr;  // nullptr: SDL could not make it
-        std::uint64_t lastFrame = 0;
-    };
     struct Sighting {
         std::uint64_t firstFrame = 0;
         std::uint64_t lastFrame = 0;
@@ -92,6 +100,7 @@ private:
     MakeTexture makeTexture_;
     std::map<Key, Copy> copies_;
     std::map<Key, Sighting> sightings_;
+    std::map<Key, bool> opaqueParts_;  // the drawn size left 0
 };
 
 }  // namespace platform::draw

@@ -28,7 +28,9 @@ void replay(const SdlRecording& recording, SDL_Renderer* renderer) {
         case Kind::copy:
             SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
             SDL_SetTextureAlphaMod(call.texture, call.color.a);
+            SDL_SetTextureBlendMode(call.texture, call.blend);
             SDL_RenderCopy(renderer, call.texture, &call.from, &call.to);
+            SDL_SetTextureBlendMode(call.texture, SDL_BLENDMODE_BLEND);
             break;
         }
     }

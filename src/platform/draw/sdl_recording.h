@@ -20,6 +20,7 @@ struct SdlRecording {
         std::vector<int> indices{};
         SDL_Rect from{};  // copy: the texels
         SDL_Rect to{};    // copy: the output pixels
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // copy
     };
     std::vector<Call> calls;
 };

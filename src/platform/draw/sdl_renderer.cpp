@@ -394,35 +394,48 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
     const bool visible = shown.w > 0 && shown.h > 0;
 
     SDL_Texture* source = picture.texture;
+    bool opaque = false;
     // A picture at a size seen for this frame only (a scale tween) is scaled for this drawing
     // only: drawn by a scaled blit instead, it would blend with other rounding than its copy
     // does later (and sample the part a clip leaves otherwise).
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> passing(nullptr, SDL_DestroyTexture);
     if (to->width != from.width || to->height != from.height) {
         if (!keepsCopy(to->width, to->height, outputWidth, outputHeight)) return false;
-        source = copies_.copy(picture.texture, picture.pixels, from, to->width, to->height, frame_, visible);
+        const ScaledCopies::Copy kept =
+            copies_.copy(picture.texture, picture.pixels, from, to->width, to->height, frame_, visible);
+        source = kept.texture;
+        opaque = kept.opaque;
         if (!source && visible && picture.pixels) {
             if (SDL_Surface* scaled = scaledSurface(picture.pixels, from, to->width, to->height)) {
                 passing.reset(makeTexture(scaled));
+                opaque = draw::opaque(scaled, {0, 0, to->width, to->height});
                 SDL_FreeSurface(scaled);
             }
             source = passing.get();
         }
         if (!source) return !visible;
         from = {0, 0, to->width, to->height};
+    } else if (visible) {
+        opaque = copies_.opaquePart(picture.texture, picture.pixels, from);
     }
     if (!visible) return true;
     const SDL_Rect part{from.x + shown.x - to->x, from.y + shown.y - to->y, shown.w, shown.h};
     const SDL_Color c = sdlColor(color);
+    // An opaque picture drawn unfaded replaces what lies under it: copied without blending, SDL
+    // moves whole rows (the blend's result is the same).
+    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetTextureColorMod(source, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(source, c.a);
+    SDL_SetTextureBlendMode(source, blend);
     SDL_RenderCopy(renderer_, source, &part, &shown);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     pixelsSubmitted_ += static_cast<double>(shown.w) * shown.h;
     if (recording_) {
         SdlRecording::Call call{SdlRecording::Call::Kind::copy, c};
         call.texture = source;
         call.from = part;
         call.to = shown;
+        call.blend = blend;
         recording_->calls.push_back(std::move(call));
         if (passing) recordedPassing_.push_back(passing.release());
     }

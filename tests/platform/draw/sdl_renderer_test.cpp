@@ -82,14 +82,15 @@ protected:
         return support::readPng(file);
     }
 
-    // A picture whose every pixel differs from its neighbours, half transparent in places.
-    std::string writePattern(int width, int height) {
-        const std::string file = (dir / "pattern.png").string();
+    // A picture whose every pixel differs from its neighbours, half transparent in places unless
+    // `opaque`.
+    std::string writePattern(int width, int height, bool opaque = false) {
+        const std::string file = (dir / (opaque ? "opaque_pattern.png" : "pattern.png")).string();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                pixels[y * surface->pitch / 4 + x] = ((x * y % 5 ? 0xffu : 0x90u) << 24) | (x * 13u % 256 << 16) |
+                pixels[y * surface->pitch / 4 + x] = ((opaque || x * y % 5 ? 0xffu : 0x90u) << 24) | (x * 13u % 256 << 16) |
                                                      (y * 29u % 256 << 8) | ((x + 3 * y) * 17u & 0xff);
         IMG_SavePNG(surface, file.c_str());
         SDL_FreeSurface(surface);
@@ -366,13 +367,15 @@ TEST_F(SdlRendererTest, AnUprightPictureAtASteadySizeIsCopiedOnceAtThatSizeAndDr
     // pixels SDL's own scaled blit of it covers, with their colours to within a rounding step, and
     // a clip through its middle cuts it exactly (the scaled blit sampled the part a clip left at
     // its own rounding).
+    // An opaque one is copied without blending, to the same pixels.
     struct Case {
         const char* name;
         bool text;
+        bool opaque;
         double scale;  // of the output
     };
-    const Case cases[] = {{"a picture", false, 1}, {"a picture", false, 1.5}, {"a text line", true, 1}, {"a text line", true, 1.5}};
-    const std::string pattern = writePattern(37, 23);
+    const Case cases[] = {{"a picture", false, false, 1}, {"a picture", false, false, 1.5}, {"an opaque picture", false, true, 1.5},
+                          {"a text line", true, false, 1}, {"a text line", true, false, 1.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(c.scale));
         support::resetProcessState();
@@ -380,6 +383,7 @@ TEST_F(SdlRendererTest, AnUprightPictureAtASteadySizeIsCopiedOnceAtThatSizeAndDr
         ASSERT_NE(device, nullptr);
         auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
         auto container = display::Group::create(&display::Stage::getInstance().root());
+        const std::string pattern = writePattern(37, 23, c.opaque);
         std::shared_ptr<display::DisplayObject> object;
         if (c.text) {
             object = display::newText(container.get(), {.text = "Kestrune 59", .fontSize = 17});
