@@ -231,8 +231,10 @@ void Fingerprint::image(const Affine& toPixels, const ImageFile& file, const Bou
     add(source);
     add(box);
     add(tint);
+    // The renderer copies a picture only from within its file.
+    const bool inFile = source.xMin >= 0 && source.yMin >= 0 && source.xMax <= file.width && source.yMax <= file.height;
     endMark(reach(toPixels, box, 0),
-            cutExactly(toPixels, source, box) || copiedOneToOne(toPixels, box, width_, height_));
+            cutExactly(toPixels, source, box) || (inFile && copiedOneToOne(toPixels, box, width_, height_)));
 }
 
 }  // namespace platform::draw

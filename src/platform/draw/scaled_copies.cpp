@@ -44,19 +44,21 @@ bool keepsCopy(int width, int height, int outputWidth, int outputHeight) {
            static_cast<double>(width) * height <= 2.0 * outputWidth * outputHeight;
 }
 
-SDL_Surface* scaledSurface(SDL_Surface* pixels, const PixelBox& from, int width, int height) {
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!scaled) return nullptr;
+Scaled scaleInto(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height) {
+    const SDL_Rect corner{0, 0, width, height};
+    SDL_Surface* scaled = nullptr;
+    if (SDL_LockTextureToSurface(texture, &corner, &scaled) != 0) return {};
     // The source's pixels as they stand, sampled nearest as SDL's scaled blit samples them.
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(pixels, &mode);
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
     SDL_Rect part{from.x, from.y, from.width, from.height};
-    const bool done = SDL_BlitScaled(pixels, &part, scaled, nullptr) == 0;
+    Scaled result;
+    result.done = SDL_BlitScaled(pixels, &part, scaled, nullptr) == 0;
     SDL_SetSurfaceBlendMode(pixels, mode);
-    if (done) return scaled;
-    SDL_FreeSurface(scaled);
-    return nullptr;
+    result.opaque = result.done && opaque(scaled, {0, 0, width, height});
+    SDL_UnlockTexture(texture);
+    return result;
 }
 
 bool opaque(SDL_Surface* pixels, const PixelBox& from) {
@@ -83,13 +85,21 @@ ScaledCopies::Copy ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels,
     const auto [seen, first] = sightings_.try_emplace(key, Sighting{frame, frame});
     seen->second.lastFrame = frame;
     if (first || seen->second.firstFrame == frame || !make || !pixels) return {};
+    if (madeIn_ != frame) madeThen_ = 0;
+    const double area = static_cast<double>(width) * height;
+    if (madeThen_ > 0 && madeThen_ + area > madePerFrame) return {};
+    madeIn_ = frame;
+    madeThen_ += area;
     sightings_.erase(seen);
 
-    Copy made{nullptr, false, frame};
-    if (SDL_Surface* scaled = scaledSurface(pixels, from, width, height)) {
-        made.texture = makeTexture_(scaled);
-        made.opaque = opaque(scaled, {0, 0, width, height});
-        SDL_FreeSurface(scaled);
+    Copy made{makeTexture_(width, height), false, frame};
+    if (made.texture) {
+        const Scaled scaled = scaleInto(made.texture, pixels, from, width, height);
+        made.opaque = scaled.opaque;
+        if (!scaled.done) {
+            SDL_DestroyTexture(made.texture);
+            made.texture = nullptr;
+        }
     }
     copies_.emplace(key, made);
     return made;

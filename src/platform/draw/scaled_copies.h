@@ -43,9 +43,14 @@ std::optional<PixelBox> uprightPixels(const Affine& toPixels, const Bounds& box)
 // a side and two outputs' worth of pixels.
 bool keepsCopy(int width, int height, int outputWidth, int outputHeight);
 
-// The part `from` of `pixels` scaled to width x height (a new surface, the caller's), as SDL's
-// scaled blit samples it; nullptr when SDL cannot make it.
-SDL_Surface* scaledSurface(SDL_Surface* pixels, const PixelBox& from, int width, int height);
+// Scales the part `from` of `pixels` to width x height into the top-left corner of a streaming
+// texture, as SDL's scaled blit samples it; whether it could, and whether every pixel scaled is
+// opaque.
+struct Scaled {
+    bool done = false;
+    bool opaque = false;
+};
+Scaled scaleInto(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height);
 
 // Whether every pixel of the part `from` of `pixels` is opaque: drawn untinted and unfaded, it
 // replaces what lies under it, so it needs no blending.
@@ -55,6 +60,9 @@ class ScaledCopies {
 public:
     // Frames a copy or a sighting is kept without being used.
     static constexpr std::uint64_t lifetime = 120;
+    // The most pixels of copies made in one frame, so that a screen full of new pictures spreads
+    // their making over some frames.
+    static constexpr double madePerFrame = 320.0 * 480;
 
     struct Copy {
         SDL_Texture* texture = nullptr;  // nullptr: none (yet), or SDL could not make it
@@ -62,8 +70,8 @@ public:
         std::uint64_t lastFrame = 0;
     };
 
-    // `makeTexture` turns a copy's surface into a texture (nullptr when it cannot).
-    using MakeTexture = std::function<SDL_Texture*(SDL_Surface*)>;
+    // `makeTexture` makes a streaming texture of that size for a copy (nullptr when it cannot).
+    using MakeTexture = std::function<SDL_Texture*(int width, int height)>;
     explicit ScaledCopies(MakeTexture makeTexture) : makeTexture_(std::move(makeTexture)) {}
     ~ScaledCopies() { clear(); }
     ScaledCopies(const ScaledCopies&) = delete;
@@ -71,8 +79,9 @@ public:
 
     // The copy of the part `from` (texels) of `texture` at width x height, for a drawing in frame
     // `frame`: made from `pixels`, the surface the texture was made from, once that size was seen
-    // in an earlier frame, and only when `make` (the copy is to be drawn now). No texture while
-    // there is none; the use counts as a sighting either way.
+    // in an earlier frame, and only when `make` (the copy is to be drawn now) and the copies made
+    // in this frame leave room for it (`madePerFrame` pixels). No texture while there is none; the
+    // use counts as a sighting either way.
     Copy copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height,
                       std::uint64_t frame, bool make);
     // Whether the part `from` of `texture` (made from `pixels`) is opaque, found once.
@@ -101,6 +110,8 @@ private:
     std::map<Key, Copy> copies_;
     std::map<Key, Sighting> sightings_;
     std::map<Key, bool> opaqueParts_;  // the drawn size left 0
+    std::uint64_t madeIn_ = 0;  // the frame the last copy was made in
+    double madeThen_ = 0;       // and the pixels of the copies made in it
 };
 
 }  // namespace platform::draw

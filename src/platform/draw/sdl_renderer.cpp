@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace platform::draw {
 
@@ -101,7 +100,7 @@ std::pair<int, int> fitted(int w, int h, int maxW, int maxH) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), copies_([this](SDL_Surface* surface) { return makeTexture(surface); }) {
+    : renderer_(renderer), copies_([this](int width, int height) { return makeStreamingTexture(width, height); }) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -109,6 +108,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* texture : recordedPassing_) SDL_DestroyTexture(texture);
+    if (passing_) SDL_DestroyTexture(passing_);
     copies_.clear();
     for (auto& [path, entry] : images_) {
         SDL_DestroyTexture(entry.texture);
@@ -398,7 +398,6 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
     // A picture at a size seen for this frame only (a scale tween) is scaled for this drawing
     // only: drawn by a scaled blit instead, it would blend with other rounding than its copy
     // does later (and sample the part a clip leaves otherwise).
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> passing(nullptr, SDL_DestroyTexture);
     if (to->width != from.width || to->height != from.height) {
         if (!keepsCopy(to->width, to->height, outputWidth, outputHeight)) return false;
         const ScaledCopies::Copy kept =
@@ -406,12 +405,11 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
         source = kept.texture;
         opaque = kept.opaque;
         if (!source && visible && picture.pixels) {
-            if (SDL_Surface* scaled = scaledSurface(picture.pixels, from, to->width, to->height)) {
-                passing.reset(makeTexture(scaled));
-                opaque = draw::opaque(scaled, {0, 0, to->width, to->height});
-                SDL_FreeSurface(scaled);
+            if (SDL_Texture* scratch = passingTexture(to->width, to->height)) {
+                const Scaled scaled = scaleInto(scratch, picture.pixels, from, to->width, to->height);
+                opaque = scaled.opaque;
+                if (scaled.done) source = scratch;
             }
-            source = passing.get();
         }
         if (!source) return !visible;
         from = {0, 0, to->width, to->height};
@@ -437,7 +435,6 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
         call.to = shown;
         call.blend = blend;
         recording_->calls.push_back(std::move(call));
-        if (passing) recordedPassing_.push_back(passing.release());
     }
     return true;
 }
@@ -468,6 +465,33 @@ SDL_Texture* SdlRenderer::makeTexture(SDL_Surface* surface) {
     largest_.width = std::max(largest_.width, surface->w);
     largest_.height = std::max(largest_.height, surface->h);
     return texture;
+}
+
+SDL_Texture* SdlRenderer::makeStreamingTexture(int width, int height) {
+    const TextureSize limit = textureLimit();
+    if (width > limit.width || height > limit.height) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    largest_.width = std::max(largest_.width, width);
+    largest_.height = std::max(largest_.height, height);
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::passingTexture(int width, int height) {
+    if (recording_) {
+        SDL_Texture* texture = makeStreamingTexture(width, height);
+        if (texture) recordedPassing_.push_back(texture);
+        return texture;
+    }
+    // SDL carries out what it queued with the texture before it lets it be written again.
+    if (width > passingSize_.width || height > passingSize_.height) {
+        if (passing_) SDL_DestroyTexture(passing_);
+        passingSize_ = {std::max(width, passingSize_.width), std::max(height, passingSize_.height)};
+        passing_ = makeStreamingTexture(passingSize_.width, passingSize_.height);
+        if (!passing_) passingSize_ = {};
+    }
+    return passing_;
 }
 
 SdlRenderer::Picture SdlRenderer::imageTexture(const ImageFile& file) {

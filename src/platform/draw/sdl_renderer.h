@@ -109,6 +109,11 @@ private:
     void submitPiece(const std::vector<Corner>& polygon, SDL_Texture* texture, TextureSize size, Color color,
                      int splits);
     SDL_Texture* makeTexture(SDL_Surface* surface);
+    // A streaming texture of that size, within the texture limit (nullptr past it).
+    SDL_Texture* makeStreamingTexture(int width, int height);
+    // The texture a picture at a passing size is scaled into for one drawing: one, grown as needed
+    // (a fresh one, kept with the recording, while a recording is set).
+    SDL_Texture* passingTexture(int width, int height);
     void strokePath(const Affine& toPixels, const std::vector<Point>& path, bool closed, const Stroke& stroke);
     void texturedQuad(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
                       Color color);
@@ -135,6 +140,8 @@ private:
     double pixelsSubmitted_ = 0;
     SdlRecording* recording_ = nullptr;
     std::vector<SDL_Texture*> recordedPassing_;  // copies made for one drawing that a recording names
+    SDL_Texture* passing_ = nullptr;
+    TextureSize passingSize_;
     ScaledCopies copies_;
 };
 
