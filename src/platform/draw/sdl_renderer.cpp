@@ -426,6 +426,9 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
     SDL_SetTextureAlphaMod(source, c.a);
     SDL_SetTextureBlendMode(source, blend);
     SDL_RenderCopy(renderer_, source, &part, &shown);
+    // SDL took the texture's state into the queued copy; the texture is left as it was made.
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     pixelsSubmitted_ += static_cast<double>(shown.w) * shown.h;
     if (recording_) {
