@@ -291,18 +291,19 @@ std::vector<std::shared_ptr<CompCardAlbum>> AlbumScreen::builtItems() const {
 
 void AlbumScreen::cardClicked(qvlib::EventDispatcher& sender) {
     const Cell* cell = cellOf(dynamic_cast<CompCardAlbum*>(&sender));
-    if (!cell || !cell->entry) return;
+    // The cell's entry, not the record its picture last took: a recycled cell may still be loading.
+    if (!cell || !cell->entry || !entries_[*cell->entry].card) return;
     const std::size_t entry = *cell->entry;
-    const auto item = cell->item;
+    const Value& record = *entries_[entry].card;
     removeViewer();
     components::FullCardParams params;
     params.options.onlyZoomButton = true;
-    params.options.cardKnown = game::UserManager::getInstance().knowsCard(qvlib::member(item->getCardData(), "card_template_id"));
+    params.options.cardKnown = game::UserManager::getInstance().knowsCard(qvlib::member(record, "card_template_id"));
     params.options.showXpBarInBorder = false;
     params.options.showEvolutionLevelInBorder = false;
     // It grows out of the thumbnail and shrinks back into it; the thumbnail then takes its record again.
     viewer_ = components::createFullCardWithDefaultScaleBehaviour(
-        params, std::make_shared<Value>(item->getCardData()), components::ViewerAnchor(item->getViewObject()),
+        params, std::make_shared<Value>(record), components::ViewerAnchor(cell->item->getViewObject()),
         lifetime_.guard([this, entry] {
             removeViewer();
             for (auto& shown : cells_)

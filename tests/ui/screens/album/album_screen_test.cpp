@@ -197,6 +197,15 @@ TEST_F(AlbumScreenTest, ACardThePlayerComesToKnowTurnsColouredAndATapOpensTheVie
     item->emit("albumCardClicked", {{"cardData", item->getCardData()}});
     ASSERT_TRUE(screen->viewer());
     EXPECT_EQ((*screen->viewer()->getCardData())["card_template_id"], "c105");
+
+    // A thumbnail handed on to a card further down opens that card, before its picture is loaded.
+    screen->grid()->scrollToEntry(cardCount - 1);
+    const auto handedOn = screen->itemFor(screen->order().back());
+    ASSERT_TRUE(handedOn);
+    ASSERT_NE(handedOn->getCardData()["card_template_id"], screen->order().back());
+    handedOn->emit("albumCardClicked", {{"cardData", handedOn->getCardData()}});
+    ASSERT_TRUE(screen->viewer());
+    EXPECT_EQ((*screen->viewer()->getCardData())["card_template_id"], screen->order().back());
     nav().popScreen();
     settleBoard();
     EXPECT_FALSE(nav().getCurrentBaseScreenInstance() == screen);
