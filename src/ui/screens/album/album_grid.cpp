@@ -5,9 +5,8 @@
 #include <limits>
 
 #include "pellux-ui-lib/widgets/ui.h"
-#include "platform/display/shapes.h"
-#include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
+#include "ui/components/lists/scroll_touch.h"
 #include "util/eachframe.h"
 #include "util/gfxutil.h"
 
@@ -15,8 +14,6 @@ namespace ui::screens::album {
 
 namespace {
 using platform::display::ObjectPtr;
-using platform::display::Stage;
-using platform::display::TouchPhase;
 constexpr std::size_t unlimitedCells = std::numeric_limits<std::size_t>::max();
 }  // namespace
 
@@ -150,22 +147,14 @@ void AlbumGrid::enter() {
     if (entered_ || !view) return;
     entered_ = true;
     scroll_.forgetFrameTime();
-    // The touch area covers twice the full screen around the screen's centre; touches pass on to
-    // the cells below it.
+    // Touches pass on to the cells below the touch area.
     if (touchArea_) touchArea_->removeSelf();
-    const double width = 2 * util::gfxutil::getRealScreenWidth(), height = 2 * util::gfxutil::getRealScreenHeight();
-    const auto centre = view->contentToLocal({Stage::contentWidth / 2, Stage::contentHeight / 2});
-    auto area = platform::display::newRect(view.get(), centre.x - width / 2, centre.y - height / 2, width, height);
-    area->setFillColor(0, 0, 0, 2.0f / 255);
-    area->isHitTestable = true;
-    const auto id = area->addTouchListener([self = self_](const platform::display::TouchEvent& event) {
+    const auto [area, listener] = components::lists::addTouchArea(*view, lifetime_, [self = self_](const platform::display::TouchEvent& event) {
         const auto alive = self.lock();
         return alive && alive->touch(event);
     });
     touchArea_ = area;
-    touchListener_ = lifetime_.hold([weak = std::weak_ptr<platform::display::DisplayObject>(area), id] {
-        if (const auto alive = weak.lock()) alive->removeTouchListener(id);
-    });
+    touchListener_ = listener;
     frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
     missing_ = fill(unlimitedCells);
 }
@@ -184,24 +173,9 @@ void AlbumGrid::destroy() {
 }
 
 bool AlbumGrid::touch(const platform::display::TouchEvent& event) {
-    switch (event.phase) {
-        case TouchPhase::began:
-            scroll_.velocity = 0;
-            break;
-        case TouchPhase::moved: {
-            const auto view = getViewObject();
-            const auto* parent = view ? view->parent() : nullptr;
-            const double y = parent ? parent->contentToLocal({event.x, event.y}).y : event.y;
-            bool moved = false;
-            setPosition(scroll_.dragStep(position(), y, event.time, moved));
-            if (moved) missing_ = fill(cellsBuiltAFrame);
-            break;
-        }
-        case TouchPhase::ended:
-        case TouchPhase::cancelled:
-            scroll_.release(event.time);
-            break;
-    }
+    bool moved = false;
+    setPosition(components::lists::touchStep(scroll_, event, getViewObject().get(), position(), moved));
+    if (moved) missing_ = fill(cellsBuiltAFrame);
     return false;
 }
 
