@@ -238,8 +238,10 @@ platform::display::ObjectPtr AlbumScreen::buildCell(const platform::display::Gro
 void AlbumScreen::showEntry(const platform::display::ObjectPtr& view, std::size_t entry) {
     const auto cell = std::find_if(cells_.begin(), cells_.end(), [&view](const Cell& c) { return c.item->getViewObject() == view; });
     if (cell == cells_.end() || entry >= entries_.size()) return;
+    // A card fades in the first time it shows; scrolled back to, it shows at once.
+    const bool firstTime = !entries_[entry].card;
     cell->entry = entry;
-    loadCard(*cell, true);
+    loadCard(*cell, firstTime);
 }
 
 AlbumScreen::Cell* AlbumScreen::cellOf(const CompCardAlbum* item) {

@@ -114,6 +114,15 @@ TEST_F(AlbumScreenTest, ListsEveryFirstStageCardAndBuildsThumbnailsOnlyNearTheVi
     EXPECT_EQ(last->getCardData()["card_template_id"], order.back());
     EXPECT_FALSE(screen->itemFor(order.front()));
     EXPECT_EQ(screen->builtItems().size(), built) << "the thumbnails of the rows scrolled away are reused";
+
+    // Scrolled back to, a card seen before shows without fading in again.
+    screen->grid()->scrollToEntry(0);
+    Runtime::getInstance().advance(50);
+    const auto again = screen->itemFor(order.front());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isPictureShown());
+    EXPECT_EQ(again->pictureAlpha(), 1);
+    EXPECT_EQ(again->getCardData()["card_template_id"], order.front());
 }
 
 class LargeAlbumScreenTest : public AlbumScreenTest {
