@@ -104,7 +104,14 @@ qvlib::utils::Coroutine CompCardAlbum::load(std::weak_ptr<CompCardAlbum> weak, V
     if (const auto self = weak.lock()) self->showPicture(animate);
 }
 
+void CompCardAlbum::stopFades() {
+    for (const auto id : fades_) lifetime_.cancel(id);
+    fades_.clear();
+}
+
 void CompCardAlbum::dropPicture() {
+    // A fade still running for the picture dropped would carry on over the next one.
+    stopFades();
     if (const auto group = pictureGroup_.lock()) group->isVisible = false;
     if (const auto picture = picture_.lock()) {
         picture->isVisible = false;
@@ -167,8 +174,7 @@ void CompCardAlbum::enter() {
 
 void CompCardAlbum::exit() {
     if (touchListener_) lifetime_.cancel(*std::exchange(touchListener_, std::nullopt));
-    for (const auto id : fades_) lifetime_.cancel(id);
-    fades_.clear();
+    stopFades();
     if (const auto group = pictureGroup_.lock()) group->alpha = 1;
 }
 

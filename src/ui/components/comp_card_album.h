@@ -63,6 +63,7 @@ public:
 private:
     CompCardAlbum() = default;
     static qvlib::utils::Coroutine load(std::weak_ptr<CompCardAlbum> weak, Value record, bool animate);
+    void stopFades();
     void dropPicture();
     void buildPicture(const Value& record);
     void showPictureOf(const std::string& name);

@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "pellux-ui-lib/widgets/ui.h"
-#include "platform/display/shapes.h"
-#include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
+#include "ui/components/lists/scroll_touch.h"
 #include "util/eachframe.h"
 #include "util/gfxutil.h"
 
 namespace ui::components {
-
-namespace {
-using platform::display::Stage;
-using platform::display::TouchPhase;
-}  // namespace
 
 std::shared_ptr<CompScrollList> CompScrollList::create(const Options& options) {
     auto container = std::make_shared<pellux::widgets::WidgetOptions>();
@@ -123,22 +117,14 @@ void CompScrollList::enter() {
     if (entered_ || !view) return;
     entered_ = true;
     scroll_.forgetFrameTime();
-    // The touch area covers twice the full screen around the screen's centre; touches pass on to
-    // the items below it.
+    // Touches pass on to the items below the touch area.
     if (touchArea_) touchArea_->removeSelf();
-    const double width = 2 * util::gfxutil::getRealScreenWidth(), height = 2 * util::gfxutil::getRealScreenHeight();
-    const auto centre = view->contentToLocal({Stage::contentWidth / 2, Stage::contentHeight / 2});
-    auto area = platform::display::newRect(view.get(), centre.x - width / 2, centre.y - height / 2, width, height);
-    area->setFillColor(0, 0, 0, 2.0f / 255);
-    area->isHitTestable = true;
-    const auto id = area->addTouchListener([self = self_](const platform::display::TouchEvent& event) {
+    const auto [area, listener] = lists::addTouchArea(*view, lifetime_, [self = self_](const platform::display::TouchEvent& event) {
         const auto alive = self.lock();
         return alive && alive->touch(event);
     });
     touchArea_ = area;
-    touchListener_ = lifetime_.hold([weak = std::weak_ptr<platform::display::DisplayObject>(area), id] {
-        if (const auto alive = weak.lock()) alive->removeTouchListener(id);
-    });
+    touchListener_ = listener;
     frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
     visibilityPass();
     const auto items = items_;
@@ -160,24 +146,9 @@ void CompScrollList::destroy() {
 }
 
 bool CompScrollList::touch(const platform::display::TouchEvent& event) {
-    switch (event.phase) {
-        case TouchPhase::began:
-            scroll_.velocity = 0;
-            break;
-        case TouchPhase::moved: {
-            const auto view = getViewObject();
-            const auto* parent = view ? view->parent() : nullptr;
-            const double y = parent ? parent->contentToLocal({event.x, event.y}).y : event.y;
-            bool moved = false;
-            setPosition(scroll_.dragStep(position(), y, event.time, moved));
-            if (moved) visibilityPass();
-            break;
-        }
-        case TouchPhase::ended:
-        case TouchPhase::cancelled:
-            scroll_.release(event.time);
-            break;
-    }
+    bool moved = false;
+    setPosition(lists::touchStep(scroll_, event, getViewObject().get(), position(), moved));
+    if (moved) visibilityPass();
     return false;
 }
 

@@ -77,6 +77,23 @@ TEST_F(CompCardAlbumTest, ThePictureIsBuiltInTwoPausesAndFadesIn) {
     EXPECT_EQ(item_->getCardData(), card);
 }
 
+TEST_F(CompCardAlbumTest, ANewCardDuringTheFadeFadesInFromTransparentAndShowsAtOnceWithoutAFade) {
+    load(true);
+    Runtime::getInstance().advance(CompCardAlbum::fadeMs / 2);
+    const Value other = {{"card_template_id", "orc"}, {"image", "cards/orc.png"}};
+    qvlib::utils::Coroutine job = item_->setCardData(other, true);
+    while (!job.isDead() && job.resume()) {
+    }
+    Runtime::getInstance().advance(CompCardAlbum::fadeMs / 10);
+    EXPECT_LT(item_->pictureAlpha(), 0.5) << "the first card's fade stopped with its picture";
+
+    qvlib::utils::Coroutine still = item_->setCardData(card, false);
+    while (!still.isDead() && still.resume()) {
+    }
+    Runtime::getInstance().advance(CompCardAlbum::fadeMs / 10);
+    EXPECT_EQ(item_->pictureAlpha(), 1);
+}
+
 TEST_F(CompCardAlbumTest, AnUnknownCardIsBlackAndWhiteUntilTheNextUpdateAfterThePlayerKnowsIt) {
     load(false);
     EXPECT_EQ(item_->pictureName(), "cards/elf_thumbsw.png");

@@ -28,10 +28,7 @@ using pellux::widgets::WidgetOptions;
 
 const qvlib::logging::Logger& logger() { return qvlib::logging::getLogger("ALBUM"); }
 
-double manaOf(const Value& card) { return qvlib::numberField(card, "manaCost").value_or(0); }
-std::string longNameOf(const Value& card) { return qvlib::stringField(card, "longName"); }
-std::string templateIdOf(const Value& card) {
-    const Value& id = qvlib::member(card, "card_template_id");
+std::string templateIdText(const Value& id) {
     if (id.is_string()) return id.get<std::string>();
     return id.is_null() ? "" : id.dump();
 }
@@ -52,12 +49,23 @@ int tribeRank(const Value& card) {
     return 6;
 }
 
-bool goesBefore(AlbumTab tab, int direction, const Value& a, const Value& b) {
+SortKey sortKeyOfCard(const Value& card) {
+    const Value& name = qvlib::member(card, "longName");
+    return {.tribe = tribeRank(card),
+            .mana = qvlib::numberField(card, "manaCost").value_or(0),
+            .longName = name.is_string() ? std::string_view(name.get_ref<const std::string&>()) : std::string_view()};
+}
+
+bool goesBefore(AlbumTab tab, int direction, const SortKey& a, const SortKey& b) {
     if (tab == AlbumTab::race) {
-        if (const int tribe = compareIn(direction, tribeRank(a), tribeRank(b))) return tribe < 0;
+        if (const int tribe = compareIn(direction, a.tribe, b.tribe)) return tribe < 0;
     }
-    if (const int mana = compareIn(direction, manaOf(a), manaOf(b))) return mana < 0;
-    return longNameOf(a) < longNameOf(b);
+    if (const int mana = compareIn(direction, a.mana, b.mana)) return mana < 0;
+    return a.longName < b.longName;
+}
+
+bool goesBefore(AlbumTab tab, int direction, const Value& a, const Value& b) {
+    return goesBefore(tab, direction, sortKeyOfCard(a), sortKeyOfCard(b));
 }
 
 const char* sortKeyOf(AlbumTab tab) { return tab == AlbumTab::rarity ? "album.raritySort" : "album.raceSort"; }
@@ -78,40 +86,37 @@ void AlbumScreen::build() {
     const auto& view = getView();
     WidgetOptions background;
     background.parent = view;
-    background.data = {{"layout", "default.center"}, {"img", "assets/gfx/nosheet_backgrounds/fullscreen_background.jpg"}};
+    background.data = {{"layout", "default.center"}, {"img", backgroundImage}};
     if (const auto image = factory::uifactory2::createImage(background)) image->xScale = image->yScale = 1.25;
     const auto listContainer = components::card_parts::container(view, "album.listContainer");
     const auto main = components::card_parts::container(view, "album.mainContainer");
     const auto tabBackground = components::card_parts::container(main, "shop.topbg",
-                                                                 std::string("assets/gfx/nosheet_backgrounds/tab_background.jpg"));
+                                                                 std::string(tabBackgroundImage));
     const auto edge = components::card_parts::container(
-        main, "shop.topbgorna", std::string("assets/gfx/hud/popupframe/largeframe/hud_nineframe02.png"));
+        main, "shop.topbgorna", std::string(tabEdgeImage));
     if (const auto image = edge ? edge->renderer.get("img") : nullptr; image && tabBackground && image->width() > 0)
         image->xScale = tabBackground->contentWidth() / image->width();
-
-    // Every card of the game in its first stage, as a player who does not own it sees it.
-    for (const auto& [id, cardTemplate] : server::MetadataManager::getInstance().getAllCardTemplates()) {
-        if (!cardTemplate || qvlib::stringField(*cardTemplate, "evolutionLevel") != "ES1") continue;
-        if (auto card = game::CardManager::getInstance().createEnemyCard({{"card_template_id", (*cardTemplate)["id"]}}))
-            cards_.push_back(std::move(card));
-    }
-    if (cards_.empty()) logger().info("The game data holds no first-stage card templates: the album is empty");
 
     threads_ = qvlib::utils::ThreadManager::create();
 
     auto& hud = game::HudManager::getInstance();
-    list_ = components::CompScrollList::create({.layout = "album.listContainer",
-                                                .parent = listContainer,
-                                                .itemsPerRow = 3,
-                                                .margin = hud.getMenuBarHeight() + hud.getStatusBarHeight() + 12,
-                                                .xSpacing = gridSpacing,
-                                                .ySpacing = gridSpacing});
+    const auto [cellWidth, cellHeight] = components::card_parts::layoutSize(CompCardAlbum::imageLayout);
+    grid_ = AlbumGrid::create({.layout = "album.listContainer",
+                               .parent = listContainer,
+                               .columns = 3,
+                               .cellWidth = cellWidth,
+                               .cellHeight = cellHeight,
+                               .spacing = gridSpacing,
+                               .margin = hud.getMenuBarHeight() + hud.getStatusBarHeight() + 12},
+                              {.build = [this](const platform::display::GroupPtr& parent) { return buildCell(parent); },
+                               .show = [this](const platform::display::ObjectPtr& view, std::size_t entry) {
+                                   showEntry(view, entry);
+                               }});
     placeList(edge ? edge->contentBounds().yMax : platform::display::Stage::contentHeight / 2);
 
     buildTab(main, AlbumTab::rarity, "album.rarityButton", _T("Rarity"), "scene_shop_boosterpack_tab");
     buildTab(main, AlbumTab::race, "album.racesButton", _T("Tribes"), "scene_album_races_tab");
 
-    sortCards(AlbumTab::rarity);
     active_ = AlbumTab::rarity;
     if (const auto button = tabButton(AlbumTab::rarity)) {
         button->highLightOn();
@@ -120,35 +125,48 @@ void AlbumScreen::build() {
 
     itemListener_.setHandler("albumCardClickedHandler",
                              [this](qvlib::EventDispatcher& sender, const Value&) { cardClicked(sender); });
-    for (const auto& card : cards_) {
-        const std::string id = templateIdOf(*card);
-        const auto item = CompCardAlbum::create({.parent = list_ ? list_->getViewObject() : view, .yieldAllowed = true});
-        if (!item || items_.count(id)) continue;
-        item->enter();
-        item->addEventListener("albumCardClicked", itemListener_);
-        items_[id] = item;
-        auto entry = std::make_shared<components::CompScrollList::Item>();
-        entry->view = item->getViewObject();
-        entry->changeVisibility = lifetime_.guard([this, id](bool visible) { visibilityChanged(id, visible); });
-        entry->enter = [weak = std::weak_ptr<CompCardAlbum>(item)] {
-            if (const auto alive = weak.lock()) alive->enter();
-        };
-        entry->exit = [weak = std::weak_ptr<CompCardAlbum>(item)] {
-            if (const auto alive = weak.lock()) alive->exit();
-        };
-        listItems_[id] = entry;
-    }
-    fillList();
-
     userListener_.setHandler("userDataUpdatedHandler", [this](qvlib::EventDispatcher&, const Value&) {
-        for (const auto& [id, item] : items_) item->update();
+        for (const auto& cell : cells_) cell.item->update();
     });
+    // The model's templates as they stand now: a content update meanwhile replaces the map, not them.
+    std::vector<server::Record> templates;
+    templates.reserve(server::MetadataManager::getInstance().getAllCardTemplates().size());
+    for (const auto& [id, cardTemplate] : server::MetadataManager::getInstance().getAllCardTemplates())
+        if (cardTemplate) templates.push_back(cardTemplate);
+    threads_->addCoroutine(std::make_shared<qvlib::utils::Coroutine>(listCards(std::move(templates))));
     addRemovalHook([this] { destroy(); });
+}
+
+// Every card of the game in its first stage, in the order of its template id, `templatesAStep`
+// templates a step; then the grid shows them in the active tab's order. A card's record, as a
+// player who does not own it sees it, is made when it is first shown.
+qvlib::utils::Coroutine AlbumScreen::listCards(std::vector<server::Record> templates) {
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        if (i > 0 && i % templatesAStep == 0) co_yield {};
+        const server::Record& cardTemplate = templates[i];
+        const Value& stage = qvlib::member(*cardTemplate, "evolutionLevel");
+        if (!stage.is_string() || stage.get_ref<const std::string&>() != "ES1") continue;
+        entries.push_back({.templateId = templateIdText(qvlib::member(*cardTemplate, "id")),
+                           .cardTemplate = cardTemplate,
+                           .key = sortKeyOfCard(*cardTemplate),
+                           .card = nullptr});
+    }
+    if (entries.empty()) logger().info("The game data holds no first-stage card templates: the album is empty");
+    entries_ = std::move(entries);
+    listed_ = true;
+    showInOrder();
+}
+
+void AlbumScreen::showInOrder() {
+    sortCards(active_);
+    for (auto& cell : cells_) cell.entry.reset();
+    if (grid_) grid_->reset(entries_.size());
 }
 
 // Centres the grid on the screen, its top a little below `top` (content coordinates).
 void AlbumScreen::placeList(double top) {
-    const auto view = list_ ? list_->getViewObject() : nullptr;
+    const auto view = grid_ ? grid_->getViewObject() : nullptr;
     const auto* parent = view ? view->parent() : nullptr;
     if (!parent) return;
     const double gridWidth = 3 * components::card_parts::layoutSize(CompCardAlbum::imageLayout).width + 2 * gridSpacing;
@@ -163,8 +181,8 @@ void AlbumScreen::buildTab(const platform::display::GroupPtr& parent, AlbumTab t
     options->parent = parent;
     options->renderer = &renderer::imagesheetbuttonrenderer;
     options->data = {{"layout", layout},
-                     {"img", "assets/gfx/hud/commons/hud_headeridle01.png"},
-                     {"centerImgOverlayActive", "assets/gfx/hud/commons/hud_headeractive01.png"},
+                     {"img", tabIdleImage},
+                     {"centerImgOverlayActive", tabActiveImage},
                      {"scale", 0.98},
                      {"style", "defaultCenterBoldSmall"},
                      {"fontSize", 14},
@@ -197,15 +215,49 @@ void AlbumScreen::turnArrow(AlbumTab tab) {
 
 void AlbumScreen::sortCards(AlbumTab tab) {
     const int direction = storedDirection(tab);
-    std::stable_sort(cards_.begin(), cards_.end(),
-                     [tab, direction](const game::CardPtr& a, const game::CardPtr& b) { return goesBefore(tab, direction, *a, *b); });
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [tab, direction](const Entry& a, const Entry& b) { return goesBefore(tab, direction, a.key, b.key); });
 }
 
-void AlbumScreen::fillList() {
-    if (!list_) return;
-    for (const auto& card : cards_) {
-        if (const auto it = listItems_.find(templateIdOf(*card)); it != listItems_.end()) list_->addItem(it->second);
-    }
+std::vector<std::string> AlbumScreen::order() const {
+    std::vector<std::string> ids;
+    ids.reserve(entries_.size());
+    for (const auto& entry : entries_) ids.push_back(entry.templateId);
+    return ids;
+}
+
+platform::display::ObjectPtr AlbumScreen::buildCell(const platform::display::GroupPtr& parent) {
+    const auto item = CompCardAlbum::create({.parent = parent, .yieldAllowed = true});
+    if (!item) return nullptr;
+    item->enter();
+    item->addEventListener("albumCardClicked", itemListener_);
+    cells_.push_back({.item = item, .entry = std::nullopt, .loading = nullptr});
+    return item->getViewObject();
+}
+
+void AlbumScreen::showEntry(const platform::display::ObjectPtr& view, std::size_t entry) {
+    const auto cell = std::find_if(cells_.begin(), cells_.end(), [&view](const Cell& c) { return c.item->getViewObject() == view; });
+    if (cell == cells_.end() || entry >= entries_.size()) return;
+    // A card fades in the first time it shows; scrolled back to, it shows at once.
+    const bool firstTime = !entries_[entry].card;
+    cell->entry = entry;
+    loadCard(*cell, firstTime);
+}
+
+AlbumScreen::Cell* AlbumScreen::cellOf(const CompCardAlbum* item) {
+    const auto cell = std::find_if(cells_.begin(), cells_.end(), [item](const Cell& c) { return c.item.get() == item; });
+    return cell == cells_.end() ? nullptr : &*cell;
+}
+
+// The cell's picture for its entry; a load still running for the cell's former entry stops.
+void AlbumScreen::loadCard(Cell& cell, bool animate) {
+    if (!cell.entry) return;
+    Entry& entry = entries_[*cell.entry];
+    if (!entry.card) entry.card = game::CardManager::getInstance().createEnemyCard({{"card_template_id", qvlib::member(*entry.cardTemplate, "id")}});
+    if (!entry.card) return;
+    if (cell.loading) threads_->abortCoroutine(cell.loading);
+    cell.loading = std::make_shared<qvlib::utils::Coroutine>(cell.item->setCardData(*entry.card, animate));
+    threads_->addCoroutine(cell.loading);
 }
 
 void AlbumScreen::tabPressed(AlbumTab tab) {
@@ -215,13 +267,6 @@ void AlbumScreen::tabPressed(AlbumTab tab) {
         settings.setValue(sortKeyOf(tab), storedDirection(tab) == -1 ? 1 : -1);
         turnArrow(tab);
     }
-    sortCards(tab);
-    if (list_) {
-        for (const auto& item : list_->getItems())
-            if (item->exit) item->exit();
-        list_->destroyReferencesOnItems();
-    }
-    fillList();
     if (!wasActive) {
         active_ = tab;
         if (const auto button = tabButton(tab)) {
@@ -230,47 +275,41 @@ void AlbumScreen::tabPressed(AlbumTab tab) {
         }
         if (const auto other = tabButton(tab == AlbumTab::rarity ? AlbumTab::race : AlbumTab::rarity)) other->highLightOff();
     }
+    // While the cards are still being listed, they come in the tab's order once they are.
+    if (listed_) showInOrder();
 }
 
 std::shared_ptr<CompCardAlbum> AlbumScreen::itemFor(const std::string& templateId) const {
-    const auto it = items_.find(templateId);
-    return it == items_.end() ? nullptr : it->second;
+    for (const auto& cell : cells_)
+        if (cell.entry && entries_[*cell.entry].templateId == templateId) return cell.item;
+    return nullptr;
 }
 
-void AlbumScreen::visibilityChanged(const std::string& templateId, bool visible) {
-    const auto item = itemFor(templateId);
-    const auto view = item ? item->getViewObject() : nullptr;
-    if (!view) return;
-    view->isVisible = visible;
-    if (visible && requested_.insert(templateId).second) loadCard(templateId, true);
-}
-
-void AlbumScreen::loadCard(const std::string& templateId, bool animate) {
-    const auto item = itemFor(templateId);
-    const auto record = std::find_if(cards_.begin(), cards_.end(),
-                                     [&templateId](const game::CardPtr& card) { return templateIdOf(*card) == templateId; });
-    if (!item || record == cards_.end()) return;
-    threads_->addCoroutine(std::make_shared<qvlib::utils::Coroutine>(item->setCardData(**record, animate)));
+std::vector<std::shared_ptr<CompCardAlbum>> AlbumScreen::builtItems() const {
+    std::vector<std::shared_ptr<CompCardAlbum>> items;
+    for (const auto& cell : cells_) items.push_back(cell.item);
+    return items;
 }
 
 void AlbumScreen::cardClicked(qvlib::EventDispatcher& sender) {
-    auto* clicked = dynamic_cast<CompCardAlbum*>(&sender);
-    if (!clicked) return;
-    const std::string id = templateIdOf(clicked->getCardData());
-    const auto item = itemFor(id);
-    if (!item) return;
+    const Cell* cell = cellOf(dynamic_cast<CompCardAlbum*>(&sender));
+    // The cell's entry, not the record its picture last took: a recycled cell may still be loading.
+    if (!cell || !cell->entry || !entries_[*cell->entry].card) return;
+    const std::size_t entry = *cell->entry;
+    const Value& record = *entries_[entry].card;
     removeViewer();
     components::FullCardParams params;
     params.options.onlyZoomButton = true;
-    params.options.cardKnown = game::UserManager::getInstance().knowsCard(qvlib::member(item->getCardData(), "card_template_id"));
+    params.options.cardKnown = game::UserManager::getInstance().knowsCard(qvlib::member(record, "card_template_id"));
     params.options.showXpBarInBorder = false;
     params.options.showEvolutionLevelInBorder = false;
     // It grows out of the thumbnail and shrinks back into it; the thumbnail then takes its record again.
     viewer_ = components::createFullCardWithDefaultScaleBehaviour(
-        params, std::make_shared<Value>(item->getCardData()), components::ViewerAnchor(item->getViewObject()),
-        lifetime_.guard([this, id] {
+        params, std::make_shared<Value>(record), components::ViewerAnchor(cell->item->getViewObject()),
+        lifetime_.guard([this, entry] {
             removeViewer();
-            loadCard(id, false);
+            for (auto& shown : cells_)
+                if (shown.entry == entry) loadCard(shown, false);
         }));
 }
 
@@ -289,7 +328,8 @@ void AlbumScreen::enter() {
     hud.setHighlightButton({"album"});
     hud.unlockHud();
     hud.updateBackBtn();
-    if (list_) list_->enter();
+    for (const auto& cell : cells_) cell.item->enter();
+    if (grid_) grid_->enter();
     threads_->enter();
     userListener_.subscribeTo(game::UserManager::getInstance(), "userDataUpdated");
     common::NavControllerV3::getInstance().allowOverlays();
@@ -302,7 +342,8 @@ void AlbumScreen::exit() {
     if (!entered_) return;
     entered_ = false;
     removeViewer();
-    if (list_) list_->exit();
+    if (grid_) grid_->exit();
+    for (const auto& cell : cells_) cell.item->exit();
     threads_->exit();
     userListener_.unsubscribeFrom(game::UserManager::getInstance());
     common::BackButtonManager::getInstance().popFn();
@@ -311,12 +352,15 @@ void AlbumScreen::exit() {
 void AlbumScreen::destroy() {
     removeViewer();
     if (threads_) threads_->destroy();
+    if (grid_) grid_->destroy();
+    cells_.clear();
 }
 
 void registerScreen() {
-    common::ScreenRegistry::getInstance().add(AlbumScreen::path, [](const Value&, const common::ScreenCallbacks&) {
-        return AlbumScreen::create();
-    });
+    auto& registry = common::ScreenRegistry::getInstance();
+    registry.add(AlbumScreen::path, [](const Value&, const common::ScreenCallbacks&) { return AlbumScreen::create(); });
+    registry.setPictures(AlbumScreen::path, {AlbumScreen::backgroundImage, AlbumScreen::tabBackgroundImage, AlbumScreen::tabEdgeImage,
+                                             AlbumScreen::tabIdleImage, AlbumScreen::tabActiveImage, AlbumScreen::arrowImage});
 }
 
 }  // namespace ui::screens::album

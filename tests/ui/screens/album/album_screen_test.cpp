@@ -52,13 +52,21 @@ TEST(AlbumOrderTest, RarityOrdersByManaThenNameAndTribesByTribeThenManaThenName)
 
 class AlbumScreenTest : public ui_tests::HostScreenTest {
 protected:
-    static constexpr int cardCount = 30;
+    static constexpr int cardCount = 60;
 
     void SetUp() override {
         HostScreenTest::SetUp();
+        loadTemplates(templateCount());
+        game::UserManager::getInstance().updateUser(std::make_shared<Value>(Value{{"knownCards", {"c100"}}}));
+        registerScreen();
+    }
+    virtual int templateCount() const { return cardCount; }
+    // `count` first-stage templates c100, c101, ...: mana i % 5, Elfen when i is odd, else Orks;
+    // and one second-stage template.
+    static void loadTemplates(int count) {
         Value model = PlayerStateTest::model();
         Value templates = Value::array();
-        for (int i = 0; i < cardCount; ++i) {
+        for (int i = 0; i < count; ++i) {
             const std::string id = support::numbered("c", 100 + i);
             templates.push_back({{"id", id},
                                  {"image", "cards/" + id + ".png"},
@@ -70,8 +78,6 @@ protected:
         templates.push_back({{"id", "c100b"}, {"image", "cards/c100b.png"}, {"longName", "c100b"}, {"evolutionLevel", "ES2"}});
         model["card_templates"] = templates;
         loadModel(model);
-        game::UserManager::getInstance().updateUser(std::make_shared<Value>(Value{{"knownCards", {"c100"}}}));
-        registerScreen();
     }
     std::shared_ptr<AlbumScreen> open() {
         nav().pushScreen(AlbumScreen::path);
@@ -80,31 +86,71 @@ protected:
         EXPECT_TRUE(screen);
         return screen;
     }
-    static std::vector<std::string> order(const AlbumScreen& screen) {
-        std::vector<std::string> ids;
-        for (const auto& c : screen.cards()) ids.push_back((*c)["card_template_id"]);
-        return ids;
-    }
     static qvlib::settings::SettingsManager& settings() { return qvlib::settings::SettingsManager::getInstance(); }
 };
 
-TEST_F(AlbumScreenTest, ListsEveryFirstStageCardAndBuildsPicturesOnlyForTheVisibleOnes) {
+TEST_F(AlbumScreenTest, ListsEveryFirstStageCardAndBuildsThumbnailsOnlyNearTheView) {
     const auto screen = open();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->cards().size(), static_cast<std::size_t>(cardCount)) << "a later stage is never listed";
+    EXPECT_EQ(screen->size(), static_cast<std::size_t>(cardCount)) << "a later stage is never listed";
     EXPECT_FALSE(screen->itemFor("c100b"));
     Runtime::getInstance().advance(500);
-    const auto first = screen->itemFor(order(*screen).front());
-    const auto last = screen->itemFor(order(*screen).back());
-    ASSERT_TRUE(first && last);
+    const auto order = screen->order();
+    const auto first = screen->itemFor(order.front());
+    ASSERT_TRUE(first);
     EXPECT_TRUE(first->hasPicture());
-    EXPECT_FALSE(last->hasPicture()) << "a card below the window has no picture yet";
+    EXPECT_EQ(first->getCardData()["card_template_id"], order.front());
+    EXPECT_FALSE(screen->itemFor(order.back())) << "a card far below the view has no thumbnail";
+    const std::size_t built = screen->builtItems().size();
+    EXPECT_LT(built, order.size() / 2);
     EXPECT_EQ(screen->itemFor("c100")->pictureName(), "cards/c100_thumb.png");
     EXPECT_EQ(screen->itemFor("c105")->pictureName(), "cards/c105_thumbsw.png");
 
-    screen->list()->setListViewToItemIndex(cardCount);
+    screen->grid()->scrollToEntry(cardCount - 1);
     Runtime::getInstance().advance(500);
-    EXPECT_TRUE(last->hasPicture()) << "scrolled into view, it gets its picture";
+    const auto last = screen->itemFor(order.back());
+    ASSERT_TRUE(last) << "scrolled into view, it gets a thumbnail";
+    EXPECT_TRUE(last->hasPicture());
+    EXPECT_EQ(last->getCardData()["card_template_id"], order.back());
+    EXPECT_FALSE(screen->itemFor(order.front()));
+    EXPECT_EQ(screen->builtItems().size(), built) << "the thumbnails of the rows scrolled away are reused";
+
+    // Scrolled back to, a card seen before shows without fading in again.
+    screen->grid()->scrollToEntry(0);
+    Runtime::getInstance().advance(50);
+    const auto again = screen->itemFor(order.front());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isPictureShown());
+    EXPECT_EQ(again->pictureAlpha(), 1);
+    EXPECT_EQ(again->getCardData()["card_template_id"], order.front());
+}
+
+class LargeAlbumScreenTest : public AlbumScreenTest {
+protected:
+    static constexpr int count = 8 * static_cast<int>(AlbumScreen::templatesAStep);
+    int templateCount() const override { return count; }
+};
+
+TEST_F(LargeAlbumScreenTest, IsListedOverSeveralTicksInTheTabPressedMeanwhile) {
+    nav().pushScreen(AlbumScreen::path);
+    std::shared_ptr<AlbumScreen> screen;
+    for (int ms = 0; ms < 2000 && !screen; ++ms) {
+        Runtime::getInstance().advance(1);
+        screen = std::dynamic_pointer_cast<AlbumScreen>(nav().getCurrentBaseScreenInstance());
+    }
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->isListed());
+    EXPECT_EQ(screen->grid()->count(), 0u);
+    EXPECT_TRUE(screen->builtItems().empty());
+    support::pressButtonIn(screen->tabButton(AlbumTab::race));
+    Runtime::getInstance().advance(10);
+    EXPECT_FALSE(screen->isListed()) << "one step a tick on the virtual clock";
+
+    settleBoard();
+    ASSERT_TRUE(screen->isListed());
+    EXPECT_EQ(screen->size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(screen->grid()->count(), static_cast<std::size_t>(count));
+    EXPECT_EQ(screen->order().front(), "c1005") << "in the tribes order: Elfen, mana 0, the first long name";
 }
 
 TEST_F(AlbumScreenTest, TabsSwitchThenReverseAndTheDirectionIsStored) {
@@ -116,21 +162,23 @@ TEST_F(AlbumScreenTest, TabsSwitchThenReverseAndTheDirectionIsStored) {
         EXPECT_EQ(screen->tabArrow(tab)->rotation, 0) << "no stored direction: ascending";
     }
     // Mana 0 first, ties by long name.
-    EXPECT_EQ(order(*screen).front(), "c100");
-    const auto firstItem = screen->itemFor("c100");
+    EXPECT_EQ(screen->order().front(), "c100");
+    const auto built = screen->builtItems();
 
     support::pressButtonIn(screen->tabButton(AlbumTab::race));
     EXPECT_EQ(screen->activeTab(), AlbumTab::race);
     EXPECT_TRUE(settings().getValue("album.raceSort").is_null()) << "switching keeps the stored direction";
-    EXPECT_EQ(order(*screen).front(), "c105") << "Elfen before Orks, then mana";
+    EXPECT_EQ(screen->order().front(), "c105") << "Elfen before Orks, then mana";
 
     support::pressButtonIn(screen->tabButton(AlbumTab::race));
     EXPECT_EQ(settings().getValue("album.raceSort"), -1);
     EXPECT_EQ(screen->tabArrow(AlbumTab::race)->rotation, 180);
-    EXPECT_EQ(order(*screen).front(), "c104") << "Orks first, the highest mana first";
-    EXPECT_EQ(screen->itemFor("c100"), firstItem) << "a re-sort moves the items, it builds none";
-    EXPECT_EQ(screen->list()->getItems().size(), static_cast<std::size_t>(cardCount));
-    EXPECT_TRUE(screen->list()->getItems().front()->view == screen->itemFor("c104")->getViewObject());
+    EXPECT_EQ(screen->order().front(), "c104") << "Orks first, the highest mana first";
+    EXPECT_EQ(screen->builtItems(), built) << "a re-sort gives the thumbnails new cards, it builds none";
+    Runtime::getInstance().advance(500);
+    ASSERT_TRUE(screen->itemFor("c104"));
+    EXPECT_TRUE(screen->grid()->cellOf(0) == screen->itemFor("c104")->getViewObject());
+    EXPECT_EQ(screen->itemFor("c104")->getCardData()["card_template_id"], "c104");
 
     support::pressButtonIn(screen->tabButton(AlbumTab::race));
     EXPECT_EQ(settings().getValue("album.raceSort"), 1);
@@ -157,9 +205,34 @@ TEST_F(AlbumScreenTest, ACardThePlayerComesToKnowTurnsColouredAndATapOpensTheVie
 
     item->emit("albumCardClicked", {{"cardData", item->getCardData()}});
     ASSERT_TRUE(screen->viewer());
+    EXPECT_EQ((*screen->viewer()->getCardData())["card_template_id"], "c105");
+
+    // A thumbnail handed on to a card further down opens that card, before its picture is loaded.
+    screen->grid()->scrollToEntry(cardCount - 1);
+    const auto handedOn = screen->itemFor(screen->order().back());
+    ASSERT_TRUE(handedOn);
+    ASSERT_NE(handedOn->getCardData()["card_template_id"], screen->order().back());
+    handedOn->emit("albumCardClicked", {{"cardData", handedOn->getCardData()}});
+    ASSERT_TRUE(screen->viewer());
+    EXPECT_EQ((*screen->viewer()->getCardData())["card_template_id"], screen->order().back());
     nav().popScreen();
     settleBoard();
     EXPECT_FALSE(nav().getCurrentBaseScreenInstance() == screen);
+}
+
+TEST_F(AlbumScreenTest, ClosingRemovesTheThumbnailsItBuilt) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    Runtime::getInstance().advance(500);
+    screen->grid()->scrollToEntry(cardCount / 2);
+    Runtime::getInstance().advance(500);
+    std::vector<std::weak_ptr<platform::display::DisplayObject>> views;
+    for (const auto& item : screen->builtItems()) views.push_back(item->getViewObject());
+    ASSERT_FALSE(views.empty());
+    screen.reset();
+    nav().popScreen();
+    settleBoard();
+    for (const auto& view : views) EXPECT_TRUE(view.expired()) << "a built thumbnail, shown or spare, goes with the screen";
 }
 
 }  // namespace
