@@ -11,6 +11,7 @@
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
 #include "game/setsmanager.h"
+#include "game/states/server_synced.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "qvlib/native/nativeiospushregister.h"
@@ -18,6 +19,7 @@
 #include "server/metadatamanager.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
+#include "ui/common/screenregistry.h"
 
 namespace game::states {
 
@@ -113,6 +115,7 @@ void UpdateUser::enter(StateMachine& machine) {
     backend.requestSets();
     requestSocialParts();
     LeagueManager::getInstance().requestLeagueInfo();
+    decodeHomePictures();
 }
 
 void UpdateUser::leave(StateMachine&) {
@@ -133,6 +136,14 @@ void UpdateUser::prefetchPromotionImages() {
                                                             lifetime_.guard([this, run] {
                                                                 if (run == run_ && listener_) synchronizer_.set(promotionsFlag);
                                                             }));
+}
+
+// The tick that enters SERVER_SYNCED builds the HUD and the home screen: their pictures decode
+// while the account's answers come in, off the main thread.
+void UpdateUser::decodeHomePictures() {
+    const auto& screens = ui::common::ScreenRegistry::getInstance();
+    screens.decodeAhead(ServerSynced::landingPage);
+    if (const std::string home = homeScreen(); home != ServerSynced::landingPage) screens.decodeAhead(home);
 }
 
 // A player logged in to the social network syncs its requests and friends; for anyone else those

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -14,11 +17,15 @@
 #include "game/leaguemanager.h"
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
+#include "game/states/server_synced.h"
 #include "game/states/startup_fixture.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "server/metadatamanager.h"
+#include "platform/draw/decode_worker.h"
 #include "server/server.h"
+#include "support/scratch_dir.h"
+#include "ui/common/screenregistry.h"
 
 namespace {
 
@@ -121,6 +128,25 @@ TEST_F(UpdateUserTest, AnInterruptedSyncStartsFromScratchAndLateAnswersCountForN
     EXPECT_EQ(own->getCurrentState(), "UPDATE_USER");
     for (const auto& part : awaitedParts()) deliver(part);
     EXPECT_EQ(own->getCurrentState(), "SERVER_SYNCED");
+}
+
+// The move to SERVER_SYNCED builds the HUD and the home screen in one tick: their pictures are
+// decoded off the main thread while the answers come in.
+TEST_F(UpdateUserTest, HomePicturesDecodeWhileTheAccountSynchronises) {
+    const support::ScratchDir dir("update_user_home_pictures");
+    const std::string picture = (dir / "home.png").string();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(surface, picture.c_str()), 0);
+    SDL_FreeSurface(surface);
+    ui::common::ScreenRegistry::getInstance().setPictures(game::states::ServerSynced::landingPage, {picture});
+
+    auto own = game::StateMachine::create();
+    own->addState(game::states::UpdateUser::create());
+    auto& worker = platform::draw::DecodeWorker::getInstance();
+    EXPECT_FALSE(worker.holds(picture));
+    own->triggerTo("UPDATE_USER");
+    EXPECT_TRUE(worker.holds(picture));
+    worker.take(picture);
 }
 
 }  // namespace
