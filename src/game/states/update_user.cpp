@@ -61,6 +61,7 @@ const std::vector<SyncPart>& syncParts() {
 }
 
 const char* const promotionsFlag = "promotions";
+const char* const clientStateFlag = "client_state_store";
 
 }  // namespace
 
@@ -91,9 +92,10 @@ void UpdateUser::enter(StateMachine& machine) {
         listener_->setHandler(std::string(part.event) + "Handler", [this, flag](qvlib::EventDispatcher&, const Value&) {
             if (flag == promotionsFlag) {
                 prefetchPromotionImages();
-            } else {
-                synchronizer_.set(flag);
+                return;
             }
+            if (flag == clientStateFlag) decodeFirstScreenPictures();
+            synchronizer_.set(flag);
         });
     }
     synchronizer_.reset();
@@ -115,7 +117,7 @@ void UpdateUser::enter(StateMachine& machine) {
     backend.requestSets();
     requestSocialParts();
     LeagueManager::getInstance().requestLeagueInfo();
-    decodeHomePictures();
+    ui::common::ScreenRegistry::getInstance().decodeAhead(ServerSynced::landingPage);
 }
 
 void UpdateUser::leave(StateMachine&) {
@@ -138,12 +140,11 @@ void UpdateUser::prefetchPromotionImages() {
                                                             }));
 }
 
-// The tick that enters SERVER_SYNCED builds the HUD and the home screen: their pictures decode
-// while the account's answers come in, off the main thread.
-void UpdateUser::decodeHomePictures() {
-    const auto& screens = ui::common::ScreenRegistry::getInstance();
-    screens.decodeAhead(ServerSynced::landingPage);
-    if (const std::string home = homeScreen(); home != ServerSynced::landingPage) screens.decodeAhead(home);
+// The client state tells whether the move to SERVER_SYNCED opens the intro or the home screen;
+// that screen's pictures decode until then.
+void UpdateUser::decodeFirstScreenPictures() {
+    const std::string first = introDue() ? ServerSynced::introScreen : homeScreen();
+    if (first != ServerSynced::landingPage) ui::common::ScreenRegistry::getInstance().decodeAhead(first);
 }
 
 // A player logged in to the social network syncs its requests and friends; for anyone else those

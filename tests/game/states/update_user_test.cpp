@@ -130,23 +130,36 @@ TEST_F(UpdateUserTest, AnInterruptedSyncStartsFromScratchAndLateAnswersCountForN
     EXPECT_EQ(own->getCurrentState(), "SERVER_SYNCED");
 }
 
-// The move to SERVER_SYNCED builds the HUD and the home screen in one tick: their pictures are
-// decoded off the main thread while the answers come in.
-TEST_F(UpdateUserTest, HomePicturesDecodeWhileTheAccountSynchronises) {
-    const support::ScratchDir dir("update_user_home_pictures");
-    const std::string picture = (dir / "home.png").string();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_EQ(IMG_SavePNG(surface, picture.c_str()), 0);
-    SDL_FreeSurface(surface);
-    ui::common::ScreenRegistry::getInstance().setPictures(game::states::ServerSynced::landingPage, {picture});
-
-    auto own = game::StateMachine::create();
-    own->addState(game::states::UpdateUser::create());
+// The move to SERVER_SYNCED builds the HUD and the home screen, or the intro for a new player, in
+// one tick: their pictures decode off the main thread while the answers come in, the intro's only
+// once the client state says it is due.
+TEST_F(UpdateUserTest, TheFirstScreensPicturesDecodeWhileTheAccountSynchronises) {
+    const support::ScratchDir dir("update_user_first_pictures");
+    const auto picture = [&dir](const std::string& name) {
+        const std::string file = (dir / (name + ".png")).string();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+        SDL_FreeSurface(surface);
+        return file;
+    };
     auto& worker = platform::draw::DecodeWorker::getInstance();
-    EXPECT_FALSE(worker.holds(picture));
-    own->triggerTo("UPDATE_USER");
-    EXPECT_TRUE(worker.holds(picture));
-    worker.take(picture);
+    for (const bool introShown : {false, true}) {
+        SCOPED_TRACE(introShown ? "intro shown" : "intro due");
+        const std::string home = picture("home"), intro = picture("intro");
+        auto& screens = ui::common::ScreenRegistry::getInstance();
+        screens.setPictures(game::states::ServerSynced::landingPage, {home});
+        screens.setPictures(game::states::ServerSynced::introScreen, {intro});
+        game::ClientStateStore::getInstance().set("wasIntroShown", introShown ? Value(true) : Value());
+
+        auto own = game::StateMachine::create();
+        own->addState(game::states::UpdateUser::create());
+        own->triggerTo("UPDATE_USER");
+        EXPECT_TRUE(worker.holds(home));
+        EXPECT_FALSE(worker.holds(intro));
+        game::ClientStateStore::getInstance().emit("clientStateStoreUpdated", Value::object());
+        EXPECT_EQ(worker.holds(intro), !introShown);
+        for (const auto& file : {home, intro}) worker.take(file);
+    }
 }
 
 }  // namespace
