@@ -117,6 +117,7 @@ void UpdateUser::enter(StateMachine& machine) {
     backend.requestSets();
     requestSocialParts();
     LeagueManager::getInstance().requestLeagueInfo();
+    // The HUD's bars, registered with the landing page, are built by the move to SERVER_SYNCED.
     ui::common::ScreenRegistry::getInstance().decodeAhead(ServerSynced::landingPage);
 }
 
