@@ -37,6 +37,8 @@ std::string homeScreen() {
                                                                : features.getFallbackScene(ServerSynced::landingPage);
 }
 
+bool introDue() { return !appversion::get().cheatMode && ClientStateStore::getInstance().get("wasIntroShown").is_null(); }
+
 std::shared_ptr<ServerSynced> ServerSynced::create() { return std::make_shared<ServerSynced>(); }
 
 std::string ServerSynced::getName() const { return "SERVER_SYNCED"; }
@@ -87,7 +89,7 @@ void ServerSynced::chooseScreen(const Value& context) {
     const bool syncScreenComing = !history.empty() && history.back().name == serverSyncScreen;
     const std::string current = syncScreenComing ? serverSyncScreen : navigation.getCurrentScreenName();
 
-    if (!appversion::get().cheatMode && ClientStateStore::getInstance().get("wasIntroShown").is_null()) {
+    if (introDue()) {
         if (current != introScreen) {
             navigation.reset();
             navigation.pushScreen(introScreen, {{"notStackableScreen", true}});

@@ -33,5 +33,8 @@ private:
 
 // The home screen: the landing page, or the game-feature manager's fallback while it is locked.
 std::string homeScreen();
+// Whether the next move to SERVER_SYNCED opens the intro: its client-state mark is absent (a
+// cheat build never shows it).
+bool introDue();
 
 }  // namespace game::states

@@ -11,6 +11,7 @@
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
 #include "game/setsmanager.h"
+#include "game/states/server_synced.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "qvlib/native/nativeiospushregister.h"
@@ -18,6 +19,7 @@
 #include "server/metadatamanager.h"
 #include "server/remoteassetmanager.h"
 #include "server/server.h"
+#include "ui/common/screenregistry.h"
 
 namespace game::states {
 
@@ -59,6 +61,7 @@ const std::vector<SyncPart>& syncParts() {
 }
 
 const char* const promotionsFlag = "promotions";
+const char* const clientStateFlag = "client_state_store";
 
 }  // namespace
 
@@ -89,9 +92,10 @@ void UpdateUser::enter(StateMachine& machine) {
         listener_->setHandler(std::string(part.event) + "Handler", [this, flag](qvlib::EventDispatcher&, const Value&) {
             if (flag == promotionsFlag) {
                 prefetchPromotionImages();
-            } else {
-                synchronizer_.set(flag);
+                return;
             }
+            if (flag == clientStateFlag) decodeFirstScreenPictures();
+            synchronizer_.set(flag);
         });
     }
     synchronizer_.reset();
@@ -113,6 +117,8 @@ void UpdateUser::enter(StateMachine& machine) {
     backend.requestSets();
     requestSocialParts();
     LeagueManager::getInstance().requestLeagueInfo();
+    // The HUD's bars, registered with the landing page, are built by the move to SERVER_SYNCED.
+    ui::common::ScreenRegistry::getInstance().decodeAhead(ServerSynced::landingPage);
 }
 
 void UpdateUser::leave(StateMachine&) {
@@ -133,6 +139,13 @@ void UpdateUser::prefetchPromotionImages() {
                                                             lifetime_.guard([this, run] {
                                                                 if (run == run_ && listener_) synchronizer_.set(promotionsFlag);
                                                             }));
+}
+
+// The client state tells whether the move to SERVER_SYNCED opens the intro or the home screen;
+// that screen's pictures decode until then.
+void UpdateUser::decodeFirstScreenPictures() {
+    const std::string first = introDue() ? ServerSynced::introScreen : homeScreen();
+    if (first != ServerSynced::landingPage) ui::common::ScreenRegistry::getInstance().decodeAhead(first);
 }
 
 // A player logged in to the social network syncs its requests and friends; for anyone else those

@@ -1,8 +1,10 @@
 // The lifecycle state UPDATE_USER, the full synchronisation: on entry it asks the backend for
 // the whole account at once and waits until each of the thirteen parts has arrived in its
-// manager, in whatever order, then moves to SERVER_SYNCED. Leaving it, by whatever move, sets the
-// backend client's last-sync mark and ends every subscription, so a late answer sets no flag of a
-// later synchronisation.
+// manager, in whatever order, then moves to SERVER_SYNCED. That move builds the HUD and the home
+// screen (or the intro): their pictures decode meanwhile, off the main thread, the HUD's and
+// home's from the start, the intro's or another home's once the client state tells. Leaving it,
+// by whatever move, sets the backend client's last-sync mark and ends every subscription, so a
+// late answer sets no flag of a later synchronisation.
 #pragma once
 
 #include <memory>
@@ -24,6 +26,7 @@ public:
 
 private:
     void prefetchPromotionImages();
+    void decodeFirstScreenPictures();
     void requestSocialParts();
 
     util::Synchronizer synchronizer_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -14,11 +17,15 @@
 #include "game/leaguemanager.h"
 #include "game/promotionmanager.h"
 #include "game/questmanager.h"
+#include "game/states/server_synced.h"
 #include "game/states/startup_fixture.h"
 #include "game/tutorial/tutorialmanagerv3.h"
 #include "game/usermanager.h"
 #include "server/metadatamanager.h"
+#include "platform/draw/decode_worker.h"
 #include "server/server.h"
+#include "support/scratch_dir.h"
+#include "ui/common/screenregistry.h"
 
 namespace {
 
@@ -121,6 +128,38 @@ TEST_F(UpdateUserTest, AnInterruptedSyncStartsFromScratchAndLateAnswersCountForN
     EXPECT_EQ(own->getCurrentState(), "UPDATE_USER");
     for (const auto& part : awaitedParts()) deliver(part);
     EXPECT_EQ(own->getCurrentState(), "SERVER_SYNCED");
+}
+
+// The move to SERVER_SYNCED builds the HUD and the home screen, or the intro for a new player, in
+// one tick: their pictures decode off the main thread while the answers come in, the intro's only
+// once the client state says it is due.
+TEST_F(UpdateUserTest, TheFirstScreensPicturesDecodeWhileTheAccountSynchronises) {
+    const support::ScratchDir dir("update_user_first_pictures");
+    const auto picture = [&dir](const std::string& name) {
+        const std::string file = (dir / (name + ".png")).string();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+        SDL_FreeSurface(surface);
+        return file;
+    };
+    auto& worker = platform::draw::DecodeWorker::getInstance();
+    for (const bool introShown : {false, true}) {
+        SCOPED_TRACE(introShown ? "intro shown" : "intro due");
+        const std::string home = picture("home"), intro = picture("intro");
+        auto& screens = ui::common::ScreenRegistry::getInstance();
+        screens.setPictures(game::states::ServerSynced::landingPage, {home});
+        screens.setPictures(game::states::ServerSynced::introScreen, {intro});
+        game::ClientStateStore::getInstance().set("wasIntroShown", introShown ? Value(true) : Value());
+
+        auto own = game::StateMachine::create();
+        own->addState(game::states::UpdateUser::create());
+        own->triggerTo("UPDATE_USER");
+        EXPECT_TRUE(worker.holds(home));
+        EXPECT_FALSE(worker.holds(intro));
+        game::ClientStateStore::getInstance().emit("clientStateStoreUpdated", Value::object());
+        EXPECT_EQ(worker.holds(intro), !introShown);
+        for (const auto& file : {home, intro}) worker.take(file);
+    }
 }
 
 }  // namespace

@@ -57,10 +57,17 @@ void IntroScreen::leave() {
 }
 
 void registerScreens() {
-    common::ScreenRegistry::getInstance().add(
-        screenPath, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
-            return IntroScreen::create();
-        });
+    auto& registry = common::ScreenRegistry::getInstance();
+    registry.add(screenPath, [](const Value&, const common::ScreenCallbacks&) -> common::screenhelper::ScreenPtr {
+        return IntroScreen::create();
+    });
+    // The fight's bars, frames and card overlays, built with the screen.
+    registry.setPictures(screenPath, {"assets/gfx/hud/progressbar/hud_progressbar_3slice01.png",
+                                      "assets/gfx/hud/fight/hud_player02.png",
+                                      "assets/gfx/hud/popupframe/blue_glow_frame/glowblue_nineframe01.png",
+                                      "assets/gfx/hud/cardframe/cardstatsoverlay_small.png",
+                                      "assets/gfx/hud/rewardcards/card_money01_thumb.png",
+                                      "assets/gfx/hud/commons/hud_bigbutton03_fill.png"});
 }
 
 }  // namespace ui::screens::intro

@@ -1,5 +1,8 @@
 #include "ui/screens/landingpage/landingpage_screen.h"
 
+#include <string>
+#include <vector>
+
 #include "game/hudmanager.h"
 #include "game/promotionmanager.h"
 #include "pellux-ui-lib/layouts/layoutmanager.h"
@@ -114,9 +117,18 @@ void LandingpageScreen::exit() {
     for (const auto& banner : banners_) banner.comp->exit();
 }
 
+const std::vector<std::string>& openingPictures() {
+    static const std::vector<std::string> pictures = {
+        "assets/gfx/hud/menubar/menubar_button_frame.png", "assets/gfx/hud/menubar/hud_bottombg01.png",
+        "assets/gfx/hud/topbar/topbar_bg.png",             "assets/gfx/hud/icons/badge.png",
+        "assets/gfx/hud/icons/help_icon_active.png",       "assets/gfx/hud/icons/help_icon_inactive.png"};
+    return pictures;
+}
+
 void registerScreens() {
-    common::ScreenRegistry::getInstance().add(
-        screenPath, [](const Value&, const common::ScreenCallbacks&) { return LandingpageScreen::create(); });
+    auto& registry = common::ScreenRegistry::getInstance();
+    registry.add(screenPath, [](const Value&, const common::ScreenCallbacks&) { return LandingpageScreen::create(); });
+    registry.setPictures(screenPath, openingPictures());
 }
 
 }  // namespace ui::screens::landingpage

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/lifetime.h"
@@ -53,7 +54,11 @@ private:
     platform::runtime::Lifetime lifetime_;
 };
 
-// Registers the screen's module path with the screen registry.
+// The start ends on this screen and builds the HUD's bars with it: their pictures, which the
+// lifecycle decodes ahead while the account synchronises.
+const std::vector<std::string>& openingPictures();
+
+// Registers the screen's module path with the screen registry and its opening pictures.
 void registerScreens();
 
 }  // namespace ui::screens::landingpage

@@ -65,6 +65,19 @@ std::vector<Value> newCardsOf(const Value& set, const Value& played) {
     return fresh;
 }
 
+const std::vector<std::string>& openingPictures() {
+    static const std::vector<std::string> pictures = {"assets/gfx/nosheet_backgrounds/fullscreen_background.jpg",
+                                                      "assets/gfx/hud/album/album_set_frame.png",
+                                                      "assets/gfx/hud/album/albumreward_bg.png",
+                                                      "assets/gfx/hud/commons/header_framer_big.png",
+                                                      "assets/gfx/hud/commons/hud_bigbutton03_fill.png",
+                                                      "assets/gfx/hud/icons/lock_small.png",
+                                                      SetcardComp::lockImage,
+                                                      "assets/gfx/hud/popupframe/smallframe/small_white_1.png",
+                                                      "assets/gfx/hud/cardfx/newcardglow.png"};
+    return pictures;
+}
+
 bool isClaimable(const Value& set) {
     const Value& cards = cardsOf(set);
     for (const Value& entry : cards) {
@@ -340,9 +353,10 @@ namespace ui::screens::sets::set_detailed_screen {
 
 void registerScreen() {
     registerSetcardType();
-    common::ScreenRegistry::getInstance().add(screenPath, [](const Value& params, const common::ScreenCallbacks&) {
-        return SetDetailedScreen::create(params);
-    });
+    auto& registry = common::ScreenRegistry::getInstance();
+    registry.add(screenPath,
+                 [](const Value& params, const common::ScreenCallbacks&) { return SetDetailedScreen::create(params); });
+    registry.setPictures(screenPath, openingPictures());
 }
 
 }  // namespace ui::screens::sets::set_detailed_screen

@@ -34,6 +34,9 @@ int previousPage(int index, int count);
 std::vector<Value> newCardsOf(const Value& set, const Value& played);
 // Every card unlocked and `reward.taken` false (an absent `taken` is not false).
 bool isClaimable(const Value& set);
+// What the screen shows as it opens, decoded during the fade to it: the view's art, the card
+// places' buttons and locks, the reward frame and the glow of the first reveal.
+const std::vector<std::string>& openingPictures();
 
 class SetDetailedScreen : public common::screenhelper::Screen {
 public:

@@ -6,10 +6,13 @@
 #include "game/hudmanager.h"
 #include "game/setsmanager.h"
 #include "platform/display/text.h"
+#include "qvlib/display/autohd.h"
+#include "support/fixture.h"
 #include "support/hud.h"
 #include "ui/common/backbuttonmanager.h"
 #include "ui/components/waiting_indicator.h"
 #include "ui/host_screen_fixture.h"
+#include "ui/screens/landingpage/landingpage_screen.h"
 #include "ui/screens/sets/sets_presenter.h"
 
 namespace ui::screens::sets {
@@ -72,6 +75,17 @@ TEST(SetNewCardsTest, OnlyACompleteSetWithItsRewardNotTakenIsClaimable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(isClaimable(c.set), c.claimable);
+    }
+}
+
+class OpeningPicturesTest : public support::GameTest {};
+
+// A picture the skin does not have would be decoded for nothing and loaded as the screen opens.
+TEST_F(OpeningPicturesTest, TheSetsAndTheHomeNameOnlyPicturesOfTheSkin) {
+    support::installSkinImageIndex();
+    for (const auto* pictures : {&openingPictures(), &landingpage::openingPictures()}) {
+        for (const std::string& picture : *pictures)
+            EXPECT_TRUE(qvlib::display::AutoHD::getInstance().imageExists(picture)) << picture;
     }
 }
 
