@@ -339,7 +339,8 @@ void DeckScreen::forEachPanel(const std::function<void(const std::string& mode)>
 }
 
 void DeckScreen::panelUpdate(const std::string& mode, std::optional<bool> nodnd, bool checkCards) {
-    if (mode == "deckedit" && deckedit_) deckedit_->update(controls::CtrlDeckedit::Params{nodnd, checkCards});
+    if (mode == "deckedit" && deckedit_)
+        deckedit_->update(controls::CtrlDeckedit::Params{nodnd, checkCards, !std::exchange(deckeditEntered_, false)});
     if (mode == "enhance" && enhance_) enhance_->update(controls::CtrlModePanel::Params{nodnd, checkCards});
     if (mode == "evolve" && evolve_) evolve_->update(controls::CtrlModePanel::Params{nodnd, checkCards});
 }
@@ -590,6 +591,8 @@ void DeckScreen::enter() {
     if (slider_) slider_->enter();
     if (scheduler_) scheduler_->enter();
     if (deckedit_) deckedit_->enter();
+    // The deck panel's enter built its deck cards; the first mode switch below need not again.
+    deckeditEntered_ = true;
     if (enhance_) enhance_->enter();
     if (evolve_) evolve_->enter();
     countPairsSoon();
@@ -597,6 +600,7 @@ void DeckScreen::enter() {
     auto& hud = game::HudManager::getInstance();
     hud.updateBackBtn();
     switchMode("deckedit");
+    deckeditEntered_ = false;
     panelUpdate("enhance", true);
     panelUpdate("evolve", true);
     managers_.subscribeTo(game::CardManager::getInstance(), "cardsUpdated");

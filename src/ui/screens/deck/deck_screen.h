@@ -141,6 +141,7 @@ private:
     std::weak_ptr<components::popups::CompNotAvailablePopup> lockedPopup_;
     bool tapsAllowed_ = true;
     bool entered_ = false;
+    bool deckeditEntered_ = false;
     qvlib::EventListener managers_;
     qvlib::EventListener cards_;
     qvlib::EventListener panels_;
