@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 
 #include "game/notificationhelper.h"
@@ -464,14 +465,41 @@ void CardOrder::reserve(std::size_t count) { entries_.reserve(count); }
 void CardOrder::add(CardPtr card) {
     OrderKey key(*card);
     entries_.push_back({key, std::move(card)});
+    // Equal cards keep the order they came in through every stable pass, so sorting over again
+    // from runs gives the order a single sort would.
+    runLength_ = passAt_ = 0;
+}
+
+bool CardOrder::sortSome(std::size_t entries) {
+    constexpr std::size_t firstRunLength = 32;
+    const auto before = [](const Entry& a, const Entry& b) { return comesBefore(a.key, b.key); };
+    const auto at = [this](std::size_t i) { return entries_.begin() + static_cast<std::ptrdiff_t>(i); };
+    const std::size_t n = entries_.size();
+    std::size_t handled = 0;
+    while (n > 1 && runLength_ < n) {
+        if (handled >= entries) return false;
+        // The first pass sorts short runs, every later one merges neighbouring runs in pairs.
+        const std::size_t span = runLength_ == 0 ? firstRunLength : 2 * runLength_;
+        const std::size_t end = std::min(passAt_ + span, n);
+        if (runLength_ == 0) std::stable_sort(at(passAt_), at(end), before);
+        else if (passAt_ + runLength_ < end) std::inplace_merge(at(passAt_), at(passAt_ + runLength_), at(end), before);
+        handled += end - passAt_;
+        passAt_ = end;
+        if (passAt_ == n) {
+            runLength_ = span;
+            passAt_ = 0;
+        }
+    }
+    return true;
 }
 
 std::vector<CardPtr> CardOrder::take() {
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return comesBefore(a.key, b.key); });
+    sortSome(std::numeric_limits<std::size_t>::max());
     std::vector<CardPtr> list;
     list.reserve(entries_.size());
     for (Entry& entry : entries_) list.push_back(std::move(entry.card));
     entries_.clear();
+    runLength_ = passAt_ = 0;
     return list;
 }
 

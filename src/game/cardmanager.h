@@ -44,8 +44,9 @@ struct AssemblyPrice {
 };
 
 // Puts cards into the card order (see `CardManager::sortCardList`) a few at a time, for a job that
-// spreads the work over frames: `add` reads a card's order fields, `take` sorts what was added
-// (a cheap step once the fields are read) and hands the list over.
+// spreads the work over frames: `add` reads a card's order fields, `sortSome` sorts a bounded share
+// of what was added (a stable merge sort, run by run), `take` finishes the sort and hands the list
+// over. Adding a card after sorting began starts the merging over; the order comes out the same.
 class CardOrder {
 public:
     CardOrder();
@@ -54,11 +55,15 @@ public:
     CardOrder& operator=(CardOrder&&) noexcept;
     void reserve(std::size_t count);
     void add(CardPtr card);
+    // Sorts or merges runs until about `entries` cards were handled; true once all are in order.
+    bool sortSome(std::size_t entries);
     std::vector<CardPtr> take();
 
 private:
     struct Entry;
     std::vector<Entry> entries_;
+    std::size_t runLength_ = 0;  // the length of the sorted runs so far; 0 before the first pass
+    std::size_t passAt_ = 0;     // where the current pass goes on
 };
 
 class CardManager : public qvlib::EventDispatcher, public qvlib::EventListener {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/cardmanager_fixture.h"
@@ -279,6 +281,44 @@ TEST_F(CardTest, CardOrderGoesByManaRaceEvolutionLevelAndName) {
     }
 }
 
+
+TEST_F(CardTest, CardOrderSortedInStepsEqualsOneSort) {
+    // Few distinct keys among many cards, so that equal cards must keep the order they came in;
+    // the counts cut runs and merges off in the middle.
+    std::vector<CardPtr> input;
+    for (int i = 0; i < 203; ++i)
+        input.push_back(std::make_shared<Value>(Value{{"id", "c" + std::to_string(i)},
+                                                      {"manaCost", (i * 7) % 5},
+                                                      {"race", (i % 3) ? "Orc" : "Elf"},
+                                                      {"longName", std::string(1, static_cast<char>('a' + (i * 11) % 4))}}));
+    // The card order on these fields, by a plain stable sort.
+    std::vector<CardPtr> once = input;
+    std::stable_sort(once.begin(), once.end(), [](const CardPtr& a, const CardPtr& b) {
+        const auto key = [](const CardPtr& card) {
+            return std::tuple((*card)["manaCost"].get<int>(), (*card)["race"].get<std::string>(),
+                              (*card)["longName"].get<std::string>());
+        };
+        return key(a) > key(b);
+    });
+    const std::vector<std::string> expected = idsOf(once);
+    for (const std::size_t step : {std::size_t{1}, std::size_t{31}, std::size_t{50}, std::size_t{100000}}) {
+        SCOPED_TRACE(step);
+        game::CardOrder order;
+        for (const CardPtr& card : input) order.add(card);
+        int calls = 1;
+        while (!order.sortSome(step)) ++calls;
+        EXPECT_EQ(calls > 1, step < input.size()) << "a small share leaves work for later calls";
+        std::vector<CardPtr> sorted = order.take();
+        EXPECT_EQ(idsOf(sorted), expected);
+    }
+    // A card added halfway through the merging is sorted in with the rest.
+    game::CardOrder order;
+    for (std::size_t i = 0; i + 1 < input.size(); ++i) order.add(input[i]);
+    order.sortSome(120);
+    order.add(input.back());
+    std::vector<CardPtr> sorted = order.take();
+    EXPECT_EQ(idsOf(sorted), expected);
+}
 TEST_F(CardTest, ExperienceRaisesTheLevelUpToTheMaximum) {
     ownCards({card("e", "elf")});  // common ES1: maximum level 2
     cards().addXpToCard("e", 300);

@@ -162,7 +162,7 @@ void CtrlDeckedit::buildPoolBox() {
 // --- refresh ---
 
 void CtrlDeckedit::update(const std::optional<Params>& params) {
-    refresh();
+    if (!params || params->refresh) refresh();
     if (!params || !deck_) return;
     if (params->nodnd) deck_->update({.nodnd = params->nodnd});
     if (!params->checkCards) return;

@@ -48,6 +48,8 @@ public:
     struct Params {
         std::optional<bool> nodnd{};
         bool checkCards = false;
+        // False where the panel has just been refreshed (by `enter`): its deck cards stay as built.
+        bool refresh = true;
     };
 
     static std::shared_ptr<CtrlDeckedit> create(const Options& options);

@@ -18,7 +18,6 @@
 #include "ui/common/nav_controllerv3.h"
 #include "ui/common/screenregistry.h"
 #include "ui/renderer/iconbuttonrenderer.h"
-#include "ui/screens/deck/deck_cardlists.h"
 #include "ui/screens/screen_entry.h"
 #include "util/cardutil.h"
 
@@ -35,13 +34,17 @@ constexpr const char* ornamentImages[] = {"assets/gfx/hud/commons/ornaments/orna
                                           "assets/gfx/hud/commons/ornaments/ornament02.png"};
 
 // The pictures of the screen's largest images as it opens: its backdrops and ornaments, its panels'
-// slots and frames, and the training and fusion shines, one of each image file.
+// slots, frames and price buttons, the cards' stats overlay and glow frame, and the training and
+// fusion shines, one of each image file.
 std::vector<std::string> openingPictures() {
     return {backdropImage,
             sliderImage,
             ornamentImages[0],
             controls::CtrlEnhance::slotImage,
             "assets/gfx/hud/popupframe/smallframe/info_1.png",
+            "assets/gfx/hud/commons/hud_bigbutton03_fill.png",
+            "assets/gfx/hud/cardframe/cardstatsoverlay.png",
+            "assets/gfx/hud/popupframe/blue_glow_frame/glowblue_nineframe01.png",
             "assets/gfx/hud/quest/fx_glow/glow02/fx_glow03.png",
             "assets/gfx/hud/quest/resultanimations/enhance/parts/hud_enhance01.png",
             "assets/gfx/hud/quest/resultanimations/enhance/blur/hud_enhance.png",
@@ -276,7 +279,7 @@ void DeckScreen::buildListeners() {
             if (mode == "enhance" && enhance_) enhance_->updateComponents();
             if (mode == "evolve" && evolve_) evolve_->updateComponents();
         });
-        updateBadge();
+        countPairsSoon();
         if (mode_) refill(*mode_);
     }));
     managers_.setHandler("cardPiecesUpdatedHandler", lifetime_.guard([this](qvlib::EventDispatcher&, const Value&) {
@@ -317,6 +320,18 @@ void DeckScreen::updateBadge() {
     else badge_->setInvisible();
 }
 
+// Counting the pairs walks the whole collection, so it waits for the scheduler's next turn rather
+// than lengthen the opening tick; the badge shows a few frames later, while the screen fades in.
+void DeckScreen::countPairsSoon() {
+    if (!scheduler_) return updateBadge();
+    if (badgeJob_) scheduler_->abortCoroutine(badgeJob_);
+    badgeJob_ = std::make_shared<qvlib::utils::Coroutine>([](std::weak_ptr<DeckScreen> weak) -> qvlib::utils::Coroutine {
+        if (const auto self = weak.lock()) self->updateBadge();
+        co_return;
+    }(self_));
+    scheduler_->addCoroutine(badgeJob_);
+}
+
 // --- the panels ---
 
 void DeckScreen::forEachPanel(const std::function<void(const std::string& mode)>& step) {
@@ -324,7 +339,8 @@ void DeckScreen::forEachPanel(const std::function<void(const std::string& mode)>
 }
 
 void DeckScreen::panelUpdate(const std::string& mode, std::optional<bool> nodnd, bool checkCards) {
-    if (mode == "deckedit" && deckedit_) deckedit_->update(controls::CtrlDeckedit::Params{nodnd, checkCards});
+    if (mode == "deckedit" && deckedit_)
+        deckedit_->update(controls::CtrlDeckedit::Params{nodnd, checkCards, !std::exchange(deckeditEntered_, false)});
     if (mode == "enhance" && enhance_) enhance_->update(controls::CtrlModePanel::Params{nodnd, checkCards});
     if (mode == "evolve" && evolve_) evolve_->update(controls::CtrlModePanel::Params{nodnd, checkCards});
 }
@@ -388,17 +404,21 @@ void DeckScreen::refill(const std::string& mode) {
         game::tutorial::TutorialManagerV3::getInstance().process();
         if (mode == "deckedit" && deckedit_) from.deck = deckedit_->getSelectedDeck();
         if (mode == "evolve" && evolve_) from.onFusionSlots = evolve_->getCardsOnSlots();
-        fillJob_ = std::make_shared<qvlib::utils::Coroutine>(fill(self_, unsortedSliderCards(mode, from)));
+        fillJob_ = std::make_shared<qvlib::utils::Coroutine>(fill(self_, mode, std::move(from)));
         if (scheduler_) scheduler_->addCoroutine(fillJob_);
         slider_->setOffset(refillOffset);
     }));
     slider_->refreshSlider();
 }
 
-// The job first puts the cards into the card order, reading the order fields of a slice of them
-// a turn (a large collection takes longer than a frame), then hands the slider one record a turn:
-// it builds widgets only for the cards near its arc.
-qvlib::utils::Coroutine DeckScreen::fill(std::weak_ptr<DeckScreen> weak, std::vector<game::CardPtr> unsorted) {
+// The job gathers the mode's cards in its first turn, puts them into the card order over the
+// following turns, reading the order fields of a slice of them a turn and then sorting a share a
+// turn (a large collection takes longer than a frame for either), then hands the slider one record
+// a turn: it builds widgets only for the cards near its arc.
+qvlib::utils::Coroutine DeckScreen::fill(std::weak_ptr<DeckScreen> weak, std::string mode, ModeCards from) {
+    std::vector<game::CardPtr> unsorted = unsortedSliderCards(mode, from);
+    from = {};
+    co_yield {};
     game::CardOrder order;
     order.reserve(unsorted.size());
     for (std::size_t index = 0; index < unsorted.size(); ++index) {
@@ -406,6 +426,7 @@ qvlib::utils::Coroutine DeckScreen::fill(std::weak_ptr<DeckScreen> weak, std::ve
         if ((index + 1) % orderedPerTurn == 0) co_yield {};
     }
     unsorted = {};
+    while (!order.sortSome(sortedPerTurn)) co_yield {};
     const std::vector<game::CardPtr> cards = order.take();
     for (const auto& record : cards) {
         {
@@ -570,13 +591,16 @@ void DeckScreen::enter() {
     if (slider_) slider_->enter();
     if (scheduler_) scheduler_->enter();
     if (deckedit_) deckedit_->enter();
+    // The deck panel's enter built its deck cards; the first mode switch below need not again.
+    deckeditEntered_ = true;
     if (enhance_) enhance_->enter();
     if (evolve_) evolve_->enter();
-    updateBadge();
+    countPairsSoon();
     showHudFor("deck");
     auto& hud = game::HudManager::getInstance();
     hud.updateBackBtn();
     switchMode("deckedit");
+    deckeditEntered_ = false;
     panelUpdate("enhance", true);
     panelUpdate("evolve", true);
     managers_.subscribeTo(game::CardManager::getInstance(), "cardsUpdated");

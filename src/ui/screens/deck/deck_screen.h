@@ -34,6 +34,7 @@
 #include "ui/controls/ctrl_enhance.h"
 #include "ui/controls/ctrl_evolve.h"
 #include "ui/effects/fx_crack.h"
+#include "ui/screens/deck/deck_cardlists.h"
 
 namespace ui::screens::deck {
 
@@ -42,8 +43,9 @@ public:
     static constexpr const char* path = "ui.screens.deck.deck_screen";
     static constexpr const char* lockImage = "assets/gfx/hud/deckedit/deckeditbutton_locked.png";
     static constexpr double refillOffset = 400;
-    // Cards the fill job puts into order in one turn.
+    // Cards whose order fields the fill job reads in one turn, and cards it sorts in one turn.
     static constexpr std::size_t orderedPerTurn = 250;
+    static constexpr std::size_t sortedPerTurn = 2000;
     static constexpr const char* pieceText = "You cannot use incomplete cards. Would you like to assemble it now?";
     static constexpr const char* pieceShortText = "You cannot use incomplete cards.";
     static constexpr const char* premiumShop = "ui.screens.overlays.premiumshop";
@@ -90,6 +92,7 @@ private:
     void openLockedPopup(const std::string& feature);
     void buildListeners();
     void updateBadge();
+    void countPairsSoon();
     // The panel of a mode, driven through the calls every panel offers.
     void panelUpdate(const std::string& mode, std::optional<bool> nodnd, bool checkCards = false);
     void panelFadeIn(const std::string& mode);
@@ -97,7 +100,7 @@ private:
     void forEachPanel(const std::function<void(const std::string& mode)>& step);
     void refill(const std::string& mode);
     void abortFill();
-    qvlib::utils::Coroutine fill(std::weak_ptr<DeckScreen> weak, std::vector<game::CardPtr> cards);
+    qvlib::utils::Coroutine fill(std::weak_ptr<DeckScreen> weak, std::string mode, ModeCards from);
     // The slider's card maker: a card widget whose taps and drags the screen hears.
     std::shared_ptr<components::CompCardV3> makeSliderCard(const game::CardPtr& record);
     void onCardClicked(const std::shared_ptr<components::CompCardV3>& card);
@@ -127,6 +130,7 @@ private:
     std::shared_ptr<components::CompClickCatcher> catcher_;
     std::vector<std::shared_ptr<effects::FxCrack>> cracks_;
     std::shared_ptr<qvlib::utils::Coroutine> fillJob_;
+    std::shared_ptr<qvlib::utils::Coroutine> badgeJob_;
     // Every card widget the slider had built (their taps and drags are heard).
     std::vector<std::weak_ptr<components::CompCardV3>> built_;
     std::shared_ptr<components::CompCardfullscreenV3> viewer_;
@@ -137,6 +141,7 @@ private:
     std::weak_ptr<components::popups::CompNotAvailablePopup> lockedPopup_;
     bool tapsAllowed_ = true;
     bool entered_ = false;
+    bool deckeditEntered_ = false;
     qvlib::EventListener managers_;
     qvlib::EventListener cards_;
     qvlib::EventListener panels_;

@@ -107,6 +107,19 @@ TEST_F(DeckScreenTest, EnterShowsTheDeckModeClearsTheFreshUnlocksAndPopsOnTheBac
     EXPECT_NE(NavControllerV3::getInstance().getCurrentScreenName(), DeckScreen::path);
 }
 
+// The pairs are counted on the screen's scheduler, after the tick that changed the collection.
+TEST_F(DeckScreenTest, TheFusionBadgeFollowsTheCollection) {
+    const auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->fusionBadge()->getViewObject()->isVisible);
+    ownCards({card("c1", "orc"), card("c2", "elf")});
+    advance(100);
+    EXPECT_FALSE(screen->fusionBadge()->getViewObject()->isVisible) << "a single orc makes no pair";
+    ownCards({card("c1", "orc"), card("c2", "elf"), card("c3", "orc")});
+    advance(100);
+    EXPECT_TRUE(screen->fusionBadge()->getViewObject()->isVisible) << "two orcs make a pair";
+}
+
 TEST_F(DeckScreenTest, ALockedFeatureKeepsItsButtonBehindTheLock) {
     user({{"unlockedFeatures", {{"cardslot1", true}}}});
     const auto screen = open();
