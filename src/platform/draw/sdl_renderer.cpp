@@ -23,6 +23,11 @@ constexpr std::uint64_t textTextureLifetime = 120;
 constexpr double maxPixelsTimesTexel = 1 << 26;
 constexpr int maxSplits = 16;
 
+// Shapes fainter than this are not drawn: they change no pixel by more than four levels of 255,
+// and the game's invisible tap areas (drawn at 0.01 to stay tappable) would otherwise cost a
+// blended pass over all they cover in every frame drawn.
+constexpr double faintestDrawn = 1.0 / 64;
+
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Vertex vertex(const Affine& m, Point p, SDL_Color color, Point uv = {}) {
@@ -201,7 +206,7 @@ void SdlRenderer::setClip(const std::optional<Bounds>& pixels) {
 }
 
 void SdlRenderer::fillConvex(const Affine& toPixels, const std::vector<Point>& polygon, Color color) {
-    if (polygon.size() < 3 || color.a <= 0) return;
+    if (polygon.size() < 3 || color.a < faintestDrawn) return;
     std::vector<Corner> corners;
     corners.reserve(polygon.size());
     for (const Point& p : polygon) corners.push_back({toPixels.apply(p), {}});
@@ -272,8 +277,13 @@ void SdlRenderer::submitPiece(const std::vector<Corner>& polygon, SDL_Texture* t
     std::vector<int> indices;
     indices.reserve((polygon.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    // An opaque fill replaces what lies under it: SDL copies its colour in without blending each
+    // pixel (the blend's result is the same).
+    const bool opaqueFill = !texture && rectangle && c.a == 255;
+    if (opaqueFill) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    if (opaqueFill) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (recording_) {
         recording_->calls.push_back({SdlRecording::Call::Kind::geometry, {}, {}, texture, std::move(vertices),
                                      std::move(indices)});
@@ -356,6 +366,7 @@ void SdlRenderer::line(const Affine& toPixels, const std::vector<Point>& points,
 
 void SdlRenderer::texturedQuad(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
                                Color color) {
+    if (color.a < faintestDrawn) return;
     if (blitUpright(toPixels, picture, box, uv, color)) return;
     SDL_Texture* texture = picture.texture;
     submitPolygon({{toPixels.apply({box.xMin, box.yMin}), {uv.xMin, uv.yMin}},
@@ -578,7 +589,7 @@ int SdlRenderer::fittedTextSize(const std::string& font, int pixelSize, const st
 }
 
 void SdlRenderer::text(const Affine& toPixels, const TextLayout& layout, Point topLeft, Color color) {
-    if (color.a <= 0 || layout.size <= 0) return;
+    if (color.a < faintestDrawn || layout.size <= 0) return;
     // Render at the size the text has on screen, so it stays sharp when scaled.
     const double wanted = std::min(layout.size * toPixels.meanScale(), static_cast<double>(1 << 24));
     const int pixelSize = std::max(1, static_cast<int>(std::lround(wanted)));

@@ -320,6 +320,44 @@ TEST_F(SdlRendererTest, UprightPicturesMeetingBetweenPixelsLeaveNoPixelUncovered
     }
 }
 
+TEST_F(SdlRendererTest, FillsAndPicturesFainterThanAFewLevelsAreNotDrawnAndOpaqueFillsReplaceWhatIsUnder) {
+    // Over a white field: the game's invisible tap areas (opacity 0.01) leave every pixel as it
+    // was, faded in at 0.02 they show; an opaque fill and a half one show their colour.
+    struct Case {
+        const char* name;
+        bool picture;
+        float alpha;
+        std::uint32_t inside;  // the pixel at the shape's centre
+    };
+    const Case cases[] = {
+        {"a tap area's rect", false, 0.01f, 0xffffff},
+        {"a tap area's picture", true, 0.01f, 0xffffff},
+        {"a rect at 0.02", false, 0.02f, 0xfafafa},
+        {"an opaque rect", false, 1.0f, 0x000000},
+        {"a half rect", false, 0.5f, 0x7f7f7f},
+    };
+    const std::string white = writeImage(64, 64);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto device = freshDevice(1);
+        ASSERT_NE(device, nullptr);
+        auto& root = display::Stage::getInstance().root();
+        display::newRect(&root, 0, 0, 320, 480);
+        if (c.picture) {
+            auto picture = display::newImageRect(&root, white, 100, 100);
+            picture->x = picture->y = 100;
+            picture->setFillColor(0, 0, 0);
+            picture->alpha = c.alpha;
+        } else {
+            display::newRect(&root, 50, 50, 100, 100)->setFillColor(0, 0, 0, c.alpha);
+        }
+        const support::Picture frame = draw(*device);
+        ASSERT_FALSE(frame.empty());
+        EXPECT_EQ(frame.pixel(100, 100), c.inside);
+        EXPECT_EQ(frame.pixel(200, 200), 0xffffffu);
+    }
+}
+
 TEST_F(SdlRendererTest, ItsRecordedSdlCallsReplayedBareDrawTheFrameAgain) {
     // A frame with a clipped container, a picture, a text and a rotated rectangle is recorded;
     // the recorded calls, issued straight to SDL over a red output, must draw it pixel for pixel.
