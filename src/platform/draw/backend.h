@@ -12,10 +12,17 @@
 
 namespace platform::draw {
 
+// Shapes fainter than this are not drawn: they change no pixel by more than four levels of 255,
+// and the game's invisible tap areas (drawn at 0.01 to stay tappable) would otherwise cost a
+// blended pass over all they cover in every frame drawn. Every back end keeps to it, so that a
+// frame's fingerprint changes only with what shows.
+constexpr double faintestDrawn = 1.0 / 64;
+inline bool shows(Color color) { return color.a >= faintestDrawn; }
+
 struct Stroke {
     Color color{0, 0, 0, 0};
     double width = 0;
-    bool visible() const { return width > 0 && color.a > 0; }
+    bool visible() const { return width > 0 && shows(color); }
 };
 
 class Backend {

@@ -153,7 +153,7 @@ void Fingerprint::setClip(const std::optional<Bounds>& pixels) {
 }
 
 void Fingerprint::rect(const Affine& toPixels, const Bounds& box, Color fill, const Stroke& stroke) {
-    if (unseen(toPixels, box, stroke.width)) return;
+    if ((!shows(fill) && !stroke.visible()) || unseen(toPixels, box, stroke.width)) return;
     beginMark(static_cast<std::uint64_t>(Call::rect));
     add(toPixels);
     add(box);
@@ -164,7 +164,7 @@ void Fingerprint::rect(const Affine& toPixels, const Bounds& box, Color fill, co
 
 void Fingerprint::roundedRect(const Affine& toPixels, const Bounds& box, double radius, Color fill,
                               const Stroke& stroke) {
-    if (unseen(toPixels, box, stroke.width)) return;
+    if ((!shows(fill) && !stroke.visible()) || unseen(toPixels, box, stroke.width)) return;
     beginMark(static_cast<std::uint64_t>(Call::roundedRect));
     add(toPixels);
     add(box);
@@ -176,7 +176,7 @@ void Fingerprint::roundedRect(const Affine& toPixels, const Bounds& box, double 
 
 void Fingerprint::circle(const Affine& toPixels, Point centre, double radius, Color fill, const Stroke& stroke) {
     const Bounds box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
-    if (unseen(toPixels, box, stroke.width)) return;
+    if ((!shows(fill) && !stroke.visible()) || unseen(toPixels, box, stroke.width)) return;
     beginMark(static_cast<std::uint64_t>(Call::circle));
     add(toPixels);
     add(centre);
@@ -187,6 +187,7 @@ void Fingerprint::circle(const Affine& toPixels, Point centre, double radius, Co
 }
 
 void Fingerprint::line(const Affine& toPixels, const std::vector<Point>& points, const Stroke& stroke) {
+    if (!stroke.visible()) return;
     beginMark(static_cast<std::uint64_t>(Call::line));
     add(toPixels);
     add(static_cast<std::uint64_t>(points.size()));
@@ -201,6 +202,7 @@ void Fingerprint::line(const Affine& toPixels, const std::vector<Point>& points,
 }
 
 void Fingerprint::text(const Affine& toPixels, const TextLayout& layout, Point topLeft, Color color) {
+    if (!shows(color)) return;
     beginMark(static_cast<std::uint64_t>(Call::text));
     add(toPixels);
     add(layout.font);
@@ -223,7 +225,7 @@ void Fingerprint::text(const Affine& toPixels, const TextLayout& layout, Point t
 // under the same path is a change.
 void Fingerprint::image(const Affine& toPixels, const ImageFile& file, const Bounds& source, const Bounds& box,
                         Color tint) {
-    if (unseen(toPixels, box, 0)) return;
+    if (!shows(tint) || unseen(toPixels, box, 0)) return;
     beginMark(static_cast<std::uint64_t>(Call::image));
     add(toPixels);
     add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&file)));

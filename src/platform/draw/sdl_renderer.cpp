@@ -23,11 +23,6 @@ constexpr std::uint64_t textTextureLifetime = 120;
 constexpr double maxPixelsTimesTexel = 1 << 26;
 constexpr int maxSplits = 16;
 
-// Shapes fainter than this are not drawn: they change no pixel by more than four levels of 255,
-// and the game's invisible tap areas (drawn at 0.01 to stay tappable) would otherwise cost a
-// blended pass over all they cover in every frame drawn.
-constexpr double faintestDrawn = 1.0 / 64;
-
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Vertex vertex(const Affine& m, Point p, SDL_Color color, Point uv = {}) {
@@ -206,7 +201,7 @@ void SdlRenderer::setClip(const std::optional<Bounds>& pixels) {
 }
 
 void SdlRenderer::fillConvex(const Affine& toPixels, const std::vector<Point>& polygon, Color color) {
-    if (polygon.size() < 3 || color.a < faintestDrawn) return;
+    if (polygon.size() < 3 || !shows(color)) return;
     std::vector<Corner> corners;
     corners.reserve(polygon.size());
     for (const Point& p : polygon) corners.push_back({toPixels.apply(p), {}});
@@ -366,7 +361,7 @@ void SdlRenderer::line(const Affine& toPixels, const std::vector<Point>& points,
 
 void SdlRenderer::texturedQuad(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
                                Color color) {
-    if (color.a < faintestDrawn) return;
+    if (!shows(color)) return;
     if (blitUpright(toPixels, picture, box, uv, color)) return;
     SDL_Texture* texture = picture.texture;
     submitPolygon({{toPixels.apply({box.xMin, box.yMin}), {uv.xMin, uv.yMin}},
@@ -589,7 +584,7 @@ int SdlRenderer::fittedTextSize(const std::string& font, int pixelSize, const st
 }
 
 void SdlRenderer::text(const Affine& toPixels, const TextLayout& layout, Point topLeft, Color color) {
-    if (color.a < faintestDrawn || layout.size <= 0) return;
+    if (!shows(color) || layout.size <= 0) return;
     // Render at the size the text has on screen, so it stays sharp when scaled.
     const double wanted = std::min(layout.size * toPixels.meanScale(), static_cast<double>(1 << 24));
     const int pixelSize = std::max(1, static_cast<int>(std::lround(wanted)));

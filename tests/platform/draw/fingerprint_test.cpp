@@ -57,6 +57,33 @@ TEST(FingerprintTest, AShapeCountsOnlyWhereItCanDrawAPixel) {
     }
 }
 
+TEST(FingerprintTest, AShapeTooFaintToBeDrawnDoesNotCount) {
+    // The game's tap areas stand at 0.01: the renderer leaves them out, so a frame does too,
+    // unless a stroke of theirs shows.
+    struct Case {
+        const char* shape;
+        float alpha;
+        Stroke stroke;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"a tap area", 0.01f, {}, false},
+        {"a tap area with a stroke", 0.01f, {{1, 1, 1, 1}, 2}, true},
+        {"a faint fill with a faint stroke", 0.01f, {{1, 1, 1, 0.01f}, 2}, false},
+        {"a fill at 0.02", 0.02f, {}, true},
+    };
+    const Affine at = Affine::translation(40, 40);
+    const std::uint64_t empty = printOf(std::nullopt, [](Fingerprint&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        EXPECT_EQ(printOf(std::nullopt, [&](Fingerprint& print) { print.rect(at, {0, 0, 10, 10}, {0, 0, 0, c.alpha}, c.stroke); }) != empty,
+                  c.counts);
+    }
+    static const ImageFile file{"picture.png"};
+    EXPECT_EQ(printOf(std::nullopt, [&](Fingerprint& print) { print.image(at, file, {0, 0, 10, 10}, {0, 0, 10, 10}, {1, 1, 1, 0.01f}); }),
+              empty);
+}
+
 TEST(FingerprintTest, TheClipEndsWithTheNextClip) {
     const auto drawAfterClips = [](Fingerprint& print) {
         print.setClip(Bounds{0, 0, 20, 20});
