@@ -57,6 +57,7 @@ void AlbumGrid::reset(std::size_t count) {
     scroll_.velocity = 0;
     setPosition(0);
     if (entered_) missing_ = fill(unlimitedCells);
+    wake();
 }
 
 std::pair<std::size_t, std::size_t> AlbumGrid::builtRange() const {
@@ -140,13 +141,13 @@ void AlbumGrid::scrollToEntry(std::size_t entry) {
     const double row = static_cast<double>(entry / static_cast<std::size_t>(options_.columns));
     setPosition(-row * rowHeight() + visibleHeight() / 2 - options_.cellHeight / 2);
     missing_ = fill(entered_ ? unlimitedCells : 0);
+    wake();
 }
 
 void AlbumGrid::enter() {
     const auto view = getViewObject();
     if (entered_ || !view) return;
     entered_ = true;
-    scroll_.forgetFrameTime();
     // Touches pass on to the cells below the touch area.
     if (touchArea_) touchArea_->removeSelf();
     const auto [area, listener] = components::lists::addTouchArea(*view, lifetime_, [self = self_](const platform::display::TouchEvent& event) {
@@ -155,8 +156,14 @@ void AlbumGrid::enter() {
     });
     touchArea_ = area;
     touchListener_ = listener;
-    frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
+    wake();
     missing_ = fill(unlimitedCells);
+}
+
+void AlbumGrid::wake() {
+    if (!entered_ || frameListener_) return;
+    scroll_.forgetFrameTime();
+    frameListener_ = util::eachFrame(lifetime_, [this] { frame(); });
 }
 
 void AlbumGrid::exit() {
@@ -173,6 +180,7 @@ void AlbumGrid::destroy() {
 }
 
 bool AlbumGrid::touch(const platform::display::TouchEvent& event) {
+    wake();
     bool moved = false;
     setPosition(components::lists::touchStep(scroll_, event, getViewObject().get(), position(), moved));
     if (moved) missing_ = fill(cellsBuiltAFrame);
@@ -186,6 +194,11 @@ void AlbumGrid::frame() {
     if (scroll_.isDragged) return;
     scroll_.decay();
     scroll_.cutBelow(velocityCut);
+    // At rest the grid stops listening, so a resting album runs nothing a frame; a touch or a
+    // scroll wakes it.
+    if (position() == before && !missing_ && scroll_.velocity == 0) {
+        lifetime_.cancel(*std::exchange(frameListener_, std::nullopt));
+    }
 }
 
 }  // namespace ui::screens::album

@@ -76,6 +76,8 @@ private:
 
     bool touch(const platform::display::TouchEvent& event);
     void frame();
+    // Listens to frames again, if entered.
+    void wake();
     // Gives the rows of the built range their cells, at most `limit` new ones; whether any is missing.
     bool fill(std::size_t limit);
     void place(const Shown& shown) const;

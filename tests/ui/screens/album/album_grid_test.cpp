@@ -8,6 +8,7 @@
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
+#include "platform/runtime/callback_count.h"
 #include "platform/runtime/runtime.h"
 #include "support/fixture.h"
 #include "ui/layouts/layouts.h"
@@ -126,6 +127,20 @@ TEST_F(AlbumGridTest, ScrollingHandsCellsOnInOrderAndBuildsOnlyForAWiderWindow) 
     EXPECT_NEAR(grid->position(), 0, 0.5) << "the spring brings the grid back to its top";
     expectWindowInOrder();
     EXPECT_EQ(built.size(), widest) << "scrolling far and back reuses the cells it built";
+}
+
+TEST_F(AlbumGridTest, AtRestItListensToNoFrameAndATouchMovesItAgain) {
+    grid->reset(1000);
+    grid->enter();
+    drag(180, -150);
+    const double rested = grid->position();
+    const auto callbacks = platform::runtime::callbacksRun();
+    Runtime::getInstance().advance(5000);
+    EXPECT_EQ(grid->position(), rested);
+    EXPECT_LT(platform::runtime::callbacksRun() - callbacks, 10u) << "a grid at rest listens to no frame";
+    drag(100, 90);
+    EXPECT_GT(grid->position(), rested + 40) << "a drag wakes it";
+    expectWindowInOrder();
 }
 
 TEST_F(AlbumGridTest, AResetGivesTheBuiltCellsNewEntriesFromTheTop) {
