@@ -49,6 +49,7 @@ void PinchZoomHandler::begin(const TouchEvent& event) {
         this->tracked(id, tracked);
     }));
     fingers_[id] = Finger{std::move(tracker), timerMs()};
+    watchStale();
     if (first) callback_(Gesture::start, {});
 }
 
@@ -105,7 +106,10 @@ void PinchZoomHandler::end(int id) {
     }
     tracker->removeSelf();
     callback_(Gesture::ended, data);
-    if (fingers_.empty()) mode_ = Mode::none;
+    if (fingers_.empty()) {
+        mode_ = Mode::none;
+        stopWatchingStale();
+    }
 }
 
 void PinchZoomHandler::endStale() {
@@ -122,10 +126,23 @@ void PinchZoomHandler::endStale() {
 
 void PinchZoomHandler::activate() {
     deactivate();
-    staleTimer_ = lifetime_.repeatWithDelay(staleCheckMs, 0, *this, &PinchZoomHandler::endStale);
+    active_ = true;
+    watchStale();
 }
 
 void PinchZoomHandler::deactivate() {
+    active_ = false;
+    stopWatchingStale();
+}
+
+// The stale check has nothing to end while no finger is tracked, so its timer runs only while one
+// is: a resting map wakes nothing a millisecond.
+void PinchZoomHandler::watchStale() {
+    if (!active_ || fingers_.empty() || staleTimer_) return;
+    staleTimer_ = lifetime_.repeatWithDelay(staleCheckMs, 0, *this, &PinchZoomHandler::endStale);
+}
+
+void PinchZoomHandler::stopWatchingStale() {
     if (staleTimer_) lifetime_.cancel(staleTimer_);
     staleTimer_ = 0;
 }

@@ -51,11 +51,14 @@ public:
 
     // The view's touch listener.
     bool touchHandler(const platform::display::TouchEvent& event);
-    // (Re)starts the stale-touch timer; `deactivate` cancels it.
+    // (Re)starts the stale-touch timer, which runs while a finger is tracked; `deactivate`
+    // cancels it.
     void activate();
     void deactivate();
 
     int fingers() const { return static_cast<int>(fingers_.size()); }
+    // Whether the stale-touch timer runs now.
+    bool watchingStale() const { return staleTimer_ != 0; }
 
 private:
     enum class Mode { none, drag, zoom };
@@ -69,6 +72,8 @@ private:
     void moved(Finger& finger);
     void end(int id);
     void endStale();
+    void watchStale();
+    void stopWatchingStale();
 
     Callback callback_;
     std::map<int, Finger> fingers_;
@@ -77,6 +82,7 @@ private:
     Mode mode_ = Mode::none;
     Point lastSpeed_;
     std::optional<double> previousDistance_;
+    bool active_ = false;
     platform::runtime::Lifetime::Id staleTimer_ = 0;
     platform::runtime::Lifetime lifetime_;
 };

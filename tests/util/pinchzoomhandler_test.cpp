@@ -161,4 +161,23 @@ TEST_F(PinchZoomHandlerTest, ATouchBegunElsewhereJoinsWhereItMovesOntoTheView) {
     EXPECT_EQ(words(), "start dragged");
 }
 
+TEST_F(PinchZoomHandlerTest, TheStaleCheckRunsOnlyWhileAFingerIsTrackedAndTheHandlerIsActive) {
+    EXPECT_FALSE(handler->watchingStale()) << "no finger, nothing to end";
+    play({{0, 1, began, 100, 100}});
+    EXPECT_TRUE(handler->watchingStale());
+    play({{10, 2, began, 200, 100}, {20, 1, ended, 100, 100}});
+    EXPECT_TRUE(handler->watchingStale()) << "one finger is still tracked";
+    play({{30, 2, ended, 200, 100}});
+    EXPECT_FALSE(handler->watchingStale());
+    handler->deactivate();
+    play({{40, 3, began, 100, 100}});
+    EXPECT_FALSE(handler->watchingStale()) << "inactive";
+    handler->activate();
+    EXPECT_TRUE(handler->watchingStale()) << "activated with a finger down";
+    // The resting finger is let go as stale once the check runs again.
+    play({{4100, 3, moved, 120, 100}});
+    EXPECT_EQ(handler->fingers(), 0);
+    EXPECT_FALSE(handler->watchingStale());
+}
+
 }  // namespace

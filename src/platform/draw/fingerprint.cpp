@@ -82,7 +82,8 @@ Bounds textBox(const TextLayout& layout, Point topLeft) {
 }
 
 // Whether a picture's source drawn into the box is cut exactly: a turned one is drawn by
-// triangles, which sample each pixel alike under any clip; an upright one is copied, which does so
+// triangles or turned whole from a copy and then clipped, either of which gives each pixel alike
+// under any clip; an upright one is copied, which does so
 // only at its own size or shrunk by a whole factor on each side (the output box in whole pixels,
 // as the renderer takes it).
 bool cutExactly(const Affine& toPixels, const Bounds& source, const Bounds& box) {

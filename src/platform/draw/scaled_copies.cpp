@@ -44,18 +44,26 @@ bool keepsCopy(int width, int height, int outputWidth, int outputHeight) {
            static_cast<double>(width) * height <= 2.0 * outputWidth * outputHeight;
 }
 
-Scaled scaleInto(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height) {
+Scaled scaleInto(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height, Tint tint) {
     const SDL_Rect corner{0, 0, width, height};
     SDL_Surface* scaled = nullptr;
     if (SDL_LockTextureToSurface(texture, &corner, &scaled) != 0) return {};
-    // The source's pixels as they stand, sampled nearest as SDL's scaled blit samples them.
+    // The source's pixels as they stand, sampled nearest as SDL's scaled blit samples them and
+    // multiplied by the tint as its modulating blit does before it blends.
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetSurfaceBlendMode(pixels, &mode);
+    SDL_GetSurfaceColorMod(pixels, &r, &g, &b);
+    SDL_GetSurfaceAlphaMod(pixels, &a);
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(pixels, tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(pixels, tint.a);
     SDL_Rect part{from.x, from.y, from.width, from.height};
     Scaled result;
     result.done = SDL_BlitScaled(pixels, &part, scaled, nullptr) == 0;
     SDL_SetSurfaceBlendMode(pixels, mode);
+    SDL_SetSurfaceColorMod(pixels, r, g, b);
+    SDL_SetSurfaceAlphaMod(pixels, a);
     result.opaque = result.done && opaque(scaled, {0, 0, width, height});
     SDL_UnlockTexture(texture);
     return result;
@@ -76,8 +84,8 @@ bool opaque(SDL_Surface* pixels, const PixelBox& from) {
 }
 
 ScaledCopies::Copy ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width,
-                                      int height, std::uint64_t frame, bool make) {
-    const Key key{texture, from.x, from.y, from.width, from.height, width, height};
+                                      int height, Tint tint, std::uint64_t frame, bool make) {
+    const Key key{texture, from.x, from.y, from.width, from.height, width, height, tint};
     if (const auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastFrame = frame;
         return it->second;
@@ -94,7 +102,7 @@ ScaledCopies::Copy ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels,
 
     Copy made{makeTexture_(width, height), false, frame};
     if (made.texture) {
-        const Scaled scaled = scaleInto(made.texture, pixels, from, width, height);
+        const Scaled scaled = scaleInto(made.texture, pixels, from, width, height, tint);
         made.opaque = scaled.opaque;
         if (!scaled.done) {
             SDL_DestroyTexture(made.texture);
@@ -106,7 +114,7 @@ ScaledCopies::Copy ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels,
 }
 
 bool ScaledCopies::opaquePart(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from) {
-    const Key key{texture, from.x, from.y, from.width, from.height, 0, 0};
+    const Key key{texture, from.x, from.y, from.width, from.height, 0, 0, Tint{}};
     if (const auto it = opaqueParts_.find(key); it != opaqueParts_.end()) return it->second;
     return opaqueParts_.emplace(key, pixels && opaque(pixels, from)).first->second;
 }

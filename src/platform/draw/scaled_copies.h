@@ -1,16 +1,20 @@
-// Copies of pictures at the size they are drawn at, so that a software renderer copies them 1:1.
+// Copies of pictures at the size and in the colour they are drawn at, so that a software renderer
+// copies them 1:1 and unmodulated.
 //
 // SDL's software renderer draws an upright textured rectangle as a blit: at the texture's own size
 // a plain copy, at any other a scaled one, which is several times slower, blends with another
 // rounding and, under a clip, samples the part the clip leaves at its own rounding (so the picture
-// shifts by a texel where a clip cuts it). A picture drawn upright at the same whole-pixel size in more than one frame gets
-// a copy at that size, made once by the same nearest sampling SDL's scaled blit uses; from then on
-// it is copied 1:1, also where a clip cuts it. A size seen in one frame only (a scale tween passing
-// through) gets none kept (the renderer scales it for that drawing only), nor does a copy larger
-// than `keepsCopy` allows. Copies and sightings not
+// shifts by a texel where a clip cuts it). A blit with a tint (a text's colour, a faded picture's
+// opacity) runs SDL's generic modulating blender, three times slower than its plain blend. A
+// picture drawn at the same whole-pixel size and tint in more than one frame gets a copy at that
+// size with the tint in its pixels, made once by the same nearest sampling and modulation SDL's
+// blits use; from then on it is copied 1:1 without a tint, also where a clip cuts it. A size or a
+// tint seen in one frame only (a tween passing through) gets none kept (the renderer makes it for
+// that drawing only), nor does a copy larger than `keepsCopy` allows. Copies and sightings not
 // used for `lifetime` frames are released.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,14 +47,21 @@ std::optional<PixelBox> uprightPixels(const Affine& toPixels, const Bounds& box)
 // a side and two outputs' worth of pixels.
 bool keepsCopy(int width, int height, int outputWidth, int outputHeight);
 
+// A colour a picture's pixels are multiplied by, as SDL's colour and alpha modulation takes it.
+struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool none() const { return (r & g & b & a) == 255; }
+    auto operator<=>(const Tint&) const = default;
+};
+
 // Scales the part `from` of `pixels` to width x height into the top-left corner of a streaming
-// texture, as SDL's scaled blit samples it; whether it could, and whether every pixel scaled is
-// opaque.
+// texture, as SDL's scaled blit samples it, the tint taken into the pixels as SDL's modulating
+// blit takes it; whether it could, and whether every pixel made is opaque.
 struct Scaled {
     bool done = false;
     bool opaque = false;
 };
-Scaled scaleInto(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height);
+Scaled scaleInto(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height, Tint tint);
 
 // Whether every pixel of the part `from` of `pixels` is opaque: drawn untinted and unfaded, it
 // replaces what lies under it, so it needs no blending.
@@ -77,13 +88,13 @@ public:
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-    // The copy of the part `from` (texels) of `texture` at width x height, for a drawing in frame
-    // `frame`: made from `pixels`, the surface the texture was made from, once that size was seen
-    // in an earlier frame, and only when `make` (the copy is to be drawn now) and the copies made
-    // in this frame leave room for it (`madePerFrame` pixels). No texture while there is none; the
-    // use counts as a sighting either way.
-    Copy copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height,
-                      std::uint64_t frame, bool make);
+    // The copy of the part `from` (texels) of `texture` at width x height in `tint`, for a drawing
+    // in frame `frame`: made from `pixels`, the surface the texture was made from, once that size
+    // and tint were seen in an earlier frame, and only when `make` (the copy is to be drawn now)
+    // and the copies made in this frame leave room for it (`madePerFrame` pixels). No texture while
+    // there is none; the use counts as a sighting either way.
+    Copy copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height, Tint tint,
+              std::uint64_t frame, bool make);
     // Whether the part `from` of `texture` (made from `pixels`) is opaque, found once.
     bool opaquePart(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from);
     // Drops the copies of a texture about to be destroyed.
@@ -98,7 +109,8 @@ private:
         SDL_Texture* texture;
         int x, y, w, h;  // the part of the texture
         int width, height;
-        auto tied() const { return std::tie(texture, x, y, w, h, width, height); }
+        Tint tint;
+        auto tied() const { return std::tie(texture, x, y, w, h, width, height, tint); }
         bool operator<(const Key& o) const { return tied() < o.tied(); }
     };
     struct Sighting {
@@ -109,7 +121,7 @@ private:
     MakeTexture makeTexture_;
     std::map<Key, Copy> copies_;
     std::map<Key, Sighting> sightings_;
-    std::map<Key, bool> opaqueParts_;  // the drawn size left 0
+    std::map<Key, bool> opaqueParts_;  // the drawn size left 0, untinted
     std::uint64_t madeIn_ = 0;  // the frame the last copy was made in
     double madeThen_ = 0;       // and the pixels of the copies made in it
 };

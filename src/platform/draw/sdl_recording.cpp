@@ -29,7 +29,11 @@ void replay(const SdlRecording& recording, SDL_Renderer* renderer) {
             SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
             SDL_SetTextureAlphaMod(call.texture, call.color.a);
             SDL_SetTextureBlendMode(call.texture, call.blend);
-            SDL_RenderCopy(renderer, call.texture, &call.from, &call.to);
+            if (call.angle == 0) {
+                SDL_RenderCopy(renderer, call.texture, &call.from, &call.to);
+            } else {
+                SDL_RenderCopyEx(renderer, call.texture, &call.from, &call.to, call.angle, nullptr, SDL_FLIP_NONE);
+            }
             SDL_SetTextureBlendMode(call.texture, SDL_BLENDMODE_BLEND);
             break;
         }

@@ -21,6 +21,7 @@ struct SdlRecording {
         SDL_Rect from{};  // copy: the texels
         SDL_Rect to{};    // copy: the output pixels
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // copy
+        double angle = 0;  // copy: degrees clockwise about the centre of `to`
     };
     std::vector<Call> calls;
 };

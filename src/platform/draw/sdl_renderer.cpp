@@ -33,6 +33,8 @@ SDL_Vertex vertex(const Affine& m, Point p, SDL_Color color, Point uv = {}) {
 
 SDL_Color sdlColor(Color c) { return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+Tint tintOf(Color c) { return Tint{channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
 std::vector<Point> boxCorners(const Bounds& b) {
     return {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
 }
@@ -362,7 +364,7 @@ void SdlRenderer::line(const Affine& toPixels, const std::vector<Point>& points,
 void SdlRenderer::texturedQuad(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
                                Color color) {
     if (!shows(color)) return;
-    if (blitUpright(toPixels, picture, box, uv, color)) return;
+    if (blitUpright(toPixels, picture, box, uv, color) || blitTurned(toPixels, picture, box, uv, color)) return;
     SDL_Texture* texture = picture.texture;
     submitPolygon({{toPixels.apply({box.xMin, box.yMin}), {uv.xMin, uv.yMin}},
                    {toPixels.apply({box.xMax, box.yMin}), {uv.xMax, uv.yMin}},
@@ -371,11 +373,8 @@ void SdlRenderer::texturedQuad(const Affine& toPixels, const Picture& picture, c
                   texture, color);
 }
 
-bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
-                              Color color) {
-    if (!software_ || uv.xMin < 0 || uv.yMin < 0 || uv.xMax > 1 || uv.yMax > 1) return false;
-    const std::optional<PixelBox> to = uprightPixels(toPixels, box);
-    if (!to || to->width <= 0 || to->height <= 0) return false;
+std::optional<PixelBox> SdlRenderer::texelPart(const Picture& picture, const Bounds& uv) const {
+    if (uv.xMin < 0 || uv.yMin < 0 || uv.xMax > 1 || uv.yMax > 1) return std::nullopt;
     // The texels SDL takes for a rectangle: its texture coordinates as floats, times the
     // texture's size, truncated.
     TextureSize size;
@@ -384,7 +383,58 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
     PixelBox from{static_cast<int>(texel(uv.xMin, size.width)), static_cast<int>(texel(uv.yMin, size.height))};
     from.width = static_cast<int>(texel(uv.xMax, size.width) - static_cast<float>(from.x));
     from.height = static_cast<int>(texel(uv.yMax, size.height) - static_cast<float>(from.y));
-    if (from.width <= 0 || from.height <= 0) return false;
+    if (from.width <= 0 || from.height <= 0) return std::nullopt;
+    return from;
+}
+
+ScaledCopies::Copy SdlRenderer::drawnCopy(const Picture& picture, const PixelBox& from, int width, int height,
+                                          Tint tint, bool visible) {
+    const ScaledCopies::Copy kept = copies_.copy(picture.texture, picture.pixels, from, width, height, tint, frame_, visible);
+    if (kept.texture || !visible || !picture.pixels) return kept;
+    // A size or tint seen for this frame only (a tween) is made for this drawing only: drawn by
+    // SDL's scaled or modulating blit instead, it would blend with other rounding than its copy
+    // does later (and sample the part a clip leaves otherwise).
+    SDL_Texture* scratch = passingTexture(width, height);
+    if (!scratch) return {};
+    const Scaled scaled = scaleInto(scratch, picture.pixels, from, width, height, tint);
+    return scaled.done ? ScaledCopies::Copy{scratch, scaled.opaque, frame_} : ScaledCopies::Copy{};
+}
+
+void SdlRenderer::copyOut(SDL_Texture* source, const SDL_Rect& part, const SDL_Rect& to, Tint tint, bool opaque,
+                          double angle) {
+    // An opaque picture drawn upright and unfaded replaces what lies under it: copied without
+    // blending, SDL moves whole rows (the blend's result is the same).
+    const SDL_BlendMode blend = opaque && tint.a == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
+    SDL_SetTextureBlendMode(source, blend);
+    if (angle == 0) {
+        SDL_RenderCopy(renderer_, source, &part, &to);
+    } else {
+        SDL_RenderCopyEx(renderer_, source, &part, &to, angle, nullptr, SDL_FLIP_NONE);
+    }
+    // SDL took the texture's state into the queued copy; the texture is left as it was made.
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    pixelsSubmitted_ += static_cast<double>(to.w) * to.h;
+    if (recording_) {
+        SdlRecording::Call call{SdlRecording::Call::Kind::copy, SDL_Color{tint.r, tint.g, tint.b, tint.a}};
+        call.texture = source;
+        call.from = part;
+        call.to = to;
+        call.blend = blend;
+        call.angle = angle;
+        recording_->calls.push_back(std::move(call));
+    }
+}
+
+bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv, Color color) {
+    if (!software_) return false;
+    const std::optional<PixelBox> to = uprightPixels(toPixels, box);
+    if (!to || to->width <= 0 || to->height <= 0) return false;
+    std::optional<PixelBox> from = texelPart(picture, uv);
+    if (!from) return false;
 
     const int outputWidth = pixelWidth(), outputHeight = pixelHeight();
     const int left = std::max(to->x, 0), top = std::max(to->y, 0);
@@ -400,51 +450,59 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
     const bool visible = shown.w > 0 && shown.h > 0;
 
     SDL_Texture* source = picture.texture;
+    Tint tint = tintOf(color);
     bool opaque = false;
-    // A picture at a size seen for this frame only (a scale tween) is scaled for this drawing
-    // only: drawn by a scaled blit instead, it would blend with other rounding than its copy
-    // does later (and sample the part a clip leaves otherwise).
-    if (to->width != from.width || to->height != from.height) {
-        if (!keepsCopy(to->width, to->height, outputWidth, outputHeight)) return false;
-        const ScaledCopies::Copy kept =
-            copies_.copy(picture.texture, picture.pixels, from, to->width, to->height, frame_, visible);
-        source = kept.texture;
-        opaque = kept.opaque;
-        if (!source && visible && picture.pixels) {
-            if (SDL_Texture* scratch = passingTexture(to->width, to->height)) {
-                const Scaled scaled = scaleInto(scratch, picture.pixels, from, to->width, to->height);
-                opaque = scaled.opaque;
-                if (scaled.done) source = scratch;
-            }
+    const bool resized = to->width != from->width || to->height != from->height;
+    if ((resized || !tint.none()) && keepsCopy(to->width, to->height, outputWidth, outputHeight)) {
+        const ScaledCopies::Copy copy = drawnCopy(picture, *from, to->width, to->height, tint, visible);
+        if (copy.texture) {
+            source = copy.texture;
+            opaque = copy.opaque;
+            tint = {};
+            from = PixelBox{0, 0, to->width, to->height};
+        } else if (resized) {
+            return !visible;
         }
-        if (!source) return !visible;
-        from = {0, 0, to->width, to->height};
+    } else if (resized) {
+        return false;
     } else if (visible) {
-        opaque = copies_.opaquePart(picture.texture, picture.pixels, from);
+        opaque = copies_.opaquePart(picture.texture, picture.pixels, *from);
     }
     if (!visible) return true;
-    const SDL_Rect part{from.x + shown.x - to->x, from.y + shown.y - to->y, shown.w, shown.h};
-    const SDL_Color c = sdlColor(color);
-    // An opaque picture drawn unfaded replaces what lies under it: copied without blending, SDL
-    // moves whole rows (the blend's result is the same).
-    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureColorMod(source, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(source, c.a);
-    SDL_SetTextureBlendMode(source, blend);
-    SDL_RenderCopy(renderer_, source, &part, &shown);
-    // SDL took the texture's state into the queued copy; the texture is left as it was made.
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    pixelsSubmitted_ += static_cast<double>(shown.w) * shown.h;
-    if (recording_) {
-        SdlRecording::Call call{SdlRecording::Call::Kind::copy, c};
-        call.texture = source;
-        call.from = part;
-        call.to = shown;
-        call.blend = blend;
-        recording_->calls.push_back(std::move(call));
+    copyOut(source, {from->x + shown.x - to->x, from->y + shown.y - to->y, shown.w, shown.h}, shown, tint, opaque, 0);
+    return true;
+}
+
+bool SdlRenderer::blitTurned(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv, Color color) {
+    if (!software_) return false;
+    // Turned and scaled along its own sides, neither skewed nor mirrored.
+    const double xStretch = std::hypot(toPixels.a, toPixels.b), yStretch = std::hypot(toPixels.c, toPixels.d);
+    if (!(xStretch > 0 && yStretch > 0) || toPixels.a * toPixels.d - toPixels.b * toPixels.c <= 0 ||
+        std::abs(toPixels.a * toPixels.c + toPixels.b * toPixels.d) > 1e-9 * xStretch * yStretch) {
+        return false;
     }
+    const double width = std::round(box.width() * xStretch), height = std::round(box.height() * yStretch);
+    const int outputWidth = pixelWidth(), outputHeight = pixelHeight();
+    if (!(width >= 1 && height >= 1) || !keepsCopy(static_cast<int>(width), static_cast<int>(height), outputWidth, outputHeight)) {
+        return false;
+    }
+    const std::optional<PixelBox> from = texelPart(picture, uv);
+    if (!from) return false;
+    const Point centre = toPixels.apply({(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2});
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    // SDL turns the box about its centre; the turned picture lies within the circle round it.
+    // SDL turns the whole picture whatever part of it shows, so one reaching past the output is
+    // rasterised, cut to the output.
+    const SDL_Rect to{static_cast<int>(std::lround(centre.x - width / 2)), static_cast<int>(std::lround(centre.y - height / 2)), w, h};
+    const double reach = std::hypot(width, height) / 2 + 1;
+    const Bounds turned{to.x + width / 2 - reach, to.y + height / 2 - reach, to.x + width / 2 + reach, to.y + height / 2 + reach};
+    if (turned.xMin < 0 || turned.yMin < 0 || turned.xMax > outputWidth || turned.yMax > outputHeight) return false;
+    const bool visible = !clip_ || (turned.xMax > clip_->xMin && turned.xMin < clip_->xMax && turned.yMax > clip_->yMin &&
+                                    turned.yMin < clip_->yMax && clip_->width() > 0 && clip_->height() > 0);
+    const ScaledCopies::Copy copy = drawnCopy(picture, *from, w, h, tintOf(color), visible);
+    if (!copy.texture) return !visible;
+    if (!visible) return true;
+    copyOut(copy.texture, {0, 0, w, h}, to, {}, false, std::atan2(toPixels.b, toPixels.a) * 180 / M_PI);
     return true;
 }
 

@@ -9,9 +9,10 @@
 // texture is held to one output size a side (`labelLimit`): a text line scaled past the screen is
 // drawn from a texture at a smaller pixel size, an image past the texture limit from a reduced copy.
 //
-// On a software renderer an upright picture or text line is copied as a blit, not rasterised: at
-// a steady size other than its texture's from a copy at that size (platform/draw/scaled_copies),
-// so that every such blit is 1:1 and a clip cuts it exactly.
+// On a software renderer a picture or text line is copied as a blit, not rasterised: at a steady
+// size or tint other than its texture's from a copy at that size with the tint in its pixels
+// (platform/draw/scaled_copies), so that every upright blit is 1:1 and unmodulated and a clip cuts
+// it exactly; a turned one, neither skewed nor mirrored, is turned by SDL from such a copy.
 #pragma once
 
 #include <map>
@@ -24,6 +25,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace platform::draw {
 
@@ -120,6 +122,20 @@ private:
     // Draws an upright picture as a 1:1 blit (or nothing, where it lies off the output); false
     // where it is to be rasterised instead.
     bool blitUpright(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv, Color color);
+    // Draws a turned picture, scaled along its sides but neither skewed nor mirrored, by SDL's
+    // turning of a copy at its drawn size (several times cheaper than rasterising it); false where
+    // it is to be rasterised instead.
+    bool blitTurned(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv, Color color);
+    // The texels of a picture that the texture coordinates take; none outside the texture.
+    std::optional<PixelBox> texelPart(const Picture& picture, const Bounds& uv) const;
+    // The part `from` of a picture at width x height with the tint in its pixels: the copy kept of
+    // it or, at a size or tint not yet kept, one made for this drawing only; none where neither
+    // can be made or it is not `visible`.
+    ScaledCopies::Copy drawnCopy(const Picture& picture, const PixelBox& from, int width, int height, Tint tint,
+                                 bool visible);
+    // Copies the part of a texture into the output box, tinted, turned by `angle` degrees
+    // clockwise about the box's centre.
+    void copyOut(SDL_Texture* source, const SDL_Rect& part, const SDL_Rect& to, Tint tint, bool opaque, double angle);
     Picture imageTexture(const ImageFile& file);
     const TextTexture* textTexture(const std::string& font, int pixelSize, const std::string& text);
     // The texture limit with the screen cap at that many output sizes a side.

@@ -359,8 +359,9 @@ TEST_F(SdlRendererTest, FillsAndPicturesFainterThanAFewLevelsAreNotDrawnAndOpaqu
 }
 
 TEST_F(SdlRendererTest, ItsRecordedSdlCallsReplayedBareDrawTheFrameAgain) {
-    // A frame with a clipped container, a picture, a text and a rotated rectangle is recorded;
-    // the recorded calls, issued straight to SDL over a red output, must draw it pixel for pixel.
+    // A frame with a clipped container, a picture, a text, a rotated rectangle and a turned
+    // picture is recorded; the recorded calls, issued straight to SDL over a red output, must
+    // draw it pixel for pixel.
     auto device = headless::HeadlessDevice::create(320, 480);
     ASSERT_NE(device, nullptr);
     auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
@@ -374,6 +375,10 @@ TEST_F(SdlRendererTest, ItsRecordedSdlCallsReplayedBareDrawTheFrameAgain) {
     auto box = display::newRect(&root, 40, 380, 60, 30);
     box->setFillColor(0.2f, 0.6f, 0.9f);
     box->rotation = 25;
+    auto turned = display::newImageRect(&root, writePattern(37, 23), 60, 40);
+    turned->x = 240;
+    turned->y = 400;
+    turned->rotation = 35;
 
     draw::SdlRecording recording;
     renderer.record(&recording);
@@ -482,24 +487,132 @@ TEST_F(SdlRendererTest, AnUprightPictureAtASteadySizeIsCopiedOnceAtThatSizeAndDr
     }
 }
 
-TEST_F(SdlRendererTest, AScaleTweenGetsNoCopyUntilItRests) {
-    // Growing by a few pixels every frame, also where a clip cuts it, it is scaled frame by frame;
-    // once it rests at a size for two frames that size has its copy.
-    auto device = freshDevice(1);
-    ASSERT_NE(device, nullptr);
-    auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
-    auto container = display::Group::create(&display::Stage::getInstance().root());
-    auto picture = display::newImageRect(container.get(), writePattern(37, 23), 61.3, 40.7);
-    picture->x = 160;
-    picture->y = 240;
-    for (int step = 0; step < 16; ++step) {
-        if (step == 8) container->setMask(display::Mask{.width = 40, .height = 30, .x = 150, .y = 230});
-        picture->xScale = picture->yScale = 1 + 0.1 * step;
-        EXPECT_TRUE(anyLit(draw(*device))) << "step " << step;
-        EXPECT_EQ(renderer.scaledCopies(), 0u) << "step " << step;
+TEST_F(SdlRendererTest, AScaleOrFadeTweenGetsNoCopyUntilItRests) {
+    // Growing by a few pixels or fading by a few levels every frame, also where a clip cuts it, it
+    // is made anew frame by frame; once it rests for two frames its size and opacity have a copy.
+    struct Case {
+        const char* name;
+        std::function<void(display::DisplayObject&, int)> step;
+    };
+    const Case cases[] = {
+        {"a scale tween", [](display::DisplayObject& p, int step) { p.xScale = p.yScale = 1 + 0.1 * step; }},
+        {"a fade", [](display::DisplayObject& p, int step) { p.alpha = 0.9 - 0.05 * step; }},
+        {"a turned picture's scale tween",
+         [](display::DisplayObject& p, int step) {
+             p.rotation = 30;
+             p.xScale = p.yScale = 1 + 0.1 * step;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto device = freshDevice(1);
+        ASSERT_NE(device, nullptr);
+        auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+        auto container = display::Group::create(&display::Stage::getInstance().root());
+        auto picture = display::newImageRect(container.get(), writePattern(37, 23), 61.3, 40.7);
+        picture->x = 160;
+        picture->y = 240;
+        for (int step = 0; step < 16; ++step) {
+            if (step == 8) container->setMask(display::Mask{.width = 40, .height = 30, .x = 150, .y = 230});
+            c.step(*picture, step);
+            EXPECT_TRUE(anyLit(draw(*device))) << "step " << step;
+            EXPECT_EQ(renderer.scaledCopies(), 0u) << "step " << step;
+        }
+        draw(*device);
+        EXPECT_EQ(renderer.scaledCopies(), 1u);
     }
-    draw(*device);
-    EXPECT_EQ(renderer.scaledCopies(), 1u);
+}
+
+TEST_F(SdlRendererTest, TintedAndTurnedPicturesAreDrawnFromACopyAsSdlDrawsThem) {
+    // A tinted picture is copied 1:1 from a copy with its tint in its pixels, to SDL's own
+    // modulated copy's pixels within a rounding step; a turned one is turned by SDL from a copy
+    // at its drawn size and covers what SDL's rasteriser covers but for its rim. Either draws
+    // the same pixels from its first frame (made for that frame) as from its kept copy.
+    struct Case {
+        const char* name;
+        double rotation;
+        float alpha;
+        draw::Color tint;
+    };
+    const Case cases[] = {
+        {"a faded picture", 0, 0.6f, {1, 1, 1, 1}},
+        {"a tinted text colour", 0, 1, {0.9f, 0.5f, 0.2f, 1}},
+        {"a turned picture", 30, 1, {1, 1, 1, 1}},
+        {"a turned faded picture", 147, 0.5f, {1, 1, 1, 1}},
+    };
+    const std::string pattern = writePattern(37, 23);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto device = freshDevice(1);
+        ASSERT_NE(device, nullptr);
+        auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+        auto picture = display::newImageRect(&display::Stage::getInstance().root(), pattern, 37, 23);
+        picture->x = 160;
+        picture->y = 240;
+        picture->xScale = picture->yScale = 2;
+        picture->rotation = c.rotation;
+        picture->alpha = c.alpha;
+        picture->setFillColor(c.tint.r, c.tint.g, c.tint.b);
+        const support::Picture first = draw(*device);
+        const support::Picture copied = draw(*device);
+        EXPECT_EQ(renderer.scaledCopies(), 1u);
+        ASSERT_TRUE(anyLit(copied));
+        EXPECT_EQ(differing(first, copied), 0) << "pixels the kept copy draws otherwise than the first";
+
+        // SDL's own drawing of the picture: a modulated copy of it scaled by SDL's nearest
+        // sampling into its box, or its quad rasterised.
+        SDL_Renderer* sdl = renderer.sdlRenderer();
+        SDL_Surface* file = IMG_Load(pattern.c_str());
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, file);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const auto level = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        SDL_SetTextureColorMod(texture, level(c.tint.r), level(c.tint.g), level(c.tint.b));
+        SDL_SetTextureAlphaMod(texture, level(c.alpha));
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        if (c.rotation == 0) {
+            const SDL_Rect box{160 - 37, 240 - 23, 74, 46};
+            SDL_RenderCopy(sdl, texture, nullptr, &box);
+        } else {
+            const double turn = c.rotation * M_PI / 180;
+            const auto corner = [&](double x, double y, float u, float v) {
+                return SDL_Vertex{{static_cast<float>(160 + x * std::cos(turn) - y * std::sin(turn)),
+                                   static_cast<float>(240 + x * std::sin(turn) + y * std::cos(turn))},
+                                  {255, 255, 255, level(c.alpha)},
+                                  {u, v}};
+            };
+            const SDL_Vertex quad[4] = {corner(-37, -23, 0, 0), corner(37, -23, 1, 0), corner(37, 23, 1, 1), corner(-37, 23, 0, 1)};
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(sdl, texture, quad, 4, indices, 6);
+        }
+        const std::string saved = (dir / "drawn_by_sdl.png").string();
+        ASSERT_TRUE(renderer.savePng(saved));
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(file);
+        const support::Picture bySdl = support::readPng(saved);
+        if (c.rotation == 0) {
+            int apart = 0;
+            for (int y = 0; y < bySdl.height(); ++y) {
+                for (int x = 0; x < bySdl.width(); ++x) {
+                    const std::uint32_t a = bySdl.pixel(x, y), b = copied.pixel(x, y);
+                    for (const int shift : {0, 8, 16}) apart += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 2;
+                }
+            }
+            EXPECT_EQ(apart, 0) << "channels more than a rounding step from SDL's modulated copy";
+        } else {
+            // The rim of a 74 x 46 pixel box is about 240 pixels long.
+            int covered = 0, coveredApart = 0;
+            for (int y = 0; y < bySdl.height(); ++y) {
+                for (int x = 0; x < bySdl.width(); ++x) {
+                    const bool bySdlLit = (bySdl.pixel(x, y) & 0xffffff) != 0, ourLit = (copied.pixel(x, y) & 0xffffff) != 0;
+                    covered += ourLit;
+                    coveredApart += bySdlLit != ourLit;
+                }
+            }
+            EXPECT_GT(covered, 74 * 46 * 3 / 4);
+            EXPECT_LT(coveredApart, 2 * 240) << "pixels covered by one drawing only";
+        }
+    }
 }
 
 TEST_F(SdlRendererTest, CopiesGoWithWhatTheyCopyAndNoneIsMadeTooLargeOrOffTheOutput) {
