@@ -111,6 +111,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 SdlRenderer::~SdlRenderer() {
     for (SDL_Texture* texture : recordedPassing_) SDL_DestroyTexture(texture);
     if (passing_) SDL_DestroyTexture(passing_);
+    if (fill_) SDL_DestroyTexture(fill_);
     copies_.clear();
     for (auto& [path, entry] : images_) {
         SDL_DestroyTexture(entry.texture);
@@ -161,14 +162,48 @@ void SdlRenderer::fill(const Bounds& pixels, Color color) {
     const std::optional<Bounds> clip = clip_;
     setClip(std::nullopt);
     const SDL_Color c = sdlColor(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const int x0 = static_cast<int>(std::floor(pixels.xMin)), y0 = static_cast<int>(std::floor(pixels.yMin));
     const SDL_Rect rect{x0, y0, static_cast<int>(std::ceil(pixels.xMax)) - x0, static_cast<int>(std::ceil(pixels.yMax)) - y0};
-    SDL_RenderFillRect(renderer_, &rect);
+    // SDL fills, and copies between pictures of one pixel format, with stores that bypass the
+    // cache, several times slower than its copy from another format; on a software output (of
+    // RGB888 pixels) a box is filled by copying it from a picture of the colour in ARGB8888.
+    if (SDL_Texture* colour = software_ && !recording_ ? fillTexture(rect.w, rect.h, tintOf(color)) : nullptr) {
+        const SDL_Rect part{0, 0, rect.w, rect.h};
+        SDL_SetTextureBlendMode(colour, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, colour, &part, &rect);
+        SDL_SetTextureBlendMode(colour, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     if (recording_) recording_->calls.push_back({SdlRecording::Call::Kind::fill, c, rect});
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     setClip(clip);
+}
+
+SDL_Texture* SdlRenderer::fillTexture(int width, int height, Tint colour) {
+    if (fill_ && colour == fillColour_ && width <= fillSize_.width && height <= fillSize_.height) return fill_;
+    if (width <= 0 || height <= 0) return nullptr;
+    if (fill_) SDL_DestroyTexture(fill_);
+    fillSize_ = {std::max(width, fillSize_.width), std::max(height, fillSize_.height)};
+    fill_ = makeStreamingTexture(fillSize_.width, fillSize_.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!fill_ || SDL_LockTexture(fill_, nullptr, &pixels, &pitch) != 0) {
+        if (fill_) SDL_DestroyTexture(fill_);
+        fill_ = nullptr;
+        fillSize_ = {};
+        return nullptr;
+    }
+    const Uint32 value = Uint32{colour.a} << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+    for (int y = 0; y < fillSize_.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+        std::fill(row, row + fillSize_.width, value);
+    }
+    SDL_UnlockTexture(fill_);
+    fillColour_ = colour;
+    return fill_;
 }
 
 void SdlRenderer::endFrame() {
@@ -526,7 +561,17 @@ SdlRenderer::TextureSize SdlRenderer::limitOf(int screens) const {
 SDL_Texture* SdlRenderer::makeTexture(SDL_Surface* surface) {
     const TextureSize limit = textureLimit();
     if (surface->w > limit.width || surface->h > limit.height) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // A picture without an alpha channel would get a texture of the output's own RGB888 pixels,
+    // which SDL copies by its slow copy between like formats (see `fill`): it gets ARGB8888.
+    SDL_Texture* texture = nullptr;
+    if (surface->format->Amask == 0 && software_) {
+        if (SDL_Surface* withAlpha = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            texture = SDL_CreateTextureFromSurface(renderer_, withAlpha);
+            SDL_FreeSurface(withAlpha);
+        }
+    } else {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    }
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     largest_.width = std::max(largest_.width, surface->w);

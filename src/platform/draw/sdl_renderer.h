@@ -116,6 +116,8 @@ private:
     // The texture a picture at a passing size is scaled into for one drawing: one, grown as needed
     // (a fresh one, kept with the recording, while a recording is set).
     SDL_Texture* passingTexture(int width, int height);
+    // A picture of at least width x height pixels all of that colour, in ARGB8888.
+    SDL_Texture* fillTexture(int width, int height, Tint colour);
     void strokePath(const Affine& toPixels, const std::vector<Point>& path, bool closed, const Stroke& stroke);
     void texturedQuad(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv,
                       Color color);
@@ -158,6 +160,9 @@ private:
     std::vector<SDL_Texture*> recordedPassing_;  // copies made for one drawing that a recording names
     SDL_Texture* passing_ = nullptr;
     TextureSize passingSize_;
+    SDL_Texture* fill_ = nullptr;
+    TextureSize fillSize_;
+    Tint fillColour_;
     ScaledCopies copies_;
 };
 

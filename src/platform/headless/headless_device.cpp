@@ -9,7 +9,9 @@
 namespace platform::headless {
 
 std::unique_ptr<HeadlessDevice> HeadlessDevice::create(int pixelWidth, int pixelHeight) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    // RGB888, as a window's surface is: the pictures, in formats with an alpha channel, are copied
+    // into it by SDL's fast converting copy.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         platform::log(platform::LogLevel::error, "headless: no offscreen renderer: " + std::string(SDL_GetError()));
