@@ -39,7 +39,7 @@ public:
     void destroy() { exit(); }
     // From now on, while this layer is entered, `follower` runs no timer of its own: each step of
     // this layer moves it to the whole pixels its own drift has reached. Held weakly; best given
-    // a slower layer, which then moves by at most a pixel a step.
+    // a slower layer, which then seldom moves more than a pixel a step.
     void lead(const std::shared_ptr<CompClouds>& follower);
 
     std::shared_ptr<platform::display::Group> getViewObject() const { return view_.lock(); }
