@@ -15,6 +15,8 @@ namespace ui::components {
 
 namespace {
 
+double now() { return platform::runtime::Runtime::getInstance().getTimer(); }
+
 double randomFraction() { return std::uniform_real_distribution<double>(0, 1)(qvlib::utils::randomEngine()); }
 
 }  // namespace
@@ -59,32 +61,57 @@ void CompClouds::build(platform::display::Group& view, platform::display::ImageS
 }
 
 void CompClouds::enter() {
+    entered_ = true;
     for (const auto& strip : strips_) strip->enter();
     if (const auto view = getViewObject()) view->isVisible = true;
     drift();
+    stepLater();
+    setFollowersLed(true);
 }
 
 void CompClouds::exit() {
     if (const auto view = getViewObject()) view->isVisible = false;
     for (const auto& strip : strips_) strip->exit();
     lifetime_.cancelAll();
+    entered_ = false;
+    setFollowersLed(false);
+}
+
+void CompClouds::lead(const std::shared_ptr<CompClouds>& follower) {
+    if (!follower || follower.get() == this) return;
+    followers_.push_back(follower);
+    if (entered_) follower->setLed(true);
+}
+
+void CompClouds::setFollowersLed(bool led) {
+    for (const auto& weak : followers_) {
+        if (const auto follower = weak.lock()) follower->setLed(led);
+    }
+}
+
+// A follower that is entered hands its steps over to the leader, or takes them back.
+void CompClouds::setLed(bool led) {
+    led_ = led;
+    if (!entered_) return;
+    lifetime_.cancelAll();
+    stepLater();
 }
 
 // The strips move right together by half the width in `speed` ms; their arrival wraps the last
 // one around. They move by whole output pixels: a timer falls due when the drift comes to the
-// next one, so that nothing runs and nothing is drawn between the steps.
+// next one (a led layer moves on its leader's steps instead), so that nothing runs and nothing is
+// drawn between the steps.
 void CompClouds::drift() {
     starts_.clear();
     for (const auto& strip : strips_) starts_.push_back(strip->x);
     shown_ = 0;
-    began_ = platform::runtime::Runtime::getInstance().getTimer();
-    stepLater();
+    began_ = now();
 }
 
 void CompClouds::stepLater() {
     const double half = options_.width / 2;
-    if (options_.speed <= 0 || half <= 0) return;
-    const double elapsed = platform::runtime::Runtime::getInstance().getTimer() - began_;
+    if (led_ || options_.speed <= 0 || half <= 0) return;
+    const double elapsed = now() - began_;
     const double next = std::min(shown_ + unitsPerPixel(), half);
     // A little late rather than early, so that the step finds the drift on the next pixel.
     const double delay = std::max(1.0, next / half * options_.speed - elapsed + 0.5);
@@ -92,15 +119,25 @@ void CompClouds::stepLater() {
 }
 
 void CompClouds::step() {
-    const double half = options_.width / 2;
-    const double shift = (platform::runtime::Runtime::getInstance().getTimer() - began_) / options_.speed * half;
-    if (shift < half) {
-        shiftTo(shift);
-        stepLater();
-        return;
+    catchUp();
+    for (const auto& weak : followers_) {
+        if (const auto follower = weak.lock(); follower && follower->entered_) follower->catchUp();
     }
-    for (std::size_t k = 0; k < strips_.size() && k < starts_.size(); ++k) strips_[k]->x = starts_[k] + half;
-    wrap();
+    stepLater();
+}
+
+void CompClouds::catchUp() {
+    const double half = options_.width / 2;
+    if (options_.speed <= 0 || half <= 0) return;
+    double elapsed = now() - began_;
+    if (elapsed >= options_.speed) {
+        for (std::size_t k = 0; k < strips_.size() && k < starts_.size(); ++k) strips_[k]->x = starts_[k] + half;
+        wrap();
+        // The next drift counts from the end of this one, so a layer stepped late keeps its speed.
+        elapsed = std::fmod(elapsed - options_.speed, options_.speed);
+        began_ -= elapsed;
+    }
+    shiftTo(elapsed / options_.speed * half);
 }
 
 double CompClouds::unitsPerPixel() const {
@@ -121,14 +158,14 @@ void CompClouds::shiftTo(double shift) {
 // The strip on the right goes to the left end; the others are set exactly where they arrive, so
 // rounding in the tweens never opens a gap.
 void CompClouds::wrap() {
-    if (strips_.empty()) return;
-    lifetime_.cancelAll();
-    const double half = options_.width / 2;
-    auto last = strips_.back();
-    strips_.pop_back();
-    strips_.insert(strips_.begin(), last);
-    last->x -= 3 * half;
-    for (std::size_t k = 1; k < strips_.size(); ++k) strips_[k]->x = last->x + static_cast<double>(k) * half;
+    if (!strips_.empty()) {
+        const double half = options_.width / 2;
+        auto last = strips_.back();
+        strips_.pop_back();
+        strips_.insert(strips_.begin(), last);
+        last->x -= 3 * half;
+        for (std::size_t k = 1; k < strips_.size(); ++k) strips_[k]->x = last->x + static_cast<double>(k) * half;
+    }
     drift();
 }
 

@@ -1,7 +1,9 @@
 // A layer of large cloud images drifting slowly to the right without end: three strips of four
 // clouds, each strip half the area wide, side by side; the strip that leaves on the right comes
 // back on the left. The strips copy the container's opacity every frame while entered, so the
-// owner fades the clouds through the container. Owned by its container.
+// owner fades the clouds through the container. A layer may lead others: while it is entered,
+// they step only when it does, so that layers drifting at different speeds redraw together.
+// Owned by its container.
 #pragma once
 
 #include <array>
@@ -35,6 +37,10 @@ public:
     void enter();
     void exit();
     void destroy() { exit(); }
+    // From now on, while this layer is entered, `follower` runs no timer of its own: each step of
+    // this layer moves it to the whole pixels its own drift has reached. Held weakly; best given
+    // a slower layer, which then seldom moves more than a pixel a step.
+    void lead(const std::shared_ptr<CompClouds>& follower);
 
     std::shared_ptr<platform::display::Group> getViewObject() const { return view_.lock(); }
     // Left to right.
@@ -42,10 +48,14 @@ public:
 
 private:
     void build(platform::display::Group& view, platform::display::ImageSheetPtr sheet);
+    void setFollowersLed(bool led);
+    void setLed(bool led);
     void drift();
-    // Waits for the drift to come to the next whole pixel.
+    // Waits for the drift to come to the next whole pixel, unless a leader steps this layer.
     void stepLater();
     void step();
+    // Moves the strips to where the drift has come by now, wrapping at its end.
+    void catchUp();
     // The content units of one output pixel where the clouds are drawn.
     double unitsPerPixel() const;
     // Puts the strips `shift` right of where the drift began, rounded down to whole pixels.
@@ -58,6 +68,9 @@ private:
     std::vector<double> starts_;  // where each strip stood when the drift began
     double shown_ = 0;           // the shift the strips show
     double began_ = 0;           // when the drift began, on the runtime's clock
+    bool entered_ = false;
+    bool led_ = false;           // a leader is entered and steps this layer
+    std::vector<std::weak_ptr<CompClouds>> followers_;
     platform::runtime::Lifetime lifetime_;
 };
 

@@ -105,6 +105,9 @@ void CompScrollableMap::build(pellux::widgets::Widget& view, const Value& data) 
             clouds_.push_back(std::move(clouds));
         }
     }
+    // The second layer steps with the faster first, so that both redraw the screen in the same frames.
+    static_assert(cloudSpeeds[0] < cloudSpeeds[1], "the first cloud layer is the fastest");
+    for (std::size_t k = 1; k < clouds_.size(); ++k) clouds_[0]->lead(clouds_[k]);
     setCloudOpacity();
     pinch_ = std::make_unique<util::pinchzoomhandler::PinchZoomHandler>(
         lifetime_.guard([this](Gesture gesture, const GestureData& data) { onGesture(gesture, data); }));

@@ -13,12 +13,27 @@
 #include "ui/animations/bird.h"
 #include "ui/components/comp_bird.h"
 #include "ui/components/comp_clouds.h"
+#include "ui/components/comp_scrollable_map.h"
 
 namespace ui::components {
 namespace {
 
 using platform::display::Point;
+using platform::runtime::Runtime;
 using support::advance;
+
+std::vector<double> stripXs(const CompClouds& clouds) {
+    std::vector<double> xs;
+    for (const auto& strip : clouds.strips()) xs.push_back(strip->x);
+    return xs;
+}
+
+void expectSideBySide(const CompClouds& clouds, double half) {
+    const auto xs = stripXs(clouds);
+    EXPECT_GE(xs.front(), -half - 1e-9);
+    EXPECT_LE(xs.front(), 0);
+    for (std::size_t k = 1; k < xs.size(); ++k) EXPECT_NEAR(xs[k] - xs[k - 1], half, 1e-9);
+}
 
 class MapAmbienceTest : public support::GameTest {
 protected:
@@ -54,11 +69,7 @@ TEST_F(MapAmbienceTest, CloudStripsStaySideBySideWhileTheyWrap) {
     EXPECT_TRUE(clouds->getViewObject()->isVisible);
     for (const double ms : {250.0, 7000.0, 400.0}) {
         advance(ms);
-        const auto& strips = clouds->strips();
-        const double left = strips[0]->x;
-        EXPECT_GE(left, -half - 1e-9);
-        EXPECT_LE(left, 0);
-        for (std::size_t k = 1; k < strips.size(); ++k) EXPECT_NEAR(strips[k]->x - strips[k - 1]->x, half, 1e-9);
+        expectSideBySide(*clouds, half);
     }
 }
 
@@ -77,6 +88,98 @@ TEST_F(MapAmbienceTest, CloudsFollowTheContainersOpacityOnlyWhileEntered) {
     advance(1000);
     for (const auto& strip : clouds->strips()) EXPECT_DOUBLE_EQ(strip->alpha, 0.3);
     EXPECT_EQ(clouds->strips()[0]->x, stripX) << "the drift stops on exit";
+}
+
+// The quest map's two layers over more than a wrap of each: the slower moves only in ticks in
+// which the faster moves too, and both keep their own speeds.
+TEST_F(MapAmbienceTest, TheMapsCloudLayersStepInTheSameTicksEachAtItsOwnSpeed) {
+    pellux::widgets::WidgetOptions options;
+    options.parent = rootPtr();
+    const double mapSize = 4000;
+    options.data = {{"tileData", Value::array()}, {"width", 320}, {"height", 480}, {"mapWidth", mapSize},
+                    {"mapHeight", mapSize}};
+    const auto map = CompScrollableMap::create(options);
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(map->clouds(0) && map->clouds(1));
+    const CompClouds* layers[2] = {map->clouds(0).get(), map->clouds(1).get()};
+    const double half = mapSize * CompScrollableMap::mapUnitsPerDataUnit / 2;
+    map->enter();
+
+    std::shared_ptr<common::imagesheet_helper::ImageGroup> tracked[2];
+    double trackedStart[2];
+    std::vector<double> last[2];
+    for (int i = 0; i < 2; ++i) {
+        tracked[i] = layers[i]->strips().front();
+        trackedStart[i] = tracked[i]->x;
+        last[i] = stripXs(*layers[i]);
+    }
+    const double began = Runtime::getInstance().getTimer();
+    const double runMs = 200000;
+    int steps[2] = {0, 0};
+    int followerAlone = 0;
+    while (Runtime::getInstance().getTimer() - began < runMs) {
+        advance(Runtime::frameMs);
+        bool moved[2];
+        for (int i = 0; i < 2; ++i) {
+            auto xs = stripXs(*layers[i]);
+            moved[i] = xs != last[i];
+            steps[i] += moved[i];
+            last[i] = std::move(xs);
+        }
+        followerAlone += moved[1] && !moved[0];
+    }
+    EXPECT_EQ(followerAlone, 0);
+    EXPECT_GT(steps[1], 100);
+    EXPECT_GT(steps[0], steps[1]);
+
+    const auto view = layers[1]->getViewObject();
+    const double unit = 1 / (platform::display::Stage::getInstance().contentToPixels().a *
+                             std::abs(view->contentTransform().a));
+    const double elapsed = Runtime::getInstance().getTimer() - began;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        // Past one wrap of its layer, not yet at the tracked strip's own.
+        const double drift = elapsed / CompScrollableMap::cloudSpeeds[i] * half;
+        ASSERT_GT(drift, half);
+        ASSERT_LT(drift, 2 * half);
+        EXPECT_LE(tracked[i]->x, trackedStart[i] + drift + 1e-9);
+        EXPECT_GT(tracked[i]->x, trackedStart[i] + drift - unit - 1e-9);
+        expectSideBySide(*layers[i], half);
+    }
+}
+
+// A led layer hands its clock back when the leader exits, and each layer stops on its own exit.
+TEST_F(MapAmbienceTest, EitherCloudLayerStopsOnExitAndTheOtherDriftsOn) {
+    const auto leader = CompClouds::create(root(), {1000, 400, 11000});
+    const auto follower = CompClouds::create(root(), {1000, 400, 14000});
+    ASSERT_TRUE(leader && follower);
+    leader->lead(follower);
+    const auto idle = Runtime::getInstance().timerCount();
+    struct Phase {
+        const char* name;
+        void (*change)(CompClouds& leader, CompClouds& follower);
+        std::size_t timers;
+        bool leaderMoves;
+        bool followerMoves;
+    };
+    const std::vector<Phase> phases = {
+        {"both entered", [](CompClouds& l, CompClouds& f) { l.enter(), f.enter(); }, 1, true, true},
+        {"leader exited", [](CompClouds& l, CompClouds&) { l.exit(); }, 1, false, true},
+        {"both exited", [](CompClouds&, CompClouds& f) { f.exit(); }, 0, false, false},
+        {"entered again, follower first", [](CompClouds& l, CompClouds& f) { f.enter(), l.enter(); }, 1, true, true},
+        {"follower exited", [](CompClouds&, CompClouds& f) { f.exit(); }, 1, true, false},
+        {"leader exited too", [](CompClouds& l, CompClouds&) { l.exit(); }, 0, false, false},
+    };
+    for (const auto& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        phase.change(*leader, *follower);
+        EXPECT_EQ(Runtime::getInstance().timerCount(), idle + phase.timers);
+        const auto leaderBefore = stripXs(*leader);
+        const auto followerBefore = stripXs(*follower);
+        advance(3000);
+        EXPECT_EQ(stripXs(*leader) != leaderBefore, phase.leaderMoves);
+        EXPECT_EQ(stripXs(*follower) != followerBefore, phase.followerMoves);
+    }
 }
 
 struct LineCase {
