@@ -69,18 +69,6 @@ Bounds reach(const Affine& toPixels, const Bounds& box, double margin) {
     return {pixels.xMin - wide, pixels.yMin - wide, pixels.xMax + wide, pixels.yMax + wide};
 }
 
-// The box of a laid-out text, a font size around its lines for the glyphs that reach past them.
-Bounds textBox(const TextLayout& layout, Point topLeft) {
-    double left = 0, right = layout.width;
-    for (const TextLine& line : layout.lines) {
-        left = std::min(left, line.x);
-        right = std::max(right, line.x + line.width);
-    }
-    const double height = std::max(layout.height, layout.lineHeight * static_cast<double>(layout.lines.size()));
-    return {topLeft.x + left - layout.size, topLeft.y - layout.size, topLeft.x + right + layout.size,
-            topLeft.y + height + layout.size};
-}
-
 // Whether a picture's source drawn into the box is cut exactly: a turned one is drawn by
 // triangles or turned whole from a copy and then clipped, either of which gives each pixel alike
 // under any clip; an upright one is copied, which does so
@@ -218,7 +206,7 @@ void Fingerprint::text(const Affine& toPixels, const TextLayout& layout, Point t
     add(color);
     // A line's texture is drawn at about its size on screen, rarely at exactly it: upright, from
     // a copy at that size.
-    const Bounds box = textBox(layout, topLeft);
+    const Bounds box = textReach(layout, topLeft);
     endMark(reach(toPixels, box, 0), copiedOneToOne(toPixels, box, width_, height_));
 }
 

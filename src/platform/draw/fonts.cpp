@@ -128,6 +128,17 @@ std::string findFontFile(const std::string& name) {
 
 // The font files do not change while the game runs, so each name is looked up on disk once and
 // text layout never waits on the file system.
+Bounds textReach(const TextLayout& layout, Point topLeft) {
+    double left = 0, right = layout.width;
+    for (const TextLine& line : layout.lines) {
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.width);
+    }
+    const double height = std::max(layout.height, layout.lineHeight * static_cast<double>(layout.lines.size()));
+    return {topLeft.x + left - layout.size, topLeft.y - layout.size, topLeft.x + right + layout.size,
+            topLeft.y + height + layout.size};
+}
+
 std::string resolveFontFile(const std::string& name) {
     static std::mutex guard;
     static std::unordered_map<std::string, std::string> found;

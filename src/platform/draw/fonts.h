@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/geometry.h"
+
 struct _TTF_Font;
 
 namespace platform::draw {
@@ -31,6 +33,10 @@ struct TextLayout {
     double height = 0;  // the lines' total height
     std::vector<TextLine> lines;
 };
+
+// The box a laid-out text can draw into, its top-left corner at `topLeft`: a font size around its
+// lines for the glyphs that reach past them.
+Bounds textReach(const TextLayout& layout, Point topLeft);
 
 // The font file for a font name: a path to an existing file, a DejaVu name with or without
 // ".ttf" in the font folder, or the system font when the name is empty or unknown.

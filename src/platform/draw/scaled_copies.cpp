@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::draw {
@@ -65,8 +66,46 @@ Scaled scaleInto(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from
     SDL_SetSurfaceColorMod(pixels, r, g, b);
     SDL_SetSurfaceAlphaMod(pixels, a);
     result.opaque = result.done && opaque(scaled, {0, 0, width, height});
+    if (result.done && !result.opaque) result.shown = shownBands(scaled, {0, 0, width, height});
     SDL_UnlockTexture(texture);
     return result;
+}
+
+ShownBands shownBands(SDL_Surface* pixels, const PixelBox& from) {
+    const SDL_PixelFormat& format = *pixels->format;
+    if (format.BytesPerPixel != 4 || format.Amask == 0 || SDL_HasColorKey(pixels) || SDL_MUSTLOCK(pixels)) return nullptr;
+    auto bands = std::make_shared<std::vector<PixelBox>>();
+    const int bottom = from.y + from.height, right = from.x + from.width;
+    for (int top = from.y; top < bottom; top += bandRows) {
+        // The leftmost and the rightmost pixel that shows in the band's rows.
+        int first = right, last = from.x - 1;
+        for (int y = top; y < std::min(top + bandRows, bottom); ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                              static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+            for (int x = from.x; x < first; ++x) {
+                if (row[x] & format.Amask) {
+                    first = x;
+                    break;
+                }
+            }
+            for (int x = right - 1; x > last && x >= first; --x) {
+                if (row[x] & format.Amask) {
+                    last = x;
+                    break;
+                }
+            }
+        }
+        if (last < first) continue;
+        const PixelBox band{first, top, last + 1 - first, std::min(top + bandRows, bottom) - top};
+        // Bands of one width one under the other are drawn as one.
+        if (!bands->empty() && bands->back().x == band.x && bands->back().width == band.width &&
+            bands->back().y + bands->back().height == band.y) {
+            bands->back().height += band.height;
+        } else {
+            bands->push_back(band);
+        }
+    }
+    return bands;
 }
 
 bool opaque(SDL_Surface* pixels, const PixelBox& from) {
@@ -104,6 +143,7 @@ ScaledCopies::Copy ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels,
     if (made.texture) {
         const Scaled scaled = scaleInto(made.texture, pixels, from, width, height, tint);
         made.opaque = scaled.opaque;
+        made.shown = scaled.shown;
         if (!scaled.done) {
             SDL_DestroyTexture(made.texture);
             made.texture = nullptr;
@@ -113,17 +153,20 @@ ScaledCopies::Copy ScaledCopies::copy(SDL_Texture* texture, SDL_Surface* pixels,
     return made;
 }
 
-bool ScaledCopies::opaquePart(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from) {
+const ScaledCopies::Part& ScaledCopies::part(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from) {
     const Key key{texture, from.x, from.y, from.width, from.height, 0, 0, Tint{}};
-    if (const auto it = opaqueParts_.find(key); it != opaqueParts_.end()) return it->second;
-    return opaqueParts_.emplace(key, pixels && opaque(pixels, from)).first->second;
+    if (const auto it = parts_.find(key); it != parts_.end()) return it->second;
+    Part part;
+    part.opaque = pixels && opaque(pixels, from);
+    if (pixels && !part.opaque) part.shown = shownBands(pixels, from);
+    return parts_.emplace(key, std::move(part)).first->second;
 }
 
 void ScaledCopies::forget(SDL_Texture* texture) {
     const auto ofIt = [texture](const auto& entry) { return entry.first.texture == texture; };
     destroyWhere(copies_, ofIt);
     std::erase_if(sightings_, ofIt);
-    std::erase_if(opaqueParts_, ofIt);
+    std::erase_if(parts_, ofIt);
 }
 
 void ScaledCopies::release(std::uint64_t frame) {
@@ -135,7 +178,7 @@ void ScaledCopies::release(std::uint64_t frame) {
 void ScaledCopies::clear() {
     destroyWhere(copies_, [](const auto&) { return true; });
     sightings_.clear();
-    opaqueParts_.clear();
+    parts_.clear();
 }
 
 }  // namespace platform::draw

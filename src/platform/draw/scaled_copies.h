@@ -18,9 +18,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/draw/geometry.h"
 
@@ -54,12 +56,21 @@ struct Tint {
     auto operator<=>(const Tint&) const = default;
 };
 
+// The boxes, a few rows high each, that hold every pixel of a picture's part that is not wholly
+// transparent, in the picture's own pixels: blended, nothing outside them changes a pixel, so
+// only they are drawn. Null where they are not known (draw the whole part).
+using ShownBands = std::shared_ptr<const std::vector<PixelBox>>;
+inline constexpr int bandRows = 8;
+ShownBands shownBands(SDL_Surface* pixels, const PixelBox& from);
+
 // Scales the part `from` of `pixels` to width x height into the top-left corner of a streaming
 // texture, as SDL's scaled blit samples it, the tint taken into the pixels as SDL's modulating
-// blit takes it; whether it could, and whether every pixel made is opaque.
+// blit takes it; whether it could, whether every pixel made is opaque, and if not, the bands
+// of it that show.
 struct Scaled {
     bool done = false;
     bool opaque = false;
+    ShownBands shown;
 };
 Scaled scaleInto(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height, Tint tint);
 
@@ -79,6 +90,12 @@ public:
         SDL_Texture* texture = nullptr;  // nullptr: none (yet), or SDL could not make it
         bool opaque = false;
         std::uint64_t lastFrame = 0;
+        ShownBands shown;  // of the copy, unless opaque
+    };
+    // What a picture's part at its own size is made of.
+    struct Part {
+        bool opaque = false;
+        ShownBands shown;  // in the picture's pixels, unless opaque
     };
 
     // `makeTexture` makes a streaming texture of that size for a copy (nullptr when it cannot).
@@ -95,8 +112,9 @@ public:
     // there is none; the use counts as a sighting either way.
     Copy copy(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from, int width, int height, Tint tint,
               std::uint64_t frame, bool make);
-    // Whether the part `from` of `texture` (made from `pixels`) is opaque, found once.
-    bool opaquePart(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from);
+    // Whether the part `from` of `texture` (made from `pixels`) is opaque and which of it shows,
+    // found once.
+    const Part& part(SDL_Texture* texture, SDL_Surface* pixels, const PixelBox& from);
     // Drops the copies of a texture about to be destroyed.
     void forget(SDL_Texture* texture);
     // Drops what was not used for `lifetime` frames up to `frame`.
@@ -121,7 +139,7 @@ private:
     MakeTexture makeTexture_;
     std::map<Key, Copy> copies_;
     std::map<Key, Sighting> sightings_;
-    std::map<Key, bool> opaqueParts_;  // the drawn size left 0, untinted
+    std::map<Key, Part> parts_;  // the drawn size left 0, untinted
     std::uint64_t madeIn_ = 0;  // the frame the last copy was made in
     double madeThen_ = 0;       // and the pixels of the copies made in it
 };

@@ -432,36 +432,49 @@ ScaledCopies::Copy SdlRenderer::drawnCopy(const Picture& picture, const PixelBox
     SDL_Texture* scratch = passingTexture(width, height);
     if (!scratch) return {};
     const Scaled scaled = scaleInto(scratch, picture.pixels, from, width, height, tint);
-    return scaled.done ? ScaledCopies::Copy{scratch, scaled.opaque, frame_} : ScaledCopies::Copy{};
+    return scaled.done ? ScaledCopies::Copy{scratch, scaled.opaque, frame_, scaled.shown} : ScaledCopies::Copy{};
 }
 
 void SdlRenderer::copyOut(SDL_Texture* source, const SDL_Rect& part, const SDL_Rect& to, Tint tint, bool opaque,
-                          double angle) {
+                          double angle, const ShownBands& shown) {
     // An opaque picture drawn upright and unfaded replaces what lies under it: copied without
     // blending, SDL moves whole rows (the blend's result is the same).
     const SDL_BlendMode blend = opaque && tint.a == 255 && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(source, tint.a);
     SDL_SetTextureBlendMode(source, blend);
-    if (angle == 0) {
-        SDL_RenderCopy(renderer_, source, &part, &to);
+    const auto copy = [&](const SDL_Rect& from, const SDL_Rect& into) {
+        if (angle == 0) {
+            SDL_RenderCopy(renderer_, source, &from, &into);
+        } else {
+            SDL_RenderCopyEx(renderer_, source, &from, &into, angle, nullptr, SDL_FLIP_NONE);
+        }
+        pixelsSubmitted_ += static_cast<double>(into.w) * into.h;
+        if (recording_) {
+            SdlRecording::Call call{SdlRecording::Call::Kind::copy, SDL_Color{tint.r, tint.g, tint.b, tint.a}};
+            call.texture = source;
+            call.from = from;
+            call.to = into;
+            call.blend = blend;
+            call.angle = angle;
+            recording_->calls.push_back(std::move(call));
+        }
+    };
+    if (shown && blend == SDL_BLENDMODE_BLEND && angle == 0) {
+        // Blended, the wholly transparent pixels change nothing: only the bands that show are copied.
+        for (const PixelBox& band : *shown) {
+            const int x0 = std::max(band.x, part.x), y0 = std::max(band.y, part.y);
+            const int x1 = std::min(band.x + band.width, part.x + part.w), y1 = std::min(band.y + band.height, part.y + part.h);
+            if (x1 <= x0 || y1 <= y0) continue;
+            copy({x0, y0, x1 - x0, y1 - y0}, {to.x + x0 - part.x, to.y + y0 - part.y, x1 - x0, y1 - y0});
+        }
     } else {
-        SDL_RenderCopyEx(renderer_, source, &part, &to, angle, nullptr, SDL_FLIP_NONE);
+        copy(part, to);
     }
-    // SDL took the texture's state into the queued copy; the texture is left as it was made.
+    // SDL took the texture's state into the queued copies; the texture is left as it was made.
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    pixelsSubmitted_ += static_cast<double>(to.w) * to.h;
-    if (recording_) {
-        SdlRecording::Call call{SdlRecording::Call::Kind::copy, SDL_Color{tint.r, tint.g, tint.b, tint.a}};
-        call.texture = source;
-        call.from = part;
-        call.to = to;
-        call.blend = blend;
-        call.angle = angle;
-        recording_->calls.push_back(std::move(call));
-    }
 }
 
 bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, const Bounds& box, const Bounds& uv, Color color) {
@@ -487,12 +500,14 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
     SDL_Texture* source = picture.texture;
     Tint tint = tintOf(color);
     bool opaque = false;
+    ShownBands bands;
     const bool resized = to->width != from->width || to->height != from->height;
     if ((resized || !tint.none()) && keepsCopy(to->width, to->height, outputWidth, outputHeight)) {
         const ScaledCopies::Copy copy = drawnCopy(picture, *from, to->width, to->height, tint, visible);
         if (copy.texture) {
             source = copy.texture;
             opaque = copy.opaque;
+            bands = copy.shown;
             tint = {};
             from = PixelBox{0, 0, to->width, to->height};
         } else if (resized) {
@@ -500,11 +515,13 @@ bool SdlRenderer::blitUpright(const Affine& toPixels, const Picture& picture, co
         }
     } else if (resized) {
         return false;
-    } else if (visible) {
-        opaque = copies_.opaquePart(picture.texture, picture.pixels, *from);
+    } else if (visible && tint.none()) {
+        const ScaledCopies::Part& part = copies_.part(picture.texture, picture.pixels, *from);
+        opaque = part.opaque;
+        bands = part.shown;
     }
     if (!visible) return true;
-    copyOut(source, {from->x + shown.x - to->x, from->y + shown.y - to->y, shown.w, shown.h}, shown, tint, opaque, 0);
+    copyOut(source, {from->x + shown.x - to->x, from->y + shown.y - to->y, shown.w, shown.h}, shown, tint, opaque, 0, bands);
     return true;
 }
 
@@ -537,7 +554,7 @@ bool SdlRenderer::blitTurned(const Affine& toPixels, const Picture& picture, con
     const ScaledCopies::Copy copy = drawnCopy(picture, *from, w, h, tintOf(color), visible);
     if (!copy.texture) return !visible;
     if (!visible) return true;
-    copyOut(copy.texture, {0, 0, w, h}, to, {}, false, std::atan2(toPixels.b, toPixels.a) * 180 / M_PI);
+    copyOut(copy.texture, {0, 0, w, h}, to, {}, false, std::atan2(toPixels.b, toPixels.a) * 180 / M_PI, nullptr);
     return true;
 }
 
@@ -637,8 +654,19 @@ SdlRenderer::Picture SdlRenderer::imageTexture(const ImageFile& file) {
     return {entry.texture, entry.reduced ? entry.reduced : file.surface};
 }
 
+bool SdlRenderer::offDrawable(const Affine& toPixels, const Bounds& box) const {
+    // A pixel past the mapped box for the renderer's rounding.
+    const Bounds pixels = toPixels.mapBounds(box);
+    Bounds drawable{0, 0, double(pixelWidth()), double(pixelHeight())};
+    if (clip_) drawable = drawable.intersected(*clip_);
+    return pixels.xMax + 1 <= drawable.xMin || pixels.xMin - 1 >= drawable.xMax || pixels.yMax + 1 <= drawable.yMin ||
+           pixels.yMin - 1 >= drawable.yMax || drawable.width() <= 0 || drawable.height() <= 0;
+}
+
 void SdlRenderer::image(const Affine& toPixels, const ImageFile& file, const Bounds& source, const Bounds& box,
                         Color tint) {
+    // A region drawn again passes over the whole display list: what lies outside it costs no lookup.
+    if (offDrawable(toPixels, box)) return;
     const Picture picture = imageTexture(file);
     if (!picture.texture || file.width <= 0 || file.height <= 0) return;
     const Bounds uv{source.xMin / file.width, source.yMin / file.height, source.xMax / file.width,
@@ -687,7 +715,7 @@ int SdlRenderer::fittedTextSize(const std::string& font, int pixelSize, const st
 }
 
 void SdlRenderer::text(const Affine& toPixels, const TextLayout& layout, Point topLeft, Color color) {
-    if (!shows(color) || layout.size <= 0) return;
+    if (!shows(color) || layout.size <= 0 || offDrawable(toPixels, textReach(layout, topLeft))) return;
     // Render at the size the text has on screen, so it stays sharp when scaled.
     const double wanted = std::min(layout.size * toPixels.meanScale(), static_cast<double>(1 << 24));
     const int pixelSize = std::max(1, static_cast<int>(std::lround(wanted)));

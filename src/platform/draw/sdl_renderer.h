@@ -136,9 +136,13 @@ private:
     ScaledCopies::Copy drawnCopy(const Picture& picture, const PixelBox& from, int width, int height, Tint tint,
                                  bool visible);
     // Copies the part of a texture into the output box, tinted, turned by `angle` degrees
-    // clockwise about the box's centre.
-    void copyOut(SDL_Texture* source, const SDL_Rect& part, const SDL_Rect& to, Tint tint, bool opaque, double angle);
+    // clockwise about the box's centre; blended upright, only what `shown` (in the texture's
+    // pixels) holds of it.
+    void copyOut(SDL_Texture* source, const SDL_Rect& part, const SDL_Rect& to, Tint tint, bool opaque, double angle,
+                 const ShownBands& shown);
     Picture imageTexture(const ImageFile& file);
+    // Whether nothing of the box, mapped to the output, can reach a pixel of the output within the clip.
+    bool offDrawable(const Affine& toPixels, const Bounds& box) const;
     const TextTexture* textTexture(const std::string& font, int pixelSize, const std::string& text);
     // The texture limit with the screen cap at that many output sizes a side.
     TextureSize limitOf(int screens) const;

@@ -656,4 +656,78 @@ TEST_F(SdlRendererTest, CopiesGoWithWhatTheyCopyAndNoneIsMadeTooLargeOrOffTheOut
     EXPECT_EQ(renderer.scaledCopies(), 1u) << "only the label's new line keeps a copy";
 }
 
+TEST_F(SdlRendererTest, ABlendedPictureIsCopiedOnlyWhereItsPixelsShow) {
+    // A picture whose margins and a hole are wholly transparent, drawn over a pattern at its own
+    // size and scaled, also under a clip: the frame is SDL's blend of the whole picture, from
+    // fewer submitted pixels (the margins are left out).
+    const std::string file = (dir / "holed.png").string();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool shows = x >= 10 + y / 4 && x < 50 && y >= 6 && y < 37 && !(x > 25 && x < 35 && y > 15 && y < 25);
+            pixels[y * surface->pitch / 4 + x] = shows ? ((0x40u + x * 3) << 24 | 0xc08040u) : 0x00ffffffu;
+        }
+    IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    struct Case {
+        const char* name;
+        double scale;
+        bool clipped;
+    };
+    const Case cases[] = {{"at its own size", 1, false}, {"scaled", 1.7, false}, {"scaled under a clip", 1.7, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto device = freshDevice(1);
+        ASSERT_NE(device, nullptr);
+        auto& renderer = static_cast<draw::SdlRenderer&>(device->drawing());
+        auto& root = display::Stage::getInstance().root();
+        auto under = display::newImageRect(&root, writePattern(37, 23, true), 320, 480);
+        under->x = 160;
+        under->y = 240;
+        auto container = display::Group::create(&root);
+        if (c.clipped) container->setMask(display::Mask{.width = 40, .height = 30, .x = 150, .y = 230});
+        auto picture = display::newImageRect(container.get(), file, 60, 40);
+        picture->x = 160;
+        picture->y = 240;
+        picture->xScale = picture->yScale = c.scale;
+        draw(*device);
+        const support::Picture drawn = draw(*device);
+        const double submitted = renderer.pixelsSubmitted();
+
+        // The same frame with the picture hidden, then SDL's blend of the whole picture over it.
+        picture->isVisible = false;
+        draw(*device);
+        const double withoutPicture = renderer.pixelsSubmitted();
+        SDL_Renderer* sdl = renderer.sdlRenderer();
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        const int w = static_cast<int>(std::floor(60 * c.scale)), h = static_cast<int>(std::floor(40 * c.scale));
+        // At its own size the picture's texture is the file's; scaled, a copy at its size.
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(loaded, nullptr, sized, nullptr);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, c.scale == 1 ? loaded : sized);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const int x0 = static_cast<int>(std::floor(160 - 30 * c.scale)), y0 = static_cast<int>(std::floor(240 - 20 * c.scale));
+        const SDL_Rect box{x0, y0, static_cast<int>(std::floor(160 + 30 * c.scale)) - x0,
+                           static_cast<int>(std::floor(240 + 20 * c.scale)) - y0};
+        if (c.clipped) {
+            const SDL_Rect clip{130, 215, 40, 30};
+            SDL_RenderSetClipRect(sdl, &clip);
+        }
+        SDL_RenderCopy(sdl, texture, nullptr, &box);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        const std::string saved = (dir / "whole_blend.png").string();
+        ASSERT_TRUE(renderer.savePng(saved));
+        device->drawing().endFrame();
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(sized);
+        SDL_FreeSurface(loaded);
+        EXPECT_EQ(differing(support::readPng(saved), drawn), 0) << "pixels the bands drew otherwise";
+        const double blended = submitted - withoutPicture;
+        EXPECT_GT(blended, 0);
+        EXPECT_LE(blended, c.clipped ? 40 * 30 : 0.8 * box.w * box.h) << "the margins were copied";
+    }
+}
+
 }  // namespace
