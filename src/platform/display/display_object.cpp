@@ -166,11 +166,7 @@ void Group::render(draw::Backend& backend, const Affine& toPixels, float opacity
         const Affine maskMap = toPixels * Affine::translation(m.x, m.y) * Affine::scaling(m.xScale, m.yScale);
         backend.pushClip(maskMap.mapBounds({-m.width / 2, -m.height / 2, m.width / 2, m.height / 2}));
     }
-    // The objects lie apart on the heap and are mostly out of the cache by the next frame (the
-    // pictures drawn in between pass through it): the next one is fetched while this one draws.
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (i + 1 < children_.size()) __builtin_prefetch(children_[i + 1].get());
-        const auto& child = children_[i];
+    for (const auto& child : children_) {
         if (!child->isVisible || child->alpha <= 0) continue;
         child->render(backend, toPixels * child->localTransform(), opacity * static_cast<float>(child->alpha));
     }
