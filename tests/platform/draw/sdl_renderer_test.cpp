@@ -106,6 +106,18 @@ protected:
         return n;
     }
 
+    // The colour channels, over two frames, that lie more than `step` levels apart.
+    static int channelsApart(const support::Picture& a, const support::Picture& b, int step) {
+        int apart = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const std::uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
+                for (const int shift : {0, 8, 16}) apart += std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)) > step;
+            }
+        }
+        return apart;
+    }
+
     static bool anyLit(const support::Picture& picture) {
         for (int y = 0; y < picture.height(); y += 2)
             for (int x = 0; x < picture.width(); x += 2)
@@ -463,15 +475,8 @@ TEST_F(SdlRendererTest, AnUprightPictureAtASteadySizeIsCopiedOnceAtThatSizeAndDr
             ASSERT_TRUE(renderer.savePng(saved));
             SDL_DestroyTexture(texture);
             SDL_FreeSurface(file);
-            const support::Picture bySdl = support::readPng(saved);
-            int apart = 0;
-            for (int y = 0; y < bySdl.height(); ++y) {
-                for (int x = 0; x < bySdl.width(); ++x) {
-                    const std::uint32_t a = bySdl.pixel(x, y), b = copied.pixel(x, y);
-                    for (const int shift : {0, 8, 16}) apart += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 1;
-                }
-            }
-            EXPECT_EQ(apart, 0) << "channels more than a rounding step from SDL's scaled blit";
+            EXPECT_EQ(channelsApart(support::readPng(saved), copied, 1), 0)
+                << "channels more than a rounding step from SDL's scaled blit";
         }
 
         // A clip in whole pixels at both scales.
@@ -591,14 +596,7 @@ TEST_F(SdlRendererTest, TintedAndTurnedPicturesAreDrawnFromACopyAsSdlDrawsThem) 
         SDL_FreeSurface(file);
         const support::Picture bySdl = support::readPng(saved);
         if (c.rotation == 0) {
-            int apart = 0;
-            for (int y = 0; y < bySdl.height(); ++y) {
-                for (int x = 0; x < bySdl.width(); ++x) {
-                    const std::uint32_t a = bySdl.pixel(x, y), b = copied.pixel(x, y);
-                    for (const int shift : {0, 8, 16}) apart += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 2;
-                }
-            }
-            EXPECT_EQ(apart, 0) << "channels more than a rounding step from SDL's modulated copy";
+            EXPECT_EQ(channelsApart(bySdl, copied, 2), 0) << "channels more than a rounding step from SDL's modulated copy";
         } else {
             // The rim of a 74 x 46 pixel box is about 240 pixels long.
             int covered = 0, coveredApart = 0;
